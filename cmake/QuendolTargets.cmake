@@ -1,0 +1,54 @@
+# Helpers shared by the CMake files of this tree.
+
+# Adds every .cpp of the given source folders (not their sub-folders) to TARGET.
+function(quendol_glob_sources target)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+        file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h")
+        target_sources(${target} PRIVATE ${sources} ${headers})
+    endforeach()
+endfunction()
+
+# Fails the configuration when a Qt header is included from the given core
+# folders (platform/qt excepted) or when TARGET links a Qt library.
+function(quendol_forbid_qt target)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h"
+            "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+        foreach(file IN LISTS files)
+            if(file MATCHES "/platform/qt/")
+                continue()
+            endif()
+            file(STRINGS "${file}" qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt[a-z]*/)")
+            if(qt_includes)
+                message(FATAL_ERROR "The core library must not use Qt: ${file} includes ${qt_includes}")
+            endif()
+        endforeach()
+    endforeach()
+    # Deferred so that links added later in the configuration are seen too.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL quendol_check_core_links [[${target}]])")
+endfunction()
+
+function(quendol_check_core_links target)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS links interface_links)
+        if(lib MATCHES "Qt")
+            message(FATAL_ERROR "The core library must not link Qt (${lib})")
+        endif()
+    endforeach()
+endfunction()
+
+# One GoogleTest executable per test folder: every .cpp in it. MAIN names the
+# target that supplies main() (GTest::gtest_main, or the Qt one for widget tests).
+function(quendol_add_test_folder name dir main)
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARGN} ${main} GTest::gtest GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,23 @@
+#!/bin/bash
+# Installs what is missing, builds everything and runs every test:
+#   1. the core library and its tests under AddressSanitizer and UBSan,
+#   2. the whole program and all tests (the CTest summary closes the output).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== Core library under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DQUENDOL_SANITIZE=ON -DQUENDOL_BUILD_GUI=OFF -DQUENDOL_BUILD_BENCH=OFF
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan -j "$jobs" --timeout 600
+
+echo "== Program and all tests"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release -j "$jobs" --timeout 600
