@@ -1,0 +1,25 @@
+// CP932 (Windows-31J) text: the encoding of every text that drawings, parts
+// and settings files store. Conversions go through iconv. Bytes that are not
+// valid CP932 become U+FFFD (never dropped, never a crash); characters that
+// CP932 cannot hold become '?'.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+std::string Cp932ToUtf8(std::string_view cp932);
+std::string Utf8ToCp932(std::string_view utf8);
+std::u16string Cp932ToUtf16(std::string_view cp932);
+std::string Utf16ToCp932(std::u16string_view utf16);
+
+// True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
+bool IsCp932LeadByte(unsigned char byte);
+// Length in bytes (1 or 2) of the character that starts at text[index]: 2 for
+// a lead byte followed by a trail byte (0x40-0x7E, 0x80-0xFC), else 1, so a
+// lead byte at the very end or before a space or digit stands alone.
+std::size_t Cp932CharLength(std::string_view text, std::size_t index);
+// Number of characters (not bytes) in the text.
+std::size_t CountCp932Chars(std::string_view cp932);
+// The longest prefix of at most maxBytes bytes that ends on a character boundary.
+std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes);

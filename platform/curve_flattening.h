@@ -1,0 +1,31 @@
+// Curves of the device context as device polylines: elliptic arcs given by a
+// bounding box and two radial points, and cubic Beziers. Paths keep curves in
+// this form, and backends draw arcs from the same points so that an arc looks
+// alike whether it is stroked directly or through a path.
+#pragma once
+
+#include "platform/device_context.h"
+
+#include <span>
+#include <vector>
+
+// The point where the ray from the centre of the ellipse inscribed in box
+// (right and bottom edges exclusive) through p meets the ellipse.
+IntPoint EllipseRayPoint(const IntRect& box, IntPoint p);
+
+// The arc of the ellipse inscribed in box, counter-clockwise as seen on a y-down
+// device, from the ray through start to the ray through end; equal rays give
+// the whole ellipse. The first point lies on the start ray, the last on the end
+// ray; consecutive points are distinct.
+std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end);
+
+// Cubic Bezier segments given as 1 + 3n control points (extra points at the end
+// that do not make up a whole segment are ignored). The polyline starts and
+// ends on the curve's end points; consecutive points are distinct.
+std::vector<IntPoint> FlattenBeziers(std::span<const IntPoint> controlPoints);
+
+// The centre pixel of the ellipse inscribed in box (a pie's apex).
+IntPoint EllipseCentre(const IntRect& box);
+
+// The box with left <= right and top <= bottom.
+IntRect NormalizedRect(const IntRect& box);

@@ -1,0 +1,13 @@
+// The one place where face names that drawings and settings carry (Windows
+// Japanese faces such as "ＭＳゴシック") become the families installed here
+// (the IPA fonts).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// faceName may be cp932 bytes, as drawings store it, or UTF-8. Returns the
+// installed family as UTF-8: the IPA counterpart of the MS Gothic and Mincho
+// faces in any of their spellings, "IPAGothic" for the empty name and for any
+// other Japanese (non-ASCII) face, and any other ASCII name unchanged.
+std::string InstalledFontFamily(std::string_view faceName);

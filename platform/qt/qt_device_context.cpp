@@ -1,0 +1,400 @@
+#include "platform/qt/qt_device_context.h"
+
+#include "platform/cp932.h"
+#include "platform/curve_flattening.h"
+#include "platform/qt/qt_raster_image.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QRect ToQRect(const IntRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+QPolygon ToQPolygon(std::span<const IntPoint> points)
+{
+    QPolygon polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (IntPoint p : points) polygon.append(QPoint(p.x, p.y));
+    return polygon;
+}
+
+QRect PointsBounds(std::span<const IntPoint> points, int margin)
+{
+    if (points.empty()) return {};
+    auto [minX, maxX] =
+        std::minmax_element(points.begin(), points.end(), [](IntPoint a, IntPoint b) { return a.x < b.x; });
+    auto [minY, maxY] =
+        std::minmax_element(points.begin(), points.end(), [](IntPoint a, IntPoint b) { return a.y < b.y; });
+    return QRect(QPoint(minX->x - margin, minY->y - margin), QPoint(maxX->x + margin, maxY->y + margin));
+}
+
+QRect BoxBounds(const IntRect& box, int margin)
+{
+    return QRect(QPoint(box.left - margin, box.top - margin),
+                 QPoint(box.right + margin, box.bottom + margin));
+}
+
+// A figure box drawn by Qt, whose outlines include the right and bottom edge,
+// so that it covers the GDI box with those edges excluded.
+QRect FigureRect(const IntRect& box)
+{
+    return QRect(box.left, box.top, box.Width() - 1, box.Height() - 1);
+}
+
+bool IsDirect32Bit(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Replaces the colour bits of the target pixels under source (placed at `at`)
+// by combine(source colour, target colour), keeping the target's alpha. With
+// coveredOnly, transparent source pixels leave the target alone.
+template <typename Combine>
+void CombineInto(QImage& target, const QImage& source, QPoint at, bool coveredOnly, Combine combine)
+{
+    const QRect area = QRect(at, source.size()) & target.rect();
+    const bool direct = IsDirect32Bit(target.format());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y()));
+        QRgb* dst = direct ? reinterpret_cast<QRgb*>(target.scanLine(y)) : nullptr;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb s = src[x - at.x()];
+            if (coveredOnly && qAlpha(s) == 0) continue;
+            const QRgb d = direct ? dst[x] : target.pixel(x, y);
+            const QRgb result = (d & 0xFF000000u) | (combine(s & 0xFFFFFFu, d & 0xFFFFFFu) & 0xFFFFFFu);
+            if (direct) {
+                dst[x] = result;
+            } else {
+                target.setPixel(x, y, result);
+            }
+        }
+    }
+}
+
+std::uint32_t Blit(BlitOp op, std::uint32_t source, std::uint32_t destination)
+{
+    switch (op) {
+        case BlitOp::SrcInvert:
+            return source ^ destination;
+        case BlitOp::SrcAnd:
+            return source & destination;
+        case BlitOp::SrcPaint:
+            return source | destination;
+        default:
+            return source;
+    }
+}
+
+QPainter::CompositionMode BlitCompositionMode(BlitOp op)
+{
+    switch (op) {
+        case BlitOp::SrcInvert:
+            return QPainter::RasterOp_SourceXorDestination;
+        case BlitOp::SrcAnd:
+            return QPainter::RasterOp_SourceAndDestination;
+        case BlitOp::SrcPaint:
+            return QPainter::RasterOp_SourceOrDestination;
+        default:
+            return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+}  // namespace
+
+QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition) : m_image(&image)
+{
+    SetViewportOrg({-scrollPosition.x, -scrollPosition.y});
+}
+
+QtDeviceContext::QtDeviceContext(QPaintDevice& device, bool printing)
+    : m_painter(std::make_unique<QPainter>(&device)), m_device(&device), m_printing(printing)
+{
+}
+
+QtDeviceContext::~QtDeviceContext() = default;
+
+IntSize QtDeviceContext::GetDeviceSize() const
+{
+    if (m_image) return {m_image->width(), m_image->height()};
+    return {m_device->width(), m_device->height()};
+}
+
+const QtFont& QtDeviceContext::CurrentQtFont()
+{
+    if (!m_font || m_fontSpec != GetFont()) {
+        m_fontSpec = GetFont();
+        m_font = ToQtFont(m_fontSpec);
+    }
+    return *m_font;
+}
+
+// --- painting machinery ---
+
+void QtDeviceContext::Prepare(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The gaps of styled pens take the background colour in opaque mode.
+    painter.setBackgroundMode(GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(ToQColor(GetBkColour()));
+}
+
+void QtDeviceContext::SelectOutlineAndFill(QPainter& painter) const
+{
+    painter.setPen(ToQPen(GetPen()));
+    painter.setBrush(ToQBrush(GetBrush(), GetBkMode(), GetBkColour()));
+}
+
+int QtDeviceContext::PenMargin() const
+{
+    const PenSpec& pen = GetPen();
+    // Mitred joins of wide pens may reach several widths beyond the points.
+    return pen.width > 1 ? pen.width * 5 + 2 : 2;
+}
+
+bool QtDeviceContext::IsSingleStrokePen() const
+{
+    const PenSpec& pen = GetPen();
+    return !pen.geometric && pen.width <= 1 &&
+           (pen.style == PenStyle::Solid || GetBkMode() == BackgroundMode::Transparent);
+}
+
+void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const DrawFunction& draw, bool singleStroke)
+{
+    if (op == RasterOp::Nop) return;
+    if (m_image) {
+        // Qt's raster modes would change the alpha of a translucent image.
+        const bool direct =
+            op == RasterOp::CopyPen || (singleStroke && m_image->format() == QImage::Format_RGB32);
+        if (!direct) {
+            PaintThroughMask(bounds, op, draw);
+            return;
+        }
+        QPainter painter(m_image);
+        Prepare(painter);
+        if (HasClip()) painter.setClipRect(ToQRect(DeviceClip()));
+        painter.setCompositionMode(ToCompositionMode(op));
+        draw(painter);
+        return;
+    }
+    if (!m_painter->isActive()) return;
+    m_painter->save();
+    Prepare(*m_painter);
+    if (HasClip()) m_painter->setClipRect(ToQRect(DeviceClip()));
+    m_painter->setCompositionMode(ToCompositionMode(op));
+    draw(*m_painter);
+    m_painter->restore();
+}
+
+void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const DrawFunction& draw)
+{
+    // Qt may touch a pixel more than once within one figure (a fill under its
+    // outline, overlapping glyphs), which an inverting operation would undo.
+    // The mask collects the figure's final colour per pixel; the operation is
+    // then applied exactly once to each covered pixel.
+    QRect area = bounds & m_image->rect();
+    if (HasClip()) area &= ToQRect(DeviceClip());
+    if (area.isEmpty()) return;
+    QImage mask(area.size(), QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        Prepare(painter);
+        painter.translate(-area.topLeft());
+        draw(painter);
+    }
+    CombineInto(*m_image, mask, area.topLeft(), true, [op](std::uint32_t pen, std::uint32_t destination) {
+        return ApplyRasterOp(op, pen, destination);
+    });
+}
+
+// --- primitives ---
+
+void QtDeviceContext::DevPolyline(std::span<const IntPoint> points, bool closed)
+{
+    if (GetPen().style == PenStyle::Null) return;
+    const QPolygon polygon = ToQPolygon(points);
+    Paint(
+        PointsBounds(points, PenMargin()), GetRop2(),
+        [&](QPainter& painter) {
+            painter.setPen(ToQPen(GetPen()));
+            painter.setBrush(Qt::NoBrush);
+            if (closed) {
+                painter.drawPolygon(polygon);
+            } else {
+                painter.drawPolyline(polygon);
+            }
+        },
+        IsSingleStrokePen());
+}
+
+void QtDeviceContext::DevBezier(std::span<const IntPoint> points)
+{
+    DevPolyline(FlattenBeziers(points), false);
+}
+
+void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind)
+{
+    std::vector<IntPoint> points = FlattenEllipseArc(box, start, end);
+    if (kind == ArcKind::Open) {
+        DevPolyline(points, false);
+        return;
+    }
+    if (kind == ArcKind::Pie) points.insert(points.begin(), EllipseCentre(box));
+    DevPolygon(points);
+}
+
+void QtDeviceContext::DevRectangle(const IntRect& box)
+{
+    Paint(BoxBounds(box, PenMargin()), GetRop2(), [&](QPainter& painter) {
+        SelectOutlineAndFill(painter);
+        painter.drawRect(FigureRect(box));
+    });
+}
+
+void QtDeviceContext::DevEllipse(const IntRect& box)
+{
+    // The same outline points as a full-circle arc, so that both touch the
+    // same pixels (and reach the last column and row inside the box).
+    const IntPoint corner{box.left, box.top};
+    DevPolygon(FlattenEllipseArc(box, corner, corner));
+}
+
+void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
+{
+    const QPolygon polygon = ToQPolygon(points);
+    const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
+    Paint(PointsBounds(points, PenMargin()), GetRop2(), [&](QPainter& painter) {
+        SelectOutlineAndFill(painter);
+        painter.drawPolygon(polygon, rule);
+    });
+}
+
+void QtDeviceContext::DevFillRect(const IntRect& rect, const BrushSpec& brush)
+{
+    if (brush.style == BrushStyle::Null) return;
+    Paint(BoxBounds(rect, 1), RasterOp::CopyPen, [&](QPainter& painter) {
+        painter.fillRect(ToQRect(rect), ToQBrush(brush, GetBkMode(), GetBkColour()));
+    });
+}
+
+void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillMode mode,
+                                     const BrushSpec& brush)
+{
+    if (brush.style == BrushStyle::Null) return;
+    const QPolygon polygon = ToQPolygon(points);
+    Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
+        painter.drawPolygon(polygon, mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+    });
+}
+
+void QtDeviceContext::DevSetPixel(IntPoint p, COLORREF colour)
+{
+    Paint(QRect(p.x, p.y, 1, 1), RasterOp::CopyPen, [&](QPainter& painter) {
+        painter.setPen(QPen(ToQColor(colour), 0));
+        painter.drawPoint(p.x, p.y);
+    });
+}
+
+void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
+{
+    const QtFont& font = CurrentQtFont();
+    const QString text = QString::fromStdU16String(Cp932ToUtf16(cp932));
+    const QFontMetrics metrics(font.font, m_image ? static_cast<QPaintDevice*>(m_image) : m_device);
+    const int advance = metrics.horizontalAdvance(text);
+    const int ascent = metrics.ascent();
+    const int descent = metrics.descent();
+
+    // Reference point placement in the text's own (unrotated, unscaled) frame.
+    const unsigned align = GetTextAlign();
+    const int x = (align & TextAlign::HorizontalMask) == TextAlign::Right    ? -advance
+                  : (align & TextAlign::HorizontalMask) == TextAlign::Center ? -advance / 2
+                                                                             : 0;
+    const int baseline = (align & TextAlign::VerticalMask) == TextAlign::Baseline ? 0
+                         : (align & TextAlign::VerticalMask) == TextAlign::Bottom ? -descent
+                                                                                  : ascent;
+    const QRect cell(x, baseline - ascent, advance, ascent + descent);
+
+    // Escapement turns the text counter-clockwise on the screen about the
+    // reference point; the width request stretches it along the baseline.
+    QTransform frame;
+    frame.translate(p.x, p.y);
+    frame.rotate(-GetFont().escapement / 10.0);
+    frame.scale(font.horizontalScale, 1.0);
+    const int slack = ascent + descent;  // italic overhang, underline, glyphs beyond the cell
+    const QRect bounds = frame.mapRect(QRectF(cell.adjusted(-slack, -slack, slack, slack))).toAlignedRect();
+
+    const bool opaque = GetBkMode() == BackgroundMode::Opaque;
+    Paint(bounds, GetRop2(), [&](QPainter& painter) {
+        painter.setTransform(frame, true);
+        if (opaque) painter.fillRect(cell, ToQColor(GetBkColour()));
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.setFont(font.font);
+        painter.setPen(ToQColor(GetTextColour()));
+        painter.drawText(QPoint(x, baseline), text);
+    });
+}
+
+IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
+{
+    const QtFont& font = CurrentQtFont();
+    const QFontMetrics metrics(font.font, m_image ? static_cast<QPaintDevice*>(m_image) : m_device);
+    const int advance = metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
+    return {int(std::lround(advance * font.horizontalScale)), metrics.ascent() + metrics.descent()};
+}
+
+void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)
+{
+    const QImage source = ToQImage(image);
+    const QRect target = ToQRect(dest);
+    if (m_image && op != BlitOp::SrcCopy) {
+        // Bitwise blits on the colour bits, exact as for the pen operations.
+        QRect area = target & m_image->rect();
+        if (HasClip()) area &= ToQRect(DeviceClip());
+        if (area.isEmpty()) return;
+        const QImage scaled = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32)
+                                  .copy(area.translated(-target.topLeft()));
+        CombineInto(*m_image, scaled, area.topLeft(), false,
+                    [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
+        return;
+    }
+    Paint(target, RasterOp::CopyPen, [&](QPainter& painter) {
+        painter.setOpacity(opacity);
+        painter.setCompositionMode(BlitCompositionMode(op));
+        painter.drawImage(target, source);
+    });
+}
+
+void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)
+{
+    if (GetPen().style == PenStyle::Null) return;
+    QPainterPath path;
+    std::vector<IntPoint> all;
+    for (const std::vector<IntPoint>& figure : figures) {
+        if (figure.empty()) continue;
+        path.moveTo(figure.front().x, figure.front().y);
+        for (std::size_t i = 1; i < figure.size(); ++i) path.lineTo(figure[i].x, figure[i].y);
+        if (figure.size() > 2 && figure.front() == figure.back()) path.closeSubpath();
+        all.insert(all.end(), figure.begin(), figure.end());
+    }
+    // One path, so that a pixel where figures cross is drawn once.
+    Paint(PointsBounds(all, PenMargin()), GetRop2(), [&](QPainter& painter) {
+        painter.setPen(ToQPen(GetPen()));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    });
+}

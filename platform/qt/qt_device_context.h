@@ -1,0 +1,81 @@
+// The device context over Qt: the view's back buffer and other images, and
+// printers or any other paint device.
+//
+// On an image, every raster operation is exact on the colour bits (alpha
+// untouched), as GDI applies it; that is what lets inverting feedback be wiped
+// by drawing it again. One-pixel lines on an opaque image go through Qt's
+// raster composition modes, which are exact there; any other figure (fills
+// under outlines, wide pens, text) is first drawn into a coverage mask and the
+// operation is then applied once per covered pixel. On other devices the
+// operation maps onto Qt's raster composition modes, as far as the device
+// supports them.
+#pragma once
+
+#include "platform/device_context.h"
+#include "platform/qt/qt_gdi_objects.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QtDeviceContext : public DeviceContext {
+public:
+    // Draws into image, which must outlive the context. With a scroll position
+    // the viewport origin is its negative, so logical coordinates of the
+    // scrolled view land on the visible image (the view's prepared context).
+    explicit QtDeviceContext(QImage& image, IntPoint scrollPosition = {});
+    // Draws on a printer (printing = true) or another device through a painter
+    // that stays open for the context's lifetime (for a printer: the job).
+    QtDeviceContext(QPaintDevice& device, bool printing);
+    ~QtDeviceContext() override;
+
+    QtDeviceContext(const QtDeviceContext&) = delete;
+    QtDeviceContext& operator=(const QtDeviceContext&) = delete;
+
+    IntSize GetDeviceSize() const override;
+    bool IsPrinting() const override { return m_printing; }
+    // The Qt font that text is drawn with now (for callers that measure or
+    // list fonts).
+    const QtFont& CurrentQtFont();
+
+protected:
+    void DevPolyline(std::span<const IntPoint> points, bool closed) override;
+    void DevBezier(std::span<const IntPoint> points) override;
+    void DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind) override;
+    void DevRectangle(const IntRect& box) override;
+    void DevEllipse(const IntRect& box) override;
+    void DevPolygon(std::span<const IntPoint> points) override;
+    void DevFillRect(const IntRect& rect, const BrushSpec& brush) override;
+    void DevFillPolygon(std::span<const IntPoint> points, PolyFillMode mode, const BrushSpec& brush) override;
+    void DevSetPixel(IntPoint p, COLORREF colour) override;
+    void DevText(IntPoint p, std::string_view cp932) override;
+    IntSize DevTextExtent(std::string_view cp932) override;
+    void DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity) override;
+    void DevStrokePath(const std::vector<std::vector<IntPoint>>& figures) override;
+
+private:
+    using DrawFunction = std::function<void(QPainter&)>;
+    // Runs draw with the painter set up for the context's state, under raster
+    // operation op; bounds (device units) must contain everything draw touches.
+    // singleStroke says that Qt touches each pixel of the figure once, so that
+    // Qt's own raster composition is exact on an opaque image.
+    void Paint(const QRect& bounds, RasterOp op, const DrawFunction& draw, bool singleStroke = false);
+    void PaintThroughMask(const QRect& bounds, RasterOp op, const DrawFunction& draw);
+    void Prepare(QPainter& painter) const;
+    // Pen, brush and fill rule of the current state, for the figures.
+    void SelectOutlineAndFill(QPainter& painter) const;
+    int PenMargin() const;
+    // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
+    bool IsSingleStrokePen() const;
+
+    QImage* m_image = nullptr;
+    std::unique_ptr<QPainter> m_painter;  // devices other than images
+    QPaintDevice* m_device = nullptr;
+    bool m_printing = false;
+    std::optional<QtFont> m_font;
+    FontSpec m_fontSpec;  // what m_font was made from
+};

@@ -1,0 +1,132 @@
+#include "platform/qt/qt_user_services.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quendol2");
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// "label (patterns)": QFileDialog takes the patterns from the last
+// parentheses, and HideNameFilterDetails shows the label alone, since the
+// labels already carry their own "(*.DXF)".
+QStringList NameFilters(const std::vector<FileFilter>& filters)
+{
+    QStringList names;
+    for (const FileFilter& filter : filters) {
+        QStringList patterns;
+        for (const std::string& pattern : filter.patterns) patterns << ToQString(pattern);
+        names << ToQString(filter.label) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                     QLatin1Char(')');
+    }
+    return names;
+}
+
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                         QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, ToQString(request.title));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (!request.filters.empty()) dialog.setNameFilters(NameFilters(request.filters));
+    // Callers may hand over the default extension as "*.bmp" or ".bmp".
+    QString suffix = ToQString(request.defaultExtension);
+    while (suffix.startsWith(QLatin1Char('*')) || suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!request.initialPath.empty()) {
+        const QString initial = ToQString(request.initialPath);
+        if (QFileInfo(initial).isDir()) {
+            dialog.setDirectory(initial);
+        } else {
+            dialog.selectFile(initial);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+QColor ToQColor(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+COLORREF ToColorRef(const QColor& colour)
+{
+    return RGB(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+               static_cast<std::uint8_t>(colour.blue()));
+}
+
+}  // namespace
+
+void QtUserServices::ShowMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kTitle, ToQString(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+MessageAnswer QtUserServices::AskYesNo(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kTitle, ToQString(text), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtUserServices::Beep()
+{
+    QApplication::beep();
+}
+
+std::optional<std::string> QtUserServices::ChooseFileToOpen(const FileDialogRequest& request)
+{
+    return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtUserServices::ChooseFileToSave(const FileDialogRequest& request)
+{
+    return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtUserServices::ChooseFolder(const std::string& title, const std::string& initial)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent_, ToQString(title), ToQString(initial),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+}
+
+std::optional<COLORREF> QtUserServices::ChooseColour(COLORREF initial, CustomColours& customColours)
+{
+    for (int i = 0; i < static_cast<int>(customColours.size()); ++i) {
+        QColorDialog::setCustomColor(i, ToQColor(customColours[i]));
+    }
+    QColorDialog dialog(ToQColor(initial), parent_);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    for (int i = 0; i < static_cast<int>(customColours.size()); ++i) {
+        customColours[i] = ToColorRef(QColorDialog::customColor(i));
+    }
+    if (!accepted) return std::nullopt;
+    return ToColorRef(dialog.selectedColor());
+}
+
+std::vector<std::string> QtUserServices::ListFontFamilies()
+{
+    std::vector<std::string> families;
+    for (const QString& family : QFontDatabase::families()) families.push_back(family.toStdString());
+    return families;
+}

@@ -1,0 +1,46 @@
+// The services the program asks of the desktop: message boxes, the beep, file
+// and folder dialogs, the colour dialog and the list of installed fonts. The
+// Qt implementation shows real dialogs; ScriptedUserServices answers from a
+// script and records every message, so tests can check the exact texts.
+// Texts and paths are UTF-8.
+#pragma once
+
+#include "platform/colour.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class MessageAnswer { Ok, Yes, No };
+
+// One filter of a file dialog: a label and its patterns ("*.qnd").
+struct FileFilter {
+    std::string label;
+    std::vector<std::string> patterns;
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::string initialPath;  // folder or file
+    std::vector<FileFilter> filters;
+    std::string defaultExtension;  // without the dot
+};
+
+using CustomColours = std::array<COLORREF, 16>;
+
+class UserServices {
+public:
+    virtual ~UserServices() = default;
+    // An OK-only message box without an icon.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A Yes/No question; returns Yes or No.
+    virtual MessageAnswer AskYesNo(const std::string& text) = 0;
+    virtual void Beep() = 0;
+    virtual std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initial) = 0;
+    // The colour dialog; customColours is read and updated in place.
+    virtual std::optional<COLORREF> ChooseColour(COLORREF initial, CustomColours& customColours) = 0;
+    virtual std::vector<std::string> ListFontFamilies() = 0;
+};

@@ -1,0 +1,441 @@
+#include "platform/qt/qt_device_context.h"
+#include "platform/cp932.h"
+#include "platform/qt/qt_raster_image.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+QImage WhiteImage(int width = 200, int height = 150)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// A background where every pixel differs from its neighbours, so that an
+// operation applied twice, or not at all, somewhere shows.
+QImage PatternedImage()
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    }
+    return image;
+}
+
+int CountNot(const QImage& image, QRgb colour, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) != colour;
+    }
+    return n;
+}
+
+QRect InkBounds(const QImage& image, QRgb background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+FontSpec JapaneseFont(int height)
+{
+    FontSpec font;
+    font.height = height;
+    font.faceName = Utf8ToCp932("ＭＳゴシック");
+    return font;
+}
+
+// Runs of equal "inked" state along row y from x = 0 to x = length - 1.
+std::vector<int> Runs(const QImage& image, int y, int length, QRgb background)
+{
+    std::vector<int> runs;
+    bool inked = true;
+    int run = 0;
+    for (int x = 0; x < length; ++x) {
+        const bool here = image.pixel(x, y) != background;
+        if (here != inked) {
+            runs.push_back(run);
+            inked = here;
+            run = 0;
+        }
+        ++run;
+    }
+    runs.push_back(run);
+    return runs;
+}
+
+}  // namespace
+
+TEST(QtDeviceContext, InvertingFiguresDrawnTwiceLeaveTheImageAsItWas)
+{
+    const std::string japanese = Utf8ToCp932("６帖 和室");
+    const struct {
+        const char* name;
+        std::function<void(DeviceContext&)> draw;
+    } figures[] = {
+        {"line",
+         [](DeviceContext& dc) {
+             dc.MoveTo({3, 4});
+             dc.LineTo({180, 97});
+         }},
+        {"polyline with a doubling back",
+         [](DeviceContext& dc) {
+             const IntPoint points[] = {{10, 10}, {150, 10},  {150, 100}, {10, 100},
+                                        {10, 10}, {150, 100}, {80, 10}};
+             dc.Polyline(points);
+         }},
+        {"dotted rectangle edges",
+         [](DeviceContext& dc) {
+             dc.SelectPen(MakePen(PenStyle::Dot, 0, RGB(255, 0, 0)));
+             dc.MoveTo({20, 20});
+             dc.LineTo({120, 20});
+             dc.LineTo({120, 90});
+             dc.LineTo({20, 90});
+             dc.LineTo({20, 20});
+         }},
+        {"filled rectangle",
+         [](DeviceContext& dc) {
+             dc.SelectBrush({BrushStyle::Hatched, RGB(0, 128, 255), HatchStyle::DiagCross});
+             dc.Rectangle({15, 25, 130, 110});
+         }},
+        {"ellipse with white brush",
+         [](DeviceContext& dc) {
+             dc.Ellipse({30, 20, 171, 121});
+         }},
+        {"full-circle arc",
+         [](DeviceContext& dc) {
+             dc.Arc({40, 30, 101, 91}, {40, 30}, {40, 30});
+         }},
+        {"pie",
+         [](DeviceContext& dc) {
+             dc.Pie({40, 30, 141, 131}, {200, 80}, {90, 0});
+         }},
+        {"thick geometric path",
+         [](DeviceContext& dc) {
+             dc.SelectPen(MakeGeometricPen(7, RGB(0, 0, 255), PenEndCap::Square, PenJoin::Miter));
+             dc.BeginPath();
+             const IntPoint points[] = {{20, 20}, {150, 30}, {40, 120}, {160, 130}};
+             dc.Polyline(points);
+             dc.EndPath();
+             dc.StrokePath();
+         }},
+        {"opaque text",
+         [](DeviceContext& dc) {
+             dc.SelectFont(JapaneseFont(-24));
+             dc.TextOut({10, 40}, "Ag 12");
+         }},
+        {"rotated Japanese text",
+         [&](DeviceContext& dc) {
+             FontSpec font = JapaneseFont(-20);
+             font.escapement = 300;
+             dc.SelectFont(font);
+             dc.SetBkMode(BackgroundMode::Transparent);
+             dc.SetTextColour(RGB(200, 0, 0));
+             dc.TextOut({20, 120}, japanese);
+         }},
+    };
+    for (RasterOp op : {RasterOp::NotXorPen, RasterOp::XorPen, RasterOp::Not}) {
+        for (const auto& figure : figures) {
+            QImage image = PatternedImage();
+            const QImage before = image;
+            QtDeviceContext dc(image);
+            dc.SetRop2(op);
+            dc.SelectPen(
+                MakePen(PenStyle::Solid, 0, RGB(40, 200, 90)));  // black would leave XorPen invisible
+            figure.draw(dc);
+            EXPECT_NE(image, before) << figure.name << " drew nothing, op " << int(op);
+            dc.SetRop2(op);
+            figure.draw(dc);
+            EXPECT_EQ(image, before) << figure.name << ", op " << int(op);
+        }
+    }
+}
+
+TEST(QtDeviceContext, RasterOperationsApplyOncePerPixelAndLineToLeavesOutTheLastPixel)
+{
+    const COLORREF pen = RGB(0x33, 0xCC, 0xF0);
+    const QRgb background = qRgb(0xA5, 0x55, 0xAA);
+    for (int code = 1; code <= 16; ++code) {
+        QImage image(40, 10, QImage::Format_RGB32);
+        image.fill(background);
+        QtDeviceContext dc(image);
+        dc.SetRop2(RasterOp(code));
+        dc.SelectPen(MakePen(PenStyle::Solid, 0, pen));
+        dc.MoveTo({5, 5});
+        dc.LineTo({30, 5});
+        // Colour bits of the image are 0xRRGGBB, of a COLORREF 0xBBGGRR; a
+        // bitwise operation works the same on both layouts.
+        const QRgb penRgb = qRgb(GetRValue(pen), GetGValue(pen), GetBValue(pen));
+        const QRgb expected =
+            0xFF000000u | ApplyRasterOp(RasterOp(code), penRgb & 0xFFFFFF, background & 0xFFFFFF);
+        EXPECT_EQ(image.pixel(5, 5), expected) << code;
+        EXPECT_EQ(image.pixel(29, 5), expected) << code;
+        EXPECT_EQ(image.pixel(30, 5), background) << code;
+        EXPECT_EQ(image.pixel(4, 5), background) << code;
+    }
+
+    // Inverting keeps the alpha of an image with transparency.
+    QImage translucent(20, 5, QImage::Format_ARGB32);
+    translucent.fill(qRgba(10, 20, 30, 0x80));
+    QtDeviceContext dc(translucent);
+    dc.SetRop2(RasterOp::XorPen);
+    dc.SelectPen(MakePen(PenStyle::Solid, 0, RGB(255, 255, 255)));
+    dc.MoveTo({0, 2});
+    dc.LineTo({10, 2});
+    EXPECT_EQ(translucent.pixel(3, 2), qRgba(245, 235, 225, 0x80));
+}
+
+TEST(QtDeviceContext, CosmeticLineStylesHaveGdiRunLengths)
+{
+    const struct {
+        PenStyle style;
+        std::vector<int> runs;  // on, off, on ... from x = 0 over 60 pixels
+    } cases[] = {
+        {PenStyle::Solid, {60}},
+        {PenStyle::Dash, {18, 6, 18, 6, 12}},
+        {PenStyle::Dot, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {PenStyle::DashDot, {9, 6, 3, 6, 9, 6, 3, 6, 9, 3}},
+        {PenStyle::DashDotDot, {9, 3, 3, 3, 3, 3, 9, 3, 3, 3, 3, 3, 9, 3}},
+        {PenStyle::Null, {0, 60}},
+    };
+    for (const auto& c : cases) {
+        QImage image = WhiteImage(80, 5);
+        QtDeviceContext dc(image);
+        dc.SetBkMode(BackgroundMode::Transparent);
+        dc.SelectPen(MakePen(c.style, 1, kBlack));
+        dc.MoveTo({0, 2});
+        dc.LineTo({61, 2});  // 61 pixels; the first 60 are checked
+        EXPECT_EQ(Runs(image, 2, 60, qRgb(255, 255, 255)), c.runs) << int(c.style);
+    }
+
+    // In opaque mode the gaps take the background colour.
+    QImage image = WhiteImage(80, 5);
+    QtDeviceContext dc(image);
+    dc.SetBkColour(RGB(0, 255, 0));
+    dc.SelectPen(MakePen(PenStyle::Dash, 0, kBlack));
+    dc.MoveTo({0, 2});
+    dc.LineTo({40, 2});
+    EXPECT_EQ(image.pixel(20, 2), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(10, 2), qRgb(0, 0, 0));
+}
+
+TEST(QtDeviceContext, ArcsRunCounterClockwiseFromStartRayToEndRay)
+{
+    const IntRect box{20, 20, 121, 121};  // centre (70, 70)
+    const IntPoint right{200, 70}, top{70, -50};
+    const QRgb white = qRgb(255, 255, 255);
+    const QRect upperRight(72, 18, 55, 50), upperLeft(14, 18, 55, 50), lower(14, 72, 114, 55);
+
+    QImage quarter = WhiteImage();
+    QtDeviceContext(quarter).Arc(box, right, top);
+    EXPECT_GT(CountNot(quarter, white, upperRight), 50);
+    EXPECT_EQ(CountNot(quarter, white, upperLeft), 0);
+    EXPECT_EQ(CountNot(quarter, white, lower), 0);
+
+    QImage rest = WhiteImage();
+    QtDeviceContext(rest).Arc(box, top, right);
+    EXPECT_EQ(CountNot(rest, white, upperRight), 0);
+    EXPECT_GT(CountNot(rest, white, upperLeft), 50);
+    EXPECT_GT(CountNot(rest, white, lower), 100);
+}
+
+TEST(QtDeviceContext, RectangleAndEllipseLeaveOutTheRightAndBottomEdges)
+{
+    for (bool ellipse : {false, true}) {
+        QImage image = WhiteImage(40, 40);
+        QtDeviceContext dc(image);
+        dc.SelectBrush({BrushStyle::Solid, kBlack});
+        const IntRect box{10, 10, 20, 20};
+        ellipse ? dc.Ellipse(box) : dc.Rectangle(box);
+        EXPECT_EQ(InkBounds(image, qRgb(255, 255, 255)), QRect(10, 10, 10, 10)) << ellipse;
+    }
+}
+
+TEST(QtDeviceContext, JapaneseTextRendersWithTheMappedIpaFace)
+{
+    QImage image = WhiteImage(300, 80);
+    QtDeviceContext dc(image);
+    dc.SelectFont(JapaneseFont(-32));
+    dc.SetBkMode(BackgroundMode::Transparent);
+    dc.TextOut({10, 10}, Utf8ToCp932("６帖 和室"));
+    EXPECT_EQ(QFontInfo(dc.CurrentQtFont().font).family(), "IPAGothic");
+    const QRect ink = InkBounds(image, qRgb(255, 255, 255));
+    // Five full- and half-width cells of a 32-pixel font, top-left anchored.
+    EXPECT_GE(ink.left(), 10);
+    EXPECT_GE(ink.top(), 10);
+    EXPECT_GT(ink.width(), 120);
+    EXPECT_GT(CountNot(image, qRgb(255, 255, 255), QRect(10, 10, 32, 40)), 40);  // ６
+    EXPECT_GT(CountNot(image, qRgb(255, 255, 255), QRect(42, 10, 32, 40)), 60);  // 帖
+    EXPECT_EQ(dc.GetTextExtent(Utf8ToCp932("６帖 和室")).cx, 32 * 4 + 16);
+}
+
+TEST(QtDeviceContext, TextFollowsAlignmentEscapementAndWidth)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    FontSpec font = JapaneseFont(-20);
+    QImage centred = WhiteImage();
+    {
+        QtDeviceContext dc(centred);
+        dc.SelectFont(font);
+        dc.SetTextAlign(TextAlign::Center | TextAlign::Bottom);
+        dc.SetBkMode(BackgroundMode::Transparent);
+        dc.TextOut({100, 100}, "HHHH");
+    }
+    const QRect ink = InkBounds(centred, white);
+    EXPECT_LE(ink.bottom(), 99);
+    EXPECT_NEAR(ink.center().x(), 100, 2);
+
+    font.escapement = 900;  // reads upwards
+    QImage rotated = WhiteImage();
+    {
+        QtDeviceContext dc(rotated);
+        dc.SelectFont(font);
+        dc.TextOut({100, 120}, "HHHH");
+    }
+    const QRect up = InkBounds(rotated, white);
+    EXPECT_GT(up.height(), 2 * up.width());
+    EXPECT_LE(up.bottom(), 120);
+    EXPECT_GE(up.left(), 100);
+
+    font.escapement = 0;
+    font.height = 24;  // a positive height asks for the cell height
+    QImage measure = WhiteImage();
+    QtDeviceContext cell(measure);
+    cell.SelectFont(font);
+    EXPECT_NEAR(cell.GetTextExtent("H").cy, 24, 1);
+    font.height = -24;  // a negative one for the character (em) height
+    cell.SelectFont(font);
+    EXPECT_GT(cell.GetTextExtent("H").cy, 25);
+
+    font.height = -20;
+    font.width = 20;  // twice the natural half-width cell
+    QImage wide = WhiteImage();
+    QtDeviceContext dc(wide);
+    dc.SelectFont(font);
+    EXPECT_EQ(dc.GetTextExtent("HHHH").cx, 80);
+    dc.TextOut({0, 0}, "HHHH");
+    EXPECT_GT(InkBounds(wide, white).width(), 70);
+}
+
+TEST(QtDeviceContext, HatchBrushesDifferAndFillGapsOnlyWhenOpaque)
+{
+    std::vector<QImage> fills;
+    for (int style = 0; style < 6; ++style) {
+        QImage image = WhiteImage(32, 32);
+        QtDeviceContext dc(image);
+        dc.SetBkMode(BackgroundMode::Transparent);
+        dc.FillRect({0, 0, 32, 32}, {BrushStyle::Hatched, kBlack, HatchStyle(style)});
+        for (const QImage& other : fills) EXPECT_NE(image, other) << style;
+        EXPECT_GT(CountNot(image, qRgb(255, 255, 255), image.rect()), 0);
+        EXPECT_GT(CountNot(image, qRgb(0, 0, 0), image.rect()), 0);
+        fills.push_back(image);
+    }
+
+    QImage opaque = WhiteImage(32, 32);
+    QtDeviceContext dc(opaque);
+    dc.SetBkColour(RGB(255, 0, 0));
+    dc.FillPolygonRegion(std::vector<IntPoint>{{0, 0}, {32, 0}, {32, 32}, {0, 32}}, PolyFillMode::Winding,
+                         {BrushStyle::Hatched, kBlack, HatchStyle::Horizontal});
+    EXPECT_EQ(CountNot(opaque, qRgb(255, 255, 255), opaque.rect()), 32 * 32);
+    EXPECT_EQ(opaque.pixel(5, 3), qRgb(0, 0, 0));
+    EXPECT_EQ(opaque.pixel(5, 4), qRgb(255, 0, 0));
+}
+
+TEST(QtDeviceContext, ScrollOriginAndClipPlaceTheDrawing)
+{
+    QImage image = WhiteImage(100, 100);
+    QtDeviceContext dc(image, {30, 40});
+    EXPECT_EQ(dc.LPtoDP({35, 45}), (IntPoint{5, 5}));
+    dc.SetPixel({35, 45}, kBlack);
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 0));
+    image.fill(Qt::white);
+
+    dc.IntersectClipRect({40, 40, 80, 80});  // device (10, 0) to (50, 40)
+    dc.SelectPen(MakePen(PenStyle::Solid, 3, RGB(0, 0, 255)));
+    dc.MoveTo({30, 60});
+    dc.LineTo({130, 60});
+    EXPECT_EQ(InkBounds(image, qRgb(255, 255, 255)), QRect(10, 19, 40, 3));
+}
+
+TEST(QtDeviceContext, ImageBlits)
+{
+    const QImage label = [] {
+        QImage l(6, 4, QImage::Format_ARGB32);
+        l.fill(qRgb(0, 0, 0));
+        l.setPixel(2, 1, qRgb(255, 255, 255));
+        return l;
+    }();
+    const RasterImage raster = ToRasterImage(label);
+
+    QImage image = PatternedImage();
+    const QImage before = image;
+    QtDeviceContext dc(image);
+    dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
+    EXPECT_EQ(image.pixel(12, 11), 0xFF000000u | ~before.pixel(12, 11));
+    EXPECT_EQ(image.pixel(11, 11), before.pixel(11, 11));  // black leaves the view alone
+    dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
+    EXPECT_EQ(image, before);
+
+    QImage canvas = WhiteImage(20, 20);
+    QtDeviceContext copy(canvas);
+    copy.DrawImage({0, 0, 12, 8}, raster, BlitOp::SrcCopy, 0.5);  // stretched twice, half opaque
+    EXPECT_NEAR(qRed(canvas.pixel(1, 1)), 128, 2);
+    EXPECT_EQ(canvas.pixel(15, 15), qRgb(255, 255, 255));
+}
+
+TEST(QtDeviceContext, OtherDevicesDrawThroughAPainterKeptOpen)
+{
+    // An image taken as a plain paint device: Qt's raster modes invert it.
+    QImage image = PatternedImage();
+    const QImage before = image;
+    {
+        QtDeviceContext dc(static_cast<QPaintDevice&>(image), false);
+        EXPECT_FALSE(dc.IsPrinting());
+        EXPECT_EQ(dc.GetDeviceSize(), (IntSize{200, 150}));
+        dc.SetRop2(RasterOp::NotXorPen);
+        dc.SelectPen(MakePen(PenStyle::Solid, 0, RGB(255, 0, 0)));
+        for (int pass = 0; pass < 2; ++pass) {
+            dc.MoveTo({10, 10});
+            dc.LineTo({150, 90});
+        }
+    }
+    EXPECT_EQ(image, before);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("page.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        QtDeviceContext dc(printer, true);
+        EXPECT_TRUE(dc.IsPrinting());
+        EXPECT_GT(dc.GetDeviceSize().cx, 1000);
+        dc.SelectPen(MakeGeometricPen(12, kBlack, PenEndCap::Flat, PenJoin::Miter));
+        dc.MoveTo({100, 100});
+        dc.LineTo({2000, 100});
+        dc.SelectFont(JapaneseFont(-200));
+        dc.TextOut({100, 300}, Utf8ToCp932("６帖 和室"));
+    }
+    EXPECT_GT(QFile(file).size(), 1000);
+}
