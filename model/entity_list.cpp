@@ -1,0 +1,238 @@
+#include "model/entity_list.h"
+
+#include "model/dimension_children.h"
+#include "model/entity_list_observer.h"
+#include "model/snap_point_list.h"
+
+#include <new>
+
+constinit EntityList g_partsEntityList;
+
+namespace {
+
+// Lines and dimensions of a stored drawing must lie within these bounds; the
+// endless lines' far ends (-9999999, 9999999) are inside.
+constexpr float kStoredMin = -9999999.0f;
+constexpr float kStoredMax = 100000000.0f;
+
+// A new record with the header fields, the colour and copies of what the kind
+// owns; null when the arrays are shorter than the count says or memory runs out.
+std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<const std::int16_t> codes,
+                                         COLORREF colour, std::span<const float> values,
+                                         std::string_view text, std::string_view fontName)
+{
+    const KindStorage storage = StorageOfKind(input.kind);
+    const auto count = static_cast<std::size_t>(input.valueCount < 0 ? 0 : input.valueCount);
+    if (storage != KindStorage::None) {
+        // The count is stored with the record and read back by every painter
+        // and writer: never let it promise more than the caller gave.
+        if (input.valueCount < 0 || values.size() < count) return nullptr;
+        if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
+    }
+    try {
+        auto record = std::make_unique<EntityRecord>();
+        record->kind = input.kind;
+        record->subkind = input.subkind;
+        record->attr = input.attr;
+        record->penCode = input.penCode;
+        record->floor = input.floor;
+        record->layer = input.layer;
+        record->valueCount = input.valueCount;
+        record->colour = colour;
+        if (storage != KindStorage::None) record->values.assign(values.begin(), values.begin() + count);
+        if (storage == KindStorage::CodesAndValues)
+            record->codes.assign(codes.begin(), codes.begin() + count);
+        if (KindHasText(input.kind)) record->text = text;
+        if (KindHasFont(input.kind)) record->fontName = fontName.empty() ? kDefaultFontName : fontName;
+        return record;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+EntityInput InputOf(const StoredEntityHeader& header)
+{
+    return {header.kind,  header.subkind, header.attr,      header.penCode,
+            header.floor, header.layer,   header.valueCount};
+}
+
+bool WithinStoredBounds(const EntityRecord& record)
+{
+    if (record.kind != EK_LINE && record.kind != EK_DIMENSION) return true;
+    for (float v : record.values) {
+        // Written so that a NaN is refused as well.
+        if (!(v >= kStoredMin && v <= kStoredMax)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+EntityList::~EntityList()
+{
+    Clear();
+}
+
+int EntityList::categoryCounter(int category) const
+{
+    return category >= 1 && category <= 3 ? categoryCounter_[category - 1] : 0;
+}
+
+EntityRecord& EntityList::AppendRecord(std::unique_ptr<EntityRecord> record)
+{
+    EntityRecord* r = record.release();
+    r->next = nullptr;
+    Link(r);
+    return *r;
+}
+
+void EntityList::AppendWithChildren(std::unique_ptr<EntityRecord> record)
+{
+    EntityRecord& appended = AppendRecord(std::move(record));
+    if (appended.kind == EK_DIMENSION) BuildDimensionChildren(*this, appended);
+}
+
+int EntityList::AddEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
+                          std::span<const float> values, std::string_view text, std::string_view fontName)
+{
+    auto record = MakeRecord(input, codes, colour, values, text, fontName);
+    if (!record) return 1;
+    record->category = CategoryOfKind(input.kind);
+    if (record->category != CATEGORY_PLAIN) {
+        record->sequence = static_cast<std::int16_t>(categoryCounter_[record->category - 1]++);
+    }
+    AppendWithChildren(std::move(record));
+    return 0;
+}
+
+int EntityList::AddStoredEntity(const StoredEntityHeader& header, std::span<const std::int16_t> codes,
+                                COLORREF colour, std::span<const float> values, std::string_view text,
+                                std::string_view fontName, float memberValue, float widthValue,
+                                float areaValue)
+{
+    auto record = MakeRecord(InputOf(header), codes, colour, values, text, fontName);
+    if (!record || !WithinStoredBounds(*record)) return 1;
+    if (header.category >= 1 && header.category <= 3) {
+        int& counter = categoryCounter_[header.category - 1];
+        if (counter <= header.sequence) counter = header.sequence + 1;
+    }
+    record->category = header.category;
+    record->sequence = header.sequence;
+    record->memberValue = memberValue;
+    record->widthValue = widthValue;
+    record->areaValue = areaValue;
+    AppendWithChildren(std::move(record));
+    return 0;
+}
+
+int EntityList::AddChildEntity(std::int16_t category, const EntityInput& input,
+                               std::span<const std::int16_t> codes, COLORREF colour,
+                               std::span<const float> values, std::string_view text,
+                               std::string_view fontName, EntityRecord* parent)
+{
+    auto record = MakeRecord(input, codes, colour, values, text, fontName);
+    if (!record) return 1;
+    if (parent) {
+        record->memberValue = parent->memberValue;
+        record->widthValue = parent->widthValue;
+        record->areaValue = parent->areaValue;
+        if (category >= 1 && category <= 3) {
+            record->category = category;
+            record->sequence = parent->sequence;
+            record->parent = parent;
+        }
+    }
+    AppendWithChildren(std::move(record));
+    return 0;
+}
+
+void EntityList::FreeAll()
+{
+    // The pending step may name records of the list; the records it holds out
+    // of the list are kept until the next commit removes their snap points.
+    DropPendingUndo();
+    FreeChain(first_, nullptr);
+    first_ = last_ = nullptr;
+    categoryCounter_[0] = categoryCounter_[1] = categoryCounter_[2] = 1;
+}
+
+void EntityList::Clear()
+{
+    EntityRecord* detached = DetachedRun();
+    FreeChain(first_, nullptr);
+    FreeChain(detached, nullptr);
+    FreeChain(parked_, nullptr);
+    first_ = last_ = parked_ = nullptr;
+    ResetUndo();
+    categoryCounter_[0] = categoryCounter_[1] = categoryCounter_[2] = 1;
+}
+
+void EntityList::FreeChain(EntityRecord* head, SnapPointList* snapPoints)
+{
+    while (head) {
+        EntityRecord* next = head->next;
+        if (snapPoints) snapPoints->RemoveOwnedBy(head);
+        delete head;
+        head = next;
+    }
+}
+
+bool EntityList::Contains(const EntityRecord* record) const
+{
+    for (const EntityRecord* r = first_; r; r = r->next) {
+        if (r == record) return true;
+    }
+    return false;
+}
+
+bool EntityList::InTail(const EntityRecord* record) const
+{
+    // Searched from the end: the records asked about were added last.
+    for (const EntityRecord* r = last_; r; r = r->prev) {
+        if (r == record) return true;
+    }
+    return false;
+}
+
+void EntityList::Link(EntityRecord* record)
+{
+    record->prev = last_;
+    if (last_) {
+        last_->next = record;
+    } else {
+        first_ = record;
+    }
+    last_ = record;
+}
+
+void EntityList::Unlink(EntityRecord* record)
+{
+    if (record->prev) {
+        record->prev->next = record->next;
+    } else {
+        first_ = record->next;
+    }
+    if (record->next) {
+        record->next->prev = record->prev;
+    } else {
+        last_ = record->prev;
+    }
+}
+
+EntityRecord* EntityList::CutFrom(EntityRecord* start)
+{
+    // start->prev keeps naming the record the run hangs after.
+    last_ = start->prev;
+    if (last_) {
+        last_->next = nullptr;
+    } else {
+        first_ = nullptr;
+    }
+    return start;
+}
+
+void EntityList::AppendRun(EntityRecord* head)
+{
+    Link(head);
+    while (last_->next) last_ = last_->next;
+}

@@ -1,0 +1,153 @@
+// The drawing's elements as one doubly linked list of EntityRecord, with the
+// one-step undo that works on the list itself: records an operation removed
+// wait in a detached chain, records it added are remembered by where they
+// start, and Undo swaps the two.
+//
+// Ownership: the list owns every record it links, every record of its
+// detached chains, and records parked by an operation that dropped a pending
+// undo step; each is deleted exactly once (by CommitOperation, PurgeMarked,
+// FreeAll or Clear, or by the destructor). Nobody else deletes a record.
+#pragma once
+
+#include "model/entity_record.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class EntityListObserver;
+class SnapPointList;
+class UserServices;
+
+// Undo states (EntityList::undoState).
+enum UndoState : int {
+    UNDO_ADDED = 0,          // records were added, or nothing is pending
+    UNDO_DETACHED = 1,       // undoChain holds records that are out of the list
+    UNDO_REATTACHED = 2,     // the records of undoChain are back at the end of the list
+    UNDO_REPLACED = 3,       // undoChain holds the old records; operationStart.. are the new ones
+    UNDO_REPLACE_UNDONE = 4  // the old records are back; operationStart.. are detached
+};
+
+// Records taken out of the list by UnlinkMarked; the caller owns them.
+using DetachedRecords = std::vector<std::unique_ptr<EntityRecord>>;
+
+class EntityList {
+public:
+    constexpr EntityList() = default;
+    ~EntityList();
+    EntityList(const EntityList&) = delete;
+    EntityList& operator=(const EntityList&) = delete;
+
+    EntityRecord* first() const { return first_; }
+    EntityRecord* last() const { return last_; }
+    EntityRecord* undoChain() const { return undoChain_; }
+    EntityRecord* undoChainTail() const { return undoChainTail_; }
+    EntityRecord* operationStart() const { return operationStart_; }
+    int undoState() const { return undoState_; }
+    // The next sequence number of category 1, 2 or 3 (0 for any other category).
+    int categoryCounter(int category) const;
+
+    // Told of records that leave or rejoin the list (null: nobody).
+    void SetObserver(EntityListObserver* observer) { observer_ = observer; }
+
+    // --- Creation. Each returns 0 when the record was appended, 1 when nothing
+    // was. For kinds that own arrays, `values` (and `codes` for the kinds with
+    // group codes) must hold at least input.valueCount entries; a shorter array
+    // or a negative count appends nothing. An empty `text` is an empty text
+    // (kinds 40, 41, 80); an empty `fontName` gives "ＭＳゴシック" (40, 41).
+
+    // A new top-level record; a dimension (50) is followed by its children.
+    int AddEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
+                  std::span<const float> values, std::string_view text = {}, std::string_view fontName = {});
+    // A record read back from a stored drawing, with its stored category,
+    // sequence and parameters. Lines and dimensions with a value outside
+    // [-9999999, 1e8] (or not a number) are refused.
+    int AddStoredEntity(const StoredEntityHeader& header, std::span<const std::int16_t> codes,
+                        COLORREF colour, std::span<const float> values, std::string_view text,
+                        std::string_view fontName, float memberValue, float widthValue, float areaValue);
+    // A child of `parent` in category 1, 2 or 3, taking the parent's sequence
+    // and parameters. Another category, or no parent, gives a plain record
+    // (category 0, sequence 0, no parent).
+    int AddChildEntity(std::int16_t category, const EntityInput& input, std::span<const std::int16_t> codes,
+                       COLORREF colour, std::span<const float> values, std::string_view text,
+                       std::string_view fontName, EntityRecord* parent);
+    // Appends a record built by a generator (the dimension children) as is.
+    EntityRecord& AppendRecord(std::unique_ptr<EntityRecord> record);
+
+    // --- Freeing.
+    // Frees the list's records and sets the category counters to 1. A pending
+    // undo step cannot refer to freed records afterwards: it is dropped, and
+    // records it held out of the list wait for the next CommitOperation/Clear.
+    void FreeAll();
+    // Frees everything the list holds, in and out of the list; no undo step is
+    // pending afterwards.
+    void Clear();
+
+    // --- One-step undo.
+    // The toggle; reports "001/002/003:やり直しエラー！" through `ui`.
+    void Undo(UserServices& ui);
+    // Makes the last operation final: frees the records that are out of the
+    // list, with their snap points; the records in the list stay.
+    void CommitOperation(SnapPointList& snapPoints);
+    // The freeing part of CommitOperation for a replacement (states 3 and 4);
+    // safe in every state, where it does what CommitOperation does.
+    void DiscardUndoChain(SnapPointList& snapPoints);
+    // Moves every record in state -1 into a new undo chain, in list order,
+    // resetting their state to 0 (state 1; state 0 when none is marked).
+    void CollectMarked();
+    // Moves an owner and the records directly after it whose parent is the
+    // owner into a new undo chain; nothing unless the owner is in the list with
+    // a record before and after it.
+    void MoveToUndo(EntityRecord* owner);
+    // Takes one record out of the list and makes it the whole undo chain.
+    void MoveSingleToUndo(EntityRecord* record);
+    // After adding several records at once: marks `firstAdded` as the start of
+    // what Undo takes back (state 0). When a start is already set, beeps and
+    // reports "011:入換えエラー！" and changes nothing.
+    void MarkOperationStart(EntityRecord* firstAdded, UserServices& ui);
+    // After a replacement (old records detached, new ones added from
+    // `firstNew` on): state 3. Nothing when nothing was detached or added.
+    void MarkReplacement(EntityRecord* firstNew);
+    // Frees every record in state -1 with its snap points; not undoable.
+    void PurgeMarked(SnapPointList& snapPoints);
+    // Takes every record in state -1 out of the list and hands it over.
+    [[nodiscard]] DetachedRecords UnlinkMarked();
+
+private:
+    bool Contains(const EntityRecord* record) const;
+    bool InTail(const EntityRecord* record) const;
+    void AppendWithChildren(std::unique_ptr<EntityRecord> record);
+    void Link(EntityRecord* record);
+    void Unlink(EntityRecord* record);
+    EntityRecord* CutFrom(EntityRecord* start);
+    void AppendRun(EntityRecord* head);
+    void StartChain(EntityRecord* head, EntityRecord* tail);
+    EntityRecord* UnitToTakeBack() const;
+    // The run of records the pending step holds out of the list, if any.
+    EntityRecord* DetachedRun() const;
+    // Ends the pending step without freeing: its detached run is parked.
+    void DropPendingUndo();
+    void ResetUndo();
+    std::vector<EntityRecord*> UnlinkMarkedRecords();
+    void ClearParentLinksTo(const std::vector<EntityRecord*>& removed);
+    void Notify(bool attached, std::span<EntityRecord* const> records) const;
+    void NotifyRun(bool attached, EntityRecord* head) const;
+    static void FreeChain(EntityRecord* head, SnapPointList* snapPoints);
+
+    EntityRecord* first_ = nullptr;
+    EntityRecord* last_ = nullptr;
+    EntityRecord* undoChain_ = nullptr;
+    EntityRecord* undoChainTail_ = nullptr;
+    EntityRecord* operationStart_ = nullptr;
+    int undoState_ = UNDO_ADDED;
+    int categoryCounter_[3] = {1, 1, 1};
+    // Records that were out of the list when an operation dropped the undo step
+    // that held them; freed by the next CommitOperation or Clear.
+    EntityRecord* parked_ = nullptr;
+    EntityListObserver* observer_ = nullptr;
+};
+
+// The scratch list of the parts picker's preview.
+extern EntityList g_partsEntityList;

@@ -1,0 +1,82 @@
+#include "model/entity_record.h"
+
+KindStorage StorageOfKind(std::int16_t kind)
+{
+    switch (kind) {
+        case EK_FREE_CURVE:
+        case EK_POLYGON:
+        case EK_FITTING_SWING:
+        case EK_FITTING_FRAME:
+        case EK_FITTING_PROJECTING:
+        case EK_FITTING_POLYLINE:
+        case EK_FITTING_END_MARKS:
+        case EK_FITTING_STRIP:
+        case EK_STAIRS_A:
+        case EK_STAIRS_B:
+        case EK_EQUIPMENT:
+        case EK_PILLAR:
+        case EK_WALL:
+        case EK_AREA_TABLE:
+            return KindStorage::Values;
+        case EK_POINT:
+        case EK_MODULE:
+        case EK_LINE:
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE:
+        case EK_SPLINE:
+        case EK_RESERVED_25:
+        case EK_WIDE_LINE:
+        case EK_CIRCLE:
+        case EK_ARC:
+        case EK_RESERVED_32:
+        case EK_RESERVED_33:
+        case EK_TEXT:
+        case EK_LEADER_TEXT:
+        case EK_DIMENSION:
+        case EK_PART_GROUP:
+        case EK_SOLID_FILL:
+        case EK_HATCH:
+        case EK_IMAGE:
+        case EK_ROOM_RECT:
+        case EK_ROOM_POLYGON:
+            return KindStorage::CodesAndValues;
+        default:
+            return KindStorage::None;
+    }
+}
+
+std::int16_t CategoryOfKind(std::int16_t kind)
+{
+    switch (kind) {
+        case EK_ROOM_RECT:
+        case EK_ROOM_POLYGON:
+            return CATEGORY_ROOM;
+        case EK_FITTING_SWING:
+        case EK_FITTING_FRAME:
+        case EK_FITTING_PROJECTING:
+        case EK_FITTING_POLYLINE:
+        case EK_FITTING_END_MARKS:
+        case EK_FITTING_STRIP:
+        case EK_STAIRS_A:
+        case EK_STAIRS_B:
+        case EK_EQUIPMENT:
+        case EK_PILLAR:
+        case EK_WALL:
+        case EK_AREA_TABLE:
+            return CATEGORY_SYMBOL;
+        case EK_PART_GROUP:
+            return CATEGORY_PART;
+        default:
+            return CATEGORY_PLAIN;
+    }
+}
+
+bool KindHasText(std::int16_t kind)
+{
+    return kind == EK_TEXT || kind == EK_LEADER_TEXT || kind == EK_IMAGE;
+}
+
+bool KindHasFont(std::int16_t kind)
+{
+    return kind == EK_TEXT || kind == EK_LEADER_TEXT;
+}

@@ -1,0 +1,128 @@
+// One element of a drawing, the header a tool fills to create one, and the
+// kind codes. Field types are fixed: the native file and the algorithms that
+// read records rely on 16-bit integers, 32-bit floats and COLORREF colours.
+#pragma once
+
+#include "platform/colour.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Kind codes (EntityRecord::kind).
+constexpr std::int16_t EK_POINT = 10;
+constexpr std::int16_t EK_MODULE = 11;
+constexpr std::int16_t EK_LINE = 20;
+constexpr std::int16_t EK_HORIZONTAL_LINE = 21;
+constexpr std::int16_t EK_VERTICAL_LINE = 22;
+constexpr std::int16_t EK_SPLINE = 24;
+constexpr std::int16_t EK_RESERVED_25 = 25;
+constexpr std::int16_t EK_FREE_CURVE = 26;
+constexpr std::int16_t EK_WIDE_LINE = 27;
+constexpr std::int16_t EK_CIRCLE = 30;
+constexpr std::int16_t EK_ARC = 31;
+constexpr std::int16_t EK_RESERVED_32 = 32;
+constexpr std::int16_t EK_RESERVED_33 = 33;
+constexpr std::int16_t EK_TEXT = 40;
+constexpr std::int16_t EK_LEADER_TEXT = 41;
+constexpr std::int16_t EK_DIMENSION = 50;
+constexpr std::int16_t EK_PART_GROUP = 61;
+constexpr std::int16_t EK_SOLID_FILL = 70;
+constexpr std::int16_t EK_HATCH = 71;
+constexpr std::int16_t EK_IMAGE = 80;
+constexpr std::int16_t EK_POLYGON = 90;
+constexpr std::int16_t EK_ROOM_RECT = 110;
+constexpr std::int16_t EK_ROOM_POLYGON = 111;
+constexpr std::int16_t EK_FITTING_SWING = 120;
+constexpr std::int16_t EK_FITTING_FRAME = 121;
+constexpr std::int16_t EK_FITTING_PROJECTING = 122;
+constexpr std::int16_t EK_FITTING_POLYLINE = 123;
+constexpr std::int16_t EK_FITTING_END_MARKS = 124;
+constexpr std::int16_t EK_FITTING_STRIP = 125;
+constexpr std::int16_t EK_STAIRS_A = 130;
+constexpr std::int16_t EK_STAIRS_B = 131;
+constexpr std::int16_t EK_EQUIPMENT = 140;
+constexpr std::int16_t EK_PILLAR = 150;
+constexpr std::int16_t EK_WALL = 160;
+constexpr std::int16_t EK_AREA_TABLE = 200;
+
+// Family categories (EntityRecord::category).
+constexpr std::int16_t CATEGORY_PLAIN = 0;
+constexpr std::int16_t CATEGORY_ROOM = 1;
+constexpr std::int16_t CATEGORY_SYMBOL = 2;
+constexpr std::int16_t CATEGORY_PART = 3;
+
+// Entity states (EntityRecord::state).
+constexpr std::int16_t ES_NORMAL = 0;
+constexpr std::int16_t ES_HIGHLIGHTED = 1;
+constexpr std::int16_t ES_SELECTED = 3;
+constexpr std::int16_t ES_REFERENCE = 4;
+constexpr std::int16_t ES_MARKED_FOR_REMOVAL = -1;
+
+// "ＭＳゴシック" in CP932: the face of a text created without one.
+inline constexpr char kDefaultFontName[] = "\x82\x6c\x82\x72\x83\x53\x83\x56\x83\x62\x83\x4e";
+
+// What a kind's record owns: both arrays, the values only, or neither.
+enum class KindStorage { None, Values, CodesAndValues };
+KindStorage StorageOfKind(std::int16_t kind);
+// The category a record of this kind gets when it is added at top level.
+std::int16_t CategoryOfKind(std::int16_t kind);
+// Kinds 40, 41 and 80 carry EntityRecord::text; 40 and 41 also a font.
+bool KindHasText(std::int16_t kind);
+bool KindHasFont(std::int16_t kind);
+
+struct EntityRecord {
+    // Links of the list (or of a detached undo chain). The EntityList owns
+    // every record it links; nobody else deletes one.
+    EntityRecord* prev = nullptr;
+    EntityRecord* next = nullptr;
+    EntityRecord* parent = nullptr;  // owner of a generated child; null at top level
+
+    std::int16_t kind = 0;
+    std::int16_t subkind = 0;
+    std::int16_t attr = 0;
+    std::int16_t penCode = 0;
+    std::int16_t state = 0;
+    std::int16_t floor = 0;
+    std::int16_t layer = 0;
+    // The count as created or stored. For kinds that own arrays, values (and
+    // codes where the kind has them) hold exactly this many entries; other
+    // kinds own no arrays whatever it says, so read values.size(), not this.
+    std::int16_t valueCount = 0;
+    std::int16_t category = 0;
+    std::int16_t sequence = 0;
+
+    float memberValue = 0.0f;
+    float widthValue = 0.0f;
+    float areaValue = 0.0f;
+    COLORREF colour = 0;
+
+    std::vector<std::int16_t> codes;  // empty where the kind owns no codes
+    std::vector<float> values;        // empty where the kind owns no values
+    std::string text;                 // CP932; kinds 40, 41 (text) and 80 (image path)
+    std::string fontName;             // CP932; kinds 40 and 41
+};
+
+// The creation header a tool fills.
+struct EntityInput {
+    std::int16_t kind = 0;
+    std::int16_t subkind = 0;
+    std::int16_t attr = 0;
+    std::int16_t penCode = 0;
+    std::int16_t floor = 0;
+    std::int16_t layer = 0;
+    std::int16_t valueCount = 0;
+};
+
+// The header of a record read back from a stored drawing.
+struct StoredEntityHeader {
+    std::int16_t kind = 0;
+    std::int16_t subkind = 0;
+    std::int16_t attr = 0;
+    std::int16_t penCode = 0;
+    std::int16_t floor = 0;
+    std::int16_t layer = 0;
+    std::int16_t valueCount = 0;
+    std::int16_t category = 0;
+    std::int16_t sequence = 0;
+};

@@ -1,0 +1,48 @@
+// Where two figures of the drawing cross, as snapping sees them: each
+// function returns the candidate points of one pair that lie on both figures,
+// in the order they are found. Lines are 20 (a segment) and the endless 21
+// and 22; circles are 30 and arcs 31; curves are splines (24, taken as the
+// polyline of their B-spline) and free curves (26, their stored points).
+#pragma once
+
+#include "geometry/point2.h"
+#include "model/entity_record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The pairs of kinds that give crossings: lines with lines, circles and
+// curves; circles with circles; never a curve with a curve.
+bool IsCrossingLineKind(std::int16_t kind);
+bool IsCrossingCircleKind(std::int16_t kind);
+bool IsCrossingCurveKind(std::int16_t kind);
+bool KindsCanCross(std::int16_t a, std::int16_t b);
+
+// At most this many points are kept for one pair with a curve.
+constexpr std::size_t kFreeCurveCrossingCap = 20;
+constexpr std::size_t kSplineCrossingCap = 10;
+
+// The stored points of a record (values taken as x, y pairs).
+std::vector<Point2> StoredPoints(const EntityRecord& record);
+// The polyline a spline is taken as: its first stored point, the samples of
+// the uniform cubic B-spline over the stored points with both ends doubled,
+// and its last stored point.
+std::vector<Point2> SplinePolyline(const EntityRecord& spline);
+
+// The middle of a segment as snapping registers it: half the segment's length
+// from the first end along the line through both ends (a segment within
+// 0.5 mm of an axis is taken as parallel to it through its first end). False
+// when the ends are equal.
+bool SegmentMiddle(Point2 first, Point2 second, Point2& middle);
+
+// Lines crossing; the new line's coefficients come first in the computation.
+std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine);
+std::vector<Point2> LineCircleCrossings(const EntityRecord& line, const EntityRecord& circle);
+std::vector<Point2> CircleCrossings(const EntityRecord& newCircle, const EntityRecord& earlierCircle);
+// A line or a circle against the chords of a polyline (zero-length chords
+// skipped), keeping at most `cap` points.
+std::vector<Point2> LinePolylineCrossings(const EntityRecord& line, const std::vector<Point2>& polyline,
+                                          std::size_t cap);
+std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const std::vector<Point2>& polyline,
+                                            std::size_t cap);

@@ -1,0 +1,272 @@
+// The indexed registration and search against the plain walks, on random
+// drawings that are edited, undone and redone along the way.
+#include "model/entity_list.h"
+#include "model/snap_point_list.h"
+#include "model/snap_undo_link.h"
+#include "platform/scripted_user_services.h"
+#include "snap_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+class RandomDrawing {
+public:
+    explicit RandomDrawing(unsigned seed) : random_(seed) {}
+
+    Figure Next()
+    {
+        const int choice = Int(0, 99);
+        if (choice < 30) return Line();
+        if (choice < 40) return Circle();
+        if (choice < 52) return Arc();
+        if (choice < 58) return Endless();
+        if (choice < 63) return Curve(EK_SPLINE, Int(1, 8));
+        if (choice < 68) return Curve(EK_FREE_CURVE, Int(1, 40));
+        if (choice < 78) return Repeat();
+        if (choice < 82) return Huge();
+        if (choice < 86) return {EK_POINT, {Coordinate(), Coordinate()}};
+        if (choice < 90) return {EK_TEXT, {Coordinate(), Coordinate(), 300, 300, 0}};
+        if (choice < 94) return {EK_WALL, {Coordinate(), Coordinate(), Coordinate(), Coordinate()}};
+        return Line(true);
+    }
+
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    // Coordinates on a 10 mm grid in a 20 m square, so that figures meet,
+    // touch and overlap often.
+    float Coordinate() { return float(Int(-1000, 1000) * 10); }
+
+private:
+    Figure Remember(Figure figure)
+    {
+        made_.push_back(figure);
+        return figure;
+    }
+
+    Figure Line(bool nearlyFlat = false)
+    {
+        const float x = Coordinate(), y = Coordinate();
+        if (nearlyFlat) return Remember(LineFig(x, y, Coordinate(), y + Real(-0.49f, 0.49f)));
+        if (Int(0, 19) == 0) return Remember(LineFig(x, y, x, y));  // zero length
+        if (Int(0, 19) == 0)
+            return Remember(LineFig(x, y, x + 0.3f, y + 0.2f));  // shorter than the tolerance
+        return Remember(LineFig(x, y, Coordinate(), Coordinate()));
+    }
+
+    Figure Circle() { return Remember(CircleFig(Coordinate(), Coordinate(), float(Int(1, 300) * 10))); }
+
+    Figure Arc()
+    {
+        const float start = Int(0, 9) == 0 ? 0.0f : Real(0, 360);
+        const float end = Int(0, 9) == 0 ? 360.0f : Real(0, 360);
+        return Remember(ArcFig(Coordinate(), Coordinate(), float(Int(1, 300) * 10), start, end,
+                               std::int16_t(Int(0, 1) ? 1 : -1)));
+    }
+
+    Figure Endless()
+    {
+        switch (Int(0, 4)) {
+            case 0:
+            case 1:
+                return Remember(HorizontalFig(Coordinate()));
+            case 2:
+            case 3:
+                return Remember(VerticalFig(Coordinate()));
+            default:
+                // Endless lines read from a file need not be axis-parallel.
+                return Remember(
+                    {EK_HORIZONTAL_LINE, {Coordinate(), Coordinate(), Coordinate(), Coordinate()}});
+        }
+    }
+
+    Figure Curve(std::int16_t kind, int points)
+    {
+        Figure figure{kind, {}};
+        float x = Coordinate(), y = Coordinate();
+        for (int i = 0; i < points; ++i) {
+            figure.values.push_back(x);
+            figure.values.push_back(y);
+            x += Real(-600, 600);
+            y += Real(-600, 600);
+        }
+        return Remember(figure);
+    }
+
+    // The same figure again, or one sharing its centre or its line.
+    Figure Repeat()
+    {
+        if (made_.empty()) return Line();
+        Figure figure = made_[std::size_t(Int(0, int(made_.size()) - 1))];
+        if (figure.kind == EK_CIRCLE || figure.kind == EK_ARC) {
+            if (Int(0, 1)) figure.values[2] += float(Int(-20, 20) * 10);
+        } else if (figure.kind == EK_LINE && Int(0, 1)) {
+            // Collinear, overlapping half of the original.
+            const float mx = (figure.values[0] + figure.values[2]) / 2,
+                        my = (figure.values[1] + figure.values[3]) / 2;
+            figure.values[0] = mx;
+            figure.values[1] = my;
+        }
+        return figure;
+    }
+
+    Figure Huge()
+    {
+        if (Int(0, 1)) return Remember(LineFig(-9000000, Coordinate(), 9000000, Coordinate() * 3));
+        return Remember(CircleFig(Coordinate(), Coordinate(), Real(1e5f, 1e6f)));
+    }
+
+    std::mt19937 random_;
+    std::vector<Figure> made_;
+};
+
+// The records that CommitOperation is about to free (one edit per step, so
+// nothing is parked).
+std::vector<EntityRecord*> AboutToBeFreed(const EntityList& list)
+{
+    EntityRecord* head = nullptr;
+    switch (list.undoState()) {
+        case UNDO_ADDED:
+        case UNDO_DETACHED:
+        case UNDO_REPLACED:
+            head = list.undoChain();
+            break;
+        case UNDO_REPLACE_UNDONE:
+            head = list.operationStart();
+            break;
+        default:
+            break;
+    }
+    std::vector<EntityRecord*> records;
+    for (EntityRecord* r = head; r; r = r->next) records.push_back(r);
+    return records;
+}
+
+EntityRecord* RandomRecord(const EntityList& list, RandomDrawing& random)
+{
+    std::vector<EntityRecord*> records;
+    for (EntityRecord* r = list.first()->next; r; r = r->next) records.push_back(r);
+    if (records.empty()) return nullptr;
+    return records[std::size_t(random.Int(0, int(records.size()) - 1))];
+}
+
+struct Drawing {
+    ScriptedUserServices ui;
+    EntityList list;
+    SnapPointList indexed;
+    SnapPointList walked;
+    SnapUndoLink link{list, indexed};
+
+    void Commit()
+    {
+        for (EntityRecord* r : AboutToBeFreed(list)) walked.RemoveOwnedBy(r);
+        list.CommitOperation(indexed);
+    }
+    void Register(EntityRecord& record)
+    {
+        indexed.RegisterEntity(record);
+        RegisterByWalk(walked, record);
+    }
+};
+
+void ExpectSameSearches(const SnapPointList& points, RandomDrawing& random, int searches)
+{
+    std::vector<const SnapPoint*> all;
+    for (const SnapPoint* p = points.first(); p; p = p->next) {
+        if (p->owner) all.push_back(p);
+    }
+    const SnapPointFilter searchable = [](const SnapPoint& p) { return p.flag == SNAP_SEARCHABLE; };
+    const SnapPointFilter crossings = [](const SnapPoint& p) {
+        return p.flag == SNAP_SEARCHABLE && p.kind == SK_INTERSECTION;
+    };
+    const double radii[] = {1, 10, 100, 1000, 30000, 1e9};
+    for (int i = 0; i < searches; ++i) {
+        double x = random.Coordinate() + random.Real(-5, 5), y = random.Coordinate() + random.Real(-5, 5);
+        if (!all.empty() && random.Int(0, 1)) {
+            // At or right next to a point, where equal distances are common.
+            const SnapPoint* p = all[std::size_t(random.Int(0, int(all.size()) - 1))];
+            x = p->x + random.Int(-1, 1) * 10.0;
+            y = p->y;
+        }
+        const double radius = radii[random.Int(0, 5)];
+        const SnapPointFilter& filter = random.Int(0, 3) ? searchable : crossings;
+        const SnapHit fast = points.FindNearest(x, y, radius, filter);
+        const SnapHit slow = NearestByWalk(points, x, y, radius, filter);
+        ASSERT_EQ(fast.point, slow.point) << "search at " << x << ", " << y << " within " << radius;
+        ASSERT_EQ(fast.distance, slow.distance);
+    }
+}
+
+class SnapDifferential : public testing::TestWithParam<unsigned> {};
+
+TEST_P(SnapDifferential, IndexedRegistrationAndSearchMatchThePlainWalks)
+{
+    RandomDrawing random(GetParam());
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    for (int step = 0; step < 700; ++step) {
+        const int action = random.Int(0, 99);
+        if (action < 6) {
+            d.list.Undo(d.ui);
+        } else if (action < 10) {
+            // Delete a record (and its family) for undo.
+            d.Commit();
+            if (EntityRecord* victim = RandomRecord(d.list, random)) {
+                victim->state = ES_MARKED_FOR_REMOVAL;
+                for (EntityRecord* r = victim->next; r && r->parent == victim; r = r->next) r->state = -1;
+                d.indexed.TakeOwnerStates();
+                d.list.CollectMarked();
+            }
+        } else if (action < 13) {
+            // Replace a record by a new figure, as a move would.
+            d.Commit();
+            if (EntityRecord* victim = RandomRecord(d.list, random); victim && !victim->parent) {
+                victim->state = ES_MARKED_FOR_REMOVAL;
+                d.list.CollectMarked();
+                EntityRecord* added = Append(d.list, random.Next());
+                d.Register(*added);
+                d.list.MarkReplacement(added);
+            }
+        } else if (action < 17) {
+            // A symbol with children that are never registered but still cross.
+            d.Commit();
+            EntityRecord* owner =
+                Append(d.list, {EK_EQUIPMENT, {random.Coordinate(), random.Coordinate(), 0, 0, 0}});
+            d.Register(*owner);
+            for (int i = random.Int(1, 3); i > 0; --i) {
+                const Figure child = random.Int(0, 1)
+                                         ? LineFig(random.Coordinate(), random.Coordinate(),
+                                                   random.Coordinate(), random.Coordinate())
+                                         : CircleFig(random.Coordinate(), random.Coordinate(), 500);
+                const EntityInput input{child.kind, 0, 0, 0, 0, 0, std::int16_t(child.values.size())};
+                const std::vector<std::int16_t> codes(child.values.size(), 10);
+                d.list.AddChildEntity(CATEGORY_SYMBOL, input, codes, 0, child.values, {}, {}, owner);
+            }
+        } else {
+            d.Commit();
+            EntityRecord* added = Append(d.list, random.Next());
+            d.Register(*added);
+        }
+        if (step % 100 == 99) {
+            ASSERT_EQ(Rows(d.indexed), Rows(d.walked)) << "after step " << step;
+            ExpectSameSearches(d.indexed, random, 100);
+        }
+    }
+    d.Commit();
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+    EXPECT_GT(d.indexed.size(), 1000u);
+
+    // A rebuild registers every record again in list order, each while
+    // later records are already in the list.
+    d.indexed.RemoveAll();
+    d.walked.RemoveAll();
+    for (EntityRecord* r = d.list.first(); r; r = r->next) d.Register(*r);
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+    ExpectSameSearches(d.indexed, random, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SnapDifferential, testing::Values(1u, 2u, 3u, 4u, 5u));
+
+}  // namespace
