@@ -1,0 +1,166 @@
+#include "app/quendol2_app.h"
+
+#include "app/about_dlg.h"
+#include "app/app_icon.h"
+#include "app/command_line.h"
+#include "app/main_frame.h"
+#include "app/splash_wnd.h"
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/qt/ini_profile.h"
+#include "platform/qt/qt_user_services.h"
+#include "resources/command_ids.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+
+#include <filesystem>
+
+CQuendol2App* g_app = nullptr;
+
+namespace {
+
+constexpr const char* kNoDataFolderMessage =
+    "データフォルダを決められないため、Quendol2 を起動できません。\n"
+    "環境変数 HOME（または XDG_DATA_HOME）が絶対パスを指しているか、"
+    "ホームフォルダのパスが長すぎないかを確認してください。";
+
+}  // namespace
+
+CQuendol2App::CQuendol2App(UserServices& userServices, FolderResolver resolveFolders)
+    : userServices_(userServices), resolveFolders_(std::move(resolveFolders))
+{
+    ApplySettingStartValues();
+    g_app = this;
+}
+
+CQuendol2App::~CQuendol2App()
+{
+    if (g_app == this) g_app = nullptr;
+}
+
+bool CQuendol2App::InitInstance(const QStringList& arguments)
+{
+    // The common controls, OLE and the control container that the program
+    // once initialised here have no counterpart: Qt's widgets need no set-up.
+    const CommandLineInfo commandLine = ParseCommandLine(arguments);
+    g_showSplash = commandLine.showSplash ? 1 : 0;
+
+    const std::optional<AppFolders> folders = resolveFolders_();
+    if (!folders) {
+        userServices_.ShowMessage(kNoDataFolderMessage);
+        return false;
+    }
+    g_dataFolder = folders->dataFolder;
+    g_partsFolder = folders->partsFolder;
+
+    profile_ = std::make_unique<IniProfile>();
+    recentFiles_.Load(*profile_);
+
+    // One document, its main window and view. The document type is made known
+    // to the desktop by the installed .desktop file and MIME type, not here.
+    document_ = std::make_unique<CQuendol2Doc>(userServices_);
+    mainFrame_ = std::make_unique<CMainFrame>(*document_, recentFiles_);
+    BindCommands();
+    qApp->installEventFilter(this);
+
+    const bool started =
+        commandLine.fileName ? OpenDocumentFile(*commandLine.fileName) : document_->OnNewDocument();
+    if (!started) {
+        mainFrame_.reset();
+        document_.reset();
+        return false;
+    }
+    mainFrame_->UpdateTitle();
+    // Without a window manager nothing maximises a window; it then covers the
+    // screen's work area all the same.
+    if (const QScreen* screen = mainFrame_->screen()) mainFrame_->setGeometry(screen->availableGeometry());
+    mainFrame_->showMaximized();
+    mainFrame_->repaint();
+    // The splash window was made before the main window was shown.
+    if (g_splashWnd) g_splashWnd->raise();
+    return true;
+}
+
+void CQuendol2App::OnAppAbout()
+{
+    CAboutDlg dialog(mainFrame_.get());
+    dialog.exec();
+}
+
+bool CQuendol2App::eventFilter(QObject* watched, QEvent* event)
+{
+    return PreTranslateMessage(event) || QObject::eventFilter(watched, event);
+}
+
+bool CQuendol2App::PreTranslateMessage(QEvent* event)
+{
+    if (g_splashWnd == nullptr) return false;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Claimed, so that the key press that follows is delivered (and
+            // swallowed below) instead of running a shortcut.
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress:
+            g_splashWnd->Dismiss();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CQuendol2App::BindCommands()
+{
+    mainFrame_->BindCommand(kCmdFileNew, [this] { OnFileNew(); });
+    mainFrame_->BindCommand(kCmdFileOpen, [this] { OnFileOpen(); });
+    mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
+    mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
+    mainFrame_->SetOpenFileHandler([this](const std::string& path) { OpenDocumentFile(path); });
+}
+
+void CQuendol2App::OnFileNew()
+{
+    if (document_->OnNewDocument()) mainFrame_->UpdateTitle();
+}
+
+void CQuendol2App::OnFileOpen()
+{
+    const FileDialogRequest request{
+        "開く", "", {{"Quendol2 Files (*.qnd)", {"*.qnd"}}, {"すべてのファイル (*.*)", {"*"}}}, "qnd"};
+    if (const auto path = userServices_.ChooseFileToOpen(request)) OpenDocumentFile(*path);
+}
+
+bool CQuendol2App::OpenDocumentFile(const std::string& path)
+{
+    if (!document_->OnOpenDocument(path)) {
+        // A recent entry that cannot be opened leaves the list.
+        const std::size_t entries = recentFiles_.Entries().size();
+        recentFiles_.Remove(path);
+        if (recentFiles_.Entries().size() != entries) recentFiles_.Save(*profile_);
+        return false;
+    }
+    document_->SetTitle(std::filesystem::path(path).filename().string());
+    recentFiles_.Add(path);
+    recentFiles_.Save(*profile_);
+    mainFrame_->UpdateTitle();
+    return true;
+}
+
+int RunQuendol2(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Quendol2");
+    QApplication::setApplicationVersion("2.0");
+    QApplication::setOrganizationName("PELLAR KOVA");
+    QApplication::setWindowIcon(AppIcon());
+
+    QtUserServices userServices;
+    CQuendol2App app(userServices);
+    if (!app.InitInstance(QApplication::arguments().mid(1))) return kStartFailedExitCode;
+    userServices.SetParent(app.GetMainFrame());
+    return QApplication::exec();
+}

@@ -1,0 +1,71 @@
+// The application object: it gives the process-wide settings their start
+// values, starts the program (folders, profile, document, main window, the
+// command line) and keeps the splash window's first key or click from
+// reaching the window below it.
+#pragma once
+
+#include "platform/app_paths.h"
+#include "platform/profile.h"
+#include "platform/recent_file_list.h"
+#include "platform/user_services.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class CMainFrame;
+class CQuendol2Doc;
+
+// The exit code of a start that fails.
+inline constexpr int kStartFailedExitCode = 1;
+
+class CQuendol2App : public QObject {
+    Q_OBJECT
+public:
+    using FolderResolver = std::function<std::optional<AppFolders>()>;
+
+    // Applies the start values of every setting. A QApplication must exist.
+    explicit CQuendol2App(
+        UserServices& userServices, FolderResolver resolveFolders = [] { return ResolveAppFolders(); });
+    ~CQuendol2App() override;
+
+    // Starts the program; arguments are the program's arguments without its
+    // name. True keeps the program running; false ends it with
+    // kStartFailedExitCode, with no main window left.
+    bool InitInstance(const QStringList& arguments);
+
+    void OnAppAbout();
+
+    CMainFrame* GetMainFrame() const { return mainFrame_.get(); }
+    CQuendol2Doc* GetDocument() const { return document_.get(); }
+    const RecentFileList& GetRecentFiles() const { return recentFiles_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool PreTranslateMessage(QEvent* event);
+    void BindCommands();
+    void OnFileNew();
+    void OnFileOpen();
+    // Reads the file into the document; false, after a message, when it cannot.
+    bool OpenDocumentFile(const std::string& path);
+
+    UserServices& userServices_;
+    FolderResolver resolveFolders_;
+    std::unique_ptr<Profile> profile_;
+    RecentFileList recentFiles_;
+    std::unique_ptr<CQuendol2Doc> document_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+};
+
+// The application object while it exists, else null.
+extern CQuendol2App* g_app;
+
+// The program: makes the QApplication and the application object, starts it
+// and runs the event loop. Returns the process's exit code.
+int RunQuendol2(int argc, char** argv);

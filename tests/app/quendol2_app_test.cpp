@@ -1,0 +1,153 @@
+#include "app_fixture.h"
+
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "resources/command_ids.h"
+#include "view/quendol_view.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+bool AnyTopLevelWidgetVisible()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible()) return true;
+    return false;
+}
+
+using StartUpTest = AppFixture;
+
+TEST_F(StartUpTest, NewDrawingInAMaximisedMainWindow)
+{
+    ASSERT_TRUE(Start());
+
+    CMainFrame* frame = app_->GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(frame->windowTitle(), QString("無　題 - Quendol2"));
+    EXPECT_EQ(frame->centralWidget(), frame->GetView());
+    EXPECT_TRUE(frame->acceptDrops());
+    EXPECT_FALSE(app_->GetDocument()->IsModified());
+    EXPECT_TRUE(services_.Messages().empty());
+
+    EXPECT_EQ(g_dataFolder, Home() / ".local/share/PELLAR KOVA/Quendol2");
+    EXPECT_EQ(g_partsFolder, Home() / "部品データ");
+    // Start-up only decides the folders; the document creates them when it writes its files.
+    EXPECT_FALSE(std::filesystem::exists(g_dataFolder));
+}
+
+TEST_F(StartUpTest, TheApplicationObjectAppliesTheStartValues)
+{
+    g_moduleSize = 910.0f;
+    g_pointX = 1.0f;
+    g_pillarNames[0].clear();
+    MakeApp();
+    EXPECT_EQ(g_pointX, 910.0f);
+    EXPECT_FALSE(g_pillarNames[0].empty());
+    EXPECT_EQ(g_app, app_.get());
+}
+
+TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
+{
+    ASSERT_TRUE(Start());
+    const CMainFrame& frame = *app_->GetMainFrame();
+    struct Row {
+        int id;
+        const char* caption;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {kCmdFileNew, "新規作成(&N)", true},
+        {kCmdFileOpen, "開く(&O)...", true},
+        {kCmdFilePrintSetup, "プリンタの設定(&R)...", false},
+        {kCmdAppExit, "アプリケーションの終了(&X)", true},
+        {kCmdAppAbout, "バージョン情報 Quendol2(&A)...", true},
+    };
+    for (const Row& row : rows) {
+        QAction* action = frame.CommandAction(row.id);
+        ASSERT_NE(action, nullptr) << row.id;
+        EXPECT_EQ(action->text(), QString(row.caption)) << row.id;
+        EXPECT_EQ(action->isEnabled(), row.enabled) << row.id;
+    }
+}
+
+TEST_F(StartUpTest, FoldersThatCannotBeDeterminedEndTheStartWithNoWindow)
+{
+    app_ = std::make_unique<CQuendol2App>(services_, [] { return std::optional<AppFolders>(); });
+
+    EXPECT_FALSE(app_->InitInstance({}));
+    static_assert(kStartFailedExitCode == 1);
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_NE(services_.Messages()[0].text.find("データフォルダ"), std::string::npos);
+    EXPECT_EQ(app_->GetMainFrame(), nullptr);
+    EXPECT_EQ(app_->GetDocument(), nullptr);
+    EXPECT_EQ(g_splashWnd, nullptr);
+    EXPECT_FALSE(AnyTopLevelWidgetVisible());
+}
+
+TEST_F(StartUpTest, AFileThatCannotBeOpenedEndsTheStartWithNoWindow)
+{
+    const std::string path = (Home() / "plan.qnd").string();
+
+    EXPECT_FALSE(Start({QString::fromStdString(path)}));
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_NE(services_.Messages()[0].text.find(path), std::string::npos);
+    EXPECT_EQ(app_->GetMainFrame(), nullptr);
+    EXPECT_EQ(g_splashWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(AnyTopLevelWidgetVisible());
+}
+
+TEST_F(StartUpTest, FileOpenAsksForADrawingAndKeepsTheDrawingWhenItCannotBeRead)
+{
+    ASSERT_TRUE(Start());
+    services_.QueueFileToOpen("/nowhere/plan.qnd");
+
+    app_->GetMainFrame()->CommandAction(kCmdFileOpen)->trigger();
+
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].filters[0].patterns, std::vector<std::string>{"*.qnd"});
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_NE(services_.Messages()[0].text.find("/nowhere/plan.qnd"), std::string::npos);
+    EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("無　題 - Quendol2"));
+    EXPECT_TRUE(app_->GetRecentFiles().Entries().empty());
+}
+
+TEST_F(StartUpTest, ADroppedFileIsOpenedLikeFileOpen)
+{
+    ASSERT_TRUE(Start());
+    CMainFrame& frame = *app_->GetMainFrame();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/nowhere/dropped.qnd")});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+
+    QCoreApplication::sendEvent(&frame, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QCoreApplication::sendEvent(&frame, &drop);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_NE(services_.Messages()[0].text.find("/nowhere/dropped.qnd"), std::string::npos);
+}
+
+TEST_F(StartUpTest, AboutRunsTheAboutBoxModally)
+{
+    ASSERT_TRUE(Start());
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shownTitle = box->windowTitle();
+            box->close();
+        }
+    });
+    app_->GetMainFrame()->CommandAction(kCmdAppAbout)->trigger();
+    EXPECT_EQ(shownTitle, QString("Quendol2 のバージョン情報"));
+}
+
+}  // namespace
