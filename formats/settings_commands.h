@@ -1,0 +1,56 @@
+// What the settings commands of the "設定" menu do to the settings once their
+// dialog has closed. The document runs the dialog and hands its result here.
+#pragma once
+
+#include "formats/settings_file.h"
+#include "model/global_settings.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+// Room attributes (32823): the room colour palette of the document's record
+// and the custom colours, as the presets dialog edits them.
+struct RoomColourSettings {
+    std::array<COLORREF, kRoomPaletteSize> roomColours{};
+    std::array<COLORREF, 16> customColours{};
+};
+// The dialog's seed: the record's palette and the custom colours in force.
+RoomColourSettings RoomColourSettingsFrom(const SettingsRecord& record);
+// Taken back whatever the dialog's result: the palette into the record, the
+// custom colours into the record and g_customColours. The file is not written.
+void ApplyRoomColourSettings(SettingsRecord& record, const RoomColourSettings& edited);
+
+// Pillar and wall attributes (32824).
+inline constexpr std::size_t kPillarNameMaxChars = 12;
+struct PillarWallSettings {
+    float wallWidth = 0.0f;
+    float pillarSize = 0.0f;
+    COLORREF wallColour = 0;
+    std::array<std::string, kPillarKindCount> pillarNames;  // CP932
+};
+PillarWallSettings PillarWallSettingsFromGlobals();
+// On OK: the globals take the values; each name is cut to 12 characters and
+// to the bytes its field holds. The file is not written.
+void ApplyPillarWallSettings(const PillarWallSettings& edited);
+
+// Parts folder (32825), on OK. The folder becomes g_partsFolder only when the
+// settings file can hold it (PartsFolderField); false leaves it unchanged, for
+// the caller to report.
+bool ApplyPartsFolderSetting(const std::filesystem::path& folder);
+
+// The record that the pen and equipment-colour commands start from: the
+// file's content over the document's record, or the document's record alone
+// when the file cannot be read.
+SettingsRecord SettingsCommandBaseRecord(const std::filesystem::path& file,
+                                         const SettingsRecord& documentSettings);
+
+// Pens (32839), on OK with the dialog's edited copy of the base record: the
+// copy is written whole; only when that succeeds do the pen colours, pen
+// widths and member pens become the globals. False when the write failed.
+bool ApplyPenSettings(const std::filesystem::path& file, const SettingsRecord& edited);
+
+// Equipment colours (32841), on OK: the dialog has changed
+// g_equipPaintColour1 and 2 directly; they go into the base record, which is
+// written. False when the write failed (the globals keep the colours).
+bool ApplyEquipmentColours(const std::filesystem::path& file, SettingsRecord base);
