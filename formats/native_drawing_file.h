@@ -1,0 +1,104 @@
+// The drawing's own file format (".qnd", signature "QDL", version 2; version 1
+// is read too). The layout is in native_drawing_layout.h.
+//
+// Writing produces the whole file in memory; saving puts it beside the target
+// and renames it over the target only once every byte is on disk. Reading
+// first decodes and checks the whole file without touching any list, so that
+// a bad file changes nothing; only a good one is appended to the caller's
+// entity list, with its snap points.
+#pragma once
+
+#include "formats/drawing_header_block.h"
+#include "model/entity_record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class EntityList;
+class SnapPointList;
+
+// Module values a drawing brings back as they are; anything else (not a
+// number included) reads as the default module. The range is the module
+// dialog's, widened down to the smallest module older drawings were read with.
+inline constexpr float kMinimumReadModule = 450.0f;
+inline constexpr float kMaximumReadModule = 3000.0f;
+inline constexpr float kDefaultReadModule = 910.0f;
+
+// --- Writing.
+
+// The whole file for the drawing whose first element is `first`: every element
+// but the generated parts of dimensions, in list order. Nothing when `first`
+// is null (a drawing always holds its module record).
+std::optional<std::vector<std::uint8_t>> WriteNativeDrawing(const DrawingHeaderBlock& header,
+                                                            const EntityRecord* first);
+
+struct NativeSaveResult {
+    bool ok = false;
+    // When !ok: "ファイルの書き込みに失敗しました。" and the reason (UTF-8).
+    std::string message;
+};
+
+// Writes the file to a temporary file beside `file` and renames it over
+// `file` only when everything was written, so that a failed save leaves the
+// previous file as it was.
+NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const DrawingHeaderBlock& header,
+                                       const EntityRecord* first);
+
+// --- Reading.
+
+// One element as the file stores it, ready for EntityList::AddStoredEntity.
+struct StoredElement {
+    StoredEntityHeader header;
+    COLORREF colour = 0;
+    std::vector<std::int16_t> codes;
+    std::vector<float> values;
+    std::string text;      // CP932
+    std::string fontName;  // CP932; empty gives the default face
+    float memberValue = 0.0f;
+    float widthValue = 0.0f;
+    float areaValue = 0.0f;
+};
+
+struct NativeDrawing {
+    DrawingHeaderBlock header;
+    std::vector<StoredElement> elements;
+};
+
+// Reading messages say what is wrong ("ファイルが途中で切れています（要素の表）。",
+// "要素 3：文字列が終わっていません。"); the caller shows them after a line that
+// names the file.
+struct NativeDecodeResult {
+    bool ok = false;
+    std::string message;  // when !ok (UTF-8)
+    NativeDrawing drawing;
+};
+
+// Decodes and checks the whole file; touches no list.
+NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes);
+// Reads the file and decodes it; the message also covers a file that cannot
+// be opened or read.
+NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file);
+
+// Appends the decoded elements in order with EntityList::AddStoredEntity
+// (which rebuilds the parts of dimensions) and registers the snap points of
+// each element added. Returns the number of elements left out: lines and
+// dimensions the list refuses, and elements holding a value that is not a
+// finite number. A module record that becomes the list's first element gets
+// the default module in place of one outside the accepted range.
+std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints);
+
+struct NativeReadResult {
+    bool ok = false;
+    std::string message;  // when !ok (UTF-8)
+    std::size_t refusedElements = 0;
+};
+
+// Decode and append in one step: on success fills `header` and appends to the
+// lists; on failure changes none of the three.
+NativeReadResult ReadNativeDrawing(std::span<const std::uint8_t> bytes, DrawingHeaderBlock& header,
+                                   EntityList& list, SnapPointList& snapPoints);

@@ -1,0 +1,307 @@
+#include "formats/native_drawing_file.h"
+
+#include "formats/byte_codec.h"
+#include "formats/native_drawing_layout.h"
+#include "model/entity_list.h"
+#include "model/snap_point_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace native_file;
+
+namespace {
+
+constexpr std::int16_t kLastFloor = 2;
+constexpr std::int16_t kLastLayer = static_cast<std::int16_t>(kLayerCount) - 1;
+// A text stored with a width of at most this takes its height as its width.
+constexpr float kNarrowestTextWidth = 1.1f;
+
+std::string Problem(std::string_view what, std::size_t record)
+{
+    return "要素 " + std::to_string(record + 1) + "：" + std::string(what);
+}
+
+// Decodes one file. Every count, offset and length is checked against the
+// bytes that are really there before anything is allocated, and the blocks
+// the records name may not add up to more than the file holds, so that a few
+// records pointing at one large block cannot multiply it.
+class DrawingDecoder {
+public:
+    explicit DrawingDecoder(std::span<const std::uint8_t> bytes) : file_(bytes), blockBudget_(bytes.size()) {}
+
+    NativeDecodeResult Decode()
+    {
+        NativeDecodeResult result;
+        if (file_.Size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters,
+                                                      file_.BytesAt(0, kSignatureLetters)->begin())) {
+            result.message = "Quendol2 の図面ファイル（.qnd）ではありません。";
+            return result;
+        }
+        if (file_.Size() < kIndexOffset + kIndexSize) {
+            result.message = "ファイルが途中で切れています（索引）。";
+            return result;
+        }
+        NativeDrawing& drawing = result.drawing;
+        DecodeHeader(drawing.header);
+        version_ = *file_.U16At(drawing_header::kVersion);
+
+        const std::uint64_t table = *file_.U32At(kIndexTableOffset);
+        const std::uint64_t count = *file_.U32At(kIndexSecondCount);
+        if (table + count * kRecordSize > file_.Size()) {
+            result.message = "ファイルが途中で切れています（要素の表）。";
+            return result;
+        }
+        drawing.elements.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            StoredElement element;
+            if (const char* problem = DecodeRecord(table + kRecordSize * i, element)) {
+                result.message = Problem(problem, i);
+                result.drawing.elements.clear();
+                return result;
+            }
+            drawing.elements.push_back(std::move(element));
+        }
+        result.ok = true;
+        return result;
+    }
+
+private:
+    void DecodeHeader(DrawingHeaderBlock& block) const
+    {
+        const auto image = *file_.BytesAt(0, kDrawingHeaderSize);
+        std::copy(image.begin(), image.end(), block.header.begin());
+        for (std::size_t i = 0; i < kReservedHeaderCount; ++i)
+            block.reservedHeader[i] = *file_.U32At(kReservedValues + 4 * i);
+        for (std::size_t i = 0; i < kDisplayStateCount; ++i)
+            block.layerFlags[i] = static_cast<std::int8_t>(*file_.U8At(kDisplayStates + i));
+        block.otherFloorMode = *file_.I16At(kOtherFloorMode);
+    }
+
+    // Null when the record decoded, else what is wrong with it.
+    const char* DecodeRecord(std::size_t at, StoredElement& e)
+    {
+        auto i16 = [&](std::size_t field) { return *file_.I16At(at + field); };
+        auto slot = [&](std::size_t k) { return *file_.F32At(at + kRecSlots + 4 * k); };
+        StoredEntityHeader& h = e.header;
+        h.kind = i16(kRecKind);
+        h.subkind = i16(kRecSubkind);
+        h.attr = i16(kRecAttr);
+        h.penCode = i16(kRecPenCode);
+        // Floor and layer index the display-state arrays everywhere.
+        h.floor = std::clamp<std::int16_t>(i16(kRecFloor), 0, kLastFloor);
+        h.layer = std::clamp<std::int16_t>(i16(kRecLayer), 0, kLastLayer);
+        h.category = i16(kRecCategory);
+        h.sequence = i16(kRecSequence);
+        e.colour = *file_.U32At(at + kRecColour);
+        const std::int32_t count = *file_.I32At(at + kRecCount);
+        const std::uint32_t data = *file_.U32At(at + kRecData);
+
+        const KindLayout kind = LayoutOfKind(h.kind);
+        std::size_t n = 0;
+        const char* problem = nullptr;
+        switch (kind.layout) {
+            case Layout::Inline:
+                SlotValues(e, at, kind);
+                break;
+            case Layout::Text:
+                SlotValues(e, at, kind);
+                if (!(e.values[3] > kNarrowestTextWidth)) e.values[3] = e.values[2];
+                if (data != 0) problem = ReadTexts(e, data, count, at);
+                break;
+            case Layout::LeaderText: {
+                if (!CountFromFloat(slot(0), n)) return "値の数が正しくありません。";
+                if (const char* p = ReadCodesAndValues(e, data, n)) return p;
+                const float textLength = slot(2);
+                if (textLength != 0.0f) {
+                    std::size_t length = 0;
+                    if (!CountFromFloat(textLength, length)) return "文字列の長さが正しくありません。";
+                    // The text lies directly behind the values. Its offset is
+                    // also stored as a float, which cannot hold every offset of
+                    // a file larger than 16 MB exactly.
+                    problem = ReadTexts(e, data + CodeBlockLength(n) + 4 * n,
+                                        static_cast<std::int64_t>(length), at);
+                }
+                break;
+            }
+            case Layout::CodesAndValues:
+                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
+                problem = ReadCodesAndValues(e, data, n);
+                e.memberValue = slot(0);
+                e.widthValue = slot(1);
+                break;
+            case Layout::Values:
+                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
+                problem = ReadValues(e, data, n);
+                break;
+            case Layout::Image:
+                SlotValues(e, at, kind);
+                if (data != 0) problem = ReadString(data, count, e.text);
+                break;
+            case Layout::Symbol:
+                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
+                problem = ReadValues(e, data, n);
+                e.memberValue = slot(0);
+                e.widthValue = slot(1);
+                e.areaValue = slot(2);
+                if (RebuildsRoomCodes(h.kind)) {
+                    e.codes.resize(n);
+                    for (std::size_t k = 0; k < n; ++k) e.codes[k] = k % 2 == 0 ? 10 : 20;
+                }
+                break;
+            case Layout::None:
+                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
+                break;
+        }
+        if (problem) return problem;
+        if (kind.layout != Layout::None) {
+            h.valueCount = static_cast<std::int16_t>(e.values.size());
+        } else {
+            // The reserved kinds 25, 32 and 33 own arrays but the file keeps
+            // no values for them: they come back empty rather than refused.
+            h.valueCount = static_cast<std::int16_t>(StorageOfKind(h.kind) == KindStorage::None ? n : 0);
+        }
+        if (h.kind == EK_EQUIPMENT && version_ == kEquipmentTensVersion) {
+            const int s = h.subkind;
+            h.subkind = static_cast<std::int16_t>(s + (s / 10) * 90);
+        }
+        return nullptr;
+    }
+
+    void SlotValues(StoredElement& e, std::size_t at, const KindLayout& kind) const
+    {
+        e.values.resize(kind.slotValues);
+        for (std::size_t k = 0; k < kind.slotValues; ++k) e.values[k] = *file_.F32At(at + kRecSlots + 4 * k);
+        e.codes.assign(kind.codes.begin(), kind.codes.end());
+    }
+
+    static bool CountFromInt(std::int64_t count, std::size_t& n)
+    {
+        if (count < 0 || count > std::numeric_limits<std::int16_t>::max()) return false;
+        n = static_cast<std::size_t>(count);
+        return true;
+    }
+
+    static bool CountFromFloat(float value, std::size_t& n)
+    {
+        if (!(value >= 0.0f && value <= std::numeric_limits<std::int16_t>::max())) return false;
+        return CountFromInt(static_cast<std::int64_t>(value), n);
+    }
+
+    // The bytes [at, at + length) of the file, charged to the block budget;
+    // nothing when they are not all there or more is asked for in total than
+    // the file holds.
+    std::optional<std::span<const std::uint8_t>> Block(std::uint64_t at, std::size_t length)
+    {
+        if (at > file_.Size() || length > blockBudget_) return std::nullopt;
+        auto bytes = file_.BytesAt(static_cast<std::size_t>(at), length);
+        if (bytes) blockBudget_ -= length;
+        return bytes;
+    }
+
+    const char* ReadCodesAndValues(StoredElement& e, std::uint64_t at, std::size_t n)
+    {
+        auto codes = Block(at, CodeBlockLength(n));
+        if (!codes) return "ファイルが途中で切れています。";
+        ByteReader reader(*codes);
+        e.codes.resize(n);
+        for (std::int16_t& code : e.codes) code = reader.ReadI16();
+        return ReadValues(e, at + CodeBlockLength(n), n);
+    }
+
+    const char* ReadValues(StoredElement& e, std::uint64_t at, std::size_t n)
+    {
+        auto values = Block(at, 4 * n);
+        if (!values) return "ファイルが途中で切れています。";
+        ByteReader reader(*values);
+        e.values.resize(n);
+        for (float& v : e.values) v = reader.ReadF32();
+        return nullptr;
+    }
+
+    // A string block: its bytes up to the first NUL, which must be inside it.
+    const char* ReadString(std::uint64_t at, std::int64_t length, std::string& out)
+    {
+        if (length < 0) return "文字列の長さが正しくありません。";
+        auto block = Block(at, static_cast<std::size_t>(length));
+        if (!block) return "ファイルが途中で切れています。";
+        if (length == 0) return nullptr;
+        const auto nul = std::find(block->begin(), block->end(), std::uint8_t(0));
+        if (nul == block->end()) return "文字列が終わっていません。";
+        out.assign(block->begin(), nul);
+        return nullptr;
+    }
+
+    // The text block and the font-name block directly behind it, whose length
+    // the record's attribute field holds; the element's attribute becomes it.
+    const char* ReadTexts(StoredElement& e, std::uint64_t at, std::int64_t textLength, std::size_t record)
+    {
+        if (const char* p = ReadString(at, textLength, e.text)) return p;
+        const std::int16_t fontLength = *file_.I16At(record + kRecAttr);
+        if (const char* p = ReadString(at + static_cast<std::uint64_t>(textLength), fontLength, e.fontName))
+            return p;
+        e.header.attr = fontLength;
+        return nullptr;
+    }
+
+    ByteReader file_;
+    std::size_t blockBudget_;
+    std::uint16_t version_ = 0;
+};
+
+bool AllFinite(const std::vector<float>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// The module record that opens a drawing brings back every module the
+// program accepts; anything else falls back to the default.
+std::vector<float> WithSaneModule(std::vector<float> values)
+{
+    if (values.size() >= 3) {
+        float& module = values[2];
+        if (!(module >= kMinimumReadModule && module <= kMaximumReadModule)) module = kDefaultReadModule;
+    }
+    return values;
+}
+
+}  // namespace
+
+NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
+{
+    return DrawingDecoder(bytes).Decode();
+}
+
+std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints)
+{
+    std::size_t refused = 0;
+    for (const StoredElement& e : drawing.elements) {
+        std::vector<float> module;
+        const std::vector<float>* values = &e.values;
+        if (!list.first() && e.header.kind == EK_MODULE) values = &(module = WithSaneModule(e.values));
+        if (!AllFinite(*values) ||
+            list.AddStoredEntity(e.header, e.codes, e.colour, *values, e.text, e.fontName, e.memberValue,
+                                 e.widthValue, e.areaValue) != 0) {
+            ++refused;
+            continue;
+        }
+        // The last record is the element, or the last rebuilt part of a
+        // dimension, registered as after a dimension is drawn.
+        snapPoints.RegisterEntity(*list.last());
+    }
+    return refused;
+}
+
+NativeReadResult ReadNativeDrawing(std::span<const std::uint8_t> bytes, DrawingHeaderBlock& header,
+                                   EntityList& list, SnapPointList& snapPoints)
+{
+    NativeDecodeResult decoded = DecodeNativeDrawing(bytes);
+    NativeReadResult result;
+    result.ok = decoded.ok;
+    result.message = std::move(decoded.message);
+    if (!decoded.ok) return result;
+    header = decoded.drawing.header;
+    result.refusedElements = AppendNativeDrawing(decoded.drawing, list, snapPoints);
+    return result;
+}

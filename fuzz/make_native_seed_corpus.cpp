@@ -1,0 +1,70 @@
+// Writes the seed corpus of the native reader's fuzz target into the folder
+// named on the command line: small valid files made by the writer.
+#include "formats/native_drawing_file.h"
+#include "model/entity_list.h"
+#include "tests/formats/native_sample_drawing.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+bool Save(const std::filesystem::path& file, const DrawingHeaderBlock& header, const EntityList& list)
+{
+    const auto bytes = WriteNativeDrawing(header, list.first());
+    if (!bytes) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+    return static_cast<bool>(out);
+}
+
+void AddModule(EntityList& list)
+{
+    native_sample::AddTop(list, {EK_MODULE, 0, 0, 0, 0, 0, {10, 20, 30}, {0, 0, 910}}, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    bool ok = true;
+
+    EntityList newDrawing;
+    AddModule(newDrawing);
+    ok &= Save(folder / "new_drawing.qnd", {}, newDrawing);
+
+    EntityList everyKind;
+    native_sample::BuildElements(everyKind);
+    ok &= Save(folder / "every_kind.qnd", native_sample::Header(), everyKind);
+
+    // One dimension of each builder: linear, chain, perimeter, angle, area.
+    EntityList dimensions;
+    AddModule(dimensions);
+    for (std::int16_t subkind : {0, 1, 3, 6, 8}) {
+        native_sample::Element dimension = native_sample::Dimension();
+        dimension.subkind = subkind;
+        native_sample::AddTop(dimensions, dimension, 0);
+    }
+    ok &= Save(folder / "dimensions.qnd", {}, dimensions);
+
+    // Equipment as version 1 files stored it (category * 10 + item).
+    EntityList equipment;
+    AddModule(equipment);
+    native_sample::AddTop(equipment, {EK_EQUIPMENT, 23, 0, 1, 0, 0, {}, {500, 500, 90, 0, 0}}, 0,
+                          CATEGORY_SYMBOL, 1);
+    DrawingHeaderBlock version1;
+    auto bytes = WriteNativeDrawing(version1, equipment.first());
+    if (bytes) {
+        (*bytes)[drawing_header::kVersion] = 1;
+        std::ofstream out(folder / "version1_equipment.qnd", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        ok &= static_cast<bool>(out);
+    }
+    return ok && bytes ? 0 : 1;
+}
