@@ -1,7 +1,9 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test:
 #   1. the core library and its tests under AddressSanitizer and UBSan,
-#   2. the whole program and all tests (the CTest summary closes the output).
+#   2. the native drawing reader under libFuzzer for a bounded time
+#      (FUZZ_SECONDS, 60 by default),
+#   3. the whole program and all tests (the CTest summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,9 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan -j "$jobs" --timeout 600
+
+echo "== Fuzzing"
+./scripts/fuzz.sh
 
 echo "== Program and all tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
