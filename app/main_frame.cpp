@@ -7,6 +7,7 @@
 #include "resources/main_menu.h"
 #include "view/quendol_view.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -116,4 +117,13 @@ void CMainFrame::dropEvent(QDropEvent* event)
             if (openFile_) openFile_(file);
         },
         Qt::QueuedConnection);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (mayClose_ && !mayClose_()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

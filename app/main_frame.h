@@ -19,6 +19,7 @@ class CMainFrame : public QMainWindow {
 public:
     using CommandHandler = std::function<void()>;
     using OpenFileHandler = std::function<void(const std::string& path)>;
+    using CloseGuard = std::function<bool()>;
 
     // Builds the window; its last step shows the splash window.
     CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles);
@@ -29,6 +30,8 @@ public:
     // Opens a file that was dropped on the window or chosen from the
     // recent-file list (UTF-8 path).
     void SetOpenFileHandler(OpenFileHandler handler) { openFile_ = std::move(handler); }
+    // Asked before the window closes; false keeps it open.
+    void SetCloseGuard(CloseGuard guard) { mayClose_ = std::move(guard); }
 
     // Shows the document's title in the title bar.
     void UpdateTitle();
@@ -39,6 +42,7 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
@@ -50,6 +54,7 @@ private:
     std::map<int, QAction*> actions_;
     std::map<int, CommandHandler> handlers_;
     OpenFileHandler openFile_;
+    CloseGuard mayClose_;
     QMenu* fileMenu_ = nullptr;
     QAction* recentFilesPlace_ = nullptr;  // the recent entries are put before it
     std::vector<QAction*> recentFileActions_;

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/splash_wnd.h"
+#include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/ini_profile.h"
@@ -21,6 +22,9 @@ CQuendol2App* g_app = nullptr;
 
 namespace {
 
+const std::vector<FileFilter> kDrawingFilters = {{"Quendol2 Files (*.qnd)", {"*.qnd"}},
+                                                 {"すべてのファイル (*.*)", {"*"}}};
+
 constexpr const char* kNoDataFolderMessage =
     "データフォルダを決められないため、Quendol2 を起動できません。\n"
     "環境変数 HOME（または XDG_DATA_HOME）が絶対パスを指しているか、"
@@ -29,7 +33,9 @@ constexpr const char* kNoDataFolderMessage =
 }  // namespace
 
 CQuendol2App::CQuendol2App(UserServices& userServices, FolderResolver resolveFolders)
-    : userServices_(userServices), resolveFolders_(std::move(resolveFolders))
+    : userServices_(userServices),
+      resolveFolders_(std::move(resolveFolders)),
+      mailClient_(std::make_unique<XdgEmailClient>())
 {
     ApplySettingStartValues();
     g_app = this;
@@ -117,21 +123,70 @@ void CQuendol2App::BindCommands()
 {
     mainFrame_->BindCommand(kCmdFileNew, [this] { OnFileNew(); });
     mainFrame_->BindCommand(kCmdFileOpen, [this] { OnFileOpen(); });
+    mainFrame_->BindCommand(kCmdFileSave, [this] { OnFileSave(); });
+    mainFrame_->BindCommand(kCmdFileSaveAs, [this] { OnFileSaveAs(); });
+    mainFrame_->BindCommand(kCmdFileSendMail, [this] {
+        document_->OnFileSendMail([this] { OnFileSaveAs(); }, *profile_, *mailClient_);
+    });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
-    mainFrame_->SetOpenFileHandler([this](const std::string& path) { OpenDocumentFile(path); });
+    mainFrame_->SetOpenFileHandler([this](const std::string& path) {
+        if (SaveModified()) OpenDocumentFile(path);
+    });
+    mainFrame_->SetCloseGuard([this] { return SaveModified(); });
+}
+
+bool CQuendol2App::SaveModified()
+{
+    if (!document_->IsModified()) return true;
+    switch (userServices_.AskYesNoCancel(document_->GetTitle() + " への変更を保存しますか?")) {
+        case MessageAnswer::Yes:
+            OnFileSave();
+            return !document_->IsModified();
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CQuendol2App::OnFileNew()
 {
+    if (!SaveModified()) return;
     if (document_->OnNewDocument()) mainFrame_->UpdateTitle();
 }
 
 void CQuendol2App::OnFileOpen()
 {
-    const FileDialogRequest request{
-        "開く", "", {{"Quendol2 Files (*.qnd)", {"*.qnd"}}, {"すべてのファイル (*.*)", {"*"}}}, "qnd"};
+    if (!SaveModified()) return;
+    const FileDialogRequest request{"開く", "", kDrawingFilters, "qnd"};
     if (const auto path = userServices_.ChooseFileToOpen(request)) OpenDocumentFile(*path);
+}
+
+void CQuendol2App::OnFileSave()
+{
+    if (document_->GetPathName().empty()) {
+        OnFileSaveAs();
+    } else {
+        SaveDocumentFile(document_->GetPathName().string());
+    }
+}
+
+void CQuendol2App::OnFileSaveAs()
+{
+    // The dialog starts at the drawing's file, or at its title in the current folder.
+    const std::filesystem::path& current = document_->GetPathName();
+    const std::string initial = current.empty() ? document_->GetTitle() + ".qnd" : current.string();
+    const FileDialogRequest request{"名前を付けて保存", initial, kDrawingFilters, "qnd"};
+    if (const auto path = userServices_.ChooseFileToSave(request)) SaveDocumentFile(*path);
+}
+
+void CQuendol2App::SaveDocumentFile(const std::string& path)
+{
+    // A failed save has told the user and left the drawing modified.
+    if (!document_->OnSaveDocument(path)) return;
+    AddRecentFile(path);
+    mainFrame_->UpdateTitle();
 }
 
 bool CQuendol2App::OpenDocumentFile(const std::string& path)
@@ -143,11 +198,15 @@ bool CQuendol2App::OpenDocumentFile(const std::string& path)
         if (recentFiles_.Entries().size() != entries) recentFiles_.Save(*profile_);
         return false;
     }
-    document_->SetTitle(std::filesystem::path(path).filename().string());
-    recentFiles_.Add(path);
-    recentFiles_.Save(*profile_);
+    AddRecentFile(path);
     mainFrame_->UpdateTitle();
     return true;
+}
+
+void CQuendol2App::AddRecentFile(const std::string& path)
+{
+    recentFiles_.Add(path);
+    recentFiles_.Save(*profile_);
 }
 
 int RunQuendol2(int argc, char** argv)

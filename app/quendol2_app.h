@@ -19,6 +19,7 @@
 
 class CMainFrame;
 class CQuendol2Doc;
+class MailClient;
 
 // The exit code of a start that fails.
 inline constexpr int kStartFailedExitCode = 1;
@@ -50,15 +51,25 @@ protected:
 private:
     bool PreTranslateMessage(QEvent* event);
     void BindCommands();
+    // Asks whether a modified drawing is to be saved first; false when the
+    // user cancels or the save fails, so that nothing is lost.
+    bool SaveModified();
     void OnFileNew();
     void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
     // Reads the file into the document; false, after a message, when it cannot.
     bool OpenDocumentFile(const std::string& path);
+    // Saves the document to the file; a failure is reported by the document.
+    void SaveDocumentFile(const std::string& path);
+    // A file that was opened or saved goes to the top of the recent-file list.
+    void AddRecentFile(const std::string& path);
 
     UserServices& userServices_;
     FolderResolver resolveFolders_;
     std::unique_ptr<Profile> profile_;
     RecentFileList recentFiles_;
+    std::unique_ptr<MailClient> mailClient_;
     std::unique_ptr<CQuendol2Doc> document_;
     std::unique_ptr<CMainFrame> mainFrame_;
 };

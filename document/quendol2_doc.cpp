@@ -1,19 +1,198 @@
 #include "document/quendol2_doc.h"
 
-CQuendol2Doc::CQuendol2Doc(UserServices& userServices) : userServices_(userServices) {}
+#include "document/drawing_fixups.h"
+#include "document/protection.h"
+#include "formats/native_drawing_file.h"
+#include "formats/room_presets_file.h"
+#include "model/global_settings.h"
+#include "platform/cp932.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr char kUntitled[] = "無　題";
+
+std::array<std::int8_t, kDisplayStateCount> AllShown()
+{
+    std::array<std::int8_t, kDisplayStateCount> flags{};
+    flags.fill(1);
+    return flags;
+}
+
+}  // namespace
+
+CQuendol2Doc::CQuendol2Doc(UserServices& userServices) : userServices_(userServices)
+{
+    m_layerFlags = AllShown();
+
+    const std::filesystem::path presets = g_dataFolder / kRoomPresetsFileName;
+    // A failure to write the defaults is not reported: the list stays empty.
+    WriteDefaultRoomPresetsFile(presets);
+    g_roomPresetList.Load(presets);
+
+    m_settings = LoadOrCreateSettings(SettingsFile());
+
+    m_header = NewDrawingHeader(Today());
+    title_ = kUntitled;
+}
+
+CQuendol2Doc::~CQuendol2Doc()
+{
+    FreeDrawing();
+    g_roomPresetList.FreeAll();
+    g_partsEntityList.FreeAll();
+    m_entities.Clear();
+}
+
+void CQuendol2Doc::FreeDrawing()
+{
+    m_entities.CommitOperation(m_snapPoints);
+    m_entities.FreeAll();
+    m_snapPoints.RemoveAll();
+}
+
+void CQuendol2Doc::ResetDrawingState()
+{
+    // Everything that a drawing brings with it starts afresh, so that nothing
+    // of the previous drawing (scale, hidden layers, reserved values) passes
+    // into the new one.
+    m_header = NewDrawingHeader(Today());
+    m_reservedValues = {};
+    m_otherFloorMode = 1;
+    m_layerFlags = AllShown();
+    m_buildingArea = 0.0f;
+    m_currentLayer = 0;
+    m_planInfoEntered = 0;
+    m_protection = kNotProtected;
+    g_cadDrawingMode = 0;
+    g_areaTableShown = 0;
+}
 
 bool CQuendol2Doc::OnNewDocument()
 {
-    title_ = "無　題";
+    FreeDrawing();
+    ResetDrawingState();
+    ReloadSettingsForNewDrawing(SettingsFile(), m_settings);
+    if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
+    // The view's first update of a drawing gives an empty list its module
+    // record; the view does not do it yet, so the new drawing does.
+    AddModuleRecordIfEmpty();
+
+    title_ = kUntitled;
+    pathName_.clear();
     modified_ = false;
     return true;
 }
 
-bool CQuendol2Doc::OnOpenDocument(const std::string& path)
+bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
 {
-    // The native reader is not part of this program yet: refuse every file
-    // rather than show an empty drawing under the file's name.
-    userServices_.ShowMessage("図面ファイル \"" + path +
-                              "\" を開けません。\n図面ファイルの読み込みは、この版ではまだできません。");
-    return false;
+    // The file is decoded and checked whole before the drawing on show is
+    // touched, so that a bad file leaves it as it was.
+    NativeDecodeResult decoded = LoadNativeDrawingFile(path);
+    if (!decoded.ok) {
+        userServices_.ShowMessage("図面ファイル \"" + path.string() + "\" を読み込めません。\n" +
+                                  decoded.message);
+        return false;
+    }
+
+    FreeDrawing();
+    g_cadDrawingMode = 0;
+    g_areaTableShown = 0;
+    const std::size_t refused = AppendNativeDrawing(decoded.drawing, m_entities, m_snapPoints);
+
+    const DrawingHeaderBlock& block = decoded.drawing.header;
+    m_header = DecodeDrawingHeader(block.header);
+    m_reservedValues = block.reservedHeader;
+    m_otherFloorMode = block.otherFloorMode;
+    m_layerFlags = block.layerFlags;
+    m_protection = m_header.protection;
+    m_buildingArea = m_header.buildingArea;
+    RelinkFamilies(m_entities);
+    TakePenColoursFromDrawing(m_entities, g_penColours);
+    if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
+    m_planInfoEntered = 1;
+    TakeModuleFromDrawing(m_entities);
+    AddModuleRecordIfEmpty();
+
+    title_ = path.filename().string();
+    pathName_ = path;
+    modified_ = false;
+    if (refused > 0) {
+        userServices_.ShowMessage("図面ファイル \"" + path.string() + "\" の要素のうち " +
+                                  std::to_string(refused) +
+                                  " 個は、正しくない値を含むため読み込みませんでした。");
+    }
+    return true;
+}
+
+bool CQuendol2Doc::OnSaveDocument(const std::filesystem::path& path)
+{
+    m_savePath = path;
+    if (m_planInfoEntered == 0) {
+        // The dialog's Cancel does not stop the save.
+        EditPlanInfo(0);
+        m_planInfoEntered = 1;
+    }
+    if (!StoreDrawing(path)) return false;
+    title_ = path.filename().string();
+    pathName_ = path;
+    modified_ = false;
+    return true;
+}
+
+bool CQuendol2Doc::StoreDrawing(const std::filesystem::path& path)
+{
+    // The file never holds the outline lines of the CAD-drawing mode.
+    if (g_cadDrawingMode && neighbours_.toggleCadDrawing) neighbours_.toggleCadDrawing();
+    m_stored = 0;
+    const NativeSaveResult saved = SaveNativeDrawingFile(path, MakeHeaderBlock(), m_entities.first());
+    if (!saved.ok) {
+        userServices_.ShowMessage(saved.message);
+        return false;
+    }
+    m_stored = 1;
+    return true;
+}
+
+DrawingHeaderBlock CQuendol2Doc::MakeHeaderBlock() const
+{
+    DrawingHeaderBlock block;
+    block.header = EncodeDrawingHeader(m_header);
+    block.reservedHeader = m_reservedValues;
+    block.otherFloorMode = m_otherFloorMode;
+    block.layerFlags = m_layerFlags;
+    return block;
+}
+
+void CQuendol2Doc::RebuildSnapPoints()
+{
+    if (!m_entities.first()) return;
+    m_snapPoints.RemoveAll();
+    for (EntityRecord* e = m_entities.first(); e; e = e->next) m_snapPoints.RegisterEntity(*e);
+}
+
+void CQuendol2Doc::AddModuleRecordIfEmpty()
+{
+    if (m_entities.first()) return;
+    constexpr std::int16_t kCodes[] = {10, 20, 30};
+    const float values[] = {0.0f, 0.0f, g_moduleSize};
+    m_entities.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, kCodes, 0, values);
+}
+
+std::filesystem::path CQuendol2Doc::SettingsFile() const
+{
+    return g_dataFolder / kSettingsFileName;
+}
+
+int CQuendol2Doc::LoadSettings()
+{
+    return LoadSettingsFile(SettingsFile(), m_settings) ? 0 : 1;
+}
+
+int CQuendol2Doc::SaveSettings()
+{
+    CopyGlobalsToSettings(m_settings);
+    return SaveSettingsFile(SettingsFile(), m_settings) ? 0 : 1;
 }

@@ -1,29 +1,177 @@
-// The program's single document: the drawing and what the window shows of
-// it (its title and whether it has unsaved changes).
+// The program's single document: the drawing (entity list with its one-step
+// undo, snap points, header, display states), the settings record, and the
+// services through which elements enter the drawing. New, open and save reuse
+// this one object.
+//
+// The member names follow the rest of the program, which reads and writes
+// them directly (the view copies the layer states, the tools append to the
+// entity list).
 #pragma once
 
+#include "document/document_dialogs.h"
+#include "document/drawing_header.h"
+#include "formats/drawing_header_block.h"
+#include "formats/settings_file.h"
+#include "model/entity_list.h"
+#include "model/snap_point_list.h"
+#include "model/snap_undo_link.h"
+#include "platform/colour.h"
+#include "platform/profile.h"
 #include "platform/user_services.h"
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
+
+class MailClient;
+
+// What the document asks of parts of the program that live elsewhere. An
+// empty one is skipped.
+struct DocumentNeighbours {
+    // Switches the CAD-drawing mode (g_cadDrawingMode) on or off, replacing
+    // the rooms' outline bands by outline lines and back.
+    std::function<void()> toggleCadDrawing;
+    // In CAD-drawing mode: removes every generated outline line and builds them again.
+    std::function<void()> rebuildCadOutlines;
+    // The pen colours changed (new or read drawing): the general-tool picker,
+    // when it is open, lists them again.
+    std::function<void()> penColoursChanged;
+};
 
 class CQuendol2Doc {
 public:
+    // Loads the room presets and the settings file of g_dataFolder, writing
+    // either with its defaults when it is missing, and copies the settings
+    // into the process-wide settings.
     explicit CQuendol2Doc(UserServices& userServices);
+    ~CQuendol2Doc();
+    CQuendol2Doc(const CQuendol2Doc&) = delete;
+    CQuendol2Doc& operator=(const CQuendol2Doc&) = delete;
 
-    // UTF-8; the main window shows it before the program name.
+    // --- What the main window shows. Title and path are UTF-8.
     const std::string& GetTitle() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
+    // The file the drawing was read from or last saved to; empty for a new one.
+    const std::filesystem::path& GetPathName() const { return pathName_; }
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
-    // Starts a new, empty drawing named "無　題".
+    DocumentDialogs& Dialogs() { return dialogs_; }
+    DocumentNeighbours& Neighbours() { return neighbours_; }
+
+    // --- Life of a drawing.
+    // Empties the drawing and starts a new one named "無　題": header of
+    // today, protection off, pens re-read from the settings file, and the
+    // module record as its only element.
     bool OnNewDocument();
-    // Reads the drawing file at path (UTF-8); false, after telling the user,
-    // when it cannot be read. The drawing stays as it was then.
-    bool OnOpenDocument(const std::string& path);
+    // Reads a native drawing. A file that cannot be read is reported and
+    // changes nothing: the previous drawing, title and path stay.
+    bool OnOpenDocument(const std::filesystem::path& path);
+    // Saves the drawing; the first save of a drawing first runs the
+    // drawing-information dialog (its Cancel does not stop the save). A failed
+    // save is reported, leaves the drawing modified and the file as it was.
+    bool OnSaveDocument(const std::filesystem::path& path);
+
+    // --- Commands.
+    // The drawing-information dialog (mode 0 the first time, 1 afterwards);
+    // true when confirmed. Without the dialog: false.
+    bool EditPlanInfo(std::int16_t mode);
+    void OnPlanInfo();  // 32793
+    // 57612: saves through `saveAs` (the save-as command of the main window)
+    // and, when that saved the drawing and the profile's "Mail"/"MAPI" is not
+    // 0, hands the saved file to the mail program.
+    void OnFileSendMail(const std::function<void()>& saveAs, const Profile& profile, MailClient& mail);
+    void OnRoomAttributes();        // 32823
+    void OnPillarWallAttributes();  // 32824
+    void OnPartsFolder();           // 32825
+    void OnPenSettings();           // 32839
+    void OnEquipmentColours();      // 32841
+
+    // --- Add services. Each refuses a protected drawing with its message and
+    // adds nothing then; else appends the element last in the list with its
+    // children, and marks the drawing modified. They leave the undo step to
+    // the caller, who closed the previous one (EntityList::CommitOperation).
+    // Walls, pillars, doors and windows, stairs and the area table.
+    void AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
+                   std::span<const float> values, float widthValue);
+    // A room with its outline band (outside CAD-drawing mode) and, for a
+    // non-empty label (CP932), its label text.
+    void AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour, COLORREF roomColour,
+                 float widthValue, float memberValue, float areaValue, float labelX, float labelY,
+                 float labelHeight, std::span<const std::int16_t> codes, std::span<const float> values);
+    // Equipment (kind 140): values x, y, angle; subkind category x 100 + item;
+    // attr the reference point.
+    void AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
+                    std::span<const float> values, float widthValue);
+    // A copy of an element that carries a text (CP932 text and font).
+    void AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
+                       std::span<const float> values, std::string_view text, std::string_view fontName);
+    // The outline band of `room` (kind 27, category 1): nothing when the
+    // room is null or has more than 40 values. No protection test: AddRoom's.
+    void AddRoomOutline(const EntityInput& roomInput, std::span<const float> values, COLORREF colour,
+                        EntityRecord* room);
+    // Rebuilds the area table `table` for the rooms and building area of now,
+    // inside the caller's pending undo step: one Undo takes back what the step
+    // did together with the new table and brings the old table back.
+    // `stepStart` is the first element the step added, when the list does not
+    // know it (EntityList::operationStart); null when the step added nothing.
+    void UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart = nullptr);
+
+    // Frees every snap point and registers every element again, in list order.
+    void RebuildSnapPoints();
+    // An empty drawing gets its module record (kind 11: 0, 0, g_moduleSize),
+    // without snap points and without marking the drawing modified.
+    void AddModuleRecordIfEmpty();
+
+    // --- The settings file "quendol.pr2" of g_dataFolder.
+    // 0 when read into m_settings, 1 (record unchanged) when it cannot be read.
+    int LoadSettings();
+    // Copies the mirrored settings into m_settings and writes the file; 0, or 1 when it failed.
+    int SaveSettings();
+
+    // --- The drawing. Members in this order: SnapUndoLink must follow both lists.
+    EntityList m_entities;
+    SnapPointList m_snapPoints;
+    SnapUndoLink m_snapUndoLink{m_entities, m_snapPoints};
+    std::int32_t m_currentLayer = 0;
+    SettingsRecord m_settings;
+    std::int16_t m_otherFloorMode = 1;
+    std::array<std::int8_t, kDisplayStateCount> m_layerFlags{};
+    float m_buildingArea = 0.0f;  // m²; working copy of the header's
+    DrawingHeader m_header;
+    std::int16_t m_planInfoEntered = 0;  // the information dialog ran, or the drawing was read
+    std::int16_t m_protection = 0;       // ProtectionMode
+    std::int16_t m_stored = 0;           // 1 once a save has written the file
+    std::array<std::uint32_t, kReservedHeaderCount> m_reservedValues{};
+    std::filesystem::path m_savePath;  // the last file saved to: what the mail command sends
 
 private:
+    // Empties both lists, closing the undo step first so that nothing refers
+    // to a freed element.
+    void FreeDrawing();
+    void ResetDrawingState();
+    DrawingHeaderBlock MakeHeaderBlock() const;
+    bool StoreDrawing(const std::filesystem::path& path);
+    bool RefuseWhenProtected() const;
+    EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
+                               std::span<const float> values, std::string_view text = {},
+                               std::string_view fontName = {});
+    // AddEntity without the protection test; the element, or null when none was appended.
+    EntityRecord* AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
+                                      std::span<const float> values, float widthValue);
+    // Moves the marked elements into the pending undo step's removed elements.
+    void MoveMarkedIntoPendingStep();
+    void AddRoomLabel(EntityRecord& room, std::string_view label, float x, float y, float height);
+    std::filesystem::path SettingsFile() const;
+
     UserServices& userServices_;
+    DocumentDialogs dialogs_;
+    DocumentNeighbours neighbours_;
     std::string title_;
+    std::filesystem::path pathName_;
     bool modified_ = false;
 };

@@ -32,6 +32,12 @@ MessageAnswer ScriptedUserServices::AskYesNo(const std::string& text)
     return TakeFront(answers_).value_or(MessageAnswer::No);
 }
 
+MessageAnswer ScriptedUserServices::AskYesNoCancel(const std::string& text)
+{
+    messages_.push_back({RecordedMessage::Kind::Question, text});
+    return TakeFront(answers_).value_or(MessageAnswer::Cancel);
+}
+
 std::optional<std::string> ScriptedUserServices::ChooseFileToOpen(const FileDialogRequest& request)
 {
     fileRequests_.push_back(request);

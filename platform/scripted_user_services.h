@@ -40,6 +40,8 @@ public:
 
     void ShowMessage(const std::string& text) override;
     MessageAnswer AskYesNo(const std::string& text) override;
+    // Unanswered, it cancels: the safe answer when a drawing may be lost.
+    MessageAnswer AskYesNoCancel(const std::string& text) override;
     void Beep() override { ++beepCount_; }
     std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;

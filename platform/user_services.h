@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // One filter of a file dialog: a label and its patterns ("*.qnd").
 struct FileFilter {
@@ -36,6 +36,8 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // A Yes/No question; returns Yes or No.
     virtual MessageAnswer AskYesNo(const std::string& text) = 0;
+    // A Yes/No/Cancel question; returns Yes, No or Cancel.
+    virtual MessageAnswer AskYesNoCancel(const std::string& text) = 0;
     virtual void Beep() = 0;
     virtual std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) = 0;

@@ -21,6 +21,10 @@ struct MenuPopup {
 inline constexpr MenuItem kFileMenuItems[] = {
     {kCmdFileNew, "新規作成(&N)", "Ctrl+N"},
     {kCmdFileOpen, "開く(&O)...", "Ctrl+O"},
+    {kCmdFileSave, "上書き保存(&S)", "Ctrl+S"},
+    {kCmdFileSaveAs, "名前を付けて保存(&A)...", ""},
+    {0, "", ""},
+    {kCmdFileSendMail, "図面送信...", ""},
     {0, "", ""},
     {kCmdFilePrintSetup, "プリンタの設定(&R)...", ""},
     {0, "", ""},

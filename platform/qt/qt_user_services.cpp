@@ -87,6 +87,19 @@ MessageAnswer QtUserServices::AskYesNo(const std::string& text)
     return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
+MessageAnswer QtUserServices::AskYesNoCancel(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, kTitle, ToQString(text), QMessageBox::NoButton, parent_);
+    QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes) return MessageAnswer::Yes;
+    return box.clickedButton() == no ? MessageAnswer::No : MessageAnswer::Cancel;
+}
+
 void QtUserServices::Beep()
 {
     QApplication::beep();

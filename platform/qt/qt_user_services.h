@@ -14,6 +14,7 @@ public:
 
     void ShowMessage(const std::string& text) override;
     MessageAnswer AskYesNo(const std::string& text) override;
+    MessageAnswer AskYesNoCancel(const std::string& text) override;
     void Beep() override;
     std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;

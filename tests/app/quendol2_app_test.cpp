@@ -37,8 +37,9 @@ TEST_F(StartUpTest, NewDrawingInAMaximisedMainWindow)
 
     EXPECT_EQ(g_dataFolder, Home() / ".local/share/PELLAR KOVA/Quendol2");
     EXPECT_EQ(g_partsFolder, Home() / "部品データ");
-    // Start-up only decides the folders; the document creates them when it writes its files.
-    EXPECT_FALSE(std::filesystem::exists(g_dataFolder));
+    // The document writes its settings and room presets on the first start.
+    EXPECT_TRUE(std::filesystem::exists(g_dataFolder / "quendol.pr2"));
+    EXPECT_TRUE(std::filesystem::exists(g_dataFolder / "roominfo"));
 }
 
 TEST_F(StartUpTest, TheApplicationObjectAppliesTheStartValues)
@@ -64,6 +65,9 @@ TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
     const Row rows[] = {
         {kCmdFileNew, "新規作成(&N)", true},
         {kCmdFileOpen, "開く(&O)...", true},
+        {kCmdFileSave, "上書き保存(&S)", true},
+        {kCmdFileSaveAs, "名前を付けて保存(&A)...", true},
+        {kCmdFileSendMail, "図面送信...", true},
         {kCmdFilePrintSetup, "プリンタの設定(&R)...", false},
         {kCmdAppExit, "アプリケーションの終了(&X)", true},
         {kCmdAppAbout, "バージョン情報 Quendol2(&A)...", true},
@@ -116,6 +120,82 @@ TEST_F(StartUpTest, FileOpenAsksForADrawingAndKeepsTheDrawingWhenItCannotBeRead)
     EXPECT_NE(services_.Messages()[0].text.find("/nowhere/plan.qnd"), std::string::npos);
     EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("無　題 - Quendol2"));
     EXPECT_TRUE(app_->GetRecentFiles().Entries().empty());
+}
+
+TEST_F(StartUpTest, SaveAsWritesTheDrawingThatTheCommandLineOpensAgain)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = (Home() / "plan.qnd").string();
+    CQuendol2Doc& doc = *app_->GetDocument();
+    const float wall[] = {0, 0, 3640, 0};
+    doc.AddEntity({EK_WALL, 0, 0, 0, 1, 2, 4}, 0xFF, 2400.0f, wall, 150.0f);
+    services_.QueueFileToSave(path);
+
+    app_->GetMainFrame()->CommandAction(kCmdFileSaveAs)->trigger();
+
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].defaultExtension, "qnd");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("plan.qnd - Quendol2"));
+    EXPECT_EQ(app_->GetRecentFiles().Entries(), std::vector<std::string>{path});
+
+    app_.reset();
+    ASSERT_TRUE(Start({QString::fromStdString(path)}));
+    EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("plan.qnd - Quendol2"));
+    const EntityRecord* read = app_->GetDocument()->m_entities.last();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->kind, EK_WALL);
+    EXPECT_EQ(read->values, std::vector<float>(std::begin(wall), std::end(wall)));
+    EXPECT_TRUE(services_.Messages().empty());
+}
+
+TEST_F(StartUpTest, AModifiedDrawingIsOfferedForSavingBeforeItIsReplaced)
+{
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        bool saved;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"cancel", MessageAnswer::Cancel, false, false},
+        {"no", MessageAnswer::No, false, true},
+        {"yes", MessageAnswer::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start());
+        CQuendol2Doc& doc = *app_->GetDocument();
+        const float wall[] = {0, 0, 3640, 0};
+        doc.AddEntity({EK_WALL, 0, 0, 0, 1, 2, 4}, 0xFF, 2400.0f, wall, 150.0f);
+        const std::string path = (Home() / (std::string(c.name) + ".qnd")).string();
+        services_.QueueAnswer(c.answer);
+        services_.QueueFileToSave(path);
+
+        app_->GetMainFrame()->CommandAction(kCmdFileNew)->trigger();
+
+        ASSERT_FALSE(services_.Messages().empty());
+        EXPECT_EQ(services_.Messages()[0].text, "無　題 への変更を保存しますか?");
+        EXPECT_EQ(std::filesystem::exists(path), c.saved);
+        const EntityRecord* last = doc.m_entities.last();
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->kind == EK_WALL, !c.replaced);
+        EXPECT_EQ(doc.IsModified(), !c.replaced);
+        app_.reset();
+        services_ = ScriptedUserServices();
+    }
+}
+
+TEST_F(StartUpTest, ClosingTheWindowCanBeCancelledWhileTheDrawingIsModified)
+{
+    ASSERT_TRUE(Start());
+    app_->GetDocument()->SetModifiedFlag();
+    services_.QueueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(app_->GetMainFrame()->close());
+    EXPECT_TRUE(app_->GetMainFrame()->isVisible());
+
+    services_.QueueAnswer(MessageAnswer::No);
+    EXPECT_TRUE(app_->GetMainFrame()->close());
 }
 
 TEST_F(StartUpTest, ADroppedFileIsOpenedLikeFileOpen)

@@ -1,0 +1,119 @@
+// The services through which floor-plan elements and copies of elements enter
+// the drawing.
+#include "document/fixture_children.h"
+#include "document/protection.h"
+#include "document/quendol2_doc.h"
+#include "geometry/symbol_generation.h"
+#include "model/global_settings.h"
+
+#include <vector>
+
+namespace {
+
+// Rooms with more values than this get no outline band.
+constexpr std::size_t kMaxOutlineValues = 40;
+constexpr std::int16_t kOutlinePenCode = 11;
+constexpr std::int16_t kOutlineCode = 1;
+constexpr std::int16_t kLabelCodes[] = {10, 20, 30, 40, 50};
+
+}  // namespace
+
+bool CQuendol2Doc::RefuseWhenProtected() const
+{
+    return ::RefuseWhenProtected(m_protection, userServices_);
+}
+
+EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes,
+                                         COLORREF colour, std::span<const float> values,
+                                         std::string_view text, std::string_view fontName)
+{
+    EntityRecord* before = m_entities.last();
+    if (m_entities.AddEntity(input, codes, colour, values, text, fontName) != 0) return nullptr;
+    // The element itself, not the last of the children a dimension brings.
+    return before ? before->next : m_entities.first();
+}
+
+void CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
+                             std::span<const float> values, float widthValue)
+{
+    if (RefuseWhenProtected()) return;
+    AppendSymbolElement(input, colour, memberValue, values, widthValue);
+}
+
+EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
+                                                std::span<const float> values, float widthValue)
+{
+    EntityRecord* element = AppendEntity(input, {}, colour, values);
+    if (!element) return nullptr;
+    element->memberValue = memberValue;
+    element->widthValue = widthValue;
+    m_snapPoints.RegisterEntity(*element);
+    GenerateSymbolGeometry(m_entities, *element, input, widthValue, memberValue, values, m_buildingArea);
+    modified_ = true;
+    return element;
+}
+
+void CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
+                           COLORREF roomColour, float widthValue, float memberValue, float areaValue,
+                           float labelX, float labelY, float labelHeight, std::span<const std::int16_t> codes,
+                           std::span<const float> values)
+{
+    if (RefuseWhenProtected()) return;
+    EntityRecord* room = AppendEntity(input, codes, roomColour, values);
+    if (!room) return;
+    modified_ = true;
+    room->memberValue = memberValue;
+    room->widthValue = widthValue;
+    room->areaValue = areaValue;
+
+    if (!g_cadDrawingMode && (input.kind == EK_ROOM_RECT || input.kind == EK_ROOM_POLYGON)) {
+        AddRoomOutline(input, values, bandColour, room);
+    }
+    if (!label.empty()) AddRoomLabel(*room, label, labelX, labelY, labelHeight);
+    // After the label, so that the room's children stay right behind it.
+    if (g_cadDrawingMode && neighbours_.rebuildCadOutlines) neighbours_.rebuildCadOutlines();
+}
+
+void CQuendol2Doc::AddRoomOutline(const EntityInput& roomInput, std::span<const float> values,
+                                  COLORREF colour, EntityRecord* room)
+{
+    if (!room || roomInput.valueCount < 0 || std::size_t(roomInput.valueCount) > kMaxOutlineValues) return;
+    const EntityInput band{EK_WIDE_LINE,        room->penCode, static_cast<std::int16_t>(g_wallWidth),
+                           kOutlinePenCode,     room->floor,   room->layer,
+                           roomInput.valueCount};
+    const std::vector<std::int16_t> codes(std::size_t(roomInput.valueCount), kOutlineCode);
+    EntityRecord* before = m_entities.last();
+    if (m_entities.AddChildEntity(CATEGORY_ROOM, band, codes, colour, values, {}, {}, room) != 0) return;
+    m_snapPoints.RegisterEntity(*before->next);
+}
+
+void CQuendol2Doc::AddRoomLabel(EntityRecord& room, std::string_view label, float x, float y, float height)
+{
+    const EntityInput input{EK_TEXT, 0, 0, 0, room.floor, room.layer, 5};
+    const float values[] = {x, y, height, height, 0.0f};
+    m_entities.AddChildEntity(CATEGORY_ROOM, input, kLabelCodes, 0, values, label, g_fontName, &room);
+}
+
+void CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
+                              std::span<const float> values, float widthValue)
+{
+    if (RefuseWhenProtected()) return;
+    EntityRecord* equipment = AppendEntity(input, {}, colour, values);
+    if (!equipment) return;
+    modified_ = true;
+    equipment->memberValue = memberValue;
+    equipment->widthValue = widthValue;
+    // Equipment and its figures get no snap points.
+    BuildFixtureChildren(m_entities, *equipment);
+}
+
+void CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes,
+                                 COLORREF colour, std::span<const float> values, std::string_view text,
+                                 std::string_view fontName)
+{
+    if (RefuseWhenProtected()) return;
+    EntityRecord* element = AppendEntity(input, codes, colour, values, text, fontName);
+    if (!element) return;
+    modified_ = true;
+    m_snapPoints.RegisterEntity(*element);
+}

@@ -1,0 +1,13 @@
+// The size of the area table and the snap-point flags around a rebuild.
+#pragma once
+
+#include "model/entity_list.h"
+#include "model/snap_point_list.h"
+
+// Rows of the area table: heading and total, the building area when there is
+// one, and every floor whose rooms have an area (as the table's figure counts
+// them, so that frame and rows agree).
+int AreaTableRowCount(const EntityList& list, float buildingArea);
+// Every snap point takes the state of its owner: disabled (-1) for an element
+// marked for removal, searchable (0) for every other element of the list.
+void TakeOwnerStatesAsSnapFlags(const EntityList& list, SnapPointList& snapPoints);

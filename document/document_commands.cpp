@@ -1,0 +1,75 @@
+// The document's commands: drawing information, mail and the settings menu.
+#include "document/drawing_mail.h"
+#include "document/quendol2_doc.h"
+#include "formats/settings_commands.h"
+#include "model/global_settings.h"
+
+bool CQuendol2Doc::EditPlanInfo(std::int16_t mode)
+{
+    if (!dialogs_.planInfo) return false;
+    const std::optional<PlanInfoFields> confirmed = dialogs_.planInfo(PlanInfoFromHeader(m_header, mode));
+    if (!confirmed) return false;
+    const PlanInfoResult result = ApplyPlanInfo(*confirmed, m_header, m_buildingArea);
+    m_header = result.header;
+    m_buildingArea = result.buildingArea;
+    m_protection = result.protection;
+    return true;
+}
+
+void CQuendol2Doc::OnPlanInfo()
+{
+    EditPlanInfo(m_planInfoEntered);
+    m_planInfoEntered = 1;
+}
+
+void CQuendol2Doc::OnFileSendMail(const std::function<void()>& saveAs, const Profile& profile,
+                                  MailClient& mail)
+{
+    m_stored = 0;
+    saveAs();
+    // Only a drawing that was saved just now is sent; a failed mail start
+    // sends nothing and says nothing, as a failed logon did.
+    if (m_stored != 1 || !MailEnabled(profile)) return;
+    mail.ComposeWithAttachment(m_savePath);
+}
+
+void CQuendol2Doc::OnRoomAttributes()
+{
+    if (!dialogs_.roomAttributes) return;
+    RoomColourSettings colours = RoomColourSettingsFrom(m_settings);
+    dialogs_.roomAttributes(colours);
+    // Taken back whatever the dialog's result.
+    ApplyRoomColourSettings(m_settings, colours);
+}
+
+void CQuendol2Doc::OnPillarWallAttributes()
+{
+    if (!dialogs_.pillarWall) return;
+    if (const auto edited = dialogs_.pillarWall(PillarWallSettingsFromGlobals()))
+        ApplyPillarWallSettings(*edited);
+}
+
+void CQuendol2Doc::OnPartsFolder()
+{
+    if (!dialogs_.partsFolder) return;
+    const auto folder = dialogs_.partsFolder(g_partsFolder);
+    if (folder && !ApplyPartsFolderSetting(*folder)) {
+        userServices_.ShowMessage(
+            "このフォルダは部品データの格納先にできません。\nパスが長すぎるか、使えない文字を含んでいます。");
+    }
+}
+
+void CQuendol2Doc::OnPenSettings()
+{
+    if (!dialogs_.penSettings) return;
+    const SettingsRecord base = SettingsCommandBaseRecord(SettingsFile(), m_settings);
+    // A failed write is not reported; the pens then stay as they were.
+    if (const auto edited = dialogs_.penSettings(base)) ApplyPenSettings(SettingsFile(), *edited);
+}
+
+void CQuendol2Doc::OnEquipmentColours()
+{
+    if (!dialogs_.equipmentColours) return;
+    const SettingsRecord base = SettingsCommandBaseRecord(SettingsFile(), m_settings);
+    if (dialogs_.equipmentColours()) ApplyEquipmentColours(SettingsFile(), base);
+}

@@ -1,0 +1,62 @@
+#include "document/drawing_fixups.h"
+
+#include "formats/native_drawing_file.h"
+#include "model/global_settings.h"
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace {
+
+// Plain elements (category 0) share sequence 0 and form no family, whatever
+// a damaged file says of their kind.
+bool IsFamilyOwner(const EntityRecord& e)
+{
+    return (e.kind == EK_PART_GROUP || e.kind >= EK_ROOM_RECT) && e.category >= CATEGORY_ROOM &&
+           e.category <= CATEGORY_PART;
+}
+
+bool CarriesPenColour(std::int16_t kind)
+{
+    return kind == EK_POINT || (kind >= EK_LINE && kind <= EK_FREE_CURVE) ||
+           (kind >= EK_CIRCLE && kind <= EK_RESERVED_33) || kind == EK_TEXT || kind == EK_LEADER_TEXT ||
+           kind == EK_DIMENSION || kind == EK_SOLID_FILL || kind == EK_HATCH || kind == EK_POLYGON;
+}
+
+}  // namespace
+
+void RelinkFamilies(EntityList& list)
+{
+    // Owners by (category, sequence). Where two owners share a key, the later
+    // one wins for every member, as when each owner in turn claims them all.
+    std::map<std::pair<std::int16_t, std::int16_t>, EntityRecord*> owners;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (IsFamilyOwner(*e)) owners[{e->category, e->sequence}] = e;
+    }
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        const auto owner = owners.find({e->category, e->sequence});
+        if (owner == owners.end() || owner->second == e) continue;
+        e->parent = owner->second;
+    }
+}
+
+void TakePenColoursFromDrawing(const EntityList& list, std::array<COLORREF, 8>& penColours)
+{
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        if (!CarriesPenColour(e->kind)) continue;
+        int pen = e->penCode % 10;
+        if (pen < 0 || pen > 7) pen = 7;
+        penColours[pen] = e->colour;
+    }
+}
+
+void TakeModuleFromDrawing(EntityList& list)
+{
+    EntityRecord* first = list.first();
+    if (!first || first->kind != EK_MODULE || first->values.size() < 3) return;
+    float& module = first->values[2];
+    if (!(module >= kMinimumReadModule && module <= kMaximumReadModule)) module = kDefaultReadModule;
+    g_moduleSize = module;
+}

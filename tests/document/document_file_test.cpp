@@ -1,0 +1,300 @@
+#include "document_fixture.h"
+
+#include "document/drawing_mail.h"
+#include "document/protection.h"
+#include "formats/room_presets_file.h"
+#include "formats/settings_file.h"
+#include "platform/memory_profile.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+class DocumentFileTest : public DocumentFixture {
+protected:
+    // A drawing with an element of most floor-plan and drafting kinds.
+    void BuildSample()
+    {
+        AddRectRoom(0, 0, 3640, 2730, 0, 9.94f);
+        const float wall[] = {0, 0, 3640, 0};
+        Doc().AddEntity({EK_WALL, 0, 0, 2, 1, 3, 4}, 0x0000FF, 2400.0f, wall, 150.0f);
+        const float door[] = {910, 0, 1820, 0};
+        Doc().AddEntity({EK_FITTING_SWING, 0, 1, 0, 0, 4, 4}, 0, 2400.0f, door, 150.0f);
+        const float basin[] = {2000, 1000, 30, 0, 0};
+        Doc().AddFixture({EK_EQUIPMENT, 100, 0, 0, 2, 5, 5}, 0, 500.0f, basin, 900.0f);
+        const std::int16_t textCodes[] = {10, 20, 30, 40, 50};
+        const float text[] = {100, 200, 300, 300, 15};
+        Doc().AddTextEntity({EK_TEXT, 0, 0, 3, 0, 6, 5}, textCodes, 0x00FF00, text, "\x8f\xb0",
+                            "\x82\x6c\x82\x72");
+        const std::int16_t lineCodes[] = {10, 20, 11, 22};
+        const float line[] = {0, 0, 500.5f, 700.25f};
+        Doc().m_entities.AddEntity({EK_LINE, 0, 0, 13, 0, 7, 4}, lineCodes, 0xFF0000, line);
+        Doc().m_header.scale = 50.0f;
+        Doc().m_layerFlags[3] = 2;
+        Doc().m_otherFloorMode = 0;
+        Doc().m_reservedValues[7] = 0x7FC00001;
+    }
+
+    std::filesystem::path File(const char* name) const { return Folder() / name; }
+};
+
+TEST_F(DocumentFileTest, TheFirstStartWritesTheSettingsAndTheDefaultPresets)
+{
+    EXPECT_TRUE(std::filesystem::exists(g_dataFolder / "quendol.pr2"));
+    EXPECT_EQ(g_roomPresetList.Count(), 22u);
+    EXPECT_EQ(g_roomPresetList.At(0).name, Utf8ToCp932("和室"));
+    EXPECT_EQ(Doc().m_settings.module, 910.0f);
+}
+
+TEST_F(DocumentFileTest, ANewDrawingIsUntitledOfTodayWithItsModuleRecordAndThePensOfTheFile)
+{
+    BuildSample();
+    Doc().m_protection = kWriteProhibited;
+    g_cadDrawingMode = 1;
+    g_areaTableShown = 1;
+    SettingsRecord record = Doc().m_settings;
+    record.penColours[2] = 0x00ABCDEF;
+    record.penWidths[2] = 0.7f;
+    ASSERT_TRUE(SaveSettingsFile(g_dataFolder / "quendol.pr2", record));
+
+    ASSERT_TRUE(Doc().OnNewDocument());
+
+    EXPECT_EQ(Doc().GetTitle(), "無　題");
+    EXPECT_TRUE(Doc().GetPathName().empty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_header, NewDrawingHeader(Today()));
+    EXPECT_EQ(Doc().m_protection, 0);
+    EXPECT_EQ(Doc().m_planInfoEntered, 0);
+    EXPECT_EQ(Doc().m_layerFlags[3], 1);
+    EXPECT_EQ(g_cadDrawingMode, 0);
+    EXPECT_EQ(g_areaTableShown, 0);
+    EXPECT_EQ(g_penColours[2], 0x00ABCDEFu);
+    EXPECT_EQ(g_penWidths[2], 0.7f);
+    ASSERT_EQ(Elements().size(), 1u);
+    EXPECT_EQ(Elements()[0]->kind, EK_MODULE);
+    EXPECT_EQ(Elements()[0]->values, (std::vector<float>{0, 0, g_moduleSize}));
+    EXPECT_EQ(Doc().m_snapPoints.size(), 0u);
+}
+
+TEST_F(DocumentFileTest, ADrawingComesBackFromItsFileElementByElement)
+{
+    BuildSample();
+    const std::filesystem::path file = File("plan.qnd");
+    ASSERT_TRUE(Doc().OnSaveDocument(file));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().GetTitle(), "plan.qnd");
+    EXPECT_EQ(Doc().m_savePath, file);
+    EXPECT_EQ(Doc().m_stored, 1);
+
+    CQuendol2Doc read(services_);
+    ASSERT_TRUE(read.OnOpenDocument(file));
+    EXPECT_TRUE(services_.Messages().empty());
+    EXPECT_EQ(read.GetTitle(), "plan.qnd");
+    EXPECT_EQ(read.GetPathName(), file);
+    EXPECT_EQ(read.m_header.drawingName, Doc().m_header.drawingName);
+    EXPECT_EQ(read.m_header.scale, 50.0f);
+    EXPECT_EQ(read.m_header.version, 2);
+    EXPECT_EQ(read.m_layerFlags, Doc().m_layerFlags);
+    EXPECT_EQ(read.m_otherFloorMode, 0);
+    EXPECT_EQ(read.m_reservedValues, Doc().m_reservedValues);
+    EXPECT_EQ(read.m_planInfoEntered, 1);
+
+    const EntityRecord* a = Doc().m_entities.first();
+    const EntityRecord* b = read.m_entities.first();
+    int index = 0;
+    for (; a && b; a = a->next, b = b->next, ++index) {
+        SCOPED_TRACE(::testing::Message() << "element " << index << " kind " << a->kind);
+        EXPECT_EQ(b->kind, a->kind);
+        EXPECT_EQ(b->subkind, a->subkind);
+        // The file keeps the font block's length where a text's attr would be.
+        if (!KindHasFont(a->kind)) {
+            EXPECT_EQ(b->attr, a->attr);
+        }
+        EXPECT_EQ(b->penCode, a->penCode);
+        EXPECT_EQ(b->floor, a->floor);
+        EXPECT_EQ(b->layer, a->layer);
+        EXPECT_EQ(b->category, a->category);
+        EXPECT_EQ(b->sequence, a->sequence);
+        EXPECT_EQ(b->colour, a->colour);
+        EXPECT_EQ(b->values, a->values);
+        EXPECT_EQ(b->text, a->text);
+        EXPECT_EQ(b->fontName, a->fontName);
+        if (a->kind >= EK_ROOM_RECT) {
+            EXPECT_EQ(b->memberValue, a->memberValue);
+            EXPECT_EQ(b->widthValue, a->widthValue);
+            EXPECT_EQ(b->areaValue, a->areaValue);
+        }
+        // Families are linked again by category and sequence.
+        EXPECT_EQ(b->parent == nullptr, a->parent == nullptr);
+        if (a->parent && b->parent) {
+            EXPECT_EQ(b->parent->sequence, a->parent->sequence);
+        }
+    }
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+}
+
+TEST_F(DocumentFileTest, ReadingRelinksFamiliesAndTakesPenColoursAndTheModule)
+{
+    const std::int16_t lineCodes[] = {10, 20, 11, 22};
+    const float line[] = {0, 0, 100, 100};
+    Doc().m_entities.AddEntity({EK_LINE, 0, 0, 13, 0, 0, 4}, lineCodes, 0x0000FF, line);
+    Doc().m_entities.AddEntity({EK_LINE, 0, 0, 13, 0, 0, 4}, lineCodes, 0xFF0000, line);
+    EntityRecord* room = AddRectRoom(0, 0, 1000, 1000);
+    // Two rooms: each child must find its own owner again.
+    AddRectRoom(2000, 0, 1000, 1000);
+    const std::size_t roomChildren = ChildrenOf(room).size();
+    const struct {
+        float stored;
+        float read;
+    } modules[] = {{2500.0f, 2500.0f}, {3000.0f, 3000.0f}, {449.0f, 910.0f}, {3000.5f, 910.0f}};
+    for (const auto& module : modules) {
+        Doc().m_entities.first()->values[2] = module.stored;
+        ASSERT_TRUE(Doc().OnSaveDocument(File("plan.qnd")));
+        g_penColours[3] = 0;
+        g_moduleSize = 910.0f;
+
+        CQuendol2Doc read(services_);
+        ASSERT_TRUE(read.OnOpenDocument(File("plan.qnd")));
+        EXPECT_EQ(g_moduleSize, module.read);
+        EXPECT_EQ(read.m_entities.first()->values[2], module.read);
+        EXPECT_EQ(g_penColours[3], 0xFF0000u);
+        for (const EntityRecord* e = read.m_entities.first(); e; e = e->next) {
+            if (e->kind != EK_ROOM_RECT) continue;
+            std::size_t children = 0;
+            for (const EntityRecord* c = e->next; c && c->parent == e; c = c->next) ++children;
+            EXPECT_EQ(children, roomChildren);
+        }
+    }
+}
+
+TEST_F(DocumentFileTest, ABrokenFileIsReportedAndTheDrawingOnShowStays)
+{
+    BuildSample();
+    ASSERT_TRUE(Doc().OnSaveDocument(File("plan.qnd")));
+    AddRectRoom(0, 0, 500, 500);
+    const std::vector<EntityRecord*> before = Elements();
+    const DrawingHeader header = Doc().m_header;
+    WriteText(File("broken.qnd"), "QDL\0 this is not a drawing");
+
+    EXPECT_FALSE(Doc().OnOpenDocument(File("broken.qnd")));
+
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_NE(services_.Messages()[0].text.find(File("broken.qnd").string()), std::string::npos);
+    EXPECT_EQ(Elements(), before);
+    EXPECT_EQ(Doc().m_header, header);
+    EXPECT_EQ(Doc().GetTitle(), "plan.qnd");
+    EXPECT_EQ(Doc().GetPathName(), File("plan.qnd"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(DocumentFileTest, AFailedSaveIsReportedAndKeepsTheDrawingModifiedAndTheOldFile)
+{
+    // No temporary file can sit beside a name this long, whoever runs the test.
+    const std::filesystem::path file = File(std::string(250, 'p').c_str());
+    WriteText(file, "the previous file");
+    Doc().SetModifiedFlag(true);
+
+    EXPECT_FALSE(Doc().OnSaveDocument(file));
+
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_EQ(services_.Messages()[0].text.rfind("ファイルの書き込みに失敗しました。", 0), 0u);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_stored, 0);
+    EXPECT_EQ(ReadText(file), "the previous file");
+    EXPECT_EQ(Doc().GetTitle(), "無　題");
+}
+
+TEST_F(DocumentFileTest, TheFirstSaveAsksForTheDrawingInformationOnceAndCancelStillSaves)
+{
+    std::vector<std::int16_t> modes;
+    Doc().Dialogs().planInfo = [&](const PlanInfoFields& fields) -> std::optional<PlanInfoFields> {
+        modes.push_back(fields.mode);
+        return std::nullopt;
+    };
+    ASSERT_TRUE(Doc().OnSaveDocument(File("a.qnd")));
+    ASSERT_TRUE(Doc().OnSaveDocument(File("b.qnd")));
+    EXPECT_EQ(modes, std::vector<std::int16_t>{0});
+    EXPECT_TRUE(std::filesystem::exists(File("a.qnd")));
+
+    Doc().Dialogs().planInfo = [&](const PlanInfoFields& fields) -> std::optional<PlanInfoFields> {
+        modes.push_back(fields.mode);
+        PlanInfoFields confirmed = fields;
+        confirmed.protection = kPasswordProtected;
+        confirmed.buildingArea = "66.5";
+        return confirmed;
+    };
+    Doc().OnPlanInfo();
+    EXPECT_EQ(modes, (std::vector<std::int16_t>{0, 1}));
+    EXPECT_EQ(Doc().m_protection, kPasswordProtected);
+    EXPECT_EQ(Doc().m_header.protection, kPasswordProtected);
+    EXPECT_EQ(Doc().m_buildingArea, 66.5f);
+}
+
+class RecordingMail : public MailClient {
+public:
+    bool ComposeWithAttachment(const std::filesystem::path& file) override
+    {
+        sent.push_back(file);
+        return true;
+    }
+    std::vector<std::filesystem::path> sent;
+};
+
+TEST_F(DocumentFileTest, MailSendsTheSavedFileOnlyWhenSavedAndSwitchedOn)
+{
+    MemoryProfile profile;
+    RecordingMail mail;
+    const auto saveAs = [this] { Doc().OnSaveDocument(File("mail.qnd")); };
+
+    Doc().OnFileSendMail(saveAs, profile, mail);
+    EXPECT_TRUE(mail.sent.empty());
+    EXPECT_TRUE(std::filesystem::exists(File("mail.qnd")));
+
+    profile.WriteInt("Mail", "MAPI", 1);
+    Doc().OnFileSendMail([] {}, profile, mail);
+    EXPECT_TRUE(mail.sent.empty());
+    Doc().OnFileSendMail(saveAs, profile, mail);
+    EXPECT_EQ(mail.sent, std::vector<std::filesystem::path>{File("mail.qnd")});
+}
+
+TEST_F(DocumentFileTest, SettingsCommandsRunTheirDialogsAndKeepTheirRules)
+{
+    // The room colours count even when the dialog is cancelled.
+    Doc().Dialogs().roomAttributes = [](RoomColourSettings& colours) { colours.roomColours[0] = 0x010203; };
+    Doc().OnRoomAttributes();
+    EXPECT_EQ(Doc().m_settings.roomColours[0], 0x010203u);
+
+    // The pen dialog writes the file and only then sets the pens.
+    Doc().Dialogs().penSettings = [](const SettingsRecord& base) -> std::optional<SettingsRecord> {
+        SettingsRecord edited = base;
+        edited.penColours[5] = 0x00445566;
+        return edited;
+    };
+    Doc().OnPenSettings();
+    EXPECT_EQ(g_penColours[5], 0x00445566u);
+    SettingsRecord stored = Doc().m_settings;
+    ASSERT_TRUE(LoadSettingsFile(g_dataFolder / "quendol.pr2", stored));
+    EXPECT_EQ(stored.penColours[5], 0x00445566u);
+
+    // A command without its dialog does nothing.
+    Doc().Dialogs() = DocumentDialogs();
+    Doc().OnPillarWallAttributes();
+    Doc().OnPartsFolder();
+    Doc().OnEquipmentColours();
+    EXPECT_TRUE(services_.Messages().empty());
+}
+
+}  // namespace

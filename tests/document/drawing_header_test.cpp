@@ -1,0 +1,90 @@
+#include "document/drawing_header.h"
+#include "document/plan_info.h"
+#include "formats/byte_codec.h"
+#include "platform/cp932.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DrawingHeaderTest, FieldsLieAtTheirOffsetsAndReservedBytesSurvive)
+{
+    DrawingHeader header = NewDrawingHeader({2026, 3, 5});
+    header.password = "secret";
+    header.protection = 2;
+    header.scale = 50.0f;
+    header.buildingArea = 80.25f;
+    header.reserved106[0] = 0xA1;
+    header.reserved127[14] = 0xB2;
+    header.reserved160[7] = 0xC3;
+
+    const auto image = EncodeDrawingHeader(header);
+    const ByteReader in(image);
+    EXPECT_EQ(in.FixedStringAt(4, 61), Utf8ToCp932("無　題"));
+    EXPECT_EQ(in.FixedStringAt(65, 41), Utf8ToCp932("名称未設定"));
+    EXPECT_EQ(image[106], 0xA1);
+    EXPECT_EQ(in.FixedStringAt(117, 9), "secret");
+    EXPECT_EQ(image[126], 2);
+    EXPECT_EQ(image[141], 0xB2);
+    EXPECT_EQ(in.U16At(142), 1);
+    EXPECT_EQ(in.I32At(144), 260305);
+    EXPECT_EQ(in.I32At(148), 260305);
+    EXPECT_EQ(in.F32At(152), 50.0f);
+    EXPECT_EQ(in.F32At(156), 80.25f);
+    EXPECT_EQ(image[167], 0xC3);
+
+    EXPECT_EQ(DecodeDrawingHeader(image), header);
+}
+
+TEST(DrawingHeaderTest, DatesKeepTheirYearBothWays)
+{
+    EXPECT_EQ(ShortDrawingDate({2026, 3, 5}), 260305);
+    EXPECT_EQ(ShortDrawingDate({1999, 12, 31}), 991231);
+    EXPECT_EQ(LongDrawingDate({2026, 3, 5}), 20260305);
+    struct Row {
+        std::int32_t stored;
+        CalendarDate date;
+    };
+    const Row rows[] = {
+        {991231, {1999, 12, 31}}, {490101, {2049, 1, 1}},   {500101, {1950, 1, 1}},
+        {260305, {2026, 3, 5}},   {20260305, {2026, 3, 5}}, {19991231, {1999, 12, 31}},
+    };
+    for (const Row& row : rows) EXPECT_EQ(DecodeDrawingDate(row.stored), row.date) << row.stored;
+}
+
+TEST(PlanInfoTest, TheDialogShowsTheHeaderAndOkWritesItBack)
+{
+    DrawingHeader header = NewDrawingHeader({2026, 3, 5});
+    header.creationDate = 991231;
+    header.buildingArea = 80.5f;
+
+    PlanInfoFields fields = PlanInfoFromHeader(header, 0);
+    EXPECT_EQ(fields.drawingName, "無　題");
+    EXPECT_EQ(fields.creationYear, "1999");
+    EXPECT_EQ(fields.creationMonth, "12");
+    EXPECT_EQ(fields.updateYear, "2026");
+    EXPECT_EQ(fields.updateDay, "05");
+    EXPECT_EQ(fields.buildingArea, "80.50");
+
+    fields.drawingName = std::string(70, 'n');
+    fields.authorName = "設計者";
+    fields.password = "abcdefghij";
+    fields.protection = 1;
+    fields.buildingArea = "120.75";
+    fields.updateYear = "2027";
+    const PlanInfoResult result = ApplyPlanInfo(fields, header, 80.5f);
+    EXPECT_EQ(result.header.drawingName, std::string(60, 'n'));
+    EXPECT_EQ(result.header.authorName, Utf8ToCp932("設計者"));
+    EXPECT_EQ(result.header.password, "abcdefgh");
+    EXPECT_EQ(result.header.protection, 1);
+    EXPECT_EQ(result.protection, 1);
+    EXPECT_EQ(result.buildingArea, 120.75f);
+    EXPECT_EQ(result.header.buildingArea, 120.75f);
+    EXPECT_EQ(result.header.creationDate, 19991231);
+    EXPECT_EQ(result.header.updateDate, 20270305);
+
+    fields.buildingArea = "広い";
+    EXPECT_EQ(ApplyPlanInfo(fields, header, 80.5f).buildingArea, 80.5f);
+}
+
+}  // namespace
