@@ -1,6 +1,7 @@
 #include "document_fixture.h"
 
 #include "document/protection.h"
+#include "geometry/equipment_catalogue.h"
 #include "geometry/symbol_path.h"
 
 #include <cmath>
@@ -133,6 +134,26 @@ TEST_F(AddServicesTest, AVentilationFanGetsAFilledDiscAndThreeCircles)
         radii.push_back(children[i]->values[2]);
     }
     EXPECT_EQ(radii, (std::vector<float>{200.0f, 100.0f, 100.0f}));
+}
+
+TEST_F(AddServicesTest, EveryCatalogueItemAtEveryReferencePointGivesFiniteFigures)
+{
+    const float values[] = {1000, 2000, 30, 0, 0};
+    for (int category = 0; category < kEquipmentCategoryCount; ++category) {
+        for (std::size_t item = 0; item < EquipmentCatalogueItems(category).size(); ++item) {
+            for (std::int16_t reference = 0; reference < 5; ++reference) {
+                SCOPED_TRACE(::testing::Message() << category << "-" << item << " ref " << reference);
+                const auto subkind = static_cast<std::int16_t>(category * 100 + item);
+                Doc().AddFixture({EK_EQUIPMENT, subkind, reference, 0, 0, 0, 5}, 0, 500.0f, values, 900.0f);
+                const std::vector<EntityRecord*> children = ChildrenOf(LastOwner());
+                ASSERT_FALSE(children.empty());
+                for (const EntityRecord* child : children) {
+                    ASSERT_FALSE(child->values.empty());
+                    for (float v : child->values) ASSERT_TRUE(std::isfinite(v));
+                }
+            }
+        }
+    }
 }
 
 TEST_F(AddServicesTest, AnEquipmentCategoryOutOfRangeIsDrawnFromTheFirstCategory)
