@@ -19,6 +19,7 @@ constexpr std::array<std::int16_t, 5> kTextCodes = {10, 20, 30, 40, 50};
 
 KindLayout LayoutOfKind(std::int16_t kind)
 {
+    if (IsSymbolKind(kind)) return {Layout::Symbol, 0, {}};
     switch (kind) {
         case EK_POINT:
             return {Layout::Inline, 2, kPointCodes};
@@ -50,18 +51,6 @@ KindLayout LayoutOfKind(std::int16_t kind)
             return {Layout::Image, 4, kLineCodes};
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_EQUIPMENT:
-        case EK_PILLAR:
-        case EK_WALL:
-        case EK_AREA_TABLE:
             return {Layout::Symbol, 0, {}};
         default:
             return {Layout::None, 0, {}};

@@ -1,10 +1,8 @@
 #include "model/entity_record.h"
 
-KindStorage StorageOfKind(std::int16_t kind)
+bool IsSymbolKind(std::int16_t kind)
 {
     switch (kind) {
-        case EK_FREE_CURVE:
-        case EK_POLYGON:
         case EK_FITTING_SWING:
         case EK_FITTING_FRAME:
         case EK_FITTING_PROJECTING:
@@ -17,6 +15,18 @@ KindStorage StorageOfKind(std::int16_t kind)
         case EK_PILLAR:
         case EK_WALL:
         case EK_AREA_TABLE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+KindStorage StorageOfKind(std::int16_t kind)
+{
+    if (IsSymbolKind(kind)) return KindStorage::Values;
+    switch (kind) {
+        case EK_FREE_CURVE:
+        case EK_POLYGON:
             return KindStorage::Values;
         case EK_POINT:
         case EK_MODULE:
@@ -47,23 +57,11 @@ KindStorage StorageOfKind(std::int16_t kind)
 
 std::int16_t CategoryOfKind(std::int16_t kind)
 {
+    if (IsSymbolKind(kind)) return CATEGORY_SYMBOL;
     switch (kind) {
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
             return CATEGORY_ROOM;
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_EQUIPMENT:
-        case EK_PILLAR:
-        case EK_WALL:
-        case EK_AREA_TABLE:
-            return CATEGORY_SYMBOL;
         case EK_PART_GROUP:
             return CATEGORY_PART;
         default:

@@ -64,6 +64,9 @@ inline constexpr char kDefaultFontName[] = "\x82\x6c\x82\x72\x83\x53\x83\x56\x83
 
 // What a kind's record owns: both arrays, the values only, or neither.
 enum class KindStorage { None, Values, CodesAndValues };
+// Doors and windows, stairs, equipment, pillars, walls and the area table:
+// the owners of generated symbol figures (category 2).
+bool IsSymbolKind(std::int16_t kind);
 KindStorage StorageOfKind(std::int16_t kind);
 // The category a record of this kind gets when it is added at top level.
 std::int16_t CategoryOfKind(std::int16_t kind);
