@@ -1,28 +1,34 @@
 // Snap points of a large drawing: registering elements one at a time as the
 // tools add them, and the nearest-point search the view runs on every mouse
-// move. The plain walk over every earlier element is measured on a smaller
-// drawing for comparison.
+// move. Registration is measured on a fixed area (denser as the drawing grows)
+// and at a fixed density (the area grows with the drawing), where the cost per
+// element should stay flat. The plain walk over every earlier element is
+// measured on a smaller drawing for comparison.
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
+// The half side of the square the fixed-area drawings spread over: 300 m.
+constexpr float kHalfSide = 150000;
+
 // Lines up to 3 m, circles and arcs up to 0.5 m in radius, spread over a
-// 300 m square: a few crossings per element.
+// square (10,000 of them over 300 m give a few crossings per element).
 class MixedDrawing {
 public:
-    explicit MixedDrawing(unsigned seed) : random_(seed) {}
+    MixedDrawing(unsigned seed, float halfSide) : random_(seed), halfSide_(halfSide) {}
 
     void AppendTo(EntityList& list)
     {
-        const float x = Uniform(-150000, 150000), y = Uniform(-150000, 150000);
+        const float x = Uniform(-halfSide_, halfSide_), y = Uniform(-halfSide_, halfSide_);
         switch (kind_(random_)) {
             case 0:
             case 1: {
@@ -50,12 +56,13 @@ public:
 private:
     static constexpr std::array<std::int16_t, 5> kCodes = {10, 20, 40, 50, 51};
     std::mt19937 random_;
+    float halfSide_;
     std::uniform_int_distribution<int> kind_{0, 3};
 };
 
-void BuildDrawing(EntityList& list, SnapPointList& points, int elements, bool byWalk)
+void BuildDrawing(EntityList& list, SnapPointList& points, int elements, float halfSide, bool byWalk)
 {
-    MixedDrawing drawing(42);
+    MixedDrawing drawing(42, halfSide);
     for (int i = 0; i < elements; ++i) {
         drawing.AppendTo(list);
         EntityRecord& added = *list.last();
@@ -70,14 +77,14 @@ void BuildDrawing(EntityList& list, SnapPointList& points, int elements, bool by
     }
 }
 
-void RegisterDrawing(benchmark::State& state, bool byWalk)
+void RegisterDrawing(benchmark::State& state, float halfSide, bool byWalk)
 {
     const int elements = int(state.range(0));
     std::size_t pointCount = 0;
     for (auto _ : state) {
         EntityList list;
         SnapPointList points;
-        BuildDrawing(list, points, elements, byWalk);
+        BuildDrawing(list, points, elements, halfSide, byWalk);
         pointCount = points.size();
         state.PauseTiming();
         points.RemoveAll();
@@ -91,22 +98,27 @@ void RegisterDrawing(benchmark::State& state, bool byWalk)
 
 void BM_RegisterIndexed(benchmark::State& state)
 {
-    RegisterDrawing(state, false);
+    RegisterDrawing(state, kHalfSide, false);
+}
+// The density of 10,000 elements over 300 m at every size.
+void BM_RegisterConstantDensity(benchmark::State& state)
+{
+    RegisterDrawing(state, kHalfSide * float(std::sqrt(double(state.range(0)) / 10000.0)), false);
 }
 void BM_RegisterByWalk(benchmark::State& state)
 {
-    RegisterDrawing(state, true);
+    RegisterDrawing(state, kHalfSide, true);
 }
 
 void BM_NearestSnapPoint(benchmark::State& state)
 {
     EntityList list;
     SnapPointList points;
-    BuildDrawing(list, points, 100000, false);
-    MixedDrawing cursor(7);
+    BuildDrawing(list, points, 100000, kHalfSide, false);
+    MixedDrawing cursor(7, kHalfSide);
     std::vector<std::array<double, 2>> positions;
     for (int i = 0; i < 10000; ++i)
-        positions.push_back({cursor.Uniform(-150000, 150000), cursor.Uniform(-150000, 150000)});
+        positions.push_back({cursor.Uniform(-kHalfSide, kHalfSide), cursor.Uniform(-kHalfSide, kHalfSide)});
     const double radius = double(state.range(0));
     std::size_t found = 0;
     for (auto _ : state) {
@@ -123,5 +135,11 @@ void BM_NearestSnapPoint(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_RegisterIndexed)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterConstantDensity)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterByWalk)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NearestSnapPoint)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -16,27 +16,45 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // for rounding far from the origin.
 constexpr double kMargin = 2.0;
 constexpr double kRelativeMargin = 1e-9;
-// Figures reaching farther out than this are kept in the list every query
-// reads, so that cell numbers stay small.
-constexpr double kFarthest = 1e14;
-constexpr double kBaseCell = 256.0;
-constexpr std::int64_t kMinIndex = -(std::int64_t(1) << 62);
-constexpr std::int64_t kMaxIndex = std::int64_t(1) << 62;
-// Above this many cells in a query's box, a level is swept row by row
-// instead of probed cell by cell.
-constexpr double kMaxProbes = 4096;
+// The finest grid's cells are about the size of a drawing's typical lines
+// and circles; each coarser grid's are 16 times larger.
+constexpr double kBaseCell = 2048.0;
+constexpr int kLevelScale = 4;  // log2 of 16
+// A figure goes to the finest grid where its box spans at most this many
+// cells per side.
+constexpr std::int64_t kMaxSide = 8;
+// Cell numbers of a grid stay within this, so that a cell's row and column
+// fit in one 64-bit key; figures farther out go to a coarser grid.
+constexpr std::int64_t kDomainCells = std::int64_t(1) << 30;
+// Room for the few figures a cell usually holds, so that its list is not
+// reallocated at every one of them.
+constexpr std::size_t kCellReserve = 4;
 
 double CellSize(int level)
 {
-    return std::ldexp(kBaseCell, level);
+    return std::ldexp(kBaseCell, kLevelScale * level);
 }
 
-std::int64_t CellIndex(double coordinate)
+// The cell of `coordinate`, at least `lo` (also when the coordinate is not a
+// number) and at most `hi`.
+std::int64_t CellAtLeast(double coordinate, double size, std::int64_t lo, std::int64_t hi)
 {
-    const double cell = std::floor(coordinate);
-    if (!(cell > double(kMinIndex))) return kMinIndex;
-    if (cell >= double(kMaxIndex)) return kMaxIndex;
-    return static_cast<std::int64_t>(cell);
+    const double cell = std::floor(coordinate / size);
+    if (!(cell > double(lo))) return lo;
+    return cell < double(hi) ? std::int64_t(cell) : hi;
+}
+// The cell of `coordinate`, at most `hi` (also when the coordinate is not a
+// number) and at least `lo`.
+std::int64_t CellAtMost(double coordinate, double size, std::int64_t lo, std::int64_t hi)
+{
+    const double cell = std::floor(coordinate / size);
+    if (!(cell < double(hi))) return hi;
+    return cell > double(lo) ? std::int64_t(cell) : lo;
+}
+
+std::uint64_t CellKey(std::int64_t row, std::int64_t column)
+{
+    return (std::uint64_t(std::uint32_t(std::int32_t(row))) << 32) | std::uint32_t(std::int32_t(column));
 }
 
 double MarginFor(std::initializer_list<double> coordinates)
@@ -71,14 +89,17 @@ struct SnapElementIndex::Reach {
 
 struct SnapElementIndex::Entry {
     enum class Place { None, Grid, Horizontal, Vertical, Everywhere };
-    EntityRecord* record = nullptr;
+    EntityRecord* record = nullptr;  // null while the slot is free
+    std::int16_t kind = 0;           // the record's, kept here to spare a read of it
     std::uint64_t order = 0;
     bool hasReach = false;
     Reach reach;
     Place place = Place::None;
     int level = 0;
-    CellKey cell{};
     LineMap::iterator lineSlot{};
+    // The last query that met the entry: a figure in many cells is looked
+    // at once per query.
+    mutable std::uint64_t stamp = 0;
 };
 
 namespace {
@@ -219,97 +240,178 @@ bool SnapElementIndex::Reach::ColumnSpan(double ya, double yb, double& xlo, doub
     return xlo <= xhi;
 }
 
+namespace {
+
+struct CellRange {
+    std::int64_t rowLo, rowHi, columnLo, columnHi;
+};
+constexpr CellRange kDomain{-kDomainCells, kDomainCells, -kDomainCells, kDomainCells};
+
+// Calls `cell(row, column)` for every cell of side `size` within `range`
+// that `reach` may touch, row by row, as long as it returns true. Each row
+// and each cell takes one from `budget`; false when the budget ran out or
+// `cell` asked to stop. Placing and finding a figure both go through here,
+// so that a query meets a figure in every cell where their reaches may meet.
+template <typename Cell>
+bool ForEachCell(const Reach& reach, double size, const CellRange& range, std::size_t& budget, Cell&& cell)
+{
+    const std::int64_t rowLo = CellAtLeast(reach.y0, size, range.rowLo, range.rowHi);
+    const std::int64_t rowHi = CellAtMost(reach.y1, size, range.rowLo, range.rowHi);
+    for (std::int64_t row = rowLo; row <= rowHi; ++row) {
+        if (budget == 0) return false;
+        --budget;
+        double xlo = 0.0, xhi = 0.0;
+        if (!reach.ColumnSpan(double(row) * size, double(row + 1) * size, xlo, xhi)) continue;
+        const std::int64_t columnLo = CellAtLeast(xlo, size, range.columnLo, range.columnHi);
+        const std::int64_t columnHi = CellAtMost(xhi, size, range.columnLo, range.columnHi);
+        for (std::int64_t column = columnLo; column <= columnHi; ++column) {
+            if (budget == 0) return false;
+            --budget;
+            if (reach.form == Reach::Form::Circle) {
+                Reach box;
+                box.x0 = double(column) * size;
+                box.x1 = double(column + 1) * size;
+                box.y0 = double(row) * size;
+                box.y1 = double(row + 1) * size;
+                if (!reach.MayMeetBox(box)) continue;
+            }
+            if (!cell(row, column)) return false;
+        }
+    }
+    return true;
+}
+
+void EraseFrom(std::vector<std::uint32_t>& list, std::uint32_t index)
+{
+    const auto it = std::find(list.begin(), list.end(), index);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
 SnapElementIndex::SnapElementIndex() = default;
 SnapElementIndex::~SnapElementIndex() = default;
 
-std::vector<EntityRecord*> SnapElementIndex::CatchUp(EntityRecord& element)
+std::uint64_t SnapElementIndex::RecordKey(const EntityRecord* record)
 {
-    std::vector<EntityRecord*> fresh;
-    for (EntityRecord* r = &element; r && !Knows(r); r = r->prev) fresh.push_back(r);
-    std::reverse(fresh.begin(), fresh.end());
-    for (EntityRecord* record : fresh) {
-        auto entry = std::make_unique<Entry>();
-        entry->record = record;
-        entry->order = nextOrder_++;
-        entry->hasReach = ReachOf(*record, entry->reach);
-        Entry& placed = *entry;
-        entries_.emplace(record, std::move(entry));
-        if (placed.hasReach) Place(placed);
+    return std::uint64_t(reinterpret_cast<std::uintptr_t>(record));
+}
+
+std::span<EntityRecord* const> SnapElementIndex::CatchUp(EntityRecord& element)
+{
+    fresh_.clear();
+    for (EntityRecord* r = &element; r && !Knows(r); r = r->prev) fresh_.push_back(r);
+    std::reverse(fresh_.begin(), fresh_.end());
+    for (EntityRecord* record : fresh_) {
+        std::uint32_t index = 0;
+        if (freeEntries_.empty()) {
+            index = std::uint32_t(entries_.size());
+            entries_.emplace_back();
+        } else {
+            index = freeEntries_.back();
+            freeEntries_.pop_back();
+        }
+        Entry& entry = entries_[index];
+        entry = Entry{};
+        entry.record = record;
+        entry.kind = record->kind;
+        entry.order = nextOrder_++;
+        entry.hasReach = ReachOf(*record, entry.reach);
+        byRecord_.Insert(RecordKey(record), index);
+        if (entry.hasReach) Place(index);
     }
-    return fresh;
+    return fresh_;
 }
 
 void SnapElementIndex::Forget(const EntityRecord* record)
 {
-    const auto it = entries_.find(record);
-    if (it == entries_.end()) return;
-    Unplace(*it->second);
-    entries_.erase(it);
+    const std::uint32_t index = byRecord_.Find(RecordKey(record));
+    if (index == FlatKeyMap::kNone) return;
+    Unplace(index);
+    byRecord_.Erase(RecordKey(record));
+    entries_[index] = Entry{};
+    freeEntries_.push_back(index);
 }
 
 void SnapElementIndex::Clear()
 {
     entries_.clear();
-    for (Cells& cells : levels_) {
-        cells.ordered.clear();
-        cells.byKey.clear();
-    }
+    freeEntries_.clear();
+    byRecord_.Clear();
+    for (Grid& grid : grids_) grid = Grid{};
     horizontal_.clear();
     vertical_.clear();
     everywhere_.clear();
     horizontalMargin_ = verticalMargin_ = 0.0;
 }
 
-void SnapElementIndex::Place(Entry& entry)
+void SnapElementIndex::Place(std::uint32_t index)
 {
+    Entry& entry = entries_[index];
     const Reach& r = entry.reach;
-    const bool near = std::fabs(r.x0) <= kFarthest && std::fabs(r.x1) <= kFarthest &&
-                      std::fabs(r.y0) <= kFarthest && std::fabs(r.y1) <= kFarthest;
-    if (near) {
-        const double extent = std::max(r.x1 - r.x0, r.y1 - r.y0);
-        int level = 0;
-        while (level + 1 < kLevels && CellSize(level) < extent) ++level;
+    for (int level = 0; level < kLevels; ++level) {
         const double size = CellSize(level);
-        if (size >= extent) {
-            // The figure's box starts in this cell and, being no larger than
-            // a cell, ends within the next one: queries look one cell back.
-            entry.place = Entry::Place::Grid;
-            entry.level = level;
-            entry.cell = {CellIndex(r.y0 / size), CellIndex(r.x0 / size)};
-            Cells& cells = levels_[level];
-            const auto [cell, added] = cells.ordered.try_emplace(entry.cell);
-            if (added) cells.byKey.emplace(entry.cell, &cell->second);
-            cell->second.push_back(&entry);
-            return;
+        const double limit = double(kDomainCells) * size;
+        if (!(std::fabs(r.x0) <= limit && std::fabs(r.x1) <= limit && std::fabs(r.y0) <= limit &&
+              std::fabs(r.y1) <= limit)) {
+            continue;
         }
+        if (std::floor(r.x1 / size) - std::floor(r.x0 / size) >= double(kMaxSide) ||
+            std::floor(r.y1 / size) - std::floor(r.y0 / size) >= double(kMaxSide)) {
+            continue;
+        }
+        entry.place = Entry::Place::Grid;
+        entry.level = level;
+        Grid& grid = grids_[level];
+        std::size_t budget = std::numeric_limits<std::size_t>::max();
+        ForEachCell(r, size, kDomain, budget, [&](std::int64_t row, std::int64_t column) {
+            const std::uint32_t cell =
+                grid.cellByKey.Insert(CellKey(row, column), std::uint32_t(grid.cells.size()));
+            if (cell == grid.cells.size()) {
+                grid.cells.emplace_back().reserve(kCellReserve);
+                if (grid.rowMin > grid.rowMax) {
+                    grid.rowMin = grid.rowMax = row;
+                    grid.columnMin = grid.columnMax = column;
+                }
+                grid.rowMin = std::min(grid.rowMin, row);
+                grid.rowMax = std::max(grid.rowMax, row);
+                grid.columnMin = std::min(grid.columnMin, column);
+                grid.columnMax = std::max(grid.columnMax, column);
+            }
+            grid.cells[cell].push_back(index);
+            return true;
+        });
+        return;
     }
     if (r.form == Reach::Form::Line && r.a == 0.0 && std::isfinite(r.y0) && std::isfinite(r.y1)) {
         entry.place = Entry::Place::Horizontal;
-        entry.lineSlot = horizontal_.emplace((r.y0 + r.y1) / 2, &entry);
+        entry.lineSlot = horizontal_.emplace((r.y0 + r.y1) / 2, index);
         horizontalMargin_ = std::max(horizontalMargin_, (r.y1 - r.y0) / 2);
     } else if (r.form == Reach::Form::Line && r.b == 0.0 && std::isfinite(r.x0) && std::isfinite(r.x1)) {
         entry.place = Entry::Place::Vertical;
-        entry.lineSlot = vertical_.emplace((r.x0 + r.x1) / 2, &entry);
+        entry.lineSlot = vertical_.emplace((r.x0 + r.x1) / 2, index);
         verticalMargin_ = std::max(verticalMargin_, (r.x1 - r.x0) / 2);
     } else {
         entry.place = Entry::Place::Everywhere;
-        everywhere_.push_back(&entry);
+        everywhere_.push_back(index);
     }
 }
 
-void SnapElementIndex::Unplace(Entry& entry)
+void SnapElementIndex::Unplace(std::uint32_t index)
 {
+    Entry& entry = entries_[index];
     switch (entry.place) {
         case Entry::Place::Grid: {
-            Cells& cells = levels_[entry.level];
-            const auto cell = cells.ordered.find(entry.cell);
-            if (cell == cells.ordered.end()) break;
-            std::vector<const Entry*>& list = cell->second;
-            list.erase(std::find(list.begin(), list.end(), &entry));
-            if (list.empty()) {
-                cells.byKey.erase(entry.cell);
-                cells.ordered.erase(cell);
-            }
+            Grid& grid = grids_[entry.level];
+            std::size_t budget = std::numeric_limits<std::size_t>::max();
+            ForEachCell(entry.reach, CellSize(entry.level), kDomain, budget,
+                        [&](std::int64_t row, std::int64_t column) {
+                            const std::uint32_t cell = grid.cellByKey.Find(CellKey(row, column));
+                            if (cell != FlatKeyMap::kNone) EraseFrom(grid.cells[cell], index);
+                            return true;
+                        });
             break;
         }
         case Entry::Place::Horizontal:
@@ -319,7 +421,7 @@ void SnapElementIndex::Unplace(Entry& entry)
             vertical_.erase(entry.lineSlot);
             break;
         case Entry::Place::Everywhere:
-            everywhere_.erase(std::find(everywhere_.begin(), everywhere_.end(), &entry));
+            EraseFrom(everywhere_, index);
             break;
         case Entry::Place::None:
             break;
@@ -327,88 +429,63 @@ void SnapElementIndex::Unplace(Entry& entry)
     entry.place = Entry::Place::None;
 }
 
-// A cell holds figures whose boxes start in it and, being no larger than a
-// cell, end before the start of the cell after next: cell (row, column)
-// covers [row, row + 2) x [column, column + 2) in cell units, so a query
-// looks one cell back.
+// The cells of one grid that the reach may touch, within the rows and columns
+// the grid occupies. A reach that would take more probes than the grid has
+// cells (an endless line, a huge figure) looks at every cell instead.
 template <typename Visit>
-void SnapElementIndex::VisitLevel(int level, const Reach& reach, Visit&& visit) const
+void SnapElementIndex::VisitGrid(int level, const Reach& reach, Visit&& visit) const
 {
-    const Cells& cells = levels_[level];
-    if (cells.ordered.empty()) return;
-    const double size = CellSize(level);
-    const std::int64_t rowLo = CellIndex(reach.y0 / size) - 1, rowHi = CellIndex(reach.y1 / size);
-    const std::int64_t columnLo = CellIndex(reach.x0 / size) - 1, columnHi = CellIndex(reach.x1 / size);
-    const double cellsInBox = (double(rowHi) - double(rowLo) + 1) * (double(columnHi) - double(columnLo) + 1);
-    if (!(cellsInBox <= kMaxProbes)) {
-        SweepLevel(level, reach, visit);
-        return;
-    }
-    for (std::int64_t row = rowLo; row <= rowHi; ++row) {
-        double xlo = 0.0, xhi = 0.0;
-        if (!reach.ColumnSpan(double(row) * size, double(row + 2) * size, xlo, xhi)) continue;
-        const std::int64_t last = std::min(columnHi, CellIndex(xhi / size));
-        for (std::int64_t column = std::max(columnLo, CellIndex(xlo / size) - 1); column <= last; ++column) {
-            const auto cell = cells.byKey.find({row, column});
-            if (cell == cells.byKey.end()) continue;
-            for (const Entry* entry : *cell->second) visit(*entry);
-        }
-    }
-}
-
-// For reaches that span many cells (endless lines, huge figures): only the
-// occupied rows are visited, each from the first occupied cell in its span.
-template <typename Visit>
-void SnapElementIndex::SweepLevel(int level, const Reach& reach, Visit&& visit) const
-{
-    const auto& cells = levels_[level].ordered;
-    const double size = CellSize(level);
-    const std::int64_t rowLo = CellIndex(reach.y0 / size) - 1, rowHi = CellIndex(reach.y1 / size);
-    auto it = cells.lower_bound({rowLo, kMinIndex});
-    while (it != cells.end() && it->first.first <= rowHi) {
-        const std::int64_t row = it->first.first;
-        double xlo = 0.0, xhi = 0.0;
-        if (reach.ColumnSpan(double(row) * size, double(row + 2) * size, xlo, xhi)) {
-            const std::int64_t columnLo = CellIndex(xlo / size) - 1;
-            const std::int64_t columnHi = CellIndex(xhi / size);
-            if (it->first.second < columnLo) it = cells.lower_bound({row, columnLo});
-            for (; it != cells.end() && it->first.first == row && it->first.second <= columnHi; ++it) {
-                for (const Entry* entry : it->second) visit(*entry);
-            }
-        }
-        if (it != cells.end() && it->first.first == row) it = cells.lower_bound({row + 1, kMinIndex});
+    const Grid& grid = grids_[level];
+    if (grid.cells.empty()) return;
+    const CellRange occupied{grid.rowMin, grid.rowMax, grid.columnMin, grid.columnMax};
+    std::size_t budget = grid.cells.size() + 4;
+    const auto visitCell = [&](const std::vector<std::uint32_t>& cell) {
+        for (std::uint32_t index : cell) visit(entries_[index]);
+    };
+    const bool probed =
+        ForEachCell(reach, CellSize(level), occupied, budget, [&](std::int64_t row, std::int64_t column) {
+            const std::uint32_t cell = grid.cellByKey.Find(CellKey(row, column));
+            if (cell != FlatKeyMap::kNone) visitCell(grid.cells[cell]);
+            return true;
+        });
+    // Entries met before the budget ran out are met again: the query's stamp
+    // turns them away.
+    if (!probed) {
+        for (const std::vector<std::uint32_t>& cell : grid.cells) visitCell(cell);
     }
 }
 
 template <typename Visit>
 void SnapElementIndex::VisitNear(const Reach& reach, Visit&& visit) const
 {
-    for (int level = 0; level < kLevels; ++level) VisitLevel(level, reach, visit);
+    for (int level = 0; level < kLevels; ++level) VisitGrid(level, reach, visit);
     const auto visitRange = [&](const LineMap& lines, double lo, double hi) {
         const auto end = lines.upper_bound(hi);
-        for (auto it = lines.lower_bound(lo); it != end; ++it) visit(*it->second);
+        for (auto it = lines.lower_bound(lo); it != end; ++it) visit(entries_[it->second]);
     };
     visitRange(horizontal_, reach.y0 - horizontalMargin_, reach.y1 + horizontalMargin_);
     visitRange(vertical_, reach.x0 - verticalMargin_, reach.x1 + verticalMargin_);
-    for (const Entry* entry : everywhere_) visit(*entry);
+    for (std::uint32_t index : everywhere_) visit(entries_[index]);
 }
 
-std::vector<EntityRecord*> SnapElementIndex::CrossingCandidates(const EntityRecord& element) const
+std::span<EntityRecord* const> SnapElementIndex::CrossingCandidates(const EntityRecord& element) const
 {
-    const auto found = entries_.find(&element);
-    if (found == entries_.end() || !found->second->hasReach) return {};
-    const Entry& self = *found->second;
-    std::vector<const Entry*> candidates;
+    answer_.clear();
+    const std::uint32_t found = byRecord_.Find(RecordKey(&element));
+    if (found == FlatKeyMap::kNone || !entries_[found].hasReach) return answer_;
+    const Entry& self = entries_[found];
+    const std::uint64_t stamp = ++queryStamp_;
+    candidates_.clear();
     VisitNear(self.reach, [&](const Entry& other) {
-        if (other.order < self.order && KindsCanCross(element.kind, other.record->kind) &&
+        if (other.stamp == stamp) return;
+        other.stamp = stamp;
+        if (other.order < self.order && KindsCanCross(self.kind, other.kind) &&
             MayMeet(self.reach, other.reach)) {
-            candidates.push_back(&other);
+            candidates_.push_back(&other);
         }
     });
-    std::sort(candidates.begin(), candidates.end(),
+    std::sort(candidates_.begin(), candidates_.end(),
               [](const Entry* p, const Entry* q) { return p->order > q->order; });
-    std::vector<EntityRecord*> records;
-    records.reserve(candidates.size());
-    for (const Entry* entry : candidates) records.push_back(entry->record);
-    return records;
+    for (const Entry* entry : candidates_) answer_.push_back(entry->record);
+    return answer_;
 }

@@ -4,21 +4,21 @@
 // that a new element meets only the earlier elements it may cross instead of
 // every earlier record.
 //
-// Bounded figures live in a hierarchy of loose grids (each figure in one cell
-// of the level whose cells are at least as large as the figure); endless
-// horizontal and vertical lines in maps ordered by their position; anything
-// else unbounded, too large or not finite in a list every query looks at.
+// Bounded figures live in a few uniform grids of growing cell size, each
+// figure in every cell of the finest grid where it spans at most a few cells
+// per side that its reach may touch; endless horizontal and vertical lines in
+// maps ordered by their position; anything else unbounded, too large or not
+// finite in a list every query looks at.
 #pragma once
 
 #include "model/entity_record.h"
+#include "model/flat_key_map.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <memory>
-#include <unordered_map>
-#include <utility>
+#include <span>
 #include <vector>
 
 class SnapElementIndex {
@@ -30,56 +30,61 @@ public:
 
     // Makes `element` and every record before it in the list known. Records
     // not known yet are numbered after every known one, in list order, and
-    // returned in that order. The known records always form the start of the
-    // list, as records join it only at its end: the walk back stops at the
-    // first known record.
-    std::vector<EntityRecord*> CatchUp(EntityRecord& element);
+    // returned in that order (valid until the next call). The known records
+    // always form the start of the list, as records join it only at its end:
+    // the walk back stops at the first known record.
+    std::span<EntityRecord* const> CatchUp(EntityRecord& element);
     // Forgets a record that left the list or is about to be freed.
     void Forget(const EntityRecord* record);
     void Clear();
-    bool Knows(const EntityRecord* record) const { return entries_.contains(record); }
+    bool Knows(const EntityRecord* record) const
+    {
+        return byRecord_.Find(RecordKey(record)) != FlatKeyMap::kNone;
+    }
 
     // The known records before `element` (which must be known) whose figures
     // may cross its own under the pair table, latest first: the order in which
     // a walk back through the list meets them. Records left out give no
-    // crossing with `element`.
-    std::vector<EntityRecord*> CrossingCandidates(const EntityRecord& element) const;
+    // crossing with `element`. The answer stays valid until the next call.
+    std::span<EntityRecord* const> CrossingCandidates(const EntityRecord& element) const;
 
     struct Reach;
     struct Entry;
 
 private:
-    static constexpr int kLevels = 41;
-    using CellKey = std::pair<std::int64_t, std::int64_t>;  // (row, column)
-    struct CellHash {
-        std::size_t operator()(const CellKey& key) const
-        {
-            return std::size_t(std::uint64_t(key.first) * 0x9E3779B97F4A7C15ull ^ std::uint64_t(key.second));
-        }
+    static constexpr int kLevels = 10;
+    // One grid: its occupied cells (a cell once occupied stays, perhaps
+    // empty), each listing the entries whose reach may touch it, and the
+    // range of rows and columns they span.
+    struct Grid {
+        FlatKeyMap cellByKey;
+        std::vector<std::vector<std::uint32_t>> cells;
+        std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
     };
-    // One level of the grid: its cells in row order, for queries that sweep
-    // many rows, and by number, for queries that look at a few cells.
-    struct Cells {
-        std::map<CellKey, std::vector<const Entry*>> ordered;
-        std::unordered_map<CellKey, std::vector<const Entry*>*, CellHash> byKey;
-    };
-    using LineMap = std::multimap<double, const Entry*>;
+    using LineMap = std::multimap<double, std::uint32_t>;
 
-    void Place(Entry& entry);
-    void Unplace(Entry& entry);
+    static std::uint64_t RecordKey(const EntityRecord* record);
+    void Place(std::uint32_t index);
+    void Unplace(std::uint32_t index);
     template <typename Visit>
     void VisitNear(const Reach& reach, Visit&& visit) const;
     template <typename Visit>
-    void VisitLevel(int level, const Reach& reach, Visit&& visit) const;
-    template <typename Visit>
-    void SweepLevel(int level, const Reach& reach, Visit&& visit) const;
+    void VisitGrid(int level, const Reach& reach, Visit&& visit) const;
 
-    std::unordered_map<const EntityRecord*, std::unique_ptr<Entry>> entries_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> freeEntries_;
+    FlatKeyMap byRecord_;
     std::uint64_t nextOrder_ = 1;
-    std::array<Cells, kLevels> levels_;
+    std::array<Grid, kLevels> grids_;
     LineMap horizontal_;  // keyed by y
     LineMap vertical_;    // keyed by x
     double horizontalMargin_ = 0.0;
     double verticalMargin_ = 0.0;
-    std::vector<const Entry*> everywhere_;
+    std::vector<std::uint32_t> everywhere_;
+
+    // Scratch of the queries, kept to spare an allocation per call.
+    std::vector<EntityRecord*> fresh_;
+    mutable std::uint64_t queryStamp_ = 0;
+    mutable std::vector<const Entry*> candidates_;
+    mutable std::vector<EntityRecord*> answer_;
 };

@@ -8,8 +8,9 @@
 namespace {
 
 // Searches look within 100 mm (200 mm for grips); a cell of this size keeps
-// such a search to a few cells.
-constexpr double kCellSize = 256.0;
+// such a search to one to four cells, and holds enough points of a sparse
+// drawing that the cells are not mostly lists of one.
+constexpr double kCellSize = 1024.0;
 // Cell numbers fit in 32 bits up to this far from the origin.
 constexpr double kGridReach = 2.0e11;
 
@@ -59,7 +60,9 @@ void SnapPointGrid::Insert(const SnapPoint* point)
 {
     CellKey key = 0;
     if (CellOf(point->x, point->y, key)) {
-        cells_[key].push_back(point);
+        const std::uint32_t cell = cellByKey_.Insert(key, std::uint32_t(cells_.size()));
+        if (cell == cells_.size()) cells_.emplace_back();
+        cells_[cell].push_back(point);
     } else {
         outside_.push_back(point);
     }
@@ -72,14 +75,13 @@ void SnapPointGrid::Erase(const SnapPoint* point)
         EraseFrom(outside_, point);
         return;
     }
-    const auto cell = cells_.find(key);
-    if (cell == cells_.end()) return;
-    EraseFrom(cell->second, point);
-    if (cell->second.empty()) cells_.erase(cell);
+    const std::uint32_t cell = cellByKey_.Find(key);
+    if (cell != FlatKeyMap::kNone) EraseFrom(cells_[cell], point);
 }
 
 void SnapPointGrid::Clear()
 {
+    cellByKey_.Clear();
     cells_.clear();
     outside_.clear();
 }
@@ -101,15 +103,15 @@ SnapHit SnapPointGrid::Nearest(double x, double y, double radius, const SnapPoin
     const double cellsInSquare = double(ix1 - ix0 + 1) * double(iy1 - iy0 + 1);
     if (cellsInSquare > double(cells_.size())) {
         // A radius wider than the drawing: looking at every occupied cell is cheaper.
-        for (const auto& [key, points] : cells_) {
+        for (const std::vector<const SnapPoint*>& points : cells_) {
             for (const SnapPoint* point : points) Consider(point, x, y, accept, best);
         }
     } else {
         for (std::int64_t iy = iy0; iy <= iy1; ++iy) {
             for (std::int64_t ix = ix0; ix <= ix1; ++ix) {
-                const auto cell = cells_.find(PackCell(ix, iy));
-                if (cell == cells_.end()) continue;
-                for (const SnapPoint* point : cell->second) Consider(point, x, y, accept, best);
+                const std::uint32_t cell = cellByKey_.Find(PackCell(ix, iy));
+                if (cell == FlatKeyMap::kNone) continue;
+                for (const SnapPoint* point : cells_[cell]) Consider(point, x, y, accept, best);
             }
         }
     }

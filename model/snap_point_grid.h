@@ -5,11 +5,11 @@
 // registered first.
 #pragma once
 
+#include "model/flat_key_map.h"
 #include "model/snap_point.h"
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 using SnapPointFilter = std::function<bool(const SnapPoint&)>;
@@ -25,7 +25,10 @@ private:
     using CellKey = std::uint64_t;
     static bool CellOf(double x, double y, CellKey& key);
 
-    std::unordered_map<CellKey, std::vector<const SnapPoint*>> cells_;
+    // The occupied cells (a cell once occupied stays, perhaps empty) and
+    // where each one is in `cells_`.
+    FlatKeyMap cellByKey_;
+    std::vector<std::vector<const SnapPoint*>> cells_;
     // Points too far out for a cell number (or not finite); every search
     // looks at them.
     std::vector<const SnapPoint*> outside_;

@@ -6,9 +6,54 @@
 #include <cmath>
 #include <new>
 
+namespace {
+
+std::uint64_t RecordKey(const EntityRecord* record)
+{
+    return std::uint64_t(reinterpret_cast<std::uintptr_t>(record));
+}
+
+}  // namespace
+
 SnapPointList::~SnapPointList()
 {
     RemoveAll();
+}
+
+SnapPointList::Owner* SnapPointList::FindOwner(const EntityRecord* record)
+{
+    const std::uint32_t slot = ownerSlots_.Find(RecordKey(record));
+    return slot == FlatKeyMap::kNone ? nullptr : &owners_[slot];
+}
+
+const SnapPointList::Owner* SnapPointList::FindOwner(const EntityRecord* record) const
+{
+    const std::uint32_t slot = ownerSlots_.Find(RecordKey(record));
+    return slot == FlatKeyMap::kNone ? nullptr : &owners_[slot];
+}
+
+SnapPointList::Owner& SnapPointList::OwnerOf(const EntityRecord* record)
+{
+    if (Owner* owner = FindOwner(record)) return *owner;
+    std::uint32_t slot = 0;
+    if (freeOwners_.empty()) {
+        slot = std::uint32_t(owners_.size());
+        owners_.emplace_back();
+    } else {
+        slot = freeOwners_.back();
+        freeOwners_.pop_back();
+    }
+    ownerSlots_.Insert(RecordKey(record), slot);
+    owners_[slot].record = record;
+    return owners_[slot];
+}
+
+void SnapPointList::EraseOwner(Owner& owner)
+{
+    const std::uint32_t slot = ownerSlots_.Find(RecordKey(owner.record));
+    ownerSlots_.Erase(RecordKey(owner.record));
+    owner = Owner{};
+    freeOwners_.push_back(slot);
 }
 
 SnapPoint* SnapPointList::Append(float x, float y, std::int16_t kind, EntityRecord* owner, std::int16_t flag)
@@ -52,7 +97,7 @@ int SnapPointList::Add(float x, float y, std::int16_t kind, EntityRecord* owner)
     if (!owner) return 1;
     if (!first_ && !Append(0.0f, 0.0f, SK_SENTINEL, nullptr, SNAP_SENTINEL)) return 1;
     try {
-        Owner& entry = owners_[owner];
+        Owner& entry = OwnerOf(owner);
         entry.points.reserve(entry.points.size() + 1);
         SnapPoint* point = Append(x, y, kind, owner, entry.outOfList ? SNAP_DISABLED : SNAP_SEARCHABLE);
         if (!point) return 1;
@@ -71,11 +116,11 @@ void SnapPointList::RegisterEntity(EntityRecord& element)
         // A record new to the index that already owns points out of the list
         // sits where a record handed out of the list and freed used to be:
         // those points are not its own.
-        const auto stale = owners_.find(fresh);
-        if (stale != owners_.end() && stale->second.outOfList) {
-            for (const SnapPoint* point : stale->second.points) Unlink(point);
-            size_ -= stale->second.points.size();
-            owners_.erase(stale);
+        Owner* stale = FindOwner(fresh);
+        if (stale && stale->outOfList) {
+            for (const SnapPoint* point : stale->points) Unlink(point);
+            size_ -= stale->points.size();
+            EraseOwner(*stale);
         }
     }
     AddOwnPoints(element);
@@ -85,14 +130,14 @@ void SnapPointList::RegisterEntity(EntityRecord& element)
 void SnapPointList::RemoveOwnedBy(const EntityRecord* element)
 {
     elements_.Forget(element);
-    const auto it = owners_.find(element);
-    if (it == owners_.end()) return;
-    for (const SnapPoint* point : it->second.points) {
-        if (!it->second.outOfList) grid_.Erase(point);
+    Owner* owner = FindOwner(element);
+    if (!owner) return;
+    for (const SnapPoint* point : owner->points) {
+        if (!owner->outOfList) grid_.Erase(point);
         Unlink(point);
     }
-    size_ -= it->second.points.size();
-    owners_.erase(it);
+    size_ -= owner->points.size();
+    EraseOwner(*owner);
 }
 
 void SnapPointList::RemoveAll()
@@ -105,6 +150,8 @@ void SnapPointList::RemoveAll()
     last_ = nullptr;
     size_ = 0;
     owners_.clear();
+    freeOwners_.clear();
+    ownerSlots_.Clear();
     grid_.Clear();
     elements_.Clear();
 }
@@ -291,33 +338,34 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
 
 std::span<const SnapPoint* const> SnapPointList::PointsOf(const EntityRecord* owner) const
 {
-    const auto it = owners_.find(owner);
-    if (it == owners_.end()) return {};
-    return it->second.points;
+    const Owner* found = FindOwner(owner);
+    if (!found) return {};
+    return found->points;
 }
 
 void SnapPointList::SetFlag(const SnapPoint* point, std::int16_t flag)
 {
     if (!point || !point->owner) return;  // the sentinel keeps its flag
-    const auto it = owners_.find(point->owner);
-    if (it == owners_.end() || it->second.outOfList) return;
+    const Owner* owner = FindOwner(point->owner);
+    if (!owner || owner->outOfList) return;
     const_cast<SnapPoint*>(point)->flag = flag;
 }
 
 void SnapPointList::SetOwnerFlags(const EntityRecord* owner, std::int16_t flag)
 {
-    const auto it = owners_.find(owner);
-    if (it == owners_.end() || it->second.outOfList) return;
-    for (const SnapPoint* point : it->second.points) const_cast<SnapPoint*>(point)->flag = flag;
+    const Owner* found = FindOwner(owner);
+    if (!found || found->outOfList) return;
+    for (const SnapPoint* point : found->points) const_cast<SnapPoint*>(point)->flag = flag;
 }
 
 void SnapPointList::TakeOwnerStates()
 {
-    for (auto& [owner, entry] : owners_) {
+    for (const Owner& owner : owners_) {
+        if (!owner.record) continue;
         // A record out of the list may have been freed by whoever took it:
         // its state is not read.
-        const std::int16_t flag = entry.outOfList ? SNAP_DISABLED : owner->state;
-        for (const SnapPoint* point : entry.points) const_cast<SnapPoint*>(point)->flag = flag;
+        const std::int16_t flag = owner.outOfList ? SNAP_DISABLED : owner.record->state;
+        for (const SnapPoint* point : owner.points) const_cast<SnapPoint*>(point)->flag = flag;
     }
 }
 
@@ -325,10 +373,10 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 {
     for (EntityRecord* record : records) {
         elements_.Forget(record);
-        const auto it = owners_.find(record);
-        if (it == owners_.end() || it->second.outOfList) continue;
-        it->second.outOfList = true;
-        for (const SnapPoint* point : it->second.points) {
+        Owner* owner = FindOwner(record);
+        if (!owner || owner->outOfList) continue;
+        owner->outOfList = true;
+        for (const SnapPoint* point : owner->points) {
             const_cast<SnapPoint*>(point)->flag = SNAP_DISABLED;
             grid_.Erase(point);
         }
@@ -340,10 +388,10 @@ void SnapPointList::OwnersReturnedToList(std::span<EntityRecord* const> records)
     // The records are back at the end of the list; the element index meets
     // them again at the next registration.
     for (EntityRecord* record : records) {
-        const auto it = owners_.find(record);
-        if (it == owners_.end() || !it->second.outOfList) continue;
-        it->second.outOfList = false;
-        for (const SnapPoint* point : it->second.points) {
+        Owner* owner = FindOwner(record);
+        if (!owner || !owner->outOfList) continue;
+        owner->outOfList = false;
+        for (const SnapPoint* point : owner->points) {
             const_cast<SnapPoint*>(point)->flag = record->state;
             grid_.Insert(point);
         }

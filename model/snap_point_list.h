@@ -18,13 +18,13 @@
 
 #include "geometry/point2.h"
 #include "model/entity_record.h"
+#include "model/flat_key_map.h"
 #include "model/snap_element_index.h"
 #include "model/snap_point.h"
 #include "model/snap_point_grid.h"
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class SnapPointList {
@@ -92,9 +92,15 @@ public:
 
 private:
     struct Owner {
+        const EntityRecord* record = nullptr;  // null while the slot is free
         std::vector<const SnapPoint*> points;
         bool outOfList = false;
     };
+
+    Owner* FindOwner(const EntityRecord* record);
+    const Owner* FindOwner(const EntityRecord* record) const;
+    Owner& OwnerOf(const EntityRecord* record);  // made when missing
+    void EraseOwner(Owner& owner);
 
     SnapPoint* Append(float x, float y, std::int16_t kind, EntityRecord* owner, std::int16_t flag);
     void Unlink(const SnapPoint* point);
@@ -105,7 +111,11 @@ private:
     SnapPoint* last_ = nullptr;
     std::size_t size_ = 0;
     std::uint64_t nextOrder_ = 0;
-    std::unordered_map<const EntityRecord*, Owner> owners_;
+    // The owners of points, in slots reused once freed, and where each
+    // record's slot is.
+    std::vector<Owner> owners_;
+    std::vector<std::uint32_t> freeOwners_;
+    FlatKeyMap ownerSlots_;
     SnapPointGrid grid_;
     SnapElementIndex elements_;
 };

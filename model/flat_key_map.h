@@ -1,0 +1,36 @@
+// A hash map from 64-bit keys to 32-bit values held in one array (open
+// addressing with linear probing). The spatial indexes of snapping look cells
+// and records up several times for every element registered; a node-based
+// map spends that time in the allocator and in cache misses.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class FlatKeyMap {
+public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    // The value stored under `key`, or kNone.
+    std::uint32_t Find(std::uint64_t key) const;
+    // Stores `value` (not kNone) under `key` unless the key is there already;
+    // returns the value the key has afterwards.
+    std::uint32_t Insert(std::uint64_t key, std::uint32_t value);
+    void Erase(std::uint64_t key);
+    void Clear();
+    std::size_t size() const { return size_; }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t value = kNone;  // kNone marks a free slot
+    };
+
+    std::size_t Home(std::uint64_t key) const;
+    void Grow();
+
+    std::vector<Slot> slots_;  // a power of two in size, at most half full
+    std::size_t size_ = 0;
+    int shift_ = 64;
+};
