@@ -14,7 +14,7 @@ RoomPresetList g_roomPresetList;
 namespace {
 
 constexpr std::int16_t kLastColourIndex = static_cast<std::int16_t>(kRoomPaletteSize) - 1;
-constexpr std::int16_t kLastFillOption = 6;
+constexpr std::int16_t kLastFillPattern = 6;
 constexpr std::int16_t kLastSizeMode = 2;
 constexpr std::int16_t kLastRoomType = 3;
 
@@ -33,12 +33,12 @@ void EncodeRoomPreset(const RoomPreset& preset, std::vector<std::uint8_t>& out)
     ByteWriter writer(out);
     writer.PutI16(preset.index);
     writer.PutI16(preset.colourIndex);
-    writer.PutI16(preset.fillOption);
+    writer.PutI16(preset.fillPattern);
     writer.PutI16(preset.drawName);
     writer.PutI16(preset.sizeMode);
     writer.PutI16(preset.roomType);
-    writer.PutF32(preset.value);
-    writer.PutI32(preset.value2);
+    writer.PutF32(preset.memberValue);
+    writer.PutI32(preset.reserved);
     writer.PutFixedString(preset.name, kRoomNameFieldSize);
 }
 
@@ -50,13 +50,13 @@ RoomPreset DecodeRoomPreset(std::span<const std::uint8_t, kRoomPresetSize> bytes
     preset.colourIndex = std::clamp<std::int16_t>(reader.ReadI16(), 0, kLastColourIndex);
     // Patterns outside 0..6 paint solid, as pattern 0 does; keeping them would
     // also overflow the room's attribute word (100 x fill + ...).
-    preset.fillOption = reader.ReadI16();
-    if (preset.fillOption < 0 || preset.fillOption > kLastFillOption) preset.fillOption = 0;
+    preset.fillPattern = reader.ReadI16();
+    if (preset.fillPattern < 0 || preset.fillPattern > kLastFillPattern) preset.fillPattern = 0;
     preset.drawName = reader.ReadI16() != 0 ? 1 : 0;
     preset.sizeMode = std::clamp<std::int16_t>(reader.ReadI16(), 0, kLastSizeMode);
     preset.roomType = std::clamp<std::int16_t>(reader.ReadI16(), 0, kLastRoomType);
-    preset.value = reader.ReadF32();
-    preset.value2 = reader.ReadI32();
+    preset.memberValue = reader.ReadF32();
+    preset.reserved = reader.ReadI32();
     preset.name = TruncateCp932(reader.ReadFixedString(kRoomNameFieldSize), kRoomNameFieldSize - 1);
     return preset;
 }
@@ -111,12 +111,12 @@ std::vector<RoomPreset> DefaultRoomPresets()
         RoomPreset preset;
         preset.index = static_cast<std::int16_t>(i);
         preset.colourIndex = kRows[i].colourIndex;
-        preset.fillOption = 0;
+        preset.fillPattern = 0;
         preset.drawName = 1;
         preset.sizeMode = 1;
         preset.roomType = kRows[i].roomType;
-        preset.value = 2400.0f;
-        preset.value2 = 0;
+        preset.memberValue = 2400.0f;
+        preset.reserved = 0;
         preset.name = Utf8ToCp932(kRows[i].name);
         presets.push_back(preset);
     }

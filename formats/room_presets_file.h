@@ -19,19 +19,19 @@ inline constexpr char kRoomPresetsFileName[] = "roominfo";
 struct RoomPreset {
     std::int16_t index = 0;        // 0: the preset's position when it was made
     std::int16_t colourIndex = 0;  // 2: slot of the room colour palette, 0..31
-    std::int16_t fillOption = 0;   // 4: fill pattern 0..6 (0 solid)
+    std::int16_t fillPattern = 0;  // 4: 0 solid, 1..6 hatch styles
     std::int16_t drawName = 0;     // 6: 1 the room label shows the name
     std::int16_t sizeMode = 0;     // 8: 0 no size, 1 size, 2 size and tatami count
     std::int16_t roomType = 0;     // 10: 0 porch, 1 balcony, 2 normal, 3 tatami room
-    float value = 0.0f;            // 12: kept with the preset
-    std::int32_t value2 = 0;       // 16: kept with the preset
+    float memberValue = 0.0f;      // 12: kept with the preset (2400 in the defaults)
+    std::int32_t reserved = 0;     // 16: kept with the preset
     std::string name;              // 20: char[28], CP932
 
     bool operator==(const RoomPreset&) const = default;
 };
 
 // One record as the file holds it, and back. Decoding terminates the name
-// and brings the colour index, fill option, draw-name flag, size mode and
+// and brings the colour index, fill pattern, draw-name flag, size mode and
 // room type into their ranges, since rooms and painters index with them.
 void EncodeRoomPreset(const RoomPreset& preset, std::vector<std::uint8_t>& out);
 RoomPreset DecodeRoomPreset(std::span<const std::uint8_t, kRoomPresetSize> bytes);

@@ -2,18 +2,6 @@
 
 #include "platform/cp932.h"
 
-namespace {
-
-std::string_view FirstChars(std::string_view cp932, std::size_t maxChars)
-{
-    std::size_t end = 0;
-    for (std::size_t chars = 0; chars < maxChars && end < cp932.size(); ++chars)
-        end += Cp932CharLength(cp932, end);
-    return cp932.substr(0, end);
-}
-
-}  // namespace
-
 RoomColourSettings RoomColourSettingsFrom(const SettingsRecord& record)
 {
     return {record.roomColours, g_customColours};
@@ -36,10 +24,8 @@ void ApplyPillarWallSettings(const PillarWallSettings& edited)
     g_pillarSize = edited.pillarSize;
     g_wallWidth = edited.wallWidth;
     g_wallColour = edited.wallColour;
-    // Twelve double-byte characters would not fit the 15-byte field of the
-    // settings file; SetPillarName also cuts to the field.
     for (std::size_t i = 0; i < kPillarKindCount; ++i)
-        SetPillarName(i, FirstChars(edited.pillarNames[i], kPillarNameMaxChars));
+        SetPillarName(i, TruncateCp932(edited.pillarNames[i], kPillarNameEditMaxBytes));
 }
 
 bool ApplyPartsFolderSetting(const std::filesystem::path& folder)

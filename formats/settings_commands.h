@@ -21,8 +21,9 @@ RoomColourSettings RoomColourSettingsFrom(const SettingsRecord& record);
 // custom colours into the record and g_customColours. The file is not written.
 void ApplyRoomColourSettings(SettingsRecord& record, const RoomColourSettings& edited);
 
-// Pillar and wall attributes (32824).
-inline constexpr std::size_t kPillarNameMaxChars = 12;
+// Pillar and wall attributes (32824). The name edits take 12 CP932 bytes
+// (six double-byte characters).
+inline constexpr std::size_t kPillarNameEditMaxBytes = 12;
 struct PillarWallSettings {
     float wallWidth = 0.0f;
     float pillarSize = 0.0f;
@@ -30,8 +31,8 @@ struct PillarWallSettings {
     std::array<std::string, kPillarKindCount> pillarNames;  // CP932
 };
 PillarWallSettings PillarWallSettingsFromGlobals();
-// On OK: the globals take the values; each name is cut to 12 characters and
-// to the bytes its field holds. The file is not written.
+// On OK: the globals take the values; each name is cut to its first 12 bytes
+// on a character boundary. The file is not written.
 void ApplyPillarWallSettings(const PillarWallSettings& edited);
 
 // Parts folder (32825), on OK. The folder becomes g_partsFolder only when the

@@ -126,6 +126,64 @@ TEST(NativeDrawingLayout, WriterProducesTheHandMadeRecords)
     EXPECT_EQ(WriteNativeDrawing({}, list.first()), SevenRecordFile());
 }
 
+// One record per row of the kind table, put together by hand: which slots a
+// kind's values come from, which codes it gets back, where its blocks lie and
+// which of the three float parameters survive.
+TEST(NativeDrawingLayout, EveryKindReadsItsSlotsAndBlocksAsTheTableSays)
+{
+    struct Row {
+        std::int16_t kind;
+        std::int32_t count;  // offset 20
+        std::vector<float> slots;
+        std::vector<std::int16_t> blockCodes;  // written at 400 with their padding, then the values
+        std::vector<float> blockValues;
+        std::vector<float> values;
+        std::vector<std::int16_t> codes;
+        float member, width, area;
+    };
+    const std::vector<float> five = {1, 2, 3, 4, 5};
+    const Row rows[] = {
+        {EK_POINT, 2, five, {}, {}, {1, 2}, {10, 20}, 0, 0, 0},
+        {EK_MODULE, 3, five, {}, {}, {1, 2, 3}, {10, 20, 30}, 0, 0, 0},
+        {EK_CIRCLE, 3, five, {}, {}, {1, 2, 3}, {10, 20, 40}, 0, 0, 0},
+        {EK_ARC, 5, five, {}, {}, five, {10, 20, 40, 50, 51}, 0, 0, 0},
+        {EK_VERTICAL_LINE, 4, five, {}, {}, {1, 2, 3, 4}, {10, 20, 11, 22}, 0, 0, 0},
+        {EK_PART_GROUP, 4, five, {}, {}, {1, 2, 3, 4}, {10, 20, 11, 22}, 0, 0, 0},
+        {EK_HATCH, 3, five, {40, 41, 50}, {100, 150, 45}, {100, 150, 45}, {40, 41, 50}, 1, 2, 0},
+        {EK_DIMENSION, 2, five, {10, 11}, {7, 8}, {7, 8}, {10, 11}, 1, 2, 0},
+        {EK_POLYGON, 2, five, {}, {6, 7}, {6, 7}, {}, 0, 0, 0},
+        {EK_ROOM_POLYGON, 4, five, {}, {0, 0, 9, 9}, {0, 0, 9, 9}, {10, 20, 10, 20}, 1, 2, 3},
+        {EK_EQUIPMENT, 2, five, {}, {6, 7}, {6, 7}, {}, 1, 2, 3},
+        {EK_AREA_TABLE, 1, five, {}, {6}, {6}, {}, 1, 2, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const bool hasBlock = !row.blockCodes.empty() || !row.blockValues.empty();
+        // Codes padded by 2 bytes for an odd count, by 4 for an even one.
+        const std::size_t codeBytes = row.blockCodes.empty()
+                                          ? 0
+                                          : (row.blockCodes.size() % 2 == 1 ? 2 * row.blockCodes.size() + 2
+                                                                            : 2 * row.blockCodes.size() + 4);
+        Bytes b(400 + codeBytes + 4 * row.blockValues.size());
+        DefaultHeader(b, 1);
+        Record(b, 352, row.kind, 0, 0, 1, 0, 0, 0, 0, 0, row.count, hasBlock ? 400 : 0, row.slots);
+        for (std::size_t k = 0; k < row.blockCodes.size(); ++k) b.I16(400 + 2 * k, row.blockCodes[k]);
+        for (std::size_t k = 0; k < row.blockValues.size(); ++k)
+            b.F32(400 + codeBytes + 4 * k, row.blockValues[k]);
+
+        const NativeDecodeResult decoded = DecodeNativeDrawing(b.data);
+        ASSERT_TRUE(decoded.ok) << decoded.message;
+        ASSERT_EQ(decoded.drawing.elements.size(), 1u);
+        const StoredElement& e = decoded.drawing.elements[0];
+        EXPECT_EQ(e.values, row.values);
+        EXPECT_EQ(e.codes, row.codes);
+        EXPECT_EQ(e.header.valueCount, static_cast<std::int16_t>(row.values.size()));
+        EXPECT_EQ(e.memberValue, row.member);
+        EXPECT_EQ(e.widthValue, row.width);
+        EXPECT_EQ(e.areaValue, row.area);
+    }
+}
+
 TEST(NativeDrawingLayout, TextNarrowerThanOneAndATenthTakesItsHeight)
 {
     Bytes file{0};

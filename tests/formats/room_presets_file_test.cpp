@@ -108,14 +108,14 @@ TEST_F(RoomPresetsFile, LoadTerminatesNamesAndClampsIndices)
     const RoomPreset& p = list.At(0);
     EXPECT_EQ(p.index, 7);
     EXPECT_EQ(p.colourIndex, 31);
-    EXPECT_EQ(p.fillOption, 0);
+    EXPECT_EQ(p.fillPattern, 0);
     EXPECT_EQ(p.drawName, 1);
     EXPECT_EQ(p.sizeMode, 2);
     EXPECT_EQ(p.roomType, 3);
     EXPECT_EQ(p.name, std::string(27, 'R'));
     const RoomPreset& q = list.At(1);
     EXPECT_EQ(q.colourIndex, 0);
-    EXPECT_EQ(q.fillOption, 0);
+    EXPECT_EQ(q.fillPattern, 0);
     EXPECT_EQ(q.drawName, 0);
     EXPECT_EQ(q.sizeMode, 0);
     EXPECT_EQ(q.roomType, 0);

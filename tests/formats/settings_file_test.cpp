@@ -358,12 +358,15 @@ TEST_F(SettingsFile, RoomAndPillarWallCommandsSetTheirSettings)
 
     PillarWallSettings pillarWall = PillarWallSettingsFromGlobals();
     pillarWall.wallWidth = 120.0f;
-    pillarWall.pillarNames[0] = Utf8ToCp932("ABCDEFGHIJKLMN");    // 14 characters
-    pillarWall.pillarNames[1] = Utf8ToCp932("ＡＢＣＤＥＦＧＨ");  // 8 double-byte characters
+    pillarWall.pillarNames[0] = Utf8ToCp932("ABCDEFGHIJKLMN");    // 14 bytes
+    pillarWall.pillarNames[1] = Utf8ToCp932("ＡＢＣＤＥＦＧＨ");  // 16 bytes
+    pillarWall.pillarNames[2] = Utf8ToCp932("ABCＤＥＦＧＨ");     // a double-byte character across byte 12
     ApplyPillarWallSettings(pillarWall);
     EXPECT_EQ(g_wallWidth, 120.0f);
+    // The names keep their first 12 bytes, never half a character.
     EXPECT_EQ(g_pillarNames[0], "ABCDEFGHIJKL");
-    EXPECT_EQ(g_pillarNames[1], Utf8ToCp932("ＡＢＣＤＥＦＧ"));  // the field holds 14 bytes
+    EXPECT_EQ(g_pillarNames[1], Utf8ToCp932("ＡＢＣＤＥＦ"));
+    EXPECT_EQ(g_pillarNames[2], Utf8ToCp932("ABCＤＥＦＧ"));
 }
 
 TEST_F(SettingsFile, NewDrawingTakesOnlyThePenStylesFromTheFile)
