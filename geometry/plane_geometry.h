@@ -83,7 +83,7 @@ CircleThroughPoints CircleFrom3Points(Point2 p1, Point2 p2, Point2 p3);
 // Points of an arc every stepDegrees from start to end about centre:
 // start, the k whole steps, end (k + 2 points). direction 1 counter-clockwise,
 // anything else clockwise. -1 (points cleared) when 60 or more steps would be
-// needed or the step is not positive.
+// needed, the step is not positive or a point is not a number.
 int ArcToPoints(Point2 start, Point2 end, Point2 centre, double radius, int direction, double stepDegrees,
                 std::vector<Point2>& points);
 // The points of the circle at the two angles (degrees).

@@ -52,7 +52,9 @@ int ArcToPoints(Point2 start, Point2 end, Point2 centre, double radius, int dire
         span = aE > aS ? 360.0 - aE + aS : aS - aE;
     }
     const double steps = std::trunc(span / stepDegrees);
-    if (steps > kMaxArcSteps) return -1;
+    // Written so that a span that is not a number (a point that is not one)
+    // is refused too.
+    if (!(steps <= kMaxArcSteps)) return -1;
     const int k = static_cast<int>(steps);
     const double signedStep = counterClockwise ? stepDegrees : -stepDegrees;
     points.reserve(k + 2);

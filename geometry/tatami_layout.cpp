@@ -132,6 +132,8 @@ int IsRectilinear(const EntityRecord& room)
         const double forward = std::atan2(v[2 * i + 3] - v[2 * i + 1], v[2 * i + 2] - v[2 * i]);
         const double backward = std::atan2(v[2 * i - 1] - v[2 * i + 1], v[2 * i - 2] - v[2 * i]);
         const auto degrees = static_cast<float>((forward - backward) * 180.0 / std::numbers::pi);
+        // A corner point that is not a number has no angle, and none of 90.
+        if (!std::isfinite(degrees)) return 1;
         const int angle = static_cast<int>(std::fabs(degrees));
         if (angle != 90 && angle != 270) return 1;
     }

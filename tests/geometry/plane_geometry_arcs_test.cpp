@@ -21,12 +21,13 @@ TEST(ArcToPoints, CountsAndStepLimit)
         double secondPointDegrees;
     };
     const Case cases[] = {
-        {{100, 0}, {-100, 0}, 1, 4, 0, 47, 4},     // half circle: 45 steps
-        {{100, 0}, {-100, 0}, 1, 3, -1, 0, 0},     // 60 steps are too many
-        {{100, 0}, {0, 100}, -1, 10, 0, 29, -10},  // clockwise, 270 degrees
-        {{100, 0}, {0, 100}, 0, 10, 0, 29, -10},   // anything but 1 is clockwise
-        {{0, 100}, {100, 0}, 1, 100, 0, 4, 190},   // counter-clockwise across 0 degrees
-        {{100, 0}, {-100, 0}, 1, 0, -1, 0, 0},     // a step of 0 would never end
+        {{100, 0}, {-100, 0}, 1, 4, 0, 47, 4},           // half circle: 45 steps
+        {{100, 0}, {-100, 0}, 1, 3, -1, 0, 0},           // 60 steps are too many
+        {{100, 0}, {0, 100}, -1, 10, 0, 29, -10},        // clockwise, 270 degrees
+        {{100, 0}, {0, 100}, 0, 10, 0, 29, -10},         // anything but 1 is clockwise
+        {{0, 100}, {100, 0}, 1, 100, 0, 4, 190},         // counter-clockwise across 0 degrees
+        {{100, 0}, {-100, 0}, 1, 0, -1, 0, 0},           // a step of 0 would never end
+        {{std::nan(""), 0}, {-100, 0}, 1, 4, -1, 0, 0},  // a start that is not a number has no span
     };
     for (const auto& c : cases) {
         std::vector<Point2> points{{1, 1}};

@@ -140,6 +140,7 @@ TEST(TatamiLayoutTest, RightAngledOutlinesAreRectilinear)
         {{0, 0, 3000, 0, 2000, 1000, 1000, 1000, 0, 0}, 1},                       // a trapezoid
         {{0, 0, 1000, 0, 0, 0}, 0},                                               // too few corners
         {{0, 0, 1000, 0, 1000, 0, 1000, 1000, 0, 1000, 0, 0}, 1},                 // a repeated point
+        {{0, 0, 1000, 0, std::nanf(""), 1000, 0, 1000, 0, 0}, 1},                 // a corner not a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ring.size());
