@@ -16,6 +16,16 @@ constexpr std::int16_t kOutlinePenCode = 11;
 constexpr std::int16_t kOutlineCode = 1;
 constexpr std::int16_t kLabelCodes[] = {10, 20, 30, 40, 50};
 
+// The band keeps the wall width, truncated, in its 16-bit attr. A width from
+// a damaged settings file is held to the attr's range (one that is no number
+// gives 0), so that the conversion stays defined.
+std::int16_t BandWidthAttr(float wallWidth)
+{
+    if (!(wallWidth >= 0.0f)) return 0;
+    if (wallWidth >= 32767.0f) return 32767;
+    return static_cast<std::int16_t>(wallWidth);
+}
+
 }  // namespace
 
 bool CQuendol2Doc::RefuseWhenProtected() const
@@ -78,9 +88,8 @@ void CQuendol2Doc::AddRoomOutline(const EntityInput& roomInput, std::span<const 
                                   COLORREF colour, EntityRecord* room)
 {
     if (!room || roomInput.valueCount < 0 || std::size_t(roomInput.valueCount) > kMaxOutlineValues) return;
-    const EntityInput band{EK_WIDE_LINE,        room->penCode, static_cast<std::int16_t>(g_wallWidth),
-                           kOutlinePenCode,     room->floor,   room->layer,
-                           roomInput.valueCount};
+    const EntityInput band{EK_WIDE_LINE, room->penCode, BandWidthAttr(g_wallWidth), kOutlinePenCode,
+                           room->floor,  room->layer,   roomInput.valueCount};
     const std::vector<std::int16_t> codes(std::size_t(roomInput.valueCount), kOutlineCode);
     EntityRecord* before = m_entities.last();
     if (m_entities.AddChildEntity(CATEGORY_ROOM, band, codes, colour, values, {}, {}, room) != 0) return;

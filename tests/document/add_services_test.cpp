@@ -201,6 +201,21 @@ TEST_F(AddServicesTest, ARoomGetsItsParametersBandAndLabel)
     EXPECT_TRUE(Doc().m_snapPoints.PointsOf(&label).empty());
 }
 
+TEST_F(AddServicesTest, TheBandKeepsTheWallWidthTruncatedWithinItsAttr)
+{
+    const struct {
+        float wallWidth;
+        std::int16_t attr;
+    } rows[] = {{150.9f, 150}, {0.0f, 0}, {1.0e9f, 32767}, {-5.0f, 0}, {std::nanf(""), 0}};
+    for (const auto& row : rows) {
+        g_wallWidth = row.wallWidth;
+        const std::vector<EntityRecord*> children = ChildrenOf(AddRectRoom(0, 0, 1000, 1000));
+        ASSERT_FALSE(children.empty());
+        EXPECT_EQ(children[0]->kind, EK_WIDE_LINE);
+        EXPECT_EQ(children[0]->attr, row.attr) << row.wallWidth;
+    }
+}
+
 TEST_F(AddServicesTest, ABandNeedsAtMostFortyValuesAndALabelNeedsAText)
 {
     std::vector<float> values;
@@ -220,6 +235,24 @@ TEST_F(AddServicesTest, ABandNeedsAtMostFortyValuesAndALabelNeedsAText)
     children = ChildrenOf(LastOwner());
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(children[0]->kind, EK_WIDE_LINE);
+}
+
+TEST_F(AddServicesTest, InCadDrawingModeARoomGetsNoBandAndTheOutlinesAreRebuiltOnce)
+{
+    int rebuilds = 0;
+    Doc().Neighbours().rebuildCadOutlines = [&] {
+        // The room and its label are in place when the outlines are rebuilt.
+        EXPECT_EQ(ChildrenOf(LastOwner()).size(), 1u);
+        ++rebuilds;
+    };
+    g_cadDrawingMode = 1;
+    EntityRecord* room = AddRectRoom(0, 0, 1000, 1000);
+    g_cadDrawingMode = 0;
+
+    EXPECT_EQ(rebuilds, 1);
+    const std::vector<EntityRecord*> children = ChildrenOf(room);
+    ASSERT_EQ(children.size(), 1u);
+    EXPECT_EQ(children[0]->kind, EK_TEXT);
 }
 
 TEST_F(AddServicesTest, OneUndoTakesBackARoomWithItsChildren)

@@ -180,6 +180,23 @@ TEST_F(DocumentFileTest, ReadingRelinksFamiliesAndTakesPenColoursAndTheModule)
     }
 }
 
+TEST_F(DocumentFileTest, SavingSwitchesTheCadDrawingModeOffFirst)
+{
+    std::vector<bool> modeWhenToggled;
+    Doc().Neighbours().toggleCadDrawing = [&] {
+        modeWhenToggled.push_back(g_cadDrawingMode != 0);
+        g_cadDrawingMode = g_cadDrawingMode ? 0 : 1;
+    };
+    ASSERT_TRUE(Doc().OnSaveDocument(File("plain.qnd")));
+    EXPECT_TRUE(modeWhenToggled.empty());
+
+    g_cadDrawingMode = 1;
+    ASSERT_TRUE(Doc().OnSaveDocument(File("cad.qnd")));
+    EXPECT_EQ(modeWhenToggled, std::vector<bool>{true});
+    EXPECT_EQ(g_cadDrawingMode, 0);
+    EXPECT_EQ(Doc().m_stored, 1);
+}
+
 TEST_F(DocumentFileTest, ABrokenFileIsReportedAndTheDrawingOnShowStays)
 {
     BuildSample();
