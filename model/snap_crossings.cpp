@@ -2,6 +2,11 @@
 
 #include "geometry/plane_geometry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
 namespace {
 
 bool LineEnds(const EntityRecord& line, Point2& first, Point2& second)
@@ -82,11 +87,39 @@ std::vector<Point2> StoredPoints(const EntityRecord& record)
     return points;
 }
 
-std::vector<Point2> SplinePolyline(const EntityRecord& spline)
+namespace {
+
+// A box of the plane, and whether a figure's crossings may lie in it.
+struct Box {
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+};
+using BoxFilter = std::function<bool(const Box&)>;
+
+// Crossings lie within 0.5 mm of the chord (the on-segment tolerance) and of
+// the figure (the on-segment, tangency and axis-straightening tolerances);
+// the margin leaves room for both and for rounding far from the origin, as
+// the element index does.
+double CullMargin(std::initializer_list<double> coordinates)
+{
+    double largest = 0.0;
+    for (double c : coordinates) largest = std::max(largest, std::fabs(c));
+    return 2.0 + 1e-9 * largest;
+}
+
+// Calls visit(a, b) for the chords of the spline's polyline in order, until it
+// returns false, leaving out the chords of the spans whose control points
+// `near` rejects. A span's samples lie in the convex hull of its four control
+// points, and so do the points where it joins its neighbours and the stored
+// end points, so each chord lies in the hull of the span it is visited with
+// (or of the span before it). Samples are made one span at a time: a spline
+// of n points has about n * n of them, too many to hold at once for the long
+// splines a file may carry.
+template <typename Visit>
+void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit&& visit)
 {
     const std::vector<Point2> stored = StoredPoints(spline);
     const std::size_t n = stored.size();
-    if (n == 0) return {};
+    if (n == 0) return;
     // Control points with the first and the last stored point doubled.
     std::vector<Point2> control;
     control.reserve(n + 2);
@@ -94,9 +127,16 @@ std::vector<Point2> SplinePolyline(const EntityRecord& spline)
     control.insert(control.end(), stored.begin(), stored.end());
     control.push_back(stored.back());
 
-    std::vector<Point2> polyline{stored.front()};
+    Point2 previous = stored.front();
+    bool joined = true;  // `previous` ends the chords visited so far
     for (std::size_t j = 1; j < n; ++j) {
         const Point2 l = control[j - 1], m = control[j], k = control[j + 1], e = control[j + 2];
+        const Box hull{std::min({l.x, m.x, k.x, e.x}), std::min({l.y, m.y, k.y, e.y}),
+                       std::max({l.x, m.x, k.x, e.x}), std::max({l.y, m.y, k.y, e.y})};
+        if (!near(hull)) {
+            joined = false;
+            continue;
+        }
         const Point2 a0{(l.x + 4 * m.x + k.x) / 6, (l.y + 4 * m.y + k.y) / 6};
         const Point2 a1{(k.x - l.x) / 2, (k.y - l.y) / 2};
         const Point2 a2{(l.x - 2 * m.x + k.x) / 2, (l.y - 2 * m.y + k.y) / 2};
@@ -105,11 +145,70 @@ std::vector<Point2> SplinePolyline(const EntityRecord& spline)
             // The curve starts at the first stored point instead.
             if (j == 1 && step == 0) continue;
             const double t = double(step) / double(n + 1);
-            polyline.push_back(
-                {((a3.x * t + a2.x) * t + a1.x) * t + a0.x, ((a3.y * t + a2.y) * t + a1.y) * t + a0.y});
+            const Point2 sample{((a3.x * t + a2.x) * t + a1.x) * t + a0.x,
+                                ((a3.y * t + a2.y) * t + a1.y) * t + a0.y};
+            if (joined && !visit(previous, sample)) return;
+            previous = sample;
+            joined = true;
         }
     }
-    polyline.push_back(stored.back());
+    if (joined) visit(previous, stored.back());
+}
+
+// Whether a line's crossings may lie in the box: the line passes near it,
+// and a segment's own box meets it.
+BoxFilter NearLine(const EntityRecord& line, const Line2& coefficients)
+{
+    const double norm = std::hypot(coefficients.a, coefficients.b);
+    const std::vector<float>& v = line.values;
+    const double margin = CullMargin({v[0], v[1], v[2], v[3]});
+    const bool bounded = line.kind == EK_LINE;
+    const Box own{std::min(v[0], v[2]) - margin, std::min(v[1], v[3]) - margin, std::max(v[0], v[2]) + margin,
+                  std::max(v[1], v[3]) + margin};
+    return [=](const Box& box) {
+        if (bounded && (box.x1 < own.x0 || own.x1 < box.x0 || box.y1 < own.y0 || own.y1 < box.y0))
+            return false;
+        // The signed distances of the box's corners from the line: all of
+        // them beyond the margin on one side keeps the line away.
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (double x : {box.x0, box.x1}) {
+            for (double y : {box.y0, box.y1}) {
+                const double d = (coefficients.a * x + coefficients.b * y + coefficients.c) / norm;
+                lo = std::min(lo, d);
+                hi = std::max(hi, d);
+            }
+        }
+        // Written so that a distance that is no number keeps the span.
+        return !(lo > margin || hi < -margin);
+    };
+}
+
+// Whether a circle's crossings may lie in the box: the box reaches into the
+// ring about the circle.
+BoxFilter NearCircle(Point2 centre, double radius)
+{
+    const double margin = CullMargin({centre.x, centre.y, radius});
+    return [=](const Box& box) {
+        const double nx = std::clamp(centre.x, box.x0, box.x1) - centre.x;
+        const double ny = std::clamp(centre.y, box.y0, box.y1) - centre.y;
+        const double fx = std::max(std::fabs(box.x0 - centre.x), std::fabs(box.x1 - centre.x));
+        const double fy = std::max(std::fabs(box.y0 - centre.y), std::fabs(box.y1 - centre.y));
+        return !(std::hypot(nx, ny) > radius + margin || std::hypot(fx, fy) < radius - margin);
+    };
+}
+
+const BoxFilter kEveryBox = [](const Box&) { return true; };
+
+}  // namespace
+
+std::vector<Point2> SplinePolyline(const EntityRecord& spline)
+{
+    std::vector<Point2> polyline;
+    ForEachSplineChord(spline, kEveryBox, [&](Point2 a, Point2 b) {
+        if (polyline.empty()) polyline.push_back(a);
+        polyline.push_back(b);
+        return true;
+    });
     return polyline;
 }
 
@@ -164,22 +263,45 @@ std::vector<Point2> CircleCrossings(const EntityRecord& newCircle, const EntityR
     return kept;
 }
 
+namespace {
+
+// The crossing of a line with the chord a -> b, kept when it lies on both.
+void AddLineChordCrossing(const EntityRecord& line, const Line2& coefficients, Point2 a, Point2 b,
+                          std::vector<Point2>& kept)
+{
+    Line2 chord;
+    if (LineFromPoints(a, b, chord) != 0) return;  // a zero-length chord
+    Point2 crossing;
+    if (IntersectLines(coefficients, chord, crossing) != 0) return;
+    if (!OnLineFigure(line, crossing) || PointOnSegment(crossing, a, b) != 0) return;
+    kept.push_back(crossing);
+}
+
+// The crossings of a circle or arc with the chord a -> b, kept while fewer
+// than `cap` are.
+void AddCircleChordCrossings(const EntityRecord& circle, Point2 centre, double radius, Point2 a, Point2 b,
+                             std::size_t cap, std::vector<Point2>& kept)
+{
+    Line2 chord;
+    if (LineFromPoints(a, b, chord) != 0) return;
+    PointPair pair;
+    if (IntersectLineCircle(chord, centre, radius, pair) != 0) return;
+    for (int k = 0; k < pair.count && kept.size() < cap; ++k) {
+        const Point2 p = pair.points[k];
+        if (PointOnSegment(p, a, b) == 0 && OnCircleFigure(circle, centre, radius, p)) kept.push_back(p);
+    }
+}
+
+}  // namespace
+
 std::vector<Point2> LinePolylineCrossings(const EntityRecord& line, const std::vector<Point2>& polyline,
                                           std::size_t cap)
 {
     Line2 coefficients;
     if (!LineOf(line, coefficients)) return {};
     std::vector<Point2> kept;
-    for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
-        const Point2 a = polyline[i], b = polyline[i + 1];
-        Line2 chord;
-        if (LineFromPoints(a, b, chord) != 0) continue;  // a zero-length chord
-        Point2 crossing;
-        if (IntersectLines(coefficients, chord, crossing) != 0) continue;
-        if (!OnLineFigure(line, crossing) || PointOnSegment(crossing, a, b) != 0) continue;
-        kept.push_back(crossing);
-        if (kept.size() == cap) break;
-    }
+    for (std::size_t i = 0; i + 1 < polyline.size() && kept.size() < cap; ++i)
+        AddLineChordCrossing(line, coefficients, polyline[i], polyline[i + 1], kept);
     return kept;
 }
 
@@ -190,18 +312,32 @@ std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const st
     double radius = 0.0;
     if (!CircleOf(circle, centre, radius)) return {};
     std::vector<Point2> kept;
-    for (std::size_t i = 0; i + 1 < polyline.size(); ++i) {
-        const Point2 a = polyline[i], b = polyline[i + 1];
-        Line2 chord;
-        if (LineFromPoints(a, b, chord) != 0) continue;
-        PointPair pair;
-        if (IntersectLineCircle(chord, centre, radius, pair) != 0) continue;
-        for (int k = 0; k < pair.count; ++k) {
-            const Point2 p = pair.points[k];
-            if (PointOnSegment(p, a, b) != 0 || !OnCircleFigure(circle, centre, radius, p)) continue;
-            kept.push_back(p);
-            if (kept.size() == cap) return kept;
-        }
-    }
+    for (std::size_t i = 0; i + 1 < polyline.size() && kept.size() < cap; ++i)
+        AddCircleChordCrossings(circle, centre, radius, polyline[i], polyline[i + 1], cap, kept);
+    return kept;
+}
+
+std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline)
+{
+    Line2 coefficients;
+    if (!LineOf(line, coefficients)) return {};
+    std::vector<Point2> kept;
+    ForEachSplineChord(spline, NearLine(line, coefficients), [&](Point2 a, Point2 b) {
+        AddLineChordCrossing(line, coefficients, a, b, kept);
+        return kept.size() < kSplineCrossingCap;
+    });
+    return kept;
+}
+
+std::vector<Point2> CircleSplineCrossings(const EntityRecord& circle, const EntityRecord& spline)
+{
+    Point2 centre;
+    double radius = 0.0;
+    if (!CircleOf(circle, centre, radius)) return {};
+    std::vector<Point2> kept;
+    ForEachSplineChord(spline, NearCircle(centre, radius), [&](Point2 a, Point2 b) {
+        AddCircleChordCrossings(circle, centre, radius, a, b, kSplineCrossingCap, kept);
+        return kept.size() < kSplineCrossingCap;
+    });
     return kept;
 }

@@ -27,7 +27,8 @@ constexpr std::size_t kSplineCrossingCap = 10;
 std::vector<Point2> StoredPoints(const EntityRecord& record);
 // The polyline a spline is taken as: its first stored point, the samples of
 // the uniform cubic B-spline over the stored points with both ends doubled,
-// and its last stored point.
+// and its last stored point. A spline of n points has about n * n samples;
+// the crossing functions below walk them without holding them.
 std::vector<Point2> SplinePolyline(const EntityRecord& spline);
 
 // The middle of a segment as snapping registers it: half the segment's length
@@ -46,3 +47,9 @@ std::vector<Point2> LinePolylineCrossings(const EntityRecord& line, const std::v
                                           std::size_t cap);
 std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const std::vector<Point2>& polyline,
                                             std::size_t cap);
+// A line or a circle against the chords of a spline's polyline, keeping at
+// most kSplineCrossingCap points: the same points, in the same order, as
+// against SplinePolyline, found without visiting the spans that lie away
+// from the figure.
+std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline);
+std::vector<Point2> CircleSplineCrossings(const EntityRecord& circle, const EntityRecord& spline);

@@ -305,7 +305,7 @@ void SnapPointList::AddLineFreeCurveIntersections(EntityRecord& line, const Enti
 
 void SnapPointList::AddLineSplineIntersections(EntityRecord& line, const EntityRecord& spline)
 {
-    AddPoints(line, SK_INTERSECTION, LinePolylineCrossings(line, SplinePolyline(spline), kSplineCrossingCap));
+    AddPoints(line, SK_INTERSECTION, LineSplineCrossings(line, spline));
 }
 
 void SnapPointList::AddCircleIntersections(EntityRecord& newCircle, const EntityRecord& earlierCircle)
@@ -321,8 +321,7 @@ void SnapPointList::AddCircleFreeCurveIntersections(const EntityRecord& circle, 
 
 void SnapPointList::AddCircleSplineIntersections(const EntityRecord& circle, EntityRecord& spline)
 {
-    AddPoints(spline, SK_INTERSECTION,
-              CirclePolylineCrossings(circle, SplinePolyline(spline), kSplineCrossingCap));
+    AddPoints(spline, SK_INTERSECTION, CircleSplineCrossings(circle, spline));
 }
 
 SnapHit SnapPointList::FindNearest(double x, double y, double radius) const

@@ -1,5 +1,7 @@
 #include "model/snap_point_list.h"
 
+#include "model/snap_crossings.h"
+
 #include "model/entity_list.h"
 #include "model/snap_undo_link.h"
 #include "platform/scripted_user_services.h"
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -221,6 +224,68 @@ TEST(SnapPointCaps, CurvePairsKeepAtMostTwentyOrTenPoints)
         points.RegisterEntity(*added);
         EXPECT_EQ(CrossingsOwnedBy(points, c.owner == 0 ? earlier : added), c.crossings);
         EXPECT_EQ(CrossingsOwnedBy(points, c.owner == 0 ? added : earlier), 0u);
+    }
+}
+
+// Crossings with a spline are found span by span, leaving out the spans away
+// from the other figure: they must be those of the whole polyline, in order.
+TEST(SnapSplineCrossings, SpansLeftOutChangeNothing)
+{
+    std::mt19937 random(7);
+    auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<Figure> others;
+    for (int i = 0; i < 60; ++i) {
+        others.push_back(LineFig(real(-3000, 3000), real(-3000, 3000), real(-3000, 3000), real(-3000, 3000)));
+        others.push_back(HorizontalFig(real(-3000, 3000)));
+        others.push_back(VerticalFig(real(-3000, 3000)));
+        others.push_back(CircleFig(real(-3000, 3000), real(-3000, 3000), real(10, 3000)));
+        others.push_back(
+            ArcFig(real(-3000, 3000), real(-3000, 3000), real(10, 3000), real(0, 360), real(0, 360), 1));
+    }
+    for (int size : {1, 2, 3, 5, 12, 39, 80}) {
+        for (int trial = 0; trial < 5; ++trial) {
+            Figure curve{EK_SPLINE, {}};
+            float x = real(-2000, 2000), y = real(-2000, 2000);
+            for (int i = 0; i < size; ++i) {
+                curve.values.insert(curve.values.end(), {x, y});
+                x += real(-400, 400);
+                y += real(-400, 400);
+            }
+            EntityList list;
+            const EntityRecord& spline = *Append(list, curve);
+            const std::vector<Point2> polyline = SplinePolyline(spline);
+            for (const Figure& other : others) {
+                const EntityRecord& figure = *Append(list, other);
+                SCOPED_TRACE(testing::Message() << size << " points, figure kind " << other.kind);
+                if (IsCrossingLineKind(figure.kind)) {
+                    EXPECT_EQ(LineSplineCrossings(figure, spline),
+                              LinePolylineCrossings(figure, polyline, kSplineCrossingCap));
+                } else {
+                    EXPECT_EQ(CircleSplineCrossings(figure, spline),
+                              CirclePolylineCrossings(figure, polyline, kSplineCrossingCap));
+                }
+            }
+        }
+    }
+}
+
+// A spline read from a file may hold thousands of points, and its polyline
+// millions of samples: a line crossing one end of it still gets its point.
+TEST(SnapSplineCrossings, LongSplineIsNotSampledWhole)
+{
+    Figure curve{EK_SPLINE, {}};
+    for (int i = 0; i < 16000; ++i) curve.values.insert(curve.values.end(), {float(i * 10), 0.0f});
+    EntityList list;
+    SnapPointList points;
+    points.RegisterEntity(*Append(list, LineFig(159985, -100, 159985, 100)));
+    EntityRecord* spline = Append(list, curve);
+    points.RegisterEntity(*spline);
+    // The line meets the polyline where its chords join, on each of them.
+    EXPECT_GE(CrossingsOwnedBy(points, list.first()), 1u);
+    for (const SnapPoint* p : points.PointsOf(list.first())) {
+        if (p->kind != SK_INTERSECTION) continue;
+        EXPECT_NEAR(p->x, 159985.0f, 0.01f);
+        EXPECT_EQ(p->y, 0.0f);
     }
 }
 
