@@ -55,65 +55,47 @@ std::span<const IntPoint> WholeBezierSegments(std::span<const IntPoint> points)
 
 RasterOp DeviceContext::SetRop2(RasterOp op)
 {
-    const RasterOp previous = Exchange(m_rop, op);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_rop, op);
 }
 
 PenSpec DeviceContext::SelectPen(const PenSpec& pen)
 {
-    PenSpec previous = Exchange(m_pen, pen);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_pen, pen);
 }
 
 BrushSpec DeviceContext::SelectBrush(const BrushSpec& brush)
 {
-    const BrushSpec previous = Exchange(m_brush, brush);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_brush, brush);
 }
 
 FontSpec DeviceContext::SelectFont(const FontSpec& font)
 {
-    FontSpec previous = Exchange(m_font, font);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_font, font);
 }
 
 COLORREF DeviceContext::SetTextColour(COLORREF colour)
 {
-    const COLORREF previous = Exchange(m_textColour, colour);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_textColour, colour);
 }
 
 COLORREF DeviceContext::SetBkColour(COLORREF colour)
 {
-    const COLORREF previous = Exchange(m_bkColour, colour);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_bkColour, colour);
 }
 
 BackgroundMode DeviceContext::SetBkMode(BackgroundMode mode)
 {
-    const BackgroundMode previous = Exchange(m_bkMode, mode);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_bkMode, mode);
 }
 
 PolyFillMode DeviceContext::SetPolyFillMode(PolyFillMode mode)
 {
-    const PolyFillMode previous = Exchange(m_fillMode, mode);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_fillMode, mode);
 }
 
 unsigned DeviceContext::SetTextAlign(unsigned align)
 {
-    const unsigned previous = Exchange(m_textAlign, align);
-    AttributesChanged();
-    return previous;
+    return Exchange(m_textAlign, align);
 }
 
 // --- mapping ---
@@ -152,13 +134,11 @@ void DeviceContext::IntersectClipRect(const IntRect& rect)
     const IntRect device = ToDevice(rect);
     m_clip = m_hasClip ? Intersection(m_clip, device) : device;
     m_hasClip = true;
-    AttributesChanged();
 }
 
 void DeviceContext::ResetClip()
 {
     m_hasClip = false;
-    AttributesChanged();
 }
 
 IntRect DeviceContext::DeviceClip() const
@@ -191,7 +171,7 @@ void DeviceContext::LineTo(IntPoint p)
     if (InPath()) {
         AddToPath(points, true);
     } else {
-        DevPolyline(points, false);
+        DevPolyline(points);
     }
 }
 
@@ -204,7 +184,7 @@ void DeviceContext::Polyline(std::span<const IntPoint> points)
     if (InPath()) {
         AddToPath(device, false);
     } else {
-        DevPolyline(device, false);
+        DevPolyline(device);
     }
 }
 
@@ -217,7 +197,7 @@ void DeviceContext::PolylineTo(std::span<const IntPoint> points)
     if (InPath()) {
         AddToPath(device, true);
     } else {
-        DevPolyline(device, false);
+        DevPolyline(device);
     }
 }
 
@@ -282,7 +262,7 @@ void DeviceContext::ArcTo(const IntRect& box, IntPoint start, IntPoint end)
         AddToPath(arc, true);
         return;
     }
-    if (lead[0] != lead[1]) DevPolyline(lead, false);
+    if (lead[0] != lead[1]) DevPolyline(lead);
     DevArc(deviceBox, LPtoDP(start), LPtoDP(end), ArcKind::Open);
 }
 

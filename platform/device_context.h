@@ -286,7 +286,7 @@ protected:
     // reads the current pen, brush, font, raster operation, colours and clip
     // from the getters above.
     enum class ArcKind { Open, Pie, Chord };
-    virtual void DevPolyline(std::span<const IntPoint> points, bool closed) = 0;
+    virtual void DevPolyline(std::span<const IntPoint> points) = 0;
     virtual void DevBezier(std::span<const IntPoint> points) = 0;
     virtual void DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind) = 0;
     virtual void DevRectangle(const IntRect& box) = 0;
@@ -302,8 +302,6 @@ protected:
     // The collected path, as device polylines (Beziers already flattened),
     // stroked with the current pen.
     virtual void DevStrokePath(const std::vector<std::vector<IntPoint>>& figures) = 0;
-    // Called after an attribute changed, for backends that cache state.
-    virtual void AttributesChanged() {}
 
     // Clip rectangle in device units (valid when HasClip()).
     IntRect DeviceClip() const;

@@ -27,7 +27,7 @@ RecordedPrimitive& RecordingDeviceContext::Record(Kind kind)
     return r;
 }
 
-void RecordingDeviceContext::DevPolyline(std::span<const IntPoint> points, bool closed)
+void RecordingDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
     Record(Kind::Polyline).points.assign(points.begin(), points.end());
 }

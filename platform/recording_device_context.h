@@ -60,7 +60,7 @@ public:
     std::vector<RecordedPrimitive> primitives;
 
 protected:
-    void DevPolyline(std::span<const IntPoint> points, bool closed) override;
+    void DevPolyline(std::span<const IntPoint> points) override;
     void DevBezier(std::span<const IntPoint> points) override;
     void DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind) override;
     void DevRectangle(const IntRect& box) override;

@@ -221,7 +221,7 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
 
 // --- primitives ---
 
-void QtDeviceContext::DevPolyline(std::span<const IntPoint> points, bool closed)
+void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
     if (GetPen().style == PenStyle::Null) return;
     const QPolygon polygon = ToQPolygon(points);
@@ -230,25 +230,21 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points, bool closed)
         [&](QPainter& painter) {
             painter.setPen(ToQPen(GetPen()));
             painter.setBrush(Qt::NoBrush);
-            if (closed) {
-                painter.drawPolygon(polygon);
-            } else {
-                painter.drawPolyline(polygon);
-            }
+            painter.drawPolyline(polygon);
         },
         IsSingleStrokePen());
 }
 
 void QtDeviceContext::DevBezier(std::span<const IntPoint> points)
 {
-    DevPolyline(FlattenBeziers(points), false);
+    DevPolyline(FlattenBeziers(points));
 }
 
 void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind)
 {
     std::vector<IntPoint> points = FlattenEllipseArc(box, start, end);
     if (kind == ArcKind::Open) {
-        DevPolyline(points, false);
+        DevPolyline(points);
         return;
     }
     if (kind == ArcKind::Pie) points.insert(points.begin(), EllipseCentre(box));
