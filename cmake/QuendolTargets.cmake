@@ -29,6 +29,27 @@ function(quendol_forbid_qt target)
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL quendol_check_core_links [[${target}]])")
 endfunction()
 
+# Fails the configuration when a core folder includes a header of a folder
+# that comes after it in LAYERS (lowest first): each layer uses only those
+# before it.
+function(quendol_check_layers)
+    set(later ${ARGN})
+    foreach(dir IN LISTS ARGN)
+        list(REMOVE_AT later 0)
+        if(NOT later)
+            break()
+        endif()
+        list(JOIN later "|" later_pattern)
+        file(GLOB files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h" "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+        foreach(file IN LISTS files)
+            file(STRINGS "${file}" upward REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${later_pattern})/")
+            if(upward)
+                message(FATAL_ERROR "${file} includes a later layer: ${upward}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
 function(quendol_check_core_links target)
     get_target_property(links ${target} LINK_LIBRARIES)
     get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)

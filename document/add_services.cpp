@@ -3,7 +3,7 @@
 #include "document/fixture_children.h"
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "geometry/symbol_generation.h"
+#include "symbols/symbol_generation.h"
 #include "model/global_settings.h"
 
 #include <vector>

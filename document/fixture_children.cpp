@@ -1,6 +1,6 @@
 #include "document/fixture_children.h"
 
-#include "geometry/symbol_path.h"
+#include "symbols/symbol_path.h"
 #include "geometry/transform_matrix.h"
 #include "model/global_settings.h"
 

@@ -1,8 +1,8 @@
 #include "document_fixture.h"
 
 #include "document/protection.h"
-#include "geometry/equipment_catalogue.h"
-#include "geometry/symbol_path.h"
+#include "symbols/equipment_catalogue.h"
+#include "symbols/symbol_path.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "geometry/cubic_bezier.h"
-#include "point_near.h"
+#include "support/point_near.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "geometry/plane_geometry.h"
-#include "point_near.h"
+#include "support/point_near.h"
 
 #include <gtest/gtest.h>
 

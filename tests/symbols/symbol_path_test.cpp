@@ -1,0 +1,528 @@
+#include "symbols/symbol_path.h"
+
+#include "symbols/equipment_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t kDrawing = 0;  // y upwards
+constexpr std::int16_t kDevice = 1;   // y downwards, as the tables
+
+struct Entry {
+    std::int16_t command;
+    std::int16_t fill;
+    float x;
+    float y;
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+void PrintTo(const Entry& e, std::ostream* os)
+{
+    *os << "{cmd " << e.command << ", fill " << e.fill << ", " << e.x << ", " << e.y << "}";
+}
+
+std::vector<Entry> EntriesOf(const SymbolPath& path)
+{
+    EXPECT_EQ(path.commands.size(), static_cast<std::size_t>(path.count));
+    EXPECT_EQ(path.fillCodes.size(), static_cast<std::size_t>(path.count));
+    EXPECT_EQ(path.xs.size(), static_cast<std::size_t>(path.count));
+    EXPECT_EQ(path.ys.size(), static_cast<std::size_t>(path.count));
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < path.commands.size(); ++i) {
+        entries.push_back({path.commands[i], path.fillCodes[i], path.xs[i], path.ys[i]});
+    }
+    return entries;
+}
+
+SymbolPath Built(std::int16_t orientation, std::int16_t category, std::int16_t item,
+                 std::int16_t referencePoint = SP_REF_TOP_LEFT, float dx = 0.0f, float dy = 0.0f)
+{
+    SymbolPath path;
+    path.Build(orientation, category, item, referencePoint, dx, dy);
+    return path;
+}
+
+struct Box {
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+};
+
+// Bounding box of everything the outline draws: points, and circles with
+// their radius (radius entries are not points).
+Box DrawnBox(const SymbolPath& path)
+{
+    Box box;
+    auto include = [&](double x, double y) {
+        box.minX = std::min(box.minX, x);
+        box.maxX = std::max(box.maxX, x);
+        box.minY = std::min(box.minY, y);
+        box.maxY = std::max(box.maxY, y);
+    };
+    for (std::int32_t i = 0; i < path.count; ++i) {
+        const auto c = path.commands[i];
+        if (c == SP_CMD_RADIUS || c == SP_CMD_ARC_RADIUS) {
+            continue;
+        }
+        include(path.xs[i], path.ys[i]);
+        if (c == SP_CMD_CIRCLE) {
+            const double r = path.xs[i + 1];
+            include(path.xs[i] - r, path.ys[i] - r);
+            include(path.xs[i] + r, path.ys[i] + r);
+        }
+    }
+    return box;
+}
+
+// Table values (x, y, command, fill) of the two outlines given exactly.
+const std::vector<Entry> kWashbasin1Table = {
+    {1, 1, 0, 0},     {0, 1, 0, 500},    {0, 1, 50, 550},  {0, 1, 550, 550}, {0, 1, 600, 500},
+    {0, 1, 600, 0},   {0, -1, 0, 0},     {1, 2, 100, 100}, {0, 2, 50, 200},  {0, 2, 50, 300},
+    {0, 2, 100, 400}, {0, 2, 150, 450},  {0, 2, 250, 500}, {0, 2, 350, 500}, {0, 2, 450, 450},
+    {0, 2, 500, 400}, {0, 2, 550, 300},  {0, 2, 550, 200}, {0, 2, 500, 100}, {0, 2, 350, 50},
+    {0, 2, 250, 50},  {0, -1, 100, 100},
+};
+
+const std::vector<Entry> kFanTable = {
+    {2, 20, 200, 200}, {3, 0, 200, 200}, {2, 0, 100, 200},
+    {3, 0, 100, 100},  {2, 0, 300, 200}, {3, 0, 100, 100},
+};
+
+std::vector<Entry> FlippedY(std::vector<Entry> entries)
+{
+    for (auto& e : entries) {
+        e.y = -e.y;
+    }
+    return entries;
+}
+
+TEST(SymbolPathBuild, Washbasin1InDrawingOrientationIsTheTableWithYTurnedUp)
+{
+    const SymbolPath path = Built(kDrawing, 1, 0);
+    EXPECT_EQ(EntriesOf(path), FlippedY(kWashbasin1Table));
+    EXPECT_EQ(path.count, 22);
+    EXPECT_EQ(path.extentWidth, 600.0f);
+    EXPECT_EQ(path.ySign, -1);
+    EXPECT_EQ(path.nominalWidth, 600.0f);
+    EXPECT_EQ(path.nominalDepth, 550.0f);
+    EXPECT_EQ(path.dotted, 0);
+    const Box box = DrawnBox(path);
+    EXPECT_EQ(box.minX, 0.0);
+    EXPECT_EQ(box.maxX, 600.0);
+    EXPECT_EQ(box.minY, -550.0);
+    EXPECT_EQ(box.maxY, 0.0);
+}
+
+TEST(SymbolPathBuild, DeviceOrientationAtTopLeftKeepsTheTable)
+{
+    EXPECT_EQ(EntriesOf(Built(kDevice, 1, 0)), kWashbasin1Table);
+    EXPECT_EQ(EntriesOf(Built(kDevice, 11, 0)), kFanTable);
+    EXPECT_EQ(Built(kDevice, 11, 0).ySign, 1);
+}
+
+TEST(SymbolPathBuild, VentilationFan)
+{
+    const SymbolPath path = Built(kDrawing, 11, 0);
+    EXPECT_EQ(EntriesOf(path), FlippedY(kFanTable));
+    EXPECT_EQ(path.extentWidth, 400.0f);
+}
+
+TEST(SymbolPathBuild, CategoryOutsideTheCatalogueGivesAnEmptyOutline)
+{
+    for (std::int16_t category : {12, -1, 200}) {
+        SymbolPath path = Built(kDrawing, 1, 0);  // not empty before
+        path.Build(kDrawing, category, 0, SP_REF_CENTRE, 10.0f, 10.0f);
+        EXPECT_EQ(path.count, 0) << category;
+        EXPECT_TRUE(path.commands.empty() && path.fillCodes.empty() && path.xs.empty() && path.ys.empty());
+        // The extent search keeps its start values.
+        EXPECT_EQ(path.extentWidth, -99999.0f - 999999.0f) << category;
+    }
+}
+
+TEST(SymbolPathBuild, ItemOutsideItsCategoryGivesItemZero)
+{
+    const auto kitchen0 = EntriesOf(Built(kDrawing, 0, 0));
+    for (std::int16_t item : {6, 9, -1, 32767}) {
+        const SymbolPath path = Built(kDrawing, 0, item);
+        EXPECT_EQ(EntriesOf(path), kitchen0) << item;
+        EXPECT_EQ(path.nominalWidth, 1800.0f) << item;
+    }
+    EXPECT_EQ(EntriesOf(Built(kDrawing, 11, 13)), FlippedY(kFanTable));
+}
+
+TEST(SymbolPathBuild, DirectionMarkItemThreeIsEmptyAndKeepsTheSize)
+{
+    SymbolPath path = Built(kDrawing, 10, 2);
+    path.Build(kDrawing, 10, 3, SP_REF_TOP_LEFT, 0.0f, 0.0f);
+    EXPECT_EQ(path.count, 0);
+    EXPECT_TRUE(path.xs.empty());
+    EXPECT_EQ(path.nominalWidth, 1500.0f);
+    EXPECT_EQ(path.nominalDepth, 1500.0f);
+    // Item 4 is past the category again: item 0.
+    EXPECT_EQ(EntriesOf(Built(kDrawing, 10, 4)), EntriesOf(Built(kDrawing, 10, 0)));
+}
+
+// 洗面１ (600 x 550) placed by each reference point with the offsets a tool
+// passes for half a wall width c = 30: (dx, dy) = (c, -c).
+TEST(SymbolPathBuild, ReferencePointsPlaceTheExtent)
+{
+    struct Case {
+        std::int16_t referencePoint;
+        Entry firstPoint;  // table (0, 0)
+        Box box;
+    };
+    const Case cases[] = {
+        {SP_REF_TOP_LEFT, {1, 1, 30, -30}, {30, 630, -580, -30}},
+        {SP_REF_TOP_RIGHT, {1, 1, -630, -30}, {-630, -30, -580, -30}},
+        {SP_REF_BOTTOM_LEFT, {1, 1, 30, 580}, {30, 630, 30, 580}},
+        {SP_REF_BOTTOM_RIGHT, {1, 1, -630, 580}, {-630, -30, 30, 580}},
+        {SP_REF_CENTRE, {1, 1, -300, 275}, {-300, 300, -275, 275}},  // offsets ignored
+        {5, {1, 1, 0, 0}, {0, 600, -550, 0}},                        // left as loaded
+        {-1, {1, 1, 0, 0}, {0, 600, -550, 0}},
+    };
+    for (const Case& c : cases) {
+        const SymbolPath path = Built(kDrawing, 1, 0, c.referencePoint, 30.0f, -30.0f);
+        SCOPED_TRACE(c.referencePoint);
+        EXPECT_EQ(EntriesOf(path).front(), c.firstPoint);
+        const Box box = DrawnBox(path);
+        EXPECT_FLOAT_EQ(box.minX, c.box.minX);
+        EXPECT_FLOAT_EQ(box.maxX, c.box.maxX);
+        EXPECT_FLOAT_EQ(box.minY, c.box.minY);
+        EXPECT_FLOAT_EQ(box.maxY, c.box.maxY);
+        EXPECT_EQ(path.extentWidth, 600.0f);
+        EXPECT_EQ(path.offsetX, 30.0f);
+        EXPECT_EQ(path.offsetY, -30.0f);
+    }
+}
+
+TEST(SymbolPathBuild, RadiusEntriesAreNeverMoved)
+{
+    for (std::int16_t ref = 0; ref <= 4; ++ref) {
+        const SymbolPath lamp = Built(kDrawing, 11, 1, ref, 75.0f, -75.0f);
+        ASSERT_EQ(lamp.count, 2);
+        EXPECT_EQ(lamp.commands[1], SP_CMD_RADIUS);
+        EXPECT_EQ(lamp.xs[1], 175.0f) << ref;
+        EXPECT_EQ(lamp.ys[1], -175.0f) << ref;
+
+        // The arc radii of the compass rose, scaled by 1.5 but not placed.
+        const SymbolPath rose = Built(kDrawing, 10, 1, ref, 75.0f, -75.0f);
+        const SymbolPath roseAsLoaded = Built(kDrawing, 10, 1, -1, 0.0f, 0.0f);
+        int arcRadii = 0;
+        for (std::int32_t i = 0; i < rose.count; ++i) {
+            if (rose.commands[i] == SP_CMD_ARC_RADIUS || rose.commands[i] == SP_CMD_RADIUS) {
+                EXPECT_EQ(rose.xs[i], roseAsLoaded.xs[i]);
+                EXPECT_EQ(rose.ys[i], roseAsLoaded.ys[i]);
+                arcRadii += rose.commands[i] == SP_CMD_ARC_RADIUS;
+            }
+        }
+        EXPECT_GT(arcRadii, 0);
+    }
+}
+
+TEST(SymbolPathFree, EmptiesAndIsSafeToRepeat)
+{
+    SymbolPath empty;
+    EXPECT_EQ(empty.Free(), 0);
+    EXPECT_EQ(empty.Free(), 0);
+
+    SymbolPath path = Built(kDrawing, 7, 3);  // dotted
+    ASSERT_EQ(path.dotted, 1);
+    EXPECT_EQ(path.Free(), 0);
+    EXPECT_EQ(path.count, 0);
+    EXPECT_EQ(path.dotted, 0);
+    EXPECT_TRUE(path.commands.empty() && path.fillCodes.empty() && path.xs.empty() && path.ys.empty());
+    EXPECT_EQ(path.Free(), 0);
+    path.Build(kDrawing, 1, 0, SP_REF_TOP_LEFT, 0.0f, 0.0f);  // a freed outline builds again
+    EXPECT_EQ(path.count, 22);
+}
+
+TEST(SymbolPathBuild, SizesOfATreeAreOneTableAtThreeScales)
+{
+    struct Case {
+        std::int16_t item, baseItem;
+        float xScale, yScale;  // relative to the base item's
+    };
+    const Case cases[] = {
+        {1, 0, 3.3f / 5.0f, 3.3f / 5.0f}, {2, 0, 1.7f / 5.0f, 1.7f / 5.0f},  {4, 3, 0.666f, 0.666f},
+        {5, 3, 0.333f, 0.333f},           {7, 6, 3.33f / 5.0f, 3.3f / 5.0f}, {8, 6, 1.7f / 5.0f, 1.7f / 5.0f},
+    };
+    for (const Case& c : cases) {
+        const SymbolPath base = Built(kDevice, 8, c.baseItem, -1);
+        const SymbolPath path = Built(kDevice, 8, c.item, -1);
+        ASSERT_EQ(path.count, base.count);
+        for (std::int32_t i = 0; i < path.count; ++i) {
+            EXPECT_NEAR(path.xs[i], base.xs[i] * c.xScale, 0.01) << c.item << " entry " << i;
+            EXPECT_NEAR(path.ys[i], base.ys[i] * c.yScale, 0.01) << c.item << " entry " << i;
+        }
+    }
+    // Tree 3's table starts at y = 30, which the shift takes off.
+    EXPECT_DOUBLE_EQ(DrawnBox(Built(kDevice, 8, 6)).minY, 0.0);
+    EXPECT_DOUBLE_EQ(DrawnBox(Built(kDevice, 8, 6)).maxY, 1500.0);
+}
+
+TEST(SymbolPathBuild, ItemsThatShareTablesShareThem)
+{
+    auto same = [](int category, int a, int b, bool x, bool y) {
+        const auto p = Built(kDevice, category, a, -1);
+        const auto q = Built(kDevice, category, b, -1);
+        EXPECT_EQ(p.commands, q.commands) << category << ": " << a << ", " << b;
+        EXPECT_EQ(p.fillCodes, q.fillCodes) << category << ": " << a << ", " << b;
+        if (x) {
+            EXPECT_EQ(p.xs, q.xs) << category << ": " << a << ", " << b;
+        }
+        if (y) {
+            EXPECT_EQ(p.ys, q.ys) << category << ": " << a << ", " << b;
+        }
+    };
+    same(0, 0, 1, false, true);
+    same(0, 0, 2, false, true);
+    same(0, 4, 5, false, false);
+    same(2, 0, 1, false, false);
+    same(4, 0, 1, false, true);
+    same(4, 0, 2, false, true);
+    same(7, 0, 2, true, true);
+    same(7, 1, 3, true, true);
+    const auto block = Built(kDevice, 7, 0);
+    const auto controlPanel = Built(kDevice, 11, 9);
+    EXPECT_EQ(block.commands, controlPanel.commands);
+    EXPECT_EQ(block.fillCodes, controlPanel.fillCodes);
+}
+
+// ---- the whole catalogue
+
+struct CatalogueRow {
+    int category;
+    int item;
+    const char* name;
+    float width, depth;      // nominal size
+    int count;               // entries
+    float extentW, extentH;  // drawn size
+};
+
+// The nominal size is the drawn size except where noted.
+const CatalogueRow kCatalogue[] = {
+    {0, 0, "ｷｯﾁﾝ Ｉ 型 ｼﾝｸ右", 1800, 650, 21, 1800, 650},
+    {0, 1, "ｷｯﾁﾝ Ｉ 型 ｼﾝｸ左", 2100, 650, 21, 2100, 650},
+    {0, 2, "ｷｯﾁﾝ Ｉ 型 ｼﾝｸ右", 2550, 650, 21, 2550, 650},
+    {0, 3, "ｷｯﾁﾝ Ｉ 型 ｼﾝｸ左", 1350, 550, 10, 1350, 550},
+    {0, 4, "ｷｯﾁﾝ Ｌ 型 ｼﾝｸ左", 1650, 2000, 23, 1650, 2000},
+    {0, 5, "ｷｯﾁﾝ Ｌ 型 ｼﾝｸ右", 2000, 1650, 23, 1650, 2000},  // drawn 1650 wide
+    {1, 0, "洗面１", 600, 550, 22, 600, 550},
+    {1, 1, "洗面２", 600, 550, 24, 600, 550},
+    {1, 2, "洗面３", 1200, 600, 26, 1200, 600},
+    {2, 0, "浴槽１", 900, 700, 14, 900, 700},
+    {2, 1, "浴槽２", 1350, 750, 14, 1350, 750},
+    {2, 2, "浴槽3", 1700, 1000, 22, 1700, 1000},
+    {3, 0, "トイレ洋式１", 400, 800, 21, 400, 800},
+    {3, 1, "トイレ洋式２", 300, 700, 15, 300, 700},
+    {3, 2, "ウォシュレット", 500, 700, 23, 500, 700},
+    {3, 3, "トイレ和式", 300, 600, 15, 300, 600},
+    {3, 4, "小便器１", 300, 150, 13, 300, 150},
+    {3, 5, "小便器２", 200, 100, 7, 200, 100},
+    {4, 0, "シングルベッド", 900, 2000, 24, 900, 2000},
+    {4, 1, "セミダブル", 1100, 2000, 24, 1100, 2000},
+    {4, 2, "ダブルベッド", 1600, 2000, 24, 1600, 2000},
+    {5, 0, "テーブル１", 900, 750, 14, 900, 750},
+    {5, 1, "テーブル２", 1200, 1200, 38, 1200, 1200},
+    {5, 2, "テーブル３", 1800, 1400, 52, 1800, 1400},
+    {6, 0, "応接セット１", 1900, 1150, 24, 1900, 1150},
+    {6, 1, "応接セット２", 1800, 1200, 36, 1800, 1200},
+    {7, 0, "汎用１", 1000, 1000, 5, 1000, 1000},
+    {7, 1, "汎用２", 1000, 1000, 8, 1000, 1000},
+    {7, 2, "汎用３", 1000, 1000, 5, 1000, 1000},
+    {7, 3, "汎用４", 1000, 1000, 8, 1000, 1000},
+    {8, 0, "木１・大（1500）", 1500, 1500, 158, 1500, 1500},
+    {8, 1, "木１・中（1000）", 1000, 1000, 158, 990, 990},  // a 300 table drawn 3.3 times
+    {8, 2, "木１・小（500）", 500, 500, 158, 510, 510},
+    {8, 3, "木２・大（1500）", 1500, 1500, 97, 1500, 1500},
+    {8, 4, "木２・中（1000）", 1000, 1000, 97, 999, 999},
+    {8, 5, "木２・小（500）", 500, 500, 97, 499.5f, 499.5f},
+    {8, 6, "木３・大（1500）", 1500, 1500, 60, 1500, 1500},
+    {8, 7, "木３・中（1000）", 1000, 1000, 60, 999, 990},
+    {8, 8, "木３・小（500）", 500, 500, 60, 510, 510},
+    {9, 0, "自動車", 4500, 1979, 252, 1979, 4466},  // lengthwise along y
+    {9, 1, "軽自動車", 3390, 1470, 212, 1679, 3263},
+    {10, 0, "方向１", 1000, 1266, 83, 1000, 1266},
+    {10, 1, "方向２", 300, 300, 382, 450, 450},  // a 300 table drawn 1.5 times
+    {10, 2, "方向３", 1500, 1500, 10, 1500, 1500},
+    {11, 0, "換気扇", 400, 400, 6, 400, 400},
+    {11, 1, "白熱灯", 350, 350, 2, 350, 350},
+    {11, 2, "ペンダント", 350, 350, 4, 350, 350},
+    {11, 3, "壁灯", 350, 350, 26, 350, 350},
+    {11, 4, "蛍光灯", 650, 300, 10, 650, 300},
+    {11, 5, "蛍光灯（大型）", 650, 650, 7, 650, 650},
+    {11, 6, "コンセント", 350, 350, 30, 350, 350},
+    {11, 7, "照明配線", 350, 350, 16, 350, 350},
+    {11, 8, "スイッチ", 100, 100, 10, 100, 100},
+    {11, 9, "制御盤", 700, 300, 5, 700, 300},
+    {11, 10, "配電盤", 700, 300, 9, 700, 300},
+    {11, 11, "分電盤", 700, 300, 35, 700, 300},
+    {11, 12, "給湯器", 900, 300, 7, 900, 300},
+};
+
+bool IsTree2(int category, int item)
+{
+    return category == 8 && item >= 3 && item <= 5;
+}
+
+bool HasNoFills(int category, int item)
+{
+    return (category == 10 && (item == 1 || item == 2)) || (category == 11 && item == 8);
+}
+
+// The command and fill grammar that the document's equipment service and the
+// previews walk.
+void ExpectWellFormed(const CatalogueRow& row, const SymbolPath& path)
+{
+    const auto& cmd = path.commands;
+    const auto& fill = path.fillCodes;
+    const std::int32_t n = path.count;
+    int marks = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        const std::int16_t c = cmd[i];
+        const std::int16_t prev = i > 0 ? cmd[i - 1] : SP_CMD_MARK;
+        const bool hasNext = i + 1 < n;
+        const std::int16_t next = hasNext ? cmd[i + 1] : SP_CMD_MOVE_TO;
+        ASSERT_TRUE(std::isfinite(path.xs[i]) && std::isfinite(path.ys[i]));
+        switch (c) {
+            case SP_CMD_MOVE_TO:
+                EXPECT_EQ(next, SP_CMD_LINE_TO) << "a polyline has at least two points";
+                break;
+            case SP_CMD_LINE_TO:
+                EXPECT_TRUE(prev == SP_CMD_MOVE_TO || prev == SP_CMD_LINE_TO);
+                // The document joins a polyline point to any following entry but a
+                // polyline start or a circle.
+                EXPECT_TRUE(!hasNext || next == SP_CMD_LINE_TO || next == SP_CMD_MOVE_TO ||
+                            next == SP_CMD_CIRCLE);
+                break;
+            case SP_CMD_CIRCLE:
+                EXPECT_EQ(next, SP_CMD_RADIUS);
+                break;
+            case SP_CMD_RADIUS:
+            case SP_CMD_ARC_RADIUS:
+                EXPECT_EQ(prev, c == SP_CMD_RADIUS ? SP_CMD_CIRCLE : SP_CMD_ARC);
+                EXPECT_GT(path.xs[i], 0.0f);
+                EXPECT_EQ(path.ys[i], path.ySign * path.xs[i]);
+                break;
+            case SP_CMD_ARC:
+                EXPECT_TRUE(row.category == 10 && row.item == 1) << "arcs only in 方向２";
+                ASSERT_LT(i + 3, n);
+                EXPECT_EQ(cmd[i + 1], SP_CMD_ARC_RADIUS);
+                EXPECT_EQ(cmd[i + 2], SP_CMD_ARC_START);
+                EXPECT_EQ(cmd[i + 3], SP_CMD_ARC_END);
+                for (int k : {2, 3}) {  // start and end lie on the arc
+                    EXPECT_NEAR(std::hypot(path.xs[i + k] - path.xs[i], path.ys[i + k] - path.ys[i]),
+                                path.xs[i + 1], 0.2);
+                }
+                break;
+            case SP_CMD_ARC_START:
+            case SP_CMD_ARC_END:
+                EXPECT_EQ(prev, c - 1);
+                break;
+            case SP_CMD_MARK:
+                EXPECT_TRUE(IsTree2(row.category, row.item)) << "mark points only in tree 2";
+                EXPECT_EQ(fill[i], SP_FILL_DERIVED_DISC);
+                EXPECT_TRUE(hasNext) << "the disc's radius is the next entry's x";
+                ++marks;
+                break;
+            default:
+                ADD_FAILURE() << "command " << c;
+        }
+        if (fill[i] == SP_FILL_CIRCLE) {
+            EXPECT_EQ(c, SP_CMD_CIRCLE);
+        }
+        if (fill[i] == SP_FILL_DERIVED_DISC) {
+            EXPECT_EQ(c, SP_CMD_MARK);
+        }
+        if (c >= SP_CMD_RADIUS) {
+            EXPECT_EQ(fill[i], SP_FILL_NONE);
+        }
+    }
+    EXPECT_EQ(marks, IsTree2(row.category, row.item) ? 1 : 0);
+
+    // Fill runs: a whole closed polyline, one paint colour, -1 on its last
+    // point, at most 79 points.
+    for (std::int32_t i = 0; i < n;) {
+        if (fill[i] != SP_FILL_PAINT1 && fill[i] != SP_FILL_PAINT2) {
+            EXPECT_NE(fill[i], SP_FILL_CLOSE) << "entry " << i << " closes no polygon";
+            ++i;
+            continue;
+        }
+        EXPECT_FALSE(HasNoFills(row.category, row.item));
+        EXPECT_EQ(cmd[i], SP_CMD_MOVE_TO) << "entry " << i;
+        std::int32_t j = i + 1;
+        while (j < n && fill[j] == fill[i] && cmd[j] == SP_CMD_LINE_TO) {
+            ++j;
+        }
+        ASSERT_LT(j, n) << "run from " << i << " is not closed";
+        EXPECT_EQ(fill[j], SP_FILL_CLOSE) << "entry " << j;
+        EXPECT_EQ(cmd[j], SP_CMD_LINE_TO) << "entry " << j;
+        EXPECT_TRUE(j + 1 == n || cmd[j + 1] != SP_CMD_LINE_TO) << "the run ends with its polyline";
+        EXPECT_EQ(path.xs[j], path.xs[i]) << "polygon from " << i << " is closed";
+        EXPECT_EQ(path.ys[j], path.ys[i]) << "polygon from " << i << " is closed";
+        EXPECT_LE(j - i + 1, 79);
+        i = j + 1;
+    }
+    if (HasNoFills(row.category, row.item)) {
+        EXPECT_TRUE(std::all_of(fill.begin(), fill.end(), [](std::int16_t f) { return f == 0; }));
+    }
+}
+
+TEST(EquipmentCatalogue, EveryItemHasItsNameSizeCountAndGrammar)
+{
+    int rows = 0;
+    for (int category = 0; category < kEquipmentCategoryCount; ++category) {
+        rows += static_cast<int>(EquipmentCatalogueItems(category).size());
+    }
+    EXPECT_EQ(rows, static_cast<int>(std::size(kCatalogue)));
+    EXPECT_TRUE(EquipmentCatalogueItems(12).empty());
+    EXPECT_TRUE(EquipmentCatalogueItems(-1).empty());
+
+    for (const CatalogueRow& row : kCatalogue) {
+        SCOPED_TRACE(std::string(row.name) + " (" + std::to_string(row.category) + ", " +
+                     std::to_string(row.item) + ")");
+        const auto items = EquipmentCatalogueItems(row.category);
+        ASSERT_LT(static_cast<std::size_t>(row.item), items.size());
+        EXPECT_STREQ(items[row.item].name, row.name);
+
+        for (std::int16_t orientation : {kDrawing, kDevice}) {
+            const SymbolPath path = Built(orientation, row.category, row.item);
+            EXPECT_EQ(path.count, row.count);
+            EXPECT_EQ(path.nominalWidth, row.width);
+            EXPECT_EQ(path.nominalDepth, row.depth);
+            EXPECT_EQ(path.dotted, row.category == 7 && row.item >= 2 ? 1 : 0);
+            ExpectWellFormed(row, path);
+
+            // Drawn inside its extent, which starts at the reference point.
+            EXPECT_NEAR(path.extentWidth, row.extentW, 0.5);
+            const Box box = DrawnBox(path);
+            EXPECT_NEAR(box.minX, 0.0, 0.5);
+            EXPECT_NEAR(box.maxX, row.extentW, 0.5);
+            if (orientation == kDrawing) {
+                EXPECT_NEAR(box.maxY, 0.0, 0.5);
+                EXPECT_NEAR(box.minY, -row.extentH, 0.5);
+            } else {
+                EXPECT_NEAR(box.minY, 0.0, 0.5);
+                EXPECT_NEAR(box.maxY, row.extentH, 0.5);
+            }
+        }
+    }
+}
+
+TEST(EquipmentCatalogue, CategoryNames)
+{
+    const char* names[] = {"キッチン",   "洗面", "浴槽", "トイレ", "ベッド", "テーブル",
+                           "応接セット", "汎用", "木",   "車",     "方向",   "電気設備"};
+    for (int category = 0; category < kEquipmentCategoryCount; ++category) {
+        EXPECT_STREQ(EquipmentCategoryName(category), names[category]);
+    }
+    EXPECT_STREQ(EquipmentCategoryName(12), "");
+    EXPECT_STREQ(EquipmentCategoryName(-1), "");
+}
+
+}  // namespace
