@@ -30,6 +30,15 @@ constexpr const char* kNoDataFolderMessage =
     "環境変数 HOME（または XDG_DATA_HOME）が絶対パスを指しているか、"
     "ホームフォルダのパスが長すぎないかを確認してください。";
 
+// Whether event is the show event of a modal window, sent before the window
+// appears on the screen.
+bool ShowsModalWindow(const QObject* watched, const QEvent* event)
+{
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    const auto* widget = static_cast<const QWidget*>(watched);
+    return widget->isWindow() && widget->isModal();
+}
+
 }  // namespace
 
 CQuendol2App::CQuendol2App(UserServices& userServices, FolderResolver resolveFolders)
@@ -97,23 +106,35 @@ void CQuendol2App::OnAppAbout()
 
 bool CQuendol2App::eventFilter(QObject* watched, QEvent* event)
 {
-    return PreTranslateMessage(event) || QObject::eventFilter(watched, event);
+    return PreTranslateMessage(watched, event) || QObject::eventFilter(watched, event);
 }
 
-bool CQuendol2App::PreTranslateMessage(QEvent* event)
+bool CQuendol2App::PreTranslateMessage(QObject* watched, QEvent* event)
 {
     if (g_splashWnd == nullptr) return false;
+    // A modal window (the message about a file named on the command line that
+    // cannot be read, say) removes the splash window before it appears: left
+    // there, the splash window would cover it and take its first click, so
+    // that OK needed two.
+    if (ShowsModalWindow(watched, event)) {
+        g_splashWnd->Dismiss();
+        return false;
+    }
+    // A press meant for an open modal window is that window's, whatever
+    // brought the splash window over it; the press still removes the splash.
+    const bool swallow = QApplication::activeModalWidget() == nullptr;
     switch (event->type()) {
         case QEvent::ShortcutOverride:
             // Claimed, so that the key press that follows is delivered (and
             // swallowed below) instead of running a shortcut.
+            if (!swallow) return false;
             event->accept();
             return true;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
             g_splashWnd->Dismiss();
-            return true;
+            return swallow;
         default:
             return false;
     }

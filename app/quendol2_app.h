@@ -1,7 +1,8 @@
 // The application object: it gives the process-wide settings their start
 // values, starts the program (folders, profile, document, main window, the
 // command line) and keeps the splash window's first key or click from
-// reaching the window below it.
+// reaching the window below it, and the splash window from covering a modal
+// window.
 #pragma once
 
 #include "platform/app_paths.h"
@@ -49,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool PreTranslateMessage(QEvent* event);
+    bool PreTranslateMessage(QObject* watched, QEvent* event);
     void BindCommands();
     // Asks whether a modified drawing is to be saved first; false when the
     // user cancels or the save fails, so that nothing is lost.

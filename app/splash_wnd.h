@@ -1,6 +1,7 @@
 // The splash window: a picture of the program shown over the main window when
-// the program starts, until its timer runs out or the user presses a key or a
-// mouse button, whichever comes first. It is shown once per run.
+// the program starts, until its timer runs out, the user presses a key or a
+// mouse button, or a modal window appears, whichever comes first. It is shown
+// once per run.
 #pragma once
 
 #include <QPixmap>

@@ -36,12 +36,14 @@ protected:
 
     std::filesystem::path Home() const { return home_.path().toStdString(); }
 
-    // Makes the application object with folders in the temporary home folder.
-    CQuendol2App& MakeApp()
+    // Makes the application object with folders in the temporary home folder;
+    // its messages go to services, the scripted double unless told otherwise.
+    CQuendol2App& MakeApp() { return MakeApp(services_); }
+    CQuendol2App& MakeApp(UserServices& services)
     {
         const std::string home = home_.path().toStdString();
         app_ = std::make_unique<CQuendol2App>(
-            services_, [home] { return ResolveAppFolders((home + "/.local/share").c_str(), home.c_str()); });
+            services, [home] { return ResolveAppFolders((home + "/.local/share").c_str(), home.c_str()); });
         return *app_;
     }
 

@@ -1,13 +1,19 @@
 #include "app_fixture.h"
 
+#include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
 #include "view/quendol_view.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -27,7 +33,7 @@ protected:
 
 void Click(QWidget* widget, Qt::MouseButton button)
 {
-    const QPointF at(20, 20);
+    const QPointF at = QRectF(widget->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
                         Qt::NoModifier);
@@ -54,6 +60,41 @@ void WaitUntil(Done done, int milliseconds)
         QThread::msleep(10);
     }
 }
+
+// Acts on the first modal window that comes up: notes whether the splash
+// window was still there, runs beforeClick, and clicks the window's only
+// button once. A window that the click leaves open is closed, so that the
+// fault fails the test instead of hanging it.
+class ModalClicker : public QObject {
+public:
+    explicit ModalClicker(std::function<void()> beforeClick = {}) : beforeClick_(std::move(beforeClick))
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalClicker::Tick);
+        timer_.start(10);
+    }
+
+    bool sawModal = false;
+    bool splashWasThere = false;
+    bool closedByOneClick = false;
+
+private:
+    void Tick()
+    {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal == nullptr) return;
+        timer_.stop();
+        sawModal = true;
+        splashWasThere = g_splashWnd != nullptr;
+        if (beforeClick_) beforeClick_();
+        const auto buttons = modal->findChildren<QPushButton*>();
+        if (buttons.size() == 1) Click(buttons[0], Qt::LeftButton);
+        closedByOneClick = !modal->isVisible();
+        if (!closedByOneClick) modal->done(QDialog::Rejected);
+    }
+
+    std::function<void()> beforeClick_;
+    QTimer timer_;
+};
 
 using SplashTest = AppFixture;
 
@@ -140,6 +181,58 @@ TEST_F(SplashTest, ClaimsTheFirstKeyBeforeAnyShortcutSeesIt)
     afterwards.ignore();
     QApplication::sendEvent(&frame, &afterwards);
     EXPECT_FALSE(afterwards.isAccepted());
+}
+
+TEST_F(SplashTest, AMessageAboutTheFileOnTheCommandLineClosesItAndOneClickOnOkClosesTheMessage)
+{
+    const QString missing = QString::fromStdString((Home() / "missing.qnd").string());
+    QtUserServices desktop;
+    ModalClicker clicker;
+
+    EXPECT_FALSE(MakeApp(desktop).InitInstance({missing}));
+
+    ASSERT_TRUE(clicker.sawModal);
+    EXPECT_FALSE(clicker.splashWasThere);
+    EXPECT_TRUE(clicker.closedByOneClick);
+}
+
+// A message as the running program shows it, over its main window.
+void ShowMessageOverTheMainWindow(CQuendol2App& app)
+{
+    QtUserServices(app.GetMainFrame()).ShowMessage("図面を開けません。");
+}
+
+TEST_F(SplashTest, AModalWindowTakesItsOwnFirstClick)
+{
+    struct Row {
+        const char* name;
+        bool splashComesBackOverIt;
+        std::function<void(CQuendol2App&)> openModal;
+    };
+    const Row rows[] = {
+        {"message", false, ShowMessageOverTheMainWindow},
+        {"about box", false, [](CQuendol2App& app) { app.OnAppAbout(); }},
+        // However the splash window came to be over an open modal window,
+        // the press on the modal window is not its to take.
+        {"message under a splash", true, ShowMessageOverTheMainWindow},
+    };
+    for (const Row& row : rows) {
+        ASSERT_TRUE(Start()) << row.name;
+        ASSERT_NE(g_splashWnd, nullptr) << row.name;
+        CMainFrame* frame = app_->GetMainFrame();
+        ModalClicker clicker([&] {
+            if (row.splashComesBackOverIt) CSplashWnd::ShowSplashScreen(frame);
+        });
+
+        row.openModal(*app_);
+
+        ASSERT_TRUE(clicker.sawModal) << row.name;
+        EXPECT_FALSE(clicker.splashWasThere) << row.name;
+        EXPECT_TRUE(clicker.closedByOneClick) << row.name;
+        EXPECT_EQ(g_splashWnd, nullptr) << row.name;
+        app_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace
