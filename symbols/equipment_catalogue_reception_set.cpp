@@ -6,13 +6,15 @@
 namespace {
 
 // clang-format off
-// Two two-seat sofas facing each other across a round table.
+// Two two-seat sofas facing each other across a round table. The table is a
+// circle left unfilled: a filled circle would be a black disc, and a polygon
+// in the paint colour needs more entries than the sofas leave.
 
 constexpr std::int16_t kReception1Fills[] = {
      1,  1,  1,  1, -1,  0,  0,  0,  0,  // sofa
      0,  0,  1,  1,  1,  1, -1,
      0,  0,  0,  0,  0,  0,
-    20,  0,  // table
+     0,  0,  // table
 };
 
 constexpr std::int16_t kReception1Commands[] = {

@@ -28,38 +28,46 @@ constexpr float kTable1Y[] = {
     150,   0,   0, 150, 600, 750, 750, 600, 600,  // chair pushed in
 };
 
-// Round table with four chairs.
+// Round table with four chairs pushed in under it. The top is a twelve-sided
+// polygon (radius 340, a corner towards each chair) so that it takes the
+// category's paint colour: a filled circle would be a black disc. It starts
+// and ends halfway along its first side. Each chair's sides end on the
+// corners either side of the one it faces.
 
 constexpr std::int16_t kTable2Fills[] = {
-    20,  0,  // table
-     0,  0,  0,  0,  0,  0,  0,  0,  0,  // chair
-     0,  0,  0,  0,  0,  0,  0,  0,  0,
-     0,  0,  0,  0,  0,  0,  0,  0,  0,
-     0,  0,  0,  0,  0,  0,  0,  0,  0,
+     1,  1,  1,  1,  1,  1,  1,  1,  1,  1,  // table
+     1,  1,  1, -1,
+     0,  0,  0,  0,  0,  0,  // chair
+     0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,
+     0,  0,  0,  0,  0,  0,
 };
 
 constexpr std::int16_t kTable2Commands[] = {
-    2, 3,  // table
-    1, 0, 0, 0, 0, 1, 0, 0, 0,  // chair
-    1, 0, 0, 0, 0, 1, 0, 0, 0,
-    1, 0, 0, 0, 0, 1, 0, 0, 0,
-    1, 0, 0, 0, 0, 1, 0, 0, 0,
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // table
+    0, 0, 0, 0,
+    1, 0, 0, 0, 1, 0,  // chair
+    1, 0, 0, 0, 1, 0,
+    1, 0, 0, 0, 1, 0,
+    1, 0, 0, 0, 1, 0,
 };
 
 constexpr float kTable2X[] = {
-     600,  340,  // table
-     790,  790,  410,  410,  790,  790,  790,  410,  410,  // chair
-    1140,  910,  910, 1140, 1140, 1140, 1200, 1200, 1140,
-     410,  410,  790,  790,  410,  410,  410,  790,  790,
-      60,  290,  290,   60,   60,   60,    0,    0,   60,
+        685,     770, 894.45f,     940, 894.45f,     770,     600,     430, 305.55f,     260,  // table
+    305.55f,     430,     600,     685,
+        430,     430,     770,     770,     430,     770,  // chair
+    894.45f,    1200,    1200, 894.45f,    1140,    1140,
+        770,     770,     430,     430,     770,     430,
+    305.55f,       0,       0, 305.55f,      60,      60,
 };
 
 constexpr float kTable2Y[] = {
-     600,  340,  // table
-      60,  290,  290,   60,   60,   60,    0,    0,   60,  // chair
-     790,  790,  410,  410,  790,  790,  790,  410,  410,
-    1140,  910,  910, 1140, 1140, 1140, 1200, 1200, 1140,
-     410,  410,  790,  790,  410,  410,  410,  790,  790,
+    282.78f, 305.55f,     430,     600,     770, 894.45f,     940, 894.45f,     770,     600,  // table
+        430, 305.55f,     260, 282.78f,
+    305.55f,       0,       0, 305.55f,      60,      60,  // chair
+        430,     430,     770,     770,     430,     770,
+    894.45f,    1200,    1200, 894.45f,    1140,    1140,
+        770,     770,     430,     430,     770,     430,
 };
 
 // Long table with a rim and six chairs.

@@ -514,6 +514,58 @@ TEST(EquipmentCatalogue, EveryItemHasItsNameSizeCountAndGrammar)
     }
 }
 
+// The radius the document's equipment service gives the disc of a fill mark
+// (c is the wall offset passed to Build as (c, -c)): a filled circle takes its
+// radius entry; the derived disc takes the next entry's placed x with the
+// shift of the right and centre reference points added back, less 8 % for
+// each item past item 3 (the largest tree 2).
+float DiscRadius(const SymbolPath& path, std::int32_t i, std::int16_t item, std::int16_t referencePoint,
+                 float c)
+{
+    float r = path.xs[i + 1];
+    if (path.fillCodes[i] == SP_FILL_CIRCLE) {
+        return r;
+    }
+    if (referencePoint == SP_REF_TOP_RIGHT || referencePoint == SP_REF_BOTTOM_RIGHT) {
+        r += path.extentWidth + 2.0f * c;
+    } else if (referencePoint == SP_REF_CENTRE) {
+        r += path.extentWidth / 2.0f + c;
+    }
+    return r - r * 0.08f * static_cast<float>(item - 3);
+}
+
+// A disc is painted next to black over the lines of its item, so it must stay
+// a mark: its diameter below a third of the item's smaller side. The tree-2
+// crowns (radius 750 on 1500) and the round table tops (340 on 1200, 250 on
+// 1150) once hid their items. The fan's housing is the one disc meant to fill
+// its item.
+TEST(EquipmentCatalogue, EveryDiscIsAMarkWellInsideItsItem)
+{
+    int discs = 0;
+    for (const CatalogueRow& row : kCatalogue) {
+        if (row.category == 11 && row.item == 0) {
+            continue;
+        }
+        const float limit = std::min(row.extentW, row.extentH) / 6.0f;
+        for (std::int16_t ref = SP_REF_TOP_LEFT; ref <= SP_REF_CENTRE; ++ref) {
+            for (float c : {0.0f, 75.0f}) {  // no offset, and half of a 150 wall
+                const auto item = static_cast<std::int16_t>(row.item);
+                const SymbolPath path = Built(kDrawing, row.category, item, ref, c, -c);
+                for (std::int32_t i = 0; i + 1 < path.count; ++i) {
+                    if (path.fillCodes[i] != SP_FILL_CIRCLE && path.fillCodes[i] != SP_FILL_DERIVED_DISC) {
+                        continue;
+                    }
+                    ++discs;
+                    const float r = DiscRadius(path, i, item, ref, c);
+                    EXPECT_GT(r, 0.0f) << row.name << " entry " << i << " at " << ref << ", offset " << c;
+                    EXPECT_LT(r, limit) << row.name << " entry " << i << " at " << ref << ", offset " << c;
+                }
+            }
+        }
+    }
+    EXPECT_GT(discs, 0);
+}
+
 TEST(EquipmentCatalogue, CategoryNames)
 {
     const char* names[] = {"キッチン",   "洗面", "浴槽", "トイレ", "ベッド", "テーブル",
