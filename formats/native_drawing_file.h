@@ -43,9 +43,9 @@ struct NativeSaveResult {
     std::string message;
 };
 
-// Writes the file to a temporary file beside `file` and renames it over
-// `file` only when everything was written, so that a failed save leaves the
-// previous file as it was.
+// Replaces `file` with ReplaceFile (binary_file_io.h): a failed save leaves
+// the previous file as it was, a save through a symbolic link replaces the
+// file it points to, and a read-only file is not replaced.
 NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const DrawingHeaderBlock& header,
                                        const EntityRecord* first);
 
