@@ -27,23 +27,75 @@ std::error_code LastError()
     return SystemError(errno);
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+// read(2) that carries on when a signal interrupts it.
+ssize_t ReadSome(int fd, std::uint8_t* into, std::size_t length)
+{
+    ssize_t got;
+    do {
+        got = ::read(fd, into, length);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
 
 }  // namespace
+
+ReadableFile::ReadableFile(const std::filesystem::path& file)
+    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
+{
+    struct stat status;
+    if (!fd_ || ::fstat(fd_.get(), &status) != 0) {
+        openError_ = errno;
+        return;
+    }
+    if (S_ISREG(status.st_mode)) length_ = static_cast<std::uint64_t>(status.st_size);
+    // Non-blocking only for the open: reading a pipe waits for what its
+    // writer has still to send.
+    const int flags = ::fcntl(fd_.get(), F_GETFL);
+    if (flags != -1) ::fcntl(fd_.get(), F_SETFL, flags & ~O_NONBLOCK);
+}
+
+int ReadableFile::ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit)
+{
+    if (!fd_) return openError_;
+    std::size_t filled = bytes.size();
+    // A regular file is read into a buffer of the length it has; the buffer
+    // grows only for a pipe, a device or a file that grew since it was opened.
+    const std::uint64_t expected = std::max<std::uint64_t>(filled, length_.value_or(0));
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, expected)));
+    int error = 0;
+    while (filled < limit) {
+        if (filled == bytes.size()) {
+            // A small read says whether the file goes on before the buffer grows.
+            std::uint8_t probe[4096];
+            const ssize_t got = ReadSome(fd_.get(), probe, std::min(sizeof probe, limit - filled));
+            if (got <= 0) {
+                error = got < 0 ? errno : 0;
+                break;
+            }
+            constexpr std::size_t kLeastGrowth = 64 * 1024;
+            bytes.resize(std::min(limit, filled + std::max(filled, kLeastGrowth)));
+            std::copy_n(probe, got, bytes.begin() + static_cast<std::ptrdiff_t>(filled));
+            filled += static_cast<std::size_t>(got);
+            continue;
+        }
+        const ssize_t got = ReadSome(fd_.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return error;
+}
 
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& file,
                                                         std::size_t maxBytes)
 {
-    FileHandle f(std::fopen(file.c_str(), "rb"));
-    if (!f) return std::nullopt;
-    std::vector<std::uint8_t> bytes(maxBytes);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
-    // fopen succeeds on a folder; its first read fails with an error, not end of file.
-    if (std::ferror(f.get())) return std::nullopt;
-    bytes.resize(got);
+    ReadableFile f(file);
+    std::vector<std::uint8_t> bytes;
+    // A folder opens; its first read fails.
+    if (f.ReadOn(bytes, maxBytes) != 0) return std::nullopt;
     return bytes;
 }
 

@@ -1,6 +1,8 @@
 // Whole-file reads and writes: drawings, settings and room presets.
 //
-// Reads are bounded by the caller.
+// Reads are bounded by the caller and read into a buffer of the size the file
+// has, never more than asked for; a named pipe or a device is read as far as
+// the caller allows and no further.
 //
 // A write never changes the file in place: the new bytes go to a temporary
 // file in the target's folder that replaces the target only once every byte is
@@ -16,6 +18,29 @@
 #include <span>
 #include <system_error>
 #include <vector>
+
+// A file open for reading. Opening does not wait for a writer when the file is
+// a named pipe (one that nobody writes reads as empty).
+class ReadableFile {
+public:
+    explicit ReadableFile(const std::filesystem::path& file);
+
+    // 0 once open, else the errno of the failed open.
+    int OpenError() const { return openError_; }
+    // The length a regular file had when it was opened; nothing for a pipe
+    // or a device, whose end is known only by reading up to it.
+    std::optional<std::uint64_t> Length() const { return length_; }
+
+    // Appends what follows in the file to `bytes` until the file ends or
+    // `bytes` holds `limit` bytes. 0, or the errno of the read that failed
+    // (`bytes` then keeps what was read before it).
+    int ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit);
+
+private:
+    FileDescriptor fd_;
+    int openError_ = 0;
+    std::optional<std::uint64_t> length_;
+};
 
 // At most maxBytes bytes from the start of the file; nothing when the file
 // cannot be opened or read (a folder of that name included).

@@ -1,13 +1,12 @@
 // Saving and opening native drawings on disk.
 #include "formats/binary_file_io.h"
 #include "formats/native_drawing_file.h"
+#include "formats/native_drawing_layout.h"
 #include "platform/file_error_text.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -22,6 +21,13 @@ NativeDecodeResult ReadFailure(int error)
 {
     NativeDecodeResult result;
     result.message = FileErrorText(error, FileAccess::Reading);
+    return result;
+}
+
+NativeDecodeResult TooLarge()
+{
+    NativeDecodeResult result;
+    result.message = "ファイルが大きすぎます。";
     return result;
 }
 
@@ -50,26 +56,23 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
 
 NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file)
 {
-    NativeDecodeResult result;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!f) return ReadFailure(errno);
+    using namespace native_file;
+    ReadableFile f(file);
+    if (f.OpenError() != 0) return ReadFailure(f.OpenError());
+
+    // The header first: a file that is not a drawing is refused from it,
+    // whatever its length.
     std::vector<std::uint8_t> bytes;
-    // Read in pieces rather than by the size the file system reports, which
-    // a file that grows or a special file would get wrong.
-    constexpr std::size_t kPiece = 1 << 20;
-    // Offsets in the file are 32-bit: anything longer is not a drawing.
+    if (const int error = f.ReadOn(bytes, kHeaderSize)) return ReadFailure(error);
+    if (bytes.size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters, bytes.begin()))
+        return DecodeNativeDrawing(bytes);
+
+    // Offsets in the file are 32-bit: anything longer is not a drawing. A
+    // regular file says so by its length, before its body is read; a pipe or
+    // a device is read one byte past the largest drawing at most.
     constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
-    while (true) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + kPiece);
-        const std::size_t got = std::fread(bytes.data() + had, 1, kPiece, f.get());
-        bytes.resize(had + got);
-        if (std::ferror(f.get())) return ReadFailure(errno);
-        if (got < kPiece) break;
-        if (bytes.size() > kLargestFile) {
-            result.message = "ファイルが大きすぎます。";
-            return result;
-        }
-    }
+    if (f.Length().value_or(0) > kLargestFile) return TooLarge();
+    if (const int error = f.ReadOn(bytes, kLargestFile + 1)) return ReadFailure(error);
+    if (bytes.size() > kLargestFile) return TooLarge();
     return DecodeNativeDrawing(bytes);
 }

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -122,17 +123,68 @@ TEST(NativeDrawingFileIo, FilesThatCannotBeReadGiveAMessage)
         const char* message;
     };
     WriteBytes(folder.Path() / "plan.qnd", ModuleOnlyBytes());
+    // Opening a named pipe must not wait for a writer that may never come.
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.qnd").c_str(), 0600), 0) << std::strerror(errno);
     const Case cases[] = {
         {folder.Path() / "missing.qnd", "ファイルが見つかりません。"},
         {folder.Path(), "ファイルではなくフォルダーです。"},
         {folder.Path() / "plan.qnd" / "inside.qnd", "ファイルが見つかりません。"},
         {folder.Path() / (Repeated("図", 84) + "abcd"), "ファイル名が長すぎます。"},
+        {folder.Path() / "pipe.qnd", "Quendol2 の図面ファイル（.qnd）ではありません。"},
     };
     for (const Case& c : cases) {
         const NativeDecodeResult result = LoadNativeDrawingFile(c.path);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, c.message) << c.path;
     }
+}
+
+// The largest resident size the process has had, in kilobytes.
+long PeakResidentKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(NativeDrawingFileIo, FileTooLongForADrawingIsRefusedUnread)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "huge.qnd";
+    WriteBytes(file, ModuleOnlyBytes());
+    // A sparse 3 GB file behind a good header: it takes no room on the disk.
+    std::filesystem::resize_file(file, std::uintmax_t{3} << 30);
+
+    const long before = PeakResidentKilobytes();
+    const NativeDecodeResult result = LoadNativeDrawingFile(file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "ファイルが大きすぎます。");
+    // Reading the body before refusing it would have taken gigabytes.
+    EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
+}
+
+TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)
+{
+    EntityList list;
+    native_sample::BuildElements(list);
+    const std::vector<std::uint8_t> bytes = WriteNativeDrawing(native_sample::Header(), list.first()).value();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    // The pipe holds less than a drawing: the writer feeds it while it is read.
+    std::thread writer([&] {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t wrote =
+                ::write(ends[1], bytes.data() + done, std::min<std::size_t>(bytes.size() - done, 100));
+            if (wrote <= 0) break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        ::close(ends[1]);
+    });
+    const NativeDecodeResult result = LoadNativeDrawingFile("/proc/self/fd/" + std::to_string(ends[0]));
+    writer.join();
+    ::close(ends[0]);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.drawing.elements.size(), DecodeNativeDrawing(bytes).drawing.elements.size());
 }
 
 // What a save meets in the folder, and what it must leave there. Tests run as
