@@ -1,23 +1,65 @@
-// Whole-file reads and writes for the small binary files of the program
-// (settings, room presets). Reads are bounded; writes go to a temporary file
-// beside the target that then replaces it, so a failed write never leaves a
-// half-written file behind.
+// Whole-file reads and writes: drawings, settings and room presets.
+//
+// Reads are bounded by the caller and read into a buffer of the size the file
+// has, never more than asked for; a named pipe or a device is read as far as
+// the caller allows and no further.
+//
+// A write never changes the file in place: the new bytes go to a temporary
+// file in the target's folder that replaces the target only once every byte is
+// on disk, so the target is always the old file or the whole new one.
 #pragma once
+
+#include "platform/file_descriptor.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <vector>
+
+// A file open for reading. Opening does not wait for a writer when the file is
+// a named pipe (one that nobody writes reads as empty).
+class ReadableFile {
+public:
+    explicit ReadableFile(const std::filesystem::path& file);
+
+    // 0 once open, else the errno of the failed open.
+    int OpenError() const { return openError_; }
+    // The length a regular file had when it was opened; nothing for a pipe
+    // or a device, whose end is known only by reading up to it.
+    std::optional<std::uint64_t> Length() const { return length_; }
+
+    // Appends what follows in the file to `bytes` until the file ends or
+    // `bytes` holds `limit` bytes. 0, or the errno of the read that failed
+    // (`bytes` then keeps what was read before it).
+    int ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit);
+
+private:
+    FileDescriptor fd_;
+    int openError_ = 0;
+    std::optional<std::uint64_t> length_;
+};
 
 // At most maxBytes bytes from the start of the file; nothing when the file
 // cannot be opened or read (a folder of that name included).
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& file,
                                                         std::size_t maxBytes);
 
-// Replaces the file with the bytes. False, with the old file untouched, when
-// any step fails.
+// Replaces the file with the bytes, or leaves it as it was and gives the
+// system error (generic category: an errno value) of the step that failed.
+// - A symbolic link stays: the file it finally points to is replaced.
+// - A file that may not be written, or one that is no regular file, is not
+//   replaced (EACCES, EISDIR, ENOTSUP).
+// - The new file keeps the rights (and where the system allows, the owner and
+//   group) of the file it replaces.
+// - The temporary file has no name while it is written where the system can
+//   do so; otherwise its name ties it to the target. Either way a temporary
+//   left by a save that was killed is removed by the next save of that target.
+std::error_code ReplaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+// ReplaceFile for callers that need no reason: true when the file was replaced.
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 // Creates the folder that holds the file when it is missing. Failures are left

@@ -3,7 +3,8 @@
 //
 // Writing produces the whole file in memory; saving puts it beside the target
 // and renames it over the target only once every byte is on disk. Reading
-// first decodes and checks the whole file without touching any list, so that
+// checks the signature and the file's length before it reads the body, then
+// decodes and checks the whole file without touching any list, so that
 // a bad file changes nothing; only a good one is appended to the caller's
 // entity list, with its snap points.
 #pragma once
@@ -43,9 +44,9 @@ struct NativeSaveResult {
     std::string message;
 };
 
-// Writes the file to a temporary file beside `file` and renames it over
-// `file` only when everything was written, so that a failed save leaves the
-// previous file as it was.
+// Replaces `file` with ReplaceFile (binary_file_io.h): a failed save leaves
+// the previous file as it was, a save through a symbolic link replaces the
+// file it points to, and a read-only file is not replaced.
 NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const DrawingHeaderBlock& header,
                                        const EntityRecord* first);
 
@@ -81,7 +82,7 @@ struct NativeDecodeResult {
 // Decodes and checks the whole file; touches no list.
 NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes);
 // Reads the file and decodes it; the message also covers a file that cannot
-// be opened or read.
+// be opened or read, and one too long to be a drawing (refused unread).
 NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file);
 
 // Appends the decoded elements in order with EntityList::AddStoredEntity

@@ -1,70 +1,34 @@
 // Saving and opening native drawings on disk.
+#include "formats/binary_file_io.h"
 #include "formats/native_drawing_file.h"
+#include "formats/native_drawing_layout.h"
+#include "platform/file_error_text.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
-#include <memory>
-#include <random>
-#include <system_error>
 
 namespace {
 
 const char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string WithReason(const char* what, const std::filesystem::path& file, const std::string& reason)
 {
     return std::string(what) + "\n" + file.string() + ": " + reason;
 }
 
-// Why a file could not be read, for the user.
-std::string ReadFailure(int error)
+NativeDecodeResult ReadFailure(int error)
 {
-    switch (error) {
-        case ENOENT:
-            return "ファイルが見つかりません。";
-        case EACCES:
-        case EPERM:
-            return "ファイルを読む権限がありません。";
-        case EISDIR:
-            return "ファイルではなくフォルダーです。";
-        default:
-            return std::strerror(error);
-    }
+    NativeDecodeResult result;
+    result.message = FileErrorText(error, FileAccess::Reading);
+    return result;
 }
 
-// A name beside the target that no other file has; "x" makes fopen fail
-// rather than reuse an existing file.
-FileHandle CreateTemporaryBeside(const std::filesystem::path& file, std::filesystem::path& temp)
+NativeDecodeResult TooLarge()
 {
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = file;
-        temp += ".~" + std::to_string(random()) + ".tmp";
-        FileHandle f(std::fopen(temp.c_str(), "wbx"));
-        if (f || errno != EEXIST) return f;
-    }
-    return nullptr;
-}
-
-// Writes, flushes to the disk and closes; the error text of the first step
-// that failed, or empty.
-std::string WriteAll(FileHandle f, std::span<const std::uint8_t> bytes)
-{
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0 ||
-        ::fsync(::fileno(f.get())) != 0) {
-        return std::strerror(errno);
-    }
-    if (std::fclose(f.release()) != 0) return std::strerror(errno);
-    return {};
+    NativeDecodeResult result;
+    result.message = "ファイルが大きすぎます。";
+    return result;
 }
 
 }  // namespace
@@ -82,59 +46,33 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
         result.message = WithReason(kWriteFailed, file, "図面が大きすぎます。");
         return result;
     }
-    std::filesystem::path temp;
-    FileHandle f = CreateTemporaryBeside(file, temp);
-    if (!f) {
-        result.message = WithReason(kWriteFailed, file, std::strerror(errno));
+    if (const std::error_code error = ReplaceFile(file, *bytes)) {
+        result.message = WithReason(kWriteFailed, file, FileErrorText(error.value(), FileAccess::Writing));
         return result;
     }
-    std::string reason = WriteAll(std::move(f), *bytes);
-    std::error_code ec;
-    if (reason.empty()) {
-        // The new file keeps the access rights of the one it replaces.
-        const auto previous = std::filesystem::status(file, ec);
-        if (!ec && std::filesystem::exists(previous))
-            std::filesystem::permissions(temp, previous.permissions(), ec);
-        std::filesystem::rename(temp, file, ec);
-        if (!ec) {
-            result.ok = true;
-            return result;
-        }
-        reason = ec.message();
-    }
-    std::filesystem::remove(temp, ec);
-    result.message = WithReason(kWriteFailed, file, reason);
+    result.ok = true;
     return result;
 }
 
 NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file)
 {
-    NativeDecodeResult result;
-    FileHandle f(std::fopen(file.c_str(), "rb"));
-    if (!f) {
-        result.message = ReadFailure(errno);
-        return result;
-    }
+    using namespace native_file;
+    ReadableFile f(file);
+    if (f.OpenError() != 0) return ReadFailure(f.OpenError());
+
+    // The header first: a file that is not a drawing is refused from it,
+    // whatever its length.
     std::vector<std::uint8_t> bytes;
-    // Read in pieces rather than by the size the file system reports, which
-    // a file that grows or a special file would get wrong.
-    constexpr std::size_t kPiece = 1 << 20;
-    // Offsets in the file are 32-bit: anything longer is not a drawing.
+    if (const int error = f.ReadOn(bytes, kHeaderSize)) return ReadFailure(error);
+    if (bytes.size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters, bytes.begin()))
+        return DecodeNativeDrawing(bytes);
+
+    // Offsets in the file are 32-bit: anything longer is not a drawing. A
+    // regular file says so by its length, before its body is read; a pipe or
+    // a device is read one byte past the largest drawing at most.
     constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
-    while (true) {
-        const std::size_t had = bytes.size();
-        bytes.resize(had + kPiece);
-        const std::size_t got = std::fread(bytes.data() + had, 1, kPiece, f.get());
-        bytes.resize(had + got);
-        if (std::ferror(f.get())) {
-            result.message = ReadFailure(errno);
-            return result;
-        }
-        if (got < kPiece) break;
-        if (bytes.size() > kLargestFile) {
-            result.message = "ファイルが大きすぎます。";
-            return result;
-        }
-    }
+    if (f.Length().value_or(0) > kLargestFile) return TooLarge();
+    if (const int error = f.ReadOn(bytes, kLargestFile + 1)) return ReadFailure(error);
+    if (bytes.size() > kLargestFile) return TooLarge();
     return DecodeNativeDrawing(bytes);
 }

@@ -219,9 +219,10 @@ TEST_F(DocumentFileTest, ABrokenFileIsReportedAndTheDrawingOnShowStays)
 
 TEST_F(DocumentFileTest, AFailedSaveIsReportedAndKeepsTheDrawingModifiedAndTheOldFile)
 {
-    // No temporary file can sit beside a name this long, whoever runs the test.
-    const std::filesystem::path file = File(std::string(250, 'p').c_str());
+    // A file nobody may write is not replaced, whoever runs the test.
+    const std::filesystem::path file = File("plan.qnd");
     WriteText(file, "the previous file");
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
     Doc().SetModifiedFlag(true);
 
     EXPECT_FALSE(Doc().OnSaveDocument(file));

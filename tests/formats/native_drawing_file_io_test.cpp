@@ -7,7 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -23,6 +36,31 @@ std::size_t FilesIn(const std::filesystem::path& folder)
     std::size_t n = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
     return n;
+}
+
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+// A drawing of its module record alone.
+EntityList& ModuleOnly()
+{
+    static EntityList list;
+    if (!list.first()) native_sample::AddTop(list, {EK_MODULE, 0, 0, 0, 0, 0, {10, 20, 30}, {0, 0, 910}}, 0);
+    return list;
+}
+
+std::vector<std::uint8_t> ModuleOnlyBytes()
+{
+    return WriteNativeDrawing({}, ModuleOnly().first()).value();
+}
+
+std::filesystem::perms PermissionsOf(const std::filesystem::path& file)
+{
+    return std::filesystem::status(file).permissions();
 }
 
 TEST(NativeDrawingFileIo, SavedFileOpensAgain)
@@ -84,13 +122,220 @@ TEST(NativeDrawingFileIo, FilesThatCannotBeReadGiveAMessage)
         std::filesystem::path path;
         const char* message;
     };
-    const Case cases[] = {{folder.Path() / "missing.qnd", "ファイルが見つかりません。"},
-                          {folder.Path(), "ファイルではなくフォルダーです。"}};
+    WriteBytes(folder.Path() / "plan.qnd", ModuleOnlyBytes());
+    // Opening a named pipe must not wait for a writer that may never come.
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.qnd").c_str(), 0600), 0) << std::strerror(errno);
+    const Case cases[] = {
+        {folder.Path() / "missing.qnd", "ファイルが見つかりません。"},
+        {folder.Path(), "ファイルではなくフォルダーです。"},
+        {folder.Path() / "plan.qnd" / "inside.qnd", "ファイルが見つかりません。"},
+        {folder.Path() / (Repeated("図", 84) + "abcd"), "ファイル名が長すぎます。"},
+        {folder.Path() / "pipe.qnd", "Quendol2 の図面ファイル（.qnd）ではありません。"},
+    };
     for (const Case& c : cases) {
         const NativeDecodeResult result = LoadNativeDrawingFile(c.path);
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result.message, c.message) << c.path;
     }
+}
+
+// The largest resident size the process has had, in kilobytes.
+long PeakResidentKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(NativeDrawingFileIo, FileTooLongForADrawingIsRefusedUnread)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "huge.qnd";
+    WriteBytes(file, ModuleOnlyBytes());
+    // A sparse 3 GB file behind a good header: it takes no room on the disk.
+    std::filesystem::resize_file(file, std::uintmax_t{3} << 30);
+
+    const long before = PeakResidentKilobytes();
+    const NativeDecodeResult result = LoadNativeDrawingFile(file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "ファイルが大きすぎます。");
+    // Reading the body before refusing it would have taken gigabytes.
+    EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
+}
+
+TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)
+{
+    EntityList list;
+    native_sample::BuildElements(list);
+    const std::vector<std::uint8_t> bytes = WriteNativeDrawing(native_sample::Header(), list.first()).value();
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    // The pipe holds less than a drawing: the writer feeds it while it is read.
+    std::thread writer([&] {
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t wrote =
+                ::write(ends[1], bytes.data() + done, std::min<std::size_t>(bytes.size() - done, 100));
+            if (wrote <= 0) break;
+            done += static_cast<std::size_t>(wrote);
+        }
+        ::close(ends[1]);
+    });
+    const NativeDecodeResult result = LoadNativeDrawingFile("/proc/self/fd/" + std::to_string(ends[0]));
+    writer.join();
+    ::close(ends[0]);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.drawing.elements.size(), DecodeNativeDrawing(bytes).drawing.elements.size());
+}
+
+// What a save meets in the folder, and what it must leave there. Tests run as
+// root in CI, for whom the system lets every file be written: the read-only
+// case holds there because a save decides by the file's write bits as well.
+struct SaveCase {
+    const char* what;
+    // Lays out the folder; gives the path to save to.
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> prepare;
+    // The reason after the save message; null when the save succeeds.
+    const char* reason;
+    std::function<void(const std::filesystem::path& folder, const std::filesystem::path& saved)> check;
+};
+
+const std::vector<std::uint8_t> kPrevious = {1, 2, 3};
+
+// A save that the system kills, in a child process, once it has written the
+// first 100 bytes of the file: the child ends by SIGXFSZ in mid-write.
+void SaveKilledInMidWrite(const std::filesystem::path& file)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        EntityList list;
+        native_sample::BuildElements(list);
+        SaveNativeDrawingFile(file, native_sample::Header(), list.first());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+}
+
+TEST(NativeDrawingFileIo, SaveReplacesOnlyWhatItMay)
+{
+    const std::string longName = Repeated("図", 80) + ".qnd";
+    ASSERT_EQ(longName.size(), 244u);
+    const SaveCase cases[] = {
+        {"a read-only file",
+         [](const auto& folder) {
+             WriteBytes(folder / "plan.qnd", kPrevious);
+             std::filesystem::permissions(folder / "plan.qnd", std::filesystem::perms(0444));
+             return folder / "plan.qnd";
+         },
+         "書き込む権限がありません。",
+         [](const auto& folder, const auto& saved) {
+             EXPECT_EQ(ReadBytes(saved), kPrevious);
+             EXPECT_EQ(PermissionsOf(saved), std::filesystem::perms(0444));
+             EXPECT_EQ(FilesIn(folder), 1u);
+         }},
+        {"a name of 244 bytes, the longest temporary name past 255",
+         [&](const auto& folder) { return folder / longName; }, nullptr,
+         [](const auto& folder, const auto& saved) {
+             EXPECT_EQ(ReadBytes(saved), ModuleOnlyBytes());
+             EXPECT_EQ(FilesIn(folder), 1u);
+         }},
+        {"a symbolic link to a file in another folder",
+         [](const auto& folder) {
+             std::filesystem::create_directory(folder / "real");
+             WriteBytes(folder / "real" / "plan.qnd", kPrevious);
+             std::filesystem::permissions(folder / "real" / "plan.qnd", std::filesystem::perms(0640));
+             std::filesystem::create_symlink("real/plan.qnd", folder / "link.qnd");
+             return folder / "link.qnd";
+         },
+         nullptr,
+         [](const auto& folder, const auto& saved) {
+             std::error_code notALink;
+             EXPECT_EQ(std::filesystem::read_symlink(saved, notALink), "real/plan.qnd");
+             EXPECT_EQ(ReadBytes(folder / "real" / "plan.qnd"), ModuleOnlyBytes());
+             EXPECT_EQ(PermissionsOf(folder / "real" / "plan.qnd"), std::filesystem::perms(0640));
+             EXPECT_EQ(FilesIn(folder / "real"), 1u);
+             EXPECT_EQ(FilesIn(folder), 2u);
+         }},
+        {"a temporary file that an earlier version's save left",
+         [](const auto& folder) {
+             WriteBytes(folder / "plan.qnd", kPrevious);
+             WriteBytes(folder / "plan.qnd.~3735928559.tmp", kPrevious);
+             return folder / "plan.qnd";
+         },
+         nullptr,
+         [](const auto& folder, const auto& saved) {
+             EXPECT_EQ(ReadBytes(saved), ModuleOnlyBytes());
+             EXPECT_EQ(FilesIn(folder), 1u);
+         }},
+        {"a file whose last save was killed",
+         [](const auto& folder) {
+             WriteBytes(folder / "plan.qnd", kPrevious);
+             SaveKilledInMidWrite(folder / "plan.qnd");
+             EXPECT_EQ(ReadBytes(folder / "plan.qnd"), kPrevious);
+             return folder / "plan.qnd";
+         },
+         nullptr,
+         [](const auto& folder, const auto& saved) {
+             EXPECT_EQ(ReadBytes(saved), ModuleOnlyBytes());
+             EXPECT_EQ(FilesIn(folder), 1u);
+         }},
+        {"a folder of that name",
+         [](const auto& folder) {
+             std::filesystem::create_directory(folder / "plan.qnd");
+             return folder / "plan.qnd";
+         },
+         "同じ名前のフォルダーがあります。",
+         [](const auto&, const auto& saved) { EXPECT_TRUE(std::filesystem::is_directory(saved)); }},
+        {"a folder that does not exist", [](const auto& folder) { return folder / "missing" / "plan.qnd"; },
+         "保存先のフォルダーが見つかりません。",
+         [](const auto& folder, const auto&) { EXPECT_EQ(FilesIn(folder), 0u); }},
+        {"a name of 256 bytes", [](const auto& folder) { return folder / (Repeated("図", 84) + "abcd"); },
+         "ファイル名が長すぎます。", [](const auto& folder, const auto&) { EXPECT_EQ(FilesIn(folder), 0u); }},
+        {"a named pipe, which a plain file would replace",
+         [](const auto& folder) {
+             ::mkfifo((folder / "pipe.qnd").c_str(), 0600);
+             return folder / "pipe.qnd";
+         },
+         std::strerror(ENOTSUP),
+         [](const auto& folder, const auto& saved) {
+             EXPECT_TRUE(std::filesystem::is_fifo(saved));
+             EXPECT_EQ(FilesIn(folder), 1u);
+         }},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::filesystem::path file = c.prepare(folder.Path());
+        const NativeSaveResult saved = SaveNativeDrawingFile(file, {}, ModuleOnly().first());
+        EXPECT_EQ(saved.ok, c.reason == nullptr) << saved.message;
+        if (c.reason) {
+            EXPECT_EQ(saved.message, std::string(kWriteFailed) + "\n" + file.string() + ": " + c.reason);
+        }
+        c.check(folder.Path(), file);
+    }
+}
+
+TEST(NativeDrawingFileIo, TemporaryOfASaveInProgressIsLeftAlone)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "plan.qnd";
+    const auto temporary = folder.Path() / "plan.qnd.~42.tmp";
+    WriteBytes(temporary, kPrevious);
+    {
+        // Another process's save holds its temporary file locked while it writes.
+        const int held = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        ASSERT_TRUE(SaveNativeDrawingFile(file, {}, ModuleOnly().first()).ok);
+        EXPECT_TRUE(std::filesystem::exists(temporary));
+        ::close(held);
+    }
+    ASSERT_TRUE(SaveNativeDrawingFile(file, {}, ModuleOnly().first()).ok);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// Why a file could not be read or written, in words for the user: the errors
+// people meet every day (rights, a full or read-only disk, a missing folder, a
+// name too long) in Japanese, any other as the C library words it.
+#pragma once
+
+#include <string>
+
+enum class FileAccess { Reading, Writing };
+
+// The reason for the system error `error` (an errno value), to show after the
+// message that names the file.
+std::string FileErrorText(int error, FileAccess access);
