@@ -25,6 +25,8 @@ constexpr ErrorText kErrorTexts[] = {
     {ENOENT, "ファイルが見つかりません。", "保存先のフォルダーが見つかりません。"},
     {ENOTDIR, "ファイルが見つかりません。", "保存先のフォルダーが見つかりません。"},
     {EIO, "ディスクの読み書き中にエラーが発生しました。", "ディスクの読み書き中にエラーが発生しました。"},
+    // Saving refuses to replace a pipe or a device with a drawing.
+    {ENOTSUP, "通常のファイルではありません。", "通常のファイルではないため保存できません。"},
 };
 
 }  // namespace

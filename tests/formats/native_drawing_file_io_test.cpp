@@ -300,7 +300,7 @@ TEST(NativeDrawingFileIo, SaveReplacesOnlyWhatItMay)
              ::mkfifo((folder / "pipe.qnd").c_str(), 0600);
              return folder / "pipe.qnd";
          },
-         std::strerror(ENOTSUP),
+         "通常のファイルではないため保存できません。",
          [](const auto& folder, const auto& saved) {
              EXPECT_TRUE(std::filesystem::is_fifo(saved));
              EXPECT_EQ(FilesIn(folder), 1u);
