@@ -139,7 +139,7 @@ void DecodeSettingsRecord(std::span<const std::uint8_t> bytes, SettingsRecord& r
 // its range takes its value in FirstRunSettingsRecord. So a module outside
 // 500..3000 becomes 910, picker offsets of 0 or less become 40 and 80, pens
 // lie in 0..7, colours have a zero top byte, pen widths lie in 0..99 mm,
-// lengths and coordinates within +-9999999 mm (sizes above 0), angles and the
+// lengths and coordinates within +-9999999 mm (sizes from 0.001), angles and the
 // options in the ranges their boxes give them, and texts are printable CP932.
 // Flags read as 0 or 1. Reserved fields are kept as they are.
 void CorrectLoadedSettings(SettingsRecord& record);
