@@ -32,7 +32,11 @@ CQuendol2Doc::CQuendol2Doc(UserServices& userServices) : userServices_(userServi
     WriteDefaultRoomPresetsFile(presets);
     g_roomPresetList.Load(presets);
 
-    m_settings = LoadOrCreateSettings(SettingsFile());
+    StartupSettings settings = LoadOrCreateSettings(SettingsFile());
+    m_settings = settings.record;
+    // Told once: later reads of the file (a new drawing, the settings
+    // commands) keep the record silently.
+    if (!settings.message.empty()) userServices_.ShowMessage(settings.message);
 
     m_header = NewDrawingHeader(Today());
     title_ = kUntitled;

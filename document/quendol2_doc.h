@@ -46,7 +46,8 @@ class CQuendol2Doc {
 public:
     // Loads the room presets and the settings file of g_dataFolder, writing
     // either with its defaults when it is missing, and copies the settings
-    // into the process-wide settings.
+    // into the process-wide settings. A settings file that is there but
+    // cannot be read is left alone and reported.
     explicit CQuendol2Doc(UserServices& userServices);
     ~CQuendol2Doc();
     CQuendol2Doc(const CQuendol2Doc&) = delete;

@@ -18,14 +18,6 @@ constexpr std::int16_t kLastFillPattern = 6;
 constexpr std::int16_t kLastSizeMode = 2;
 constexpr std::int16_t kLastRoomType = 3;
 
-std::vector<std::uint8_t> EncodeRoomPresets(const std::vector<RoomPreset>& presets)
-{
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(presets.size() * kRoomPresetSize);
-    for (const RoomPreset& preset : presets) EncodeRoomPreset(preset, bytes);
-    return bytes;
-}
-
 }  // namespace
 
 void EncodeRoomPreset(const RoomPreset& preset, std::vector<std::uint8_t>& out)
@@ -61,15 +53,30 @@ RoomPreset DecodeRoomPreset(std::span<const std::uint8_t, kRoomPresetSize> bytes
     return preset;
 }
 
+std::vector<RoomPreset> DecodeRoomPresets(std::span<const std::uint8_t> bytes)
+{
+    const std::size_t count = std::min(bytes.size() / kRoomPresetSize, kMaxRoomPresets);
+    std::vector<RoomPreset> presets;
+    presets.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        presets.push_back(DecodeRoomPreset(bytes.subspan(i * kRoomPresetSize).first<kRoomPresetSize>()));
+    return presets;
+}
+
+std::vector<std::uint8_t> EncodeRoomPresets(const std::vector<RoomPreset>& presets)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(presets.size() * kRoomPresetSize);
+    for (const RoomPreset& preset : presets) EncodeRoomPreset(preset, bytes);
+    return bytes;
+}
+
 bool RoomPresetList::Load(const std::filesystem::path& file)
 {
     const auto bytes = ReadFilePrefix(file, kMaxRoomPresets * kRoomPresetSize);
     if (!bytes) return false;
-    const std::size_t count = bytes->size() / kRoomPresetSize;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto record = std::span(*bytes).subspan(i * kRoomPresetSize).first<kRoomPresetSize>();
-        presets_.push_back(DecodeRoomPreset(record));
-    }
+    const std::vector<RoomPreset> read = DecodeRoomPresets(*bytes);
+    presets_.insert(presets_.end(), read.begin(), read.end());
     return true;
 }
 

@@ -35,13 +35,17 @@ struct RoomPreset {
 // room type into their ranges, since rooms and painters index with them.
 void EncodeRoomPreset(const RoomPreset& preset, std::vector<std::uint8_t>& out);
 RoomPreset DecodeRoomPreset(std::span<const std::uint8_t, kRoomPresetSize> bytes);
+// The records of a file's bytes, at most kMaxRoomPresets of them; a trailing
+// partial record is ignored. And the bytes of a file holding the presets.
+std::vector<RoomPreset> DecodeRoomPresets(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> EncodeRoomPresets(const std::vector<RoomPreset>& presets);
 
 // The list of presets, numbered from 0 in list order.
 class RoomPresetList {
 public:
-    // Appends the file's records, at most kMaxRoomPresets of them; a trailing
-    // partial record is ignored. False, with the list unchanged, when the file
-    // cannot be read. Callers empty the list first when they reload it.
+    // Appends the file's records (DecodeRoomPresets). False, with the list
+    // unchanged, when the file cannot be read. Callers empty the list first
+    // when they reload it.
     bool Load(const std::filesystem::path& file);
     void FreeAll() { presets_.clear(); }
     // Rewrites the file with every preset in list order. An empty list leaves

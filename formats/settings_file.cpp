@@ -2,6 +2,7 @@
 
 #include "formats/binary_file_io.h"
 #include "formats/byte_codec.h"
+#include "formats/native_drawing_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 
@@ -30,47 +31,147 @@ const std::array<COLORREF, 7> kFirstRunReservedColours = {0xFFFFFF, 0x00FF00, 0x
 namespace {
 
 constexpr float kDefaultModule = 910.0f;
-constexpr float kMinimumModule = 500.0f;
-constexpr std::int16_t kDefaultPickerX = 40;
-constexpr std::int16_t kDefaultPickerY = 80;
-constexpr std::int32_t kLastPen = static_cast<std::int32_t>(kPenCount) - 1;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// Each field of the record once, at its offset; the encoder and the decoder
-// both walk this list, so the two directions cannot disagree on the layout.
+// The values a numeric field may hold. Reading puts a value outside them back
+// to the field's first-run value; a flag is on for any non-zero value (the
+// program tests it so) and reads as 1.
+struct FieldRange {
+    double min;
+    double max;
+    bool flag = false;
+
+    template <typename T>
+    bool Holds(T value) const
+    {
+        return value >= min && value <= max;  // false for not a number
+    }
+};
+
+// Reserved fields carry no meaning here: any value is kept as it was read.
+constexpr FieldRange kAnyValue{-kInfinity, kInfinity};
+constexpr FieldRange kFlag{0, 1, true};
+// Beyond any desktop: a picker there could never be seen.
+constexpr FieldRange kPickerOffset{1, 16384};
+constexpr FieldRange kPenNumber{0, static_cast<double>(kPenCount - 1)};
+// The drawing reader's module range, whose lower end the settings file has
+// always raised to 500: every module taken from here survives a drawing's
+// save and reopening.
+constexpr FieldRange kModule{500, kMaximumReadModule};
+// COLORREF: 0x00BBGGRR, the top byte zero.
+constexpr FieldRange kColour{0, 0xFFFFFF};
+// What the pen dialog accepts, in mm.
+constexpr FieldRange kPenWidth{0, 99};
+// Lengths and coordinates in mm stay where the stored drawing can hold what
+// they make: within the far ends of the endless lines, inside the bounds the
+// drawing reader applies.
+constexpr double kLengthLimit = 9999999.0;
+constexpr FieldRange kSignedLength{-kLengthLimit, kLengthLimit};
+constexpr FieldRange kDistance{0, kLengthLimit};
+constexpr FieldRange kSize{0.001, kLengthLimit};
+constexpr FieldRange kMoveScale{0.001, 1000};
+// The boxes that check their angles hold them to -360..360; the others take
+// any finite angle, of which ten turns either way is plenty.
+constexpr FieldRange kCheckedAngle{-360, 360};
+constexpr FieldRange kAngle{-3600, 3600};
+// What the hatching box accepts: closer lines would fill an area with
+// millions of them.
+constexpr FieldRange kHatchSpacing{50, 10000};
+
+const std::array<FieldRange, kSettingsOptionCount> kOptionRanges = {{
+    kFlag,     // wide-line mode
+    kFlag,     // wide-line centre line
+    kFlag,     // radius by mouse
+    {0, 1},    // arc direction
+    {3, 24},   // polygon vertex count
+    kFlag,     // shape by mouse
+    kFlag,     // corner trim line 1
+    kFlag,     // corner trim line 2
+    {0, 2},    // corner mode
+    {0, 3},    // hatch pattern
+    {0, 3},    // end mark kind
+    {0, 4},    // dimension decimals
+    {0, 2},    // leader-text style
+    kAnyValue  // text style: the subkind of new texts, any value
+}};
+
+const std::array<FieldRange, kSettingsValueCount> kValueRanges = {{
+    kSignedLength,  // point X
+    kSignedLength,  // point Y
+    kSignedLength,  // distance of a parallel line, either side
+    kAngle,         // line angle
+    kSignedLength,  // line length
+    kSignedLength,  // wide-line left gap
+    kSignedLength,  // wide-line right gap
+    kSize,          // radius
+    kCheckedAngle,  // arc start angle
+    kCheckedAngle,  // arc end angle
+    kSignedLength,  // box width
+    kSignedLength,  // box height
+    kCheckedAngle,  // shape angle
+    kSize,          // polygon radius
+    kDistance,      // corner distance
+    kMoveScale,     // move scale
+    kCheckedAngle,  // move angle
+    kHatchSpacing,  // hatch spacing X
+    kHatchSpacing,  // hatch spacing Y
+    kAngle,         // hatch angle
+    kSize,          // dimension text size
+    kSignedLength,  // dimension leader above
+    kSignedLength,  // dimension leader below
+    kSize,          // text height
+    kSize,          // text width
+    kAngle          // text angle
+}};
+
+const FieldRange& RangeAt(const FieldRange& range, std::size_t)
+{
+    return range;
+}
+template <std::size_t N>
+const FieldRange& RangeAt(const std::array<FieldRange, N>& ranges, std::size_t i)
+{
+    return ranges[i];
+}
+
+// Each field of the record once, at its offset and with its range; the
+// encoder, the decoder and the corrections all walk this list, so that none
+// of them can disagree on the layout or miss a field.
 template <typename Record, typename Codec>
 void VisitSettingsFields(Record& r, Codec& c)
 {
-    auto array = [&c](std::size_t offset, auto& values) {
-        for (std::size_t i = 0; i < values.size(); ++i) c.Scalar(offset + i * sizeof(values[i]), values[i]);
+    auto array = [&c](std::size_t offset, auto& values, const auto& ranges) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            c.Scalar(offset + i * sizeof(values[i]), values[i], RangeAt(ranges, i));
     };
-    c.Scalar(0, r.pickerX);
-    c.Scalar(2, r.pickerY);
-    array(4, r.options);
-    array(32, r.reserved32);
+    c.Scalar(0, r.pickerX, kPickerOffset);
+    c.Scalar(2, r.pickerY, kPickerOffset);
+    array(4, r.options, kOptionRanges);
+    array(32, r.reserved32, kAnyValue);
     for (std::size_t i = 0; i < kMemberPenCount; ++i) {
-        c.Scalar(44 + 12 * i, r.memberPens[i].pen);
-        array(48 + 12 * i, r.memberPens[i].reserved);
+        c.Scalar(44 + 12 * i, r.memberPens[i].pen, kPenNumber);
+        array(48 + 12 * i, r.memberPens[i].reserved, kAnyValue);
     }
-    c.Scalar(116, r.module);
-    array(120, r.values);
-    c.Scalar(224, r.pillarSize);
-    c.Scalar(228, r.wallWidth);
-    c.Scalar(232, r.wallColour);
-    array(236, r.penColours);
-    array(268, r.reserved268);
-    array(300, r.penWidths);
-    array(332, r.reservedWidths332);
-    array(364, r.reservedWidths364);
-    array(396, r.reservedColours396);
-    array(424, r.roomColours);
-    array(552, r.customColours);
-    array(616, r.equipColours1);
-    array(664, r.equipColours2);
+    c.Scalar(116, r.module, kModule);
+    array(120, r.values, kValueRanges);
+    c.Scalar(224, r.pillarSize, kSize);
+    c.Scalar(228, r.wallWidth, kSize);
+    c.Scalar(232, r.wallColour, kColour);
+    array(236, r.penColours, kColour);
+    array(268, r.reserved268, kAnyValue);
+    array(300, r.penWidths, kPenWidth);
+    array(332, r.reservedWidths332, kAnyValue);
+    array(364, r.reservedWidths364, kAnyValue);
+    array(396, r.reservedColours396, kAnyValue);
+    array(424, r.roomColours, kColour);
+    array(552, r.customColours, kColour);
+    array(616, r.equipColours1, kColour);
+    array(664, r.equipColours2, kColour);
     c.Text(712, kFontNameFieldSize, r.fontName);
     for (std::size_t i = 0; i < r.pillarNames.size(); ++i)
         c.Text(760 + kPillarNameFieldSize * i, kPillarNameFieldSize, r.pillarNames[i]);
     c.Text(835, kPartsFolderFieldSize, r.partsFolder);
-    array(916, r.reserved916);
+    array(916, r.reserved916, kAnyValue);
 }
 
 class RecordEncoder {
@@ -78,7 +179,7 @@ public:
     explicit RecordEncoder(std::vector<std::uint8_t>& out) : writer_(out) {}
 
     template <typename T>
-    void Scalar(std::size_t offset, const T& value)
+    void Scalar(std::size_t offset, const T& value, const FieldRange&)
     {
         writer_.Seek(offset);
         if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -109,7 +210,7 @@ public:
     explicit RecordDecoder(std::span<const std::uint8_t> bytes) : reader_(bytes) {}
 
     template <typename T>
-    void Scalar(std::size_t offset, T& value)
+    void Scalar(std::size_t offset, T& value, const FieldRange&)
     {
         std::optional<T> read;
         if constexpr (std::is_same_v<T, std::uint8_t>) {
@@ -138,32 +239,36 @@ private:
     ByteReader reader_;
 };
 
-// The options, in file order, with the global each mirrors and the values it
-// can take. Flags are tested for non-zero, so any other value becomes 1.
-struct OptionRule {
-    std::int16_t* global;
-    std::int16_t min;
-    std::int16_t max;
-    bool flag;
+// Puts each field that lies outside its range back to its first-run value,
+// read from the first-run record's bytes at the field's offset. Texts must be
+// printable CP932.
+class RecordCorrector {
+public:
+    explicit RecordCorrector(std::span<const std::uint8_t> firstRun) : firstRun_(firstRun) {}
+
+    template <typename T>
+    void Scalar(std::size_t offset, T& value, const FieldRange& range)
+    {
+        if (range.flag) {
+            value = static_cast<T>(value != 0);
+        } else if (!range.Holds(value)) {
+            firstRun_.Scalar(offset, value, range);
+        }
+    }
+    void Text(std::size_t offset, std::size_t fieldSize, std::string& text)
+    {
+        if (!IsPrintableCp932(text)) firstRun_.Text(offset, fieldSize, text);
+    }
+
+private:
+    RecordDecoder firstRun_;
 };
-constexpr std::int16_t kNoMin = std::numeric_limits<std::int16_t>::min();
-constexpr std::int16_t kNoMax = std::numeric_limits<std::int16_t>::max();
-const std::array<OptionRule, kSettingsOptionCount> kOptionRules = {{
-    {&g_wideLineMode, 0, 1, true},
-    {&g_wideLineCentre, 0, 1, true},
-    {&g_radiusByMouse, 0, 1, true},
-    {&g_arcDirection, 0, 1, false},
-    {&g_polyVertexCount, 3, 24, false},
-    {&g_shapeByMouse, 0, 1, true},
-    {&g_cornerTrimLine1, 0, 1, true},
-    {&g_cornerTrimLine2, 0, 1, true},
-    {&g_cornerMode, 0, 2, false},
-    {&g_hatchPattern, 0, 3, false},
-    {&g_endMarkKind, 0, 3, false},
-    {&g_dimDecimals, 0, 4, false},
-    {&g_leaderTextStyle, 0, 2, false},
-    {&g_textStyle, kNoMin, kNoMax, false},
-}};
+
+// The globals that the options mirror, in file order.
+const std::array<std::int16_t*, kSettingsOptionCount> kOptionGlobals = {
+    &g_wideLineMode, &g_wideLineCentre,  &g_radiusByMouse,   &g_arcDirection, &g_polyVertexCount,
+    &g_shapeByMouse, &g_cornerTrimLine1, &g_cornerTrimLine2, &g_cornerMode,   &g_hatchPattern,
+    &g_endMarkKind,  &g_dimDecimals,     &g_leaderTextStyle, &g_textStyle};
 
 const std::array<float*, kSettingsValueCount> kValueGlobals = {
     &g_pointX,          &g_pointY,           &g_distance,       &g_lineAngle,     &g_lineLength,
@@ -178,7 +283,8 @@ const std::array<std::int32_t*, kMemberPenCount> kMemberPenGlobals = {
 
 std::int16_t ToInt16(std::int32_t value)
 {
-    return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, kNoMin, kNoMax));
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, std::numeric_limits<std::int16_t>::min(),
+                                                              std::numeric_limits<std::int16_t>::max()));
 }
 
 }  // namespace
@@ -199,22 +305,28 @@ void DecodeSettingsRecord(std::span<const std::uint8_t> bytes, SettingsRecord& r
 
 void CorrectLoadedSettings(SettingsRecord& record)
 {
-    if (!(record.module >= kMinimumModule)) record.module = kDefaultModule;
-    if (record.pickerX <= 0) record.pickerX = kDefaultPickerX;
-    if (record.pickerY <= 0) record.pickerY = kDefaultPickerY;
-    for (std::size_t i = 0; i < kSettingsOptionCount; ++i) {
-        const OptionRule& rule = kOptionRules[i];
-        std::int16_t& value = record.options[i];
-        value = rule.flag ? std::int16_t(value != 0) : std::clamp(value, rule.min, rule.max);
-    }
-    for (MemberPenEntry& entry : record.memberPens) entry.pen = std::clamp(entry.pen, 0, kLastPen);
+    static const std::vector<std::uint8_t> firstRun = EncodeSettingsRecord(FirstRunSettingsRecord());
+    RecordCorrector corrector(firstRun);
+    VisitSettingsFields(record, corrector);
 }
 
 SettingsRecord FirstRunSettingsRecord()
 {
+    const float module = kDefaultModule;
     SettingsRecord record;
+    record.pickerX = 40;
+    record.pickerY = 80;
+    record.options = {0, 0, 1, 0, 3, 1, 1, 1, 0, 1, 0, 0, 0, 0};
     record.reserved32 = {1, 1, 0};
     record.module = kDefaultModule;
+    record.values = {module, module, module, 0.0f,   module, 100.0f, 100.0f, 500.0f, 0.0f,
+                     90.0f,  module, module, 0.0f,   module, 100.0f, 1.0f,   0.0f,   100.0f,
+                     100.0f, 0.0f,   200.0f, 300.0f, 100.0f, module, module, 0.0f};
+    record.pillarSize = 150.0f;
+    record.wallWidth = 150.0f;
+    record.wallColour = 0x000000;
+    record.penColours = {0x000000, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0x4080C0};
+    record.penWidths = {0.13f, 0.25f, 0.35f, 0.5f, 0.7f, 0.9f, 1.2f, 1.5f};
     record.reservedWidths332 = {0.13f, 0.25f, 0.35f, 0.5f, 0.7f, 0.9f, 1.2f, 1.5f};
     record.reservedWidths364 = {0.1f, 0.2f, 0.5f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
     record.reservedColours396 = kFirstRunReservedColours;
@@ -223,6 +335,10 @@ SettingsRecord FirstRunSettingsRecord()
         record.customColours[i] = COLORREF(i * 0x101010);
     record.equipColours1 = kFirstRunEquipColours1;
     record.equipColours2 = kFirstRunEquipColours2;
+    record.fontName = Utf8ToCp932("ＭＳゴシック");
+    const char* const pillarNames[] = {"四角柱", "管柱", "円柱", "階段柱", "通し柱"};
+    for (std::size_t i = 0; i < record.pillarNames.size(); ++i)
+        record.pillarNames[i] = Utf8ToCp932(pillarNames[i]);
     return record;
 }
 
@@ -256,7 +372,7 @@ void CopyGlobalsToSettings(SettingsRecord& record)
 {
     record.pickerX = ToInt16(g_pickerX);
     record.pickerY = ToInt16(g_pickerY);
-    for (std::size_t i = 0; i < kSettingsOptionCount; ++i) record.options[i] = *kOptionRules[i].global;
+    for (std::size_t i = 0; i < kSettingsOptionCount; ++i) record.options[i] = *kOptionGlobals[i];
     for (std::size_t i = 0; i < kSettingsValueCount; ++i) record.values[i] = *kValueGlobals[i];
     record.fontName = g_fontName;
     record.pillarNames = g_pillarNames;
@@ -284,7 +400,7 @@ void ApplySettingsToGlobals(const SettingsRecord& record)
 {
     g_pickerX = record.pickerX;
     g_pickerY = record.pickerY;
-    for (std::size_t i = 0; i < kSettingsOptionCount; ++i) *kOptionRules[i].global = record.options[i];
+    for (std::size_t i = 0; i < kSettingsOptionCount; ++i) *kOptionGlobals[i] = record.options[i];
     CopyMemberPensToGlobals(record);
     g_moduleSize = record.module;
     for (std::size_t i = 0; i < kSettingsValueCount; ++i) *kValueGlobals[i] = record.values[i];
@@ -303,19 +419,29 @@ void ApplySettingsToGlobals(const SettingsRecord& record)
     }
 }
 
-SettingsRecord LoadOrCreateSettings(const std::filesystem::path& file)
+StartupSettings LoadOrCreateSettings(const std::filesystem::path& file)
 {
     // The first-run record is also the base under a short file, so that the
     // fields it lacks take sound values rather than zeros.
-    SettingsRecord record = FirstRunSettingsRecord();
+    StartupSettings startup{FirstRunSettingsRecord(), {}};
+    SettingsRecord& record = startup.record;
     CopyGlobalsToSettings(record);
     if (!LoadSettingsFile(file, record)) {
+        // Only a missing file is created: one that is there but cannot be
+        // read still holds the user's settings, and so does whatever a path
+        // that cannot even be looked at leads to.
         std::error_code ec;
-        std::filesystem::create_directories(g_partsFolder, ec);
-        SaveSettingsFile(file, record);
+        if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) {
+            std::filesystem::create_directories(g_partsFolder, ec);
+            SaveSettingsFile(file, record);
+        } else {
+            startup.message =
+                "設定ファイル「" + file.string() +
+                "」を読み込めませんでした。ファイルはそのままにして、今回は初期設定で起動します。";
+        }
     }
     ApplySettingsToGlobals(record);
-    return record;
+    return startup;
 }
 
 void ReloadSettingsForNewDrawing(const std::filesystem::path& file, SettingsRecord& record)

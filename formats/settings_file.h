@@ -135,13 +135,19 @@ std::vector<std::uint8_t> EncodeSettingsRecord(const SettingsRecord& record);
 // short file, and numbers that are not finite, keep the record's value. Texts
 // end at their first NUL or one byte before the field's end.
 void DecodeSettingsRecord(std::span<const std::uint8_t> bytes, SettingsRecord& record);
-// Corrections applied to every record read from the file: a module below 500
-// becomes 910, picker offsets of 0 or less become 40 and 80, and pens and the
-// options with a known range are clamped into it.
+// Corrections applied to every record read from the file: each field outside
+// its range takes its value in FirstRunSettingsRecord. So a module outside
+// 500..3000 becomes 910, picker offsets of 0 or less become 40 and 80, pens
+// lie in 0..7, colours have a zero top byte, pen widths lie in 0..99 mm,
+// lengths and coordinates within +-9999999 mm (sizes from 0.001), angles and the
+// options in the ranges their boxes give them, and texts are printable CP932.
+// Flags read as 0 or 1. Reserved fields are kept as they are.
 void CorrectLoadedSettings(SettingsRecord& record);
 
-// The record a first run writes before the mirrored globals are copied in:
-// the fixed values of the file's first-run column.
+// The record a first run writes: the file's first-run column, whose mirrored
+// fields hold the start values that ApplySettingStartValues gives their
+// globals (lengths that start at the module with 910). The parts folder,
+// which start-up finds, is empty. Corrections take their values from here.
 SettingsRecord FirstRunSettingsRecord();
 
 // Reads the file into the record (see DecodeSettingsRecord) and corrects it.
@@ -170,11 +176,17 @@ void CopyMemberPensToGlobals(const SettingsRecord& record);
 // fits the field and converts back to the same folder, else nothing.
 std::optional<std::string> PartsFolderField(const std::filesystem::path& folder);
 
-// Start-up: the file's record on top of the first-run record, or, when there
-// is no readable file, the first-run record written to a new file (the parts
-// folder is created first). The record is then copied into the globals and
-// returned for the document to keep.
-SettingsRecord LoadOrCreateSettings(const std::filesystem::path& file);
+// Start-up: the file's record on top of the first-run record, with the
+// globals copied in. When nothing is at the file's path, that record is
+// written to a new file (the parts folder is created first); when something
+// is there that cannot be read, nothing is written and the message says so.
+// The record is then copied into the globals and returned for the document to
+// keep.
+struct StartupSettings {
+    SettingsRecord record;
+    std::string message;  // UTF-8; empty unless the user is to be told
+};
+StartupSettings LoadOrCreateSettings(const std::filesystem::path& file);
 // A new drawing: the file read again into the record (a failure keeps the
 // record), and its pen colours and widths copied into the globals.
 void ReloadSettingsForNewDrawing(const std::filesystem::path& file, SettingsRecord& record);

@@ -182,3 +182,13 @@ std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes)
     }
     return cp932.substr(0, end);
 }
+
+bool IsPrintableCp932(std::string_view cp932)
+{
+    // No trail byte lies below 0x40 or is 0x7F, so every such byte is a
+    // character of its own; what CP932 does not define comes out of the
+    // conversion as the replacement character, which CP932 cannot spell.
+    for (unsigned char byte : cp932)
+        if (byte < 0x20 || byte == 0x7F) return false;
+    return Cp932ToUtf8(cp932).find(kUtf8Replacement) == std::string::npos;
+}

@@ -23,3 +23,6 @@ std::size_t Cp932CharLength(std::string_view text, std::size_t index);
 std::size_t CountCp932Chars(std::string_view cp932);
 // The longest prefix of at most maxBytes bytes that ends on a character boundary.
 std::string_view TruncateCp932(std::string_view cp932, std::size_t maxBytes);
+// True when every byte belongs to a character CP932 defines and none of them
+// is a control character (0x00-0x1F, 0x7F). The empty text is printable.
+bool IsPrintableCp932(std::string_view cp932);

@@ -1,22 +1,32 @@
 #!/bin/bash
 # Builds the fuzz targets with clang, AddressSanitizer and UBSan in build/fuzz
-# and runs the native reader's target for a bounded time (FUZZ_SECONDS, 60 by
-# default) on a copy of its seed corpus. Exits non-zero when an input crashes,
-# leaks, hangs or trips a sanitizer; the input is kept in build/fuzz/artifacts.
+# and runs each in turn for a bounded time on a copy of its seed corpus. The
+# stage takes FUZZ_TOTAL_SECONDS (120 by default) shared evenly among the
+# targets; FUZZ_SECONDS sets the time of each target instead. Exits non-zero
+# when an input crashes, leaks, hangs or trips a sanitizer or a check of its
+# target; the input is kept in build/fuzz/artifacts.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
-seconds="${FUZZ_SECONDS:-60}"
+
+# Every fuzz target, as in fuzz/CMakeLists.txt: <name>_fuzz runs on the seed
+# corpus fuzz/corpus/<name>.
+targets=(native_reader settings_file room_presets)
+
+total="${FUZZ_TOTAL_SECONDS:-120}"
+seconds="${FUZZ_SECONDS:-$((total / ${#targets[@]}))}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUENDOL_BUILD_GUI=OFF -DQUENDOL_BUILD_BENCH=OFF -DQUENDOL_BUILD_FUZZ=ON
-cmake --build "$build" --target native_reader_fuzz -j "$(nproc)"
+cmake --build "$build" --target "${targets[@]/%/_fuzz}" -j "$(nproc)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp -r "$root/fuzz/corpus/native_reader" "$work/corpus"
 mkdir -p "$build/artifacts"
 
-echo "== Fuzzing the native drawing reader for ${seconds} s"
-"$build/fuzz/native_reader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$build/artifacts/" "$work/corpus"
+for name in "${targets[@]}"; do
+    cp -r "$root/fuzz/corpus/$name" "$work/$name"
+    echo "== Fuzzing $name for ${seconds} s"
+    "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$build/artifacts/" "$work/$name"
+done

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test:
 #   1. the core library and its tests under AddressSanitizer and UBSan,
-#   2. the native drawing reader under libFuzzer for a bounded time
-#      (FUZZ_SECONDS, 60 by default),
+#   2. the file readers under libFuzzer for a bounded time (scripts/fuzz.sh:
+#      FUZZ_TOTAL_SECONDS, 120 by default, shared among the targets),
 #   3. the whole program and all tests (the CTest summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."

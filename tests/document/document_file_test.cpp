@@ -58,6 +58,28 @@ TEST_F(DocumentFileTest, TheFirstStartWritesTheSettingsAndTheDefaultPresets)
     EXPECT_EQ(Doc().m_settings.module, 910.0f);
 }
 
+TEST_F(DocumentFileTest, ASettingsFileThatCannotBeReadIsKeptAndReportedOnce)
+{
+    // A folder in place of the file: unreadable whoever runs the test.
+    const std::filesystem::path file = g_dataFolder / "quendol.pr2";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    g_roomPresetList.FreeAll();  // the second document loads the presets again
+
+    ScriptedUserServices services;
+    {
+        CQuendol2Doc doc(services);
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.m_settings.module, 910.0f);
+    }
+    EXPECT_EQ(services.MessageTexts(),
+              std::vector<std::string>{
+                  "設定ファイル「" + file.string() +
+                  "」を読み込めませんでした。ファイルはそのままにして、今回は初期設定で起動します。"});
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
 TEST_F(DocumentFileTest, ANewDrawingIsUntitledOfTodayWithItsModuleRecordAndThePensOfTheFile)
 {
     BuildSample();

@@ -6,8 +6,14 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <bit>
+#include <fstream>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -33,6 +39,32 @@ void PokeText(std::vector<std::uint8_t>& b, std::size_t at, const std::string& c
 }
 
 const std::filesystem::path kPartsFolder = "/home/ab/部品データ";
+
+// Root reads a file of mode 000 all the same, through the two capabilities
+// that bypass file permissions. While this object lives they are dropped from
+// the calling thread's effective set (and restored after), so that the test
+// meets the file as a user does, in CI too, where the tests run as root.
+class WithoutPermissionBypass {
+public:
+    WithoutPermissionBypass()
+    {
+        if (syscall(SYS_capget, &header_, saved_.data()) != 0) return;
+        auto lowered = saved_;
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = syscall(SYS_capset, &header_, lowered.data()) == 0;
+    }
+    ~WithoutPermissionBypass()
+    {
+        if (dropped_) syscall(SYS_capset, &header_, saved_.data());
+    }
+    WithoutPermissionBypass(const WithoutPermissionBypass&) = delete;
+    WithoutPermissionBypass& operator=(const WithoutPermissionBypass&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> saved_{};
+    bool dropped_ = false;
+};
 
 // The file a first run writes, field by field from the settings file's table,
 // with the globals at their start values.
@@ -90,6 +122,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        g_moduleSize = 910.0f;  // the start values that follow the module take 910
         ApplySettingStartValues();
         g_partsFolder = kPartsFolder;
         file_ = temp_.Path() / "data" / "quendol.pr2";
@@ -136,7 +169,7 @@ TEST_F(SettingsFile, FirstRunRecordMatchesTheFileLayoutByteForByte)
 TEST_F(SettingsFile, MissingFileIsCreatedWithTheFirstRunRecordAndTheFolders)
 {
     g_partsFolder = temp_.Path() / "部品データ";
-    const SettingsRecord record = LoadOrCreateSettings(file_);
+    const SettingsRecord record = LoadOrCreateSettings(file_).record;
 
     EXPECT_TRUE(std::filesystem::is_directory(g_partsFolder));
     const auto written = ReadBytes(file_);
@@ -146,6 +179,53 @@ TEST_F(SettingsFile, MissingFileIsCreatedWithTheFirstRunRecordAndTheFolders)
     EXPECT_EQ(g_equipPaintColour1[5], 0x527CA6u);
     EXPECT_EQ(g_equipPaintColour2[8], 0x009980u);
     EXPECT_FALSE(std::filesystem::exists(file_.string() + ".tmp"));
+}
+
+TEST_F(SettingsFile, AFileThatIsThereButUnreadableIsKeptAndReported)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"mode 000",
+         [](const fs::path& file) {
+             WriteBytes(file, FirstRunFile());
+             fs::permissions(file, fs::perms::none);
+         }},
+        {"a folder of that name", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a link to nothing", [](const fs::path& file) { fs::create_symlink("elsewhere.pr2", file); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file_.parent_path());
+        fs::create_directories(file_.parent_path());
+        c.make(file_);
+        const auto before = fs::symlink_status(file_);
+        g_moduleSize = 1200.0f;
+
+        StartupSettings startup;
+        {
+            const WithoutPermissionBypass asAUser;
+            char byte;
+            ASSERT_FALSE(std::ifstream(file_).read(&byte, 1)) << c.what;
+            startup = LoadOrCreateSettings(file_);
+        }
+        EXPECT_EQ(startup.message, "設定ファイル「" + file_.string() +
+                                       "」を読み込めませんでした。ファイルはそのままにして、"
+                                       "今回は初期設定で起動します。")
+            << c.what;
+        // Nothing written: the same entry, alone in its folder.
+        EXPECT_EQ(fs::symlink_status(file_).type(), before.type()) << c.what;
+        EXPECT_EQ(fs::symlink_status(file_).permissions(), before.permissions()) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(file_.parent_path()), fs::directory_iterator()), 1)
+            << c.what;
+        // The defaults hold for this run.
+        SettingsRecord expected = FirstRunSettingsRecord();
+        CopyGlobalsToSettings(expected);
+        EXPECT_EQ(startup.record, expected) << c.what;
+        EXPECT_EQ(g_moduleSize, 910.0f) << c.what;
+    }
 }
 
 TEST_F(SettingsFile, StoredValuesReachTheGlobals)
@@ -164,7 +244,7 @@ TEST_F(SettingsFile, StoredValuesReachTheGlobals)
         r.partsFolder = Utf8ToCp932("/srv/部品");
         r.reserved268[0] = 77;
     });
-    const SettingsRecord record = LoadOrCreateSettings(file_);
+    const SettingsRecord record = LoadOrCreateSettings(file_).record;
 
     EXPECT_EQ(record.reserved268[0], 77);
     EXPECT_EQ(g_pickerX, 120);
@@ -211,27 +291,115 @@ TEST_F(SettingsFile, LoadCorrectsModuleAndPickerOffsets)
     }
 }
 
-TEST_F(SettingsFile, OutOfRangeNumbersAreBroughtIntoRange)
+TEST_F(SettingsFile, FieldsOutsideTheirRangesTakeTheirFirstRunValues)
 {
-    WriteRecord([](SettingsRecord& r) {
-        r.memberPens[kTatamiPenSlot].pen = 9;
-        r.memberPens[kEquipPenSlot].pen = -1;
-        r.options[kOptPolyVertexCount] = 100;
-        r.options[kOptHatchPattern] = -4;
-        r.options[kOptDimDecimals] = 9;
-        r.options[kOptRadiusByMouse] = -1;  // a flag: any non-zero value is on
-        r.options[kOptTextStyle] = 42;      // no known range: kept
-    });
+    // Each row damages one field of a good file; the file reads back as the
+    // good one (but for an empty parts folder field, which keeps the folder
+    // in force).
+    struct Case {
+        const char* what;
+        std::function<void(SettingsRecord&)> damage;
+    };
+    const Case cases[] = {
+        {"module 1e30", [](SettingsRecord& r) { r.module = 1e30f; }},
+        {"module past 3000", [](SettingsRecord& r) { r.module = 3001.0f; }},
+        {"pen width of a damaged file", [](SettingsRecord& r) { r.penWidths[3] = -1.78e9f; }},
+        {"pen width past 99 mm", [](SettingsRecord& r) { r.penWidths[0] = 99.5f; }},
+        {"font name of control characters", [](SettingsRecord& r) { r.fontName = "\x01\x02\x03"; }},
+        {"font name of undefined bytes", [](SettingsRecord& r) { r.fontName = std::string(47, '\xFF'); }},
+        {"pillar name with a tab", [](SettingsRecord& r) { r.pillarNames[2] = Utf8ToCp932("円") + "\t"; }},
+        {"parts folder ending in half a character",
+         [](SettingsRecord& r) { r.partsFolder = Utf8ToCp932("/srv/部品") + "\x82"; }},
+        {"member pen 9", [](SettingsRecord& r) { r.memberPens[kTatamiPenSlot].pen = 9; }},
+        {"polygon of 100 vertices", [](SettingsRecord& r) { r.options[kOptPolyVertexCount] = 100; }},
+        {"hatch pattern -4", [](SettingsRecord& r) { r.options[kOptHatchPattern] = -4; }},
+        {"nine decimals", [](SettingsRecord& r) { r.options[kOptDimDecimals] = 9; }},
+        {"pen colour with a top byte", [](SettingsRecord& r) { r.penColours[1] = 0xFF0000FF; }},
+        {"wall colour with a top byte", [](SettingsRecord& r) { r.wallColour = 0x80FFFFFF; }},
+        {"room colour with a top byte", [](SettingsRecord& r) { r.roomColours[31] = 0x01000000; }},
+        {"custom colour with a top byte", [](SettingsRecord& r) { r.customColours[15] = 0xFFFFFFFF; }},
+        {"equipment colour with a top byte", [](SettingsRecord& r) { r.equipColours2[0] = 0x10000000; }},
+        {"point beyond the drawing", [](SettingsRecord& r) { r.values[kValPointX] = 2e8f; }},
+        {"radius 0", [](SettingsRecord& r) { r.values[kValRadius] = 0.0f; }},
+        {"negative text height", [](SettingsRecord& r) { r.values[kValTextHeight] = -910.0f; }},
+        {"text angle of 1e20 degrees", [](SettingsRecord& r) { r.values[kValTextAngle] = 1e20f; }},
+        {"shape angle past a turn", [](SettingsRecord& r) { r.values[kValShapeAngle] = 361.0f; }},
+        {"hatch lines 1 mm apart", [](SettingsRecord& r) { r.values[kValHatchSpacingX] = 1.0f; }},
+        {"move scale 0", [](SettingsRecord& r) { r.values[kValMoveScale] = 0.0f; }},
+        {"negative corner distance", [](SettingsRecord& r) { r.values[kValCornerDistance] = -1.0f; }},
+        {"pillar size 0", [](SettingsRecord& r) { r.pillarSize = 0.0f; }},
+        {"negative wall width", [](SettingsRecord& r) { r.wallWidth = -150.0f; }},
+        {"picker far off any desktop", [](SettingsRecord& r) { r.pickerX = 30000; }},
+    };
+    SettingsRecord good = FirstRunSettingsRecord();
+    CopyGlobalsToSettings(good);
+    for (const Case& c : cases) {
+        WriteRecord(c.damage);
+        const StartupSettings startup = LoadOrCreateSettings(file_);
+        SettingsRecord expected = good;
+        if (startup.record.partsFolder.empty()) expected.partsFolder.clear();
+        EXPECT_EQ(startup.record, expected) << c.what;
+        EXPECT_EQ(g_partsFolder, kPartsFolder) << c.what;
+        EXPECT_EQ(g_moduleSize, 910.0f) << c.what;
+        EXPECT_EQ(g_penWidths[3], 0.5f) << c.what;
+        EXPECT_EQ(g_fontName, Utf8ToCp932("ＭＳゴシック")) << c.what;
+        EXPECT_TRUE(startup.message.empty()) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, ValuesAtTheEndsOfTheirRangesAreKept)
+{
+    auto edges = [](SettingsRecord& r) {
+        r.pickerX = 16384;
+        r.module = 3000.0f;
+        r.memberPens[kEquipPenSlot].pen = 7;
+        r.options[kOptPolyVertexCount] = 24;
+        r.options[kOptTextStyle] = 42;  // the subkind of new texts: any value
+        r.penWidths[0] = 0.0f;
+        r.penWidths[7] = 99.0f;
+        r.penColours[7] = 0xFFFFFF;
+        r.values[kValPointX] = -9999999.0f;
+        r.values[kValPointY] = 9999999.0f;
+        r.values[kValDistance] = -500.0f;  // the other side of the base line
+        r.values[kValBoxWidth] = -910.0f;
+        r.values[kValRadius] = 0.001f;
+        r.values[kValArcStartAngle] = -360.0f;
+        r.values[kValTextAngle] = 3600.0f;
+        r.values[kValCornerDistance] = 0.0f;
+        r.values[kValHatchSpacingX] = 50.0f;
+        r.values[kValHatchSpacingY] = 10000.0f;
+        r.values[kValMoveScale] = 1000.0f;
+        r.fontName.clear();  // new texts then take the default face
+        // Reserved fields carry no meaning here and are kept whatever they hold.
+        r.reserved32[2] = -5;
+        r.reservedWidths364[0] = -1e30f;
+        r.reservedColours396[0] = 0xFF000000;
+    };
+    WriteRecord(edges);
+    SettingsRecord expected = FirstRunSettingsRecord();
+    CopyGlobalsToSettings(expected);
+    edges(expected);
     SettingsRecord record = FirstRunSettingsRecord();
     ASSERT_TRUE(LoadSettingsFile(file_, record));
-    ApplySettingsToGlobals(record);
-    EXPECT_EQ(g_tatamiPen, 7);
-    EXPECT_EQ(g_equipPen, 0);
-    EXPECT_EQ(g_polyVertexCount, 24);
-    EXPECT_EQ(g_hatchPattern, 0);
-    EXPECT_EQ(g_dimDecimals, 4);
-    EXPECT_EQ(g_radiusByMouse, 1);
-    EXPECT_EQ(g_textStyle, 42);
+    EXPECT_EQ(record, expected);
+
+    // A flag is on for any non-zero value.
+    WriteRecord([](SettingsRecord& r) { r.options[kOptRadiusByMouse] = -1; });
+    ASSERT_TRUE(LoadSettingsFile(file_, record));
+    EXPECT_EQ(record.options[kOptRadiusByMouse], 1);
+}
+
+TEST_F(SettingsFile, FirstRunRecordHoldsTheStartValuesOfTheGlobals)
+{
+    SettingsRecord record = FirstRunSettingsRecord();
+    record.partsFolder = Utf8ToCp932(kPartsFolder.string());
+    SettingsRecord fromGlobals = FirstRunSettingsRecord();
+    CopyGlobalsToSettings(fromGlobals);
+    EXPECT_EQ(fromGlobals, record);
+    // Every first-run value lies in its field's range.
+    SettingsRecord corrected = record;
+    CorrectLoadedSettings(corrected);
+    EXPECT_EQ(corrected, record);
 }
 
 TEST_F(SettingsFile, ShortFileKeepsTheRestOfTheRecord)
@@ -296,7 +464,7 @@ TEST_F(SettingsFile, PartsFolderIsStoredOnlyWhenTheFieldCanHoldIt)
 
 TEST_F(SettingsFile, PenCommandWritesTheDialogCopyAndThenSetsThePens)
 {
-    const SettingsRecord document = LoadOrCreateSettings(file_);
+    const SettingsRecord document = LoadOrCreateSettings(file_).record;
     g_wallWidth = 999.0f;  // changed by the pillar and wall dialog, never saved
 
     SettingsRecord edited = SettingsCommandBaseRecord(file_, document);
@@ -329,7 +497,7 @@ TEST_F(SettingsFile, FailedWritesAreReportedAndLeaveGlobalsAndFile)
 
 TEST_F(SettingsFile, EquipmentColourCommandChangesOnlyTheColourFields)
 {
-    const SettingsRecord document = LoadOrCreateSettings(file_);
+    const SettingsRecord document = LoadOrCreateSettings(file_).record;
     const auto before = ReadBytes(file_);
     g_equipPaintColour1[0] = 0x010203;
     g_equipPaintColour2[11] = 0x040506;

@@ -100,4 +100,29 @@ TEST(Cp932, TruncationNeverCutsATwoByteCharacter)
     EXPECT_EQ(CountCp932Chars("\x81 \x82"), 3u);
 }
 
+TEST(Cp932, PrintableTextsAreDefinedCharactersWithoutControls)
+{
+    struct Case {
+        std::string text;
+        bool printable;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"\x82\x6c\x82\x72\x83\x53\x83\x56\x83\x62\x83\x4e", true},  // ＭＳゴシック
+        {"\x82\x81\x87\x40\x83\x5C"
+         "A\xB1 ~",
+         true},  // ａ①ソAｱ ~
+        {"A\x01", false},
+        {"\tA", false},
+        {"A\x7F", false},
+        {"A\x82", false},     // a lead byte without its trail byte
+        {"\x82\x20", false},  // a lead byte before a space
+        {"\x80", false},      // bytes CP932 leaves undefined
+        {"\xFF\xFF", false},
+        {"\x85\x40", false},  // an unassigned double-byte code
+        {std::string("A\0B", 3), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsPrintableCp932(c.text), c.printable) << Cp932ToUtf8(c.text);
+}
+
 }  // namespace
