@@ -31,9 +31,11 @@ inline constexpr float kDrawingOriginY = 68250.0f;   // shown to the user as y =
 // Logical coordinates saturate here: differences and sums of two of them
 // still fit in 32 bits.
 inline constexpr std::int32_t kLogicalLimit = 1 << 29;
-// The largest scale (pixels per mm): the 300 m x 150 m world within 2^26
-// logical units. The smallest is one pixel per module (see BoundScale).
-inline constexpr float kMaxPixelsPerMm = float(1 << 26) / kWorldWidth;
+// The largest scale (pixels per mm, about 56): the 300 m x 150 m world
+// within 2^24 logical units, where single-precision logical values are still
+// whole numbers, so that a point converted to the world and back lands on
+// the same pixel. The smallest is one pixel per module (see BoundScale).
+inline constexpr float kMaxPixelsPerMm = float(1 << 24) / kWorldWidth;
 
 struct WorldPoint {
     float x = 0.0f;

@@ -9,6 +9,7 @@
 // colours in display_modes.cpp.
 #pragma once
 
+#include "formats/drawing_header_block.h"
 #include "platform/colour.h"
 #include "platform/device_context.h"
 #include "view/view_coordinates.h"
@@ -19,7 +20,6 @@
 class EntityList;
 class SnapPointList;
 
-inline constexpr std::size_t kLayerCount = 20;
 inline constexpr std::int32_t kFloorCount = 3;
 
 // The world rectangle shown in the window (written by every paint pass); the
@@ -64,6 +64,12 @@ public:
     int GetLayerDisplayMode(std::int16_t floor, std::int16_t layer) const;
     // The colour a painter uses for `colour` in `drawMode`.
     COLORREF GetDisplayColour(int drawMode, COLORREF colour) const;
+
+    // --- Grid snap (grid_snap.cpp). With the grid on, a point within half a
+    // grid step (module / divisor) of a grid point in x and in y goes to it:
+    // 1 and the grid point in the outs. Else 0 and the point unchanged (a
+    // coordinate exactly halfway is not snapped).
+    int SnapToGrid(float x, float y, float& outX, float& outY) const;
 
     // --- Paint passes of the window's contents, with m_redrawMode as the
     // device flag (grid in view_grid.cpp, the others in paint_passes.cpp).
