@@ -41,6 +41,9 @@ public:
     QtDeviceContext(const QtDeviceContext&) = delete;
     QtDeviceContext& operator=(const QtDeviceContext&) = delete;
 
+    // False when the painter of a device could not be opened (a printer
+    // that cannot print, a PDF file that cannot be written).
+    bool IsOpen() const { return m_image != nullptr || m_painter->isActive(); }
     IntSize GetDeviceSize() const override;
     bool IsPrinting() const override { return m_printing; }
     int GetLogPixelsX() const override;
