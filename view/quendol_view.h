@@ -85,7 +85,7 @@ public:
     void OnViewRangeZoom();
     void OnUpdateRangeZoom(CommandUi& ui) const;
     // Zooms to m_bandRect (the range zoom's band, and fit-all).
-    void ZoomToRect();
+    void ZoomToRect(BandFit fit = BandFit::LargerSide);
     void OnFloor(std::int32_t floor);
     void OnLayer(std::int32_t layer);
     void ApplyCurrentLayer();

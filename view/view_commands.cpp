@@ -79,13 +79,13 @@ void CQuendolView::OnViewZoom(ZoomDirection direction)
     FullRedraw();
 }
 
-void CQuendolView::ZoomToRect()
+void CQuendolView::ZoomToRect(BandFit fit)
 {
     const GridSnap snap = [this](WorldPoint p) {
         SnapToGrid(p.x, p.y, p.x, p.y);
         return p;
     };
-    const auto zoomed = ::ZoomToRect(Transform(), m_bandRect, ClientSize(), g_moduleSize, snap);
+    const auto zoomed = ::ZoomToRect(Transform(), m_bandRect, ClientSize(), g_moduleSize, snap, fit);
     if (!zoomed) return;
     SetTransform(*zoomed);
     FullRedraw();
@@ -101,7 +101,9 @@ void CQuendolView::OnViewFitAll()
     // the band's centre where it is in the window, so the drawing comes out
     // centred whatever the zoom before and the size of the window. (Taking
     // the band at the current zoom with a scroll fixed for a 1022 x 698
-    // window left a drawing zoomed elsewhere outside the window.)
+    // window left a drawing zoomed elsewhere outside the window.) The whole
+    // band fits: the range zoom's rule, by the band's larger side, cut off
+    // the top and bottom of a drawing less wide than the window.
     SetTransform({kBaseScale, m_zoom, 0, 0, m_extentY});
     const IntPoint anchor = WorldToLogical(extents->minX, extents->minY);
     const IntPoint corner = WorldToLogical(extents->maxX, extents->maxY);
@@ -112,7 +114,7 @@ void CQuendolView::OnViewFitAll()
     renderOnScroll_ = false;
     ScrollToPosition({middle.x - client.cx / 2, middle.y - client.cy / 2});
     renderOnScroll_ = true;
-    ZoomToRect();
+    ZoomToRect(BandFit::Whole);
 }
 
 void CQuendolView::OnViewRangeZoom()

@@ -41,7 +41,7 @@ std::optional<ViewTransform> ZoomStep(const ViewTransform& t, float module, Zoom
 }
 
 std::optional<ViewTransform> ZoomToRect(const ViewTransform& t, const BandRect& band, IntSize client,
-                                        float module, const GridSnap& snap)
+                                        float module, const GridSnap& snap, BandFit fit)
 {
     const int w = std::abs(band.cornerX - band.anchorX);
     const int h = std::abs(band.cornerY - band.anchorY);
@@ -59,7 +59,11 @@ std::optional<ViewTransform> ZoomToRect(const ViewTransform& t, const BandRect& 
     const std::int64_t cly =
         std::int64_t(t.originY) + t.extentY - SaturatingTrunc(t.scale * cy / t.zoom + 0.5f);
 
-    const float ratio = h > w ? float(client.cy) / float(h) : float(client.cx) / float(w);
+    const float heightRatio = float(client.cy) / float(h);
+    const float widthRatio = float(client.cx) / float(w);
+    const float ratio = fit == BandFit::Whole ? std::min(heightRatio, widthRatio)
+                        : h > w               ? heightRatio
+                                              : widthRatio;
     ViewTransform zoomed = t;
     zoomed.scale = BoundScale(t.scale * ratio, t.zoom, module);
     zoomed.originY = std::int32_t(std::clamp<std::int64_t>(

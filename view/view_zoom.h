@@ -40,12 +40,22 @@ inline constexpr int kSmallestBand = 10;
 // Rounds a world point to the grid when the grid is on.
 using GridSnap = std::function<WorldPoint(WorldPoint)>;
 
+// How a band fills the window.
+enum class BandFit {
+    // The band's larger direction fills the window's (the height when the
+    // band is higher than wide, else the width), whether or not the other
+    // then overflows: the range zoom.
+    LargerSide,
+    // The whole band fits in the window: fit-all.
+    Whole,
+};
+
 // The band, its corners snapped to the grid, fills the window of `client`
-// pixels in the direction it is larger in (the height when it is higher than
-// wide, else the width); its centre keeps its logical position. Nothing for
-// a band under kSmallestBand.
+// pixels as `fit` says; its centre keeps its logical position. Nothing for a
+// band under kSmallestBand.
 std::optional<ViewTransform> ZoomToRect(const ViewTransform& t, const BandRect& band, IntSize client,
-                                        float module, const GridSnap& snap);
+                                        float module, const GridSnap& snap,
+                                        BandFit fit = BandFit::LargerSide);
 
 struct WorldExtents {
     float minX = 0.0f;

@@ -110,8 +110,11 @@ TEST_F(QuendolViewTest, FitAllFramesTheDrawingInTheMiddleOfTheWindowWhateverTheZ
         for (int i = 0; i < zoomsBefore; ++i) Run(kCmdViewZoomIn);
         Run(kCmdViewFitAll);
         const IntPoint a = DevicePoint(100000, 60000), b = DevicePoint(103000, 62000);
-        // Wider than high (3000 + 2 modules by 2000 + 2 modules): the width fills the window.
-        EXPECT_NEAR(b.x - a.x, client.cx * 3000.0 / 4820.0, 3);
+        // The drawing and a module around it (4820 by 3820 mm) fit the
+        // window whole: here its height fills the window.
+        const double pixelsPerMm = std::min(client.cx / 4820.0, client.cy / 3820.0);
+        EXPECT_NEAR(b.x - a.x, 3000 * pixelsPerMm, 3);
+        EXPECT_NEAR(a.y - b.y, 2000 * pixelsPerMm, 3);
         EXPECT_NEAR((a.x + b.x) / 2, client.cx / 2, 2);
         EXPECT_NEAR((a.y + b.y) / 2, client.cy / 2, 2);
     }

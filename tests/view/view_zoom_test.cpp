@@ -120,6 +120,13 @@ TEST(ViewZoomTest, TheBandFillsTheWindowInItsLargerDirectionAndKeepsItsCentre)
     }
 }
 
+TEST(ViewZoomTest, AWholeBandFitsTheWindowInBothDirections)
+{
+    const auto zoomed = ZoomToRect(kBase, {7000, 3500, 7300, 3790}, {1000, 500}, kModule, {}, BandFit::Whole);
+    ASSERT_TRUE(zoomed);
+    EXPECT_FLOAT_EQ(zoomed->scale, kBaseScale * 500.0f / 290.0f);
+}
+
 TEST(ViewZoomTest, TheBandCornersAreSnapped)
 {
     int calls = 0;
