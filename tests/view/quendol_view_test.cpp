@@ -5,6 +5,7 @@
 #include "platform/recording_device_context.h"
 #include "resources/command_ids.h"
 #include "tools/shared_tool_state.h"
+#include "view/entity_dispatch.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -265,6 +266,21 @@ TEST_F(QuendolViewTest, NoGridWhileCopyingOrWithTheGridOff)
     EXPECT_TRUE(dc.primitives.empty());
 }
 
+TEST_F(QuendolViewTest, ThePaintPassKeepsTheWorldRectangleOfTheWindow)
+{
+    Run(kCmdViewZoomIn);
+    View().ScrollToPosition({7000, 3000});
+    View().FullRedraw();
+    const IntSize client = View().ClientSize();
+    const WorldPoint corner = View().LogicalToWorld(7000, 3000);
+    const WorldPoint far = View().LogicalToWorld(7000 + client.cx, 3000 + client.cy);
+    const VisibleRect& r = View().m_visibleRect;
+    EXPECT_FLOAT_EQ(r.left, corner.x);
+    EXPECT_FLOAT_EQ(r.top, corner.y);
+    EXPECT_NEAR(r.right, far.x, 0.01);
+    EXPECT_NEAR(r.bottom, far.y, 0.01);
+}
+
 // The share of pixels of `colour` along the row of a horizontal line.
 double ShareOnRow(const QImage& image, IntPoint from, IntPoint to, QRgb colour)
 {
@@ -323,6 +339,18 @@ TEST_F(QuendolViewPixelTest, AFullRedrawAndAPaintOfTheWindowGiveTheSamePicture)
     View().InvalidateView();
     EXPECT_EQ(View().BackBuffer(), full);
     g_gridDivisor = 1;
+}
+
+TEST_F(QuendolViewPixelTest, ToolsDrawOneEntityOnTheClientContextWhereTheRepaintWould)
+{
+    OpenDrawingWithLine(0, 0);
+    Run(kCmdGrid);  // grid off: a white window
+    const EntityRecord* line = Doc().m_entities.last();
+    DrawEntityAnyKind(View(), *View().ClientDc(), line, kDrawWipe);
+    EXPECT_EQ(Share(kRedPixel), 0.0);
+    EXPECT_EQ(Share(0xFFFFFFFF), 1.0);
+    DrawEntityAnyKind(View(), *View().ClientDc(), line, kDrawSelected);
+    EXPECT_EQ(Share(0xFFFF00FF), 1.0);  // the selection colour, magenta
 }
 
 TEST_F(QuendolViewPixelTest, FloorsHideTheLineAsTheirDisplayModesSay)
