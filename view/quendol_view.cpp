@@ -46,10 +46,7 @@ CQuendolView::CQuendolView(CQuendol2Doc& document, QWidget* parent)
     SetScrollSizes();
 }
 
-CQuendolView::~CQuendolView()
-{
-    m_preparedDc = nullptr;
-}
+CQuendolView::~CQuendolView() = default;
 
 void CQuendolView::OnInitialUpdate()
 {
@@ -101,11 +98,6 @@ void CQuendolView::FullRedraw()
 }
 
 void CQuendolView::InvalidateView()
-{
-    RenderBackBuffer();
-}
-
-void CQuendolView::RenderBackBuffer()
 {
     ResizeBackBuffer();
     if (backBuffer_.isNull()) return;
@@ -208,7 +200,7 @@ void CQuendolView::resizeEvent(QResizeEvent*)
     renderOnScroll_ = false;
     SetScrollSizes();
     renderOnScroll_ = true;
-    RenderBackBuffer();
+    InvalidateView();
 }
 
 void CQuendolView::scrollContentsBy(int, int)
@@ -217,7 +209,7 @@ void CQuendolView::scrollContentsBy(int, int)
         const IntPoint scroll = GetScrollPosition();
         preparedDc_->SetViewportOrg({-scroll.x, -scroll.y});
     }
-    if (renderOnScroll_) RenderBackBuffer();
+    if (renderOnScroll_) InvalidateView();
 }
 
 void CQuendolView::mouseMoveEvent(QMouseEvent* event)

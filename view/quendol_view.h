@@ -56,7 +56,8 @@ public:
     void OnInitialUpdate();
     // Paints the whole drawing again into a plain client context now.
     void FullRedraw();
-    // Repaints the whole window as a paint message does (prepared context).
+    // Repaints the whole window as a paint message does: the background,
+    // then the paint pass on the prepared context.
     void InvalidateView();
     IntPoint GetScrollPosition() const;
     // Scrolls so that the logical point is at the window's upper-left
@@ -127,8 +128,6 @@ private:
     void ResetCurrentTool();
     void SetScrollSizes();
     void ResizeBackBuffer();
-    // Renders the back buffer as the framework's paint message does.
-    void RenderBackBuffer();
     // The window's background, as a separate client context fills it.
     void EraseBackground();
     // The world point at the window's upper-left corner.
