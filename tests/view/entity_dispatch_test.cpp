@@ -100,7 +100,7 @@ TEST_F(EntityDispatchTest, TheWalksTakeTheirCategoriesWithTheirStatesAndLayers)
     Line(152000, 1);                       // a dimmed layer: drawn dimmed
     Line(153000, 2);                       // a hidden layer
     EntityRecord* room = Owner(EK_ROOM_RECT, 0);
-    EntityRecord* porchLabel = Child(CATEGORY_ROOM, room, 154000);
+    Child(CATEGORY_ROOM, room, 154000);
     EntityRecord* normalRoom = Owner(EK_ROOM_RECT, 2);
     Child(CATEGORY_ROOM, normalRoom, 155000);
     Child(CATEGORY_SYMBOL, Owner(EK_EQUIPMENT), 156000);
