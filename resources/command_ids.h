@@ -20,10 +20,10 @@ inline constexpr int kCmdViewFitAll = 32785;
 inline constexpr int kCmdViewZoomIn = 32786;
 inline constexpr int kCmdViewZoomOut = 32787;
 inline constexpr int kCmdViewRangeZoom = 32788;
-inline constexpr int kCmdViewZoomOutPageDown = 32833;
-inline constexpr int kCmdViewZoomInPageUp = 32834;
-inline constexpr int kCmdViewZoomInAltPlus = 32844;
-inline constexpr int kCmdViewZoomOutAltMinus = 32845;
+inline constexpr int kCmdZoomOutKey = 32833;     // PageDown
+inline constexpr int kCmdZoomInKey = 32834;      // PageUp
+inline constexpr int kCmdZoomInAltKey = 32844;   // Alt with "+"
+inline constexpr int kCmdZoomOutAltKey = 32845;  // Alt with "-"
 inline constexpr int kCmdLayerSettings = 32794;
 // Floors 1 to 3 are kCmdFloor1 + 0 .. 2.
 inline constexpr int kCmdFloor1 = 32795;

@@ -30,9 +30,9 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdFilePrintPreview, [this] { OnFilePrintPreview(); }, {}},
         {kCmdFilePrintSetup, [this] { OnFilePrintSetup(); }, {}},
     };
-    for (const int id : {kCmdViewZoomIn, kCmdViewZoomInPageUp, kCmdViewZoomInAltPlus})
+    for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
         bindings.push_back({id, [this] { OnViewZoom(ZoomDirection::In); }, {}});
-    for (const int id : {kCmdViewZoomOut, kCmdViewZoomOutPageDown, kCmdViewZoomOutAltMinus})
+    for (const int id : {kCmdViewZoomOut, kCmdZoomOutKey, kCmdZoomOutAltKey})
         bindings.push_back({id, [this] { OnViewZoom(ZoomDirection::Out); }, {}});
     for (std::int32_t floor = 0; floor < kFloorCount; ++floor) {
         bindings.push_back({kCmdFloor1 + floor, [this, floor] { OnFloor(floor); },

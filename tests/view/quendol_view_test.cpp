@@ -69,16 +69,16 @@ TEST_F(QuendolViewTest, ZoomCommandsResetTheToolAndStepAboutTheWindowsMiddle)
     const IntSize client = View().ClientSize();
     const IntPoint middle{7253 + client.cx / 2, 3626 + client.cy / 2};
     const WorldPoint underMiddle = View().LogicalToWorld(middle.x, middle.y);
-    Run(kCmdViewZoomInPageUp);
+    Run(kCmdZoomInKey);
     EXPECT_EQ(toolResets_, 1);
     EXPECT_EQ(View().PixelsPerModule(), 48);
     const IntPoint back = View().WorldToLogical(underMiddle.x, underMiddle.y);
     EXPECT_LE(std::abs(back.x - middle.x), 1);
     EXPECT_LE(std::abs(back.y - middle.y), 1);
 
-    for (const int id : {kCmdViewZoomIn, kCmdViewZoomInAltPlus}) Run(id);
+    for (const int id : {kCmdViewZoomIn, kCmdZoomInAltKey}) Run(id);
     EXPECT_EQ(View().PixelsPerModule(), 58);
-    for (const int id : {kCmdViewZoomOut, kCmdViewZoomOutPageDown, kCmdViewZoomOutAltMinus}) Run(id);
+    for (const int id : {kCmdViewZoomOut, kCmdZoomOutKey, kCmdZoomOutAltKey}) Run(id);
     EXPECT_LT(View().PixelsPerModule(), 44);
 
     // A refused zoom has reset the tool all the same.
@@ -142,12 +142,11 @@ TEST_F(QuendolViewTest, EveryCommandIsBoundOnce)
         ids.insert(b.commandId);
         EXPECT_TRUE(b.handler) << b.commandId;
     }
-    std::multiset<int> expected = {kCmdViewRedraw,          kCmdViewBase,          kCmdViewFitAll,
-                                   kCmdViewZoomIn,          kCmdViewZoomOut,       kCmdViewRangeZoom,
-                                   kCmdViewZoomInPageUp,    kCmdViewZoomInAltPlus, kCmdViewZoomOutPageDown,
-                                   kCmdViewZoomOutAltMinus, kCmdLayerSettings,     kCmdGrid,
-                                   kCmdGridPitch,           kCmdModuleValue,       kCmdFilePrint,
-                                   kCmdFilePrintPreview,    kCmdFilePrintSetup};
+    std::multiset<int> expected = {
+        kCmdViewRedraw,       kCmdViewBase,      kCmdViewFitAll,   kCmdViewZoomIn,  kCmdViewZoomOut,
+        kCmdViewRangeZoom,    kCmdZoomInKey,     kCmdZoomInAltKey, kCmdZoomOutKey,  kCmdZoomOutAltKey,
+        kCmdLayerSettings,    kCmdGrid,          kCmdGridPitch,    kCmdModuleValue, kCmdFilePrint,
+        kCmdFilePrintPreview, kCmdFilePrintSetup};
     for (int i = 0; i < 3; ++i) expected.insert(32795 + i);
     for (int i = 0; i < 10; ++i) expected.insert({32798 + i, 32851 + i});
     EXPECT_EQ(ids, expected);
