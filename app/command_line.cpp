@@ -27,14 +27,24 @@ std::optional<QString> SwitchName(const QString& argument)
 CommandLineInfo ParseCommandLine(const QStringList& arguments)
 {
     CommandLineInfo info;
+    std::optional<ShellCommand> print;
+    bool printerNamed = false;
     for (const QString& argument : arguments) {
         if (const auto name = SwitchName(argument)) {
             if (name->compare("Embedding", Qt::CaseInsensitive) == 0 ||
                 name->compare("Automation", Qt::CaseInsensitive) == 0)
                 info.showSplash = false;
+            else if (name->compare("p", Qt::CaseInsensitive) == 0)
+                print = ShellCommand::FilePrint;
+            else if (name->compare("pt", Qt::CaseInsensitive) == 0)
+                print = ShellCommand::FilePrintTo;
         } else if (!info.fileName) {
             info.fileName = argument.toStdString();
+        } else if (print == ShellCommand::FilePrintTo && !printerNamed) {
+            info.printerName = argument.toStdString();
+            printerNamed = true;
         }
     }
+    if (info.fileName) info.command = print.value_or(ShellCommand::FileOpen);
     return info;
 }

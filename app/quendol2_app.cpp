@@ -11,6 +11,7 @@
 #include "platform/qt/ini_profile.h"
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
+#include "view/quendol_view.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -80,8 +81,22 @@ bool CQuendol2App::InitInstance(const QStringList& arguments)
     BindCommands();
     qApp->installEventFilter(this);
 
-    const bool started =
-        commandLine.fileName ? OpenDocumentFile(*commandLine.fileName) : document_->OnNewDocument();
+    bool started = false;
+    if (commandLine.fileName) {
+        started = OpenDocumentFile(*commandLine.fileName);
+    } else if (document_->OnNewDocument()) {
+        InitialUpdateView();
+        started = true;
+    }
+    const bool printing =
+        commandLine.command == ShellCommand::FilePrint || commandLine.command == ShellCommand::FilePrintTo;
+    if (started && printing) {
+        // A drawing named with a print switch is printed, and the program
+        // ends without showing its window.
+        const bool printed = mainFrame_->GetView()->OnFilePrintDirect(commandLine.printerName);
+        startExitCode_ = printed ? 0 : kStartFailedExitCode;
+        started = false;
+    }
     if (!started) {
         mainFrame_.reset();
         document_.reset();
@@ -174,7 +189,9 @@ bool CQuendol2App::SaveModified()
 void CQuendol2App::OnFileNew()
 {
     if (!SaveModified()) return;
-    if (document_->OnNewDocument()) mainFrame_->UpdateTitle();
+    if (!document_->OnNewDocument()) return;
+    InitialUpdateView();
+    mainFrame_->UpdateTitle();
 }
 
 void CQuendol2App::OnFileOpen()
@@ -219,9 +236,15 @@ bool CQuendol2App::OpenDocumentFile(const std::string& path)
         if (recentFiles_.Entries().size() != entries) recentFiles_.Save(*profile_);
         return false;
     }
+    InitialUpdateView();
     AddRecentFile(path);
     mainFrame_->UpdateTitle();
     return true;
+}
+
+void CQuendol2App::InitialUpdateView()
+{
+    if (CQuendolView* view = mainFrame_->GetView()) view->OnInitialUpdate();
 }
 
 void CQuendol2App::AddRecentFile(const std::string& path)
@@ -240,7 +263,7 @@ int RunQuendol2(int argc, char** argv)
 
     QtUserServices userServices;
     CQuendol2App app(userServices);
-    if (!app.InitInstance(QApplication::arguments().mid(1))) return kStartFailedExitCode;
+    if (!app.InitInstance(QApplication::arguments().mid(1))) return app.StartExitCode();
     userServices.SetParent(app.GetMainFrame());
     return QApplication::exec();
 }

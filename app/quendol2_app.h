@@ -37,8 +37,10 @@ public:
 
     // Starts the program; arguments are the program's arguments without its
     // name. True keeps the program running; false ends it with
-    // kStartFailedExitCode, with no main window left.
+    // StartExitCode(), with no main window left: kStartFailedExitCode, or 0
+    // after the drawing named with a print switch was printed.
     bool InitInstance(const QStringList& arguments);
+    int StartExitCode() const { return startExitCode_; }
 
     void OnAppAbout();
 
@@ -65,6 +67,8 @@ private:
     void SaveDocumentFile(const std::string& path);
     // A file that was opened or saved goes to the top of the recent-file list.
     void AddRecentFile(const std::string& path);
+    // The view's first update of the drawing that was made or read.
+    void InitialUpdateView();
 
     UserServices& userServices_;
     FolderResolver resolveFolders_;
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<MailClient> mailClient_;
     std::unique_ptr<CQuendol2Doc> document_;
     std::unique_ptr<CMainFrame> mainFrame_;
+    int startExitCode_ = kStartFailedExitCode;
 };
 
 // The application object while it exists, else null.

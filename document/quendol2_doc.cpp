@@ -80,9 +80,6 @@ bool CQuendol2Doc::OnNewDocument()
     ResetDrawingState();
     ReloadSettingsForNewDrawing(SettingsFile(), m_settings);
     if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
-    // The view's first update of a drawing gives an empty list its module
-    // record; the view does not do it yet, so the new drawing does.
-    AddModuleRecordIfEmpty();
 
     title_ = kUntitled;
     pathName_.clear();
@@ -118,7 +115,6 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
     if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
     m_planInfoEntered = 1;
     TakeModuleFromDrawing(m_entities);
-    AddModuleRecordIfEmpty();
 
     title_ = path.filename().string();
     pathName_ = path;

@@ -62,12 +62,13 @@ public:
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
     DocumentDialogs& Dialogs() { return dialogs_; }
+    UserServices& GetUserServices() const { return userServices_; }
     DocumentNeighbours& Neighbours() { return neighbours_; }
 
     // --- Life of a drawing.
     // Empties the drawing and starts a new one named "無　題": header of
-    // today, protection off, pens re-read from the settings file, and the
-    // module record as its only element.
+    // today, protection off, pens re-read from the settings file. The view's
+    // first update then gives it its module record.
     bool OnNewDocument();
     // Reads a native drawing. A file that cannot be read is reported and
     // changes nothing: the previous drawing, title and path stay.
@@ -125,7 +126,8 @@ public:
     // Frees every snap point and registers every element again, in list order.
     void RebuildSnapPoints();
     // An empty drawing gets its module record (kind 11: 0, 0, g_moduleSize),
-    // without snap points and without marking the drawing modified.
+    // without snap points and without marking the drawing modified; the
+    // view's first update of every new or opened drawing calls it.
     void AddModuleRecordIfEmpty();
 
     // --- The settings file "quendol.pr2" of g_dataFolder.

@@ -279,6 +279,8 @@ public:
     virtual IntSize GetDeviceSize() const = 0;
     // True for a printer (painters skip the grid and use print pens).
     virtual bool IsPrinting() const { return false; }
+    // The device's horizontal resolution in pixels per inch (LOGPIXELSX).
+    virtual int GetLogPixelsX() const = 0;
 
 protected:
     // One primitive in device coordinates. The base class has converted every

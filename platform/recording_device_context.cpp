@@ -4,8 +4,8 @@
 
 using Kind = RecordedPrimitive::Kind;
 
-RecordingDeviceContext::RecordingDeviceContext(IntSize deviceSize, bool printing)
-    : m_deviceSize(deviceSize), m_printing(printing)
+RecordingDeviceContext::RecordingDeviceContext(IntSize deviceSize, bool printing, int logPixelsX)
+    : m_deviceSize(deviceSize), m_printing(printing), m_logPixelsX(logPixelsX)
 {
 }
 

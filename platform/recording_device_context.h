@@ -51,10 +51,12 @@ struct RecordedPrimitive {
 
 class RecordingDeviceContext : public DeviceContext {
 public:
-    explicit RecordingDeviceContext(IntSize deviceSize = {1024, 768}, bool printing = false);
+    explicit RecordingDeviceContext(IntSize deviceSize = {1024, 768}, bool printing = false,
+                                    int logPixelsX = 96);
 
     IntSize GetDeviceSize() const override { return m_deviceSize; }
     bool IsPrinting() const override { return m_printing; }
+    int GetLogPixelsX() const override { return m_logPixelsX; }
 
     // Every primitive drawn so far, in order.
     std::vector<RecordedPrimitive> primitives;
@@ -81,4 +83,5 @@ private:
 
     IntSize m_deviceSize;
     bool m_printing;
+    int m_logPixelsX;
 };

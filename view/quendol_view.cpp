@@ -1,16 +1,221 @@
 #include "view/quendol_view.h"
 
-#include <QPaintEvent>
-#include <QPainter>
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
 
-CQuendolView::CQuendolView(CQuendol2Doc& document, QWidget* parent) : QWidget(parent), document_(document)
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kScrollPage = 100;
+constexpr int kScrollLine = 10;
+constexpr char kSelectToolPrompt[] = "図形を選んで移動・変形を行います。(Ｗクリックで属性変更)";
+
+int ScreenWidth(const QWidget& widget)
 {
-    // The view paints every pixel itself.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1024;
 }
 
-void CQuendolView::paintEvent(QPaintEvent* event)
+}  // namespace
+
+CQuendolView::CQuendolView(CQuendol2Doc& document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document)
 {
-    QPainter painter(this);
-    painter.fillRect(event->rect(), Qt::white);
+    m_drawing = &document.m_entities;
+    m_snapPoints = &document.m_snapPoints;
+    g_screenWidth = ScreenWidth(*this);
+
+    setFrameShape(QFrame::NoFrame);
+    // The view paints every pixel itself, from the back buffer.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(true);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setPageStep(kScrollPage);
+        bar->setSingleStep(kScrollLine);
+    }
+    SetScrollSizes();
+}
+
+CQuendolView::~CQuendolView() = default;
+
+void CQuendolView::OnInitialUpdate()
+{
+    SetTransform({kBaseScale, kBaseZoom, 0, 0, kCanvasHeight});
+    m_worldWidth = kWorldWidth;
+    m_worldHeight = kWorldHeight;
+    m_mouseMode = 0;
+    m_bandPurpose = kBandZoom;
+    m_currentFloor = 0;
+    m_currentLayer = 0;
+    m_extentX = kCanvasWidth;
+    m_extentY = kCanvasHeight;
+
+    SetScrollSizes();
+    renderOnScroll_ = false;
+    ScrollToPosition({kCanvasWidth / 2, kCanvasHeight / 2});
+    renderOnScroll_ = true;
+
+    m_currentLayer = document_.m_currentLayer;
+    std::copy_n(document_.m_layerFlags.begin(), kLayerCount, m_layerStates.begin());
+    m_otherFloorMode = document_.m_otherFloorMode;
+
+    if (neighbours_.showPrompt) neighbours_.showPrompt(kSelectToolPrompt, false);
+    document_.AddModuleRecordIfEmpty();
+    g_displayWidth = ScreenWidth(*this);
+    if (!m_textEdit) {
+        // Hidden by its zero size until a tool types into it.
+        m_textEdit = new QLineEdit(viewport());
+        m_textEdit->setGeometry(0, 0, 0, 0);
+        m_textEdit->show();
+    }
+    if (neighbours_.fillGridCombo) neighbours_.fillGridCombo();
+    InvalidateView();
+}
+
+void CQuendolView::FullRedraw()
+{
+    ResizeBackBuffer();
+    if (backBuffer_.isNull()) return;
+    m_eraseBackground = 1;
+    m_redrawMode = 1;
+    {
+        QtDeviceContext dc(backBuffer_);
+        OnDraw(dc);
+    }
+    m_eraseBackground = 0;
+    m_redrawMode = 0;
+    viewport()->update();
+}
+
+void CQuendolView::InvalidateView()
+{
+    ResizeBackBuffer();
+    if (backBuffer_.isNull()) return;
+    EraseBackground();
+    QtDeviceContext dc(backBuffer_, GetScrollPosition());
+    OnDraw(dc);
+    viewport()->update();
+}
+
+void CQuendolView::EraseBackground()
+{
+    QtDeviceContext client(backBuffer_);
+    client.FillRect(client.GetClipBox(), {BrushStyle::Solid, m_backgroundColour});
+}
+
+void CQuendolView::ResizeBackBuffer()
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels(int(std::ceil(viewport()->width() * ratio)),
+                       int(std::ceil(viewport()->height() * ratio)));
+    if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio && preparedDc_) return;
+    if (pixels.isEmpty()) {
+        backBuffer_ = QImage();
+    } else {
+        backBuffer_ = QImage(pixels, QImage::Format_RGB32);
+        backBuffer_.setDevicePixelRatio(ratio);
+    }
+    preparedDc_ = std::make_unique<QtDeviceContext>(backBuffer_, GetScrollPosition());
+    m_preparedDc = preparedDc_.get();
+}
+
+std::unique_ptr<QtDeviceContext> CQuendolView::ClientDc()
+{
+    ResizeBackBuffer();
+    viewport()->update();
+    return std::make_unique<QtDeviceContext>(backBuffer_);
+}
+
+std::unique_ptr<QtDeviceContext> CQuendolView::PreparedDc()
+{
+    ResizeBackBuffer();
+    viewport()->update();
+    return std::make_unique<QtDeviceContext>(backBuffer_, GetScrollPosition());
+}
+
+IntPoint CQuendolView::GetScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CQuendolView::ScrollToPosition(IntPoint logical)
+{
+    horizontalScrollBar()->setValue(logical.x);
+    verticalScrollBar()->setValue(logical.y);
+}
+
+IntSize CQuendolView::ClientSize() const
+{
+    return {viewport()->width(), viewport()->height()};
+}
+
+void CQuendolView::SetScrollSizes()
+{
+    const IntSize client = ClientSize();
+    horizontalScrollBar()->setRange(0, std::max(0, m_extentX - client.cx));
+    verticalScrollBar()->setRange(0, std::max(0, m_extentY - client.cy));
+}
+
+WorldPoint CQuendolView::WindowCornerWorld() const
+{
+    const IntPoint scroll = GetScrollPosition();
+    return LogicalToWorld(scroll.x, scroll.y);
+}
+
+IntPoint CQuendolView::DeviceToLogical(QPointF device) const
+{
+    const IntPoint scroll = GetScrollPosition();
+    return {int(std::floor(device.x())) + scroll.x, int(std::floor(device.y())) + scroll.y};
+}
+
+void CQuendolView::ResetCurrentTool()
+{
+    if (neighbours_.resetCurrentTool) neighbours_.resetCurrentTool();
+}
+
+void CQuendolView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    if (backBuffer_.isNull()) {
+        painter.fillRect(viewport()->rect(),
+                         QColor::fromRgb(GetRValue(m_backgroundColour), GetGValue(m_backgroundColour),
+                                         GetBValue(m_backgroundColour)));
+        return;
+    }
+    painter.drawImage(0, 0, backBuffer_);
+}
+
+void CQuendolView::resizeEvent(QResizeEvent*)
+{
+    renderOnScroll_ = false;
+    SetScrollSizes();
+    renderOnScroll_ = true;
+    InvalidateView();
+}
+
+void CQuendolView::scrollContentsBy(int, int)
+{
+    if (preparedDc_) {
+        const IntPoint scroll = GetScrollPosition();
+        preparedDc_->SetViewportOrg({-scroll.x, -scroll.y});
+    }
+    if (renderOnScroll_) InvalidateView();
+}
+
+void CQuendolView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!neighbours_.showCursorPosition) return;
+    const IntPoint logical = DeviceToLogical(event->position());
+    const CursorPositionText text = FormatCursorPosition(LogicalToWorld(logical.x, logical.y));
+    neighbours_.showCursorPosition(text.x, text.y);
 }

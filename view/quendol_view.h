@@ -1,20 +1,144 @@
-// The view of the drawing: the central area of the main window.
+// The view of the drawing: the central area of the main window, a scroll
+// area over the logical canvas of 14506 x 7253 units (page 100, line 10).
+//
+// Everything is drawn into a back buffer of the window's size (RGB32, at the
+// screen's device pixel ratio) which the paint event only shows: a full
+// redraw renders into it through a plain client context, while scrolling,
+// resizing and invalidating render it through the prepared context (the
+// scroll position as viewport origin), as a paint message would.
+//
+// The display state, the conversions and the paint passes come from
+// ViewState; this class adds the window, the commands and printing. Its
+// members live in the files of their concept: quendol_view.cpp (window,
+// scrolling, initial update, redraw), view_paint.cpp (the paint pass),
+// view_commands.cpp (zoom, floors, layers, grid, module), view_printing.cpp.
 #pragma once
 
-#include <QWidget>
+#include "resources/command_binding.h"
+#include "view/view_dialogs.h"
+#include "view/view_neighbours.h"
+#include "view/view_state.h"
+#include "view/view_zoom.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 class CQuendol2Doc;
+class QLineEdit;
+class QPrinter;
+class QtDeviceContext;
 
-class CQuendolView : public QWidget {
+// The view's own rubber band (CQuendolView::m_bandPurpose).
+enum BandPurpose : std::int32_t {
+    kBandZoom = 0,
+    kBandImageSave = 2,
+    kBandAreaTable = 3,  // the next click places the area table
+};
+
+class CQuendolView : public QAbstractScrollArea, public ViewState {
     Q_OBJECT
 public:
-    CQuendolView(CQuendol2Doc& document, QWidget* parent = nullptr);
+    explicit CQuendolView(CQuendol2Doc& document, QWidget* parent = nullptr);
+    ~CQuendolView() override;
 
     CQuendol2Doc& GetDocument() const { return document_; }
+    ViewNeighbours& Neighbours() { return neighbours_; }
+    ViewDialogs& Dialogs() { return dialogs_; }
+
+    // --- Window (quendol_view.cpp).
+    // Run for every new or opened drawing: base scale and position, floor 0,
+    // the document's layer and display states, the module record of an
+    // empty drawing, the in-place text box.
+    void OnInitialUpdate();
+    // Paints the whole drawing again into a plain client context now.
+    void FullRedraw();
+    // Repaints the whole window as a paint message does: the background,
+    // then the paint pass on the prepared context.
+    void InvalidateView();
+    IntPoint GetScrollPosition() const;
+    // Scrolls so that the logical point is at the window's upper-left
+    // corner, as far as the canvas allows.
+    void ScrollToPosition(IntPoint logical);
+    // The window's size in pixels of the desktop.
+    IntSize ClientSize() const;
+    // A client context on the back buffer (device units) and a prepared one
+    // (logical units). What is drawn shows at the next paint event.
+    std::unique_ptr<QtDeviceContext> ClientDc();
+    std::unique_ptr<QtDeviceContext> PreparedDc();
+    const QImage& BackBuffer() const { return backBuffer_; }
+    QLineEdit* TextEdit() const { return m_textEdit; }
+
+    // --- Paint pass (view_paint.cpp): the whole drawing onto dc in its fixed
+    // order; on a printer at 1:100 from the window's upper-left corner.
+    void OnDraw(DeviceContext& dc);
+
+    // --- Commands (view_commands.cpp).
+    // Every command of the view with its update, for the main frame.
+    std::vector<CommandBinding> CommandBindings();
+    void OnViewRedraw();
+    void OnViewBase();
+    void OnViewFitAll();
+    void OnViewZoom(ZoomDirection direction);
+    void OnViewRangeZoom();
+    void OnUpdateRangeZoom(CommandUi& ui) const;
+    // Zooms to m_bandRect (the range zoom's band, and fit-all).
+    void ZoomToRect(BandFit fit = BandFit::LargerSide);
+    void OnFloor(std::int32_t floor);
+    void OnLayer(std::int32_t layer);
+    void ApplyCurrentLayer();
+    void OnGrid();
+    void OnGridPitch();
+    void OnLayerSettings();
+    void OnModuleValue();
+
+    // --- Printing (view_printing.cpp).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    // Prints without a dialog, on the default printer or the named one (a
+    // name ending in ".pdf" prints into that PDF file); a failure is
+    // reported, and gives false.
+    bool OnFilePrintDirect(const std::string& printerName);
+    // Prints the drawing on printer (a job of one page); false when the
+    // printer cannot be opened.
+    bool PrintTo(QPrinter& printer);
+    QPrinter& Printer();
+
+    // --- The view's band and mouse state.
+    std::int32_t m_mouseMode = 0;  // 0 mouse to the current tool, 1 band armed, 2 band being dragged
+    std::int32_t m_bandPurpose = kBandZoom;
+    COLORREF m_bandPenColour = 0;
+    std::int32_t m_bandSavedRop2 = 0;
+    BandRect m_bandRect;
+    QLineEdit* m_textEdit = nullptr;  // the in-place text box (child id 1000)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Logical units of a point of the window.
+    IntPoint DeviceToLogical(QPointF device) const;
+    void ResetCurrentTool();
+    void SetScrollSizes();
+    void ResizeBackBuffer();
+    // The window's background, as a separate client context fills it.
+    void EraseBackground();
+    // The world point at the window's upper-left corner.
+    WorldPoint WindowCornerWorld() const;
+
     CQuendol2Doc& document_;
+    ViewNeighbours neighbours_;
+    ViewDialogs dialogs_;
+    QImage backBuffer_;
+    std::unique_ptr<QtDeviceContext> preparedDc_;  // LogicalToDevice converts through it
+    std::unique_ptr<QPrinter> printer_;
+    // Scrolling inside a command that ends with a full redraw renders nothing.
+    bool renderOnScroll_ = true;
 };

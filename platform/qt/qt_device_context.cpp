@@ -125,8 +125,27 @@ QtDeviceContext::~QtDeviceContext() = default;
 
 IntSize QtDeviceContext::GetDeviceSize() const
 {
-    if (m_image) return {m_image->width(), m_image->height()};
+    if (m_image) return {ImageRect().width(), ImageRect().height()};
     return {m_device->width(), m_device->height()};
+}
+
+int QtDeviceContext::GetLogPixelsX() const
+{
+    return m_image ? m_image->logicalDpiX() : m_device->logicalDpiX();
+}
+
+QRect QtDeviceContext::ImageRect() const
+{
+    const QSizeF size = m_image->deviceIndependentSize();
+    return QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
+}
+
+QRect QtDeviceContext::ToImagePixels(const QRect& area) const
+{
+    const qreal ratio = m_image->devicePixelRatio();
+    return QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+               .toAlignedRect() &
+           m_image->rect();
 }
 
 const QtFont& QtDeviceContext::CurrentQtFont()
@@ -203,18 +222,21 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     // outline, overlapping glyphs), which an inverting operation would undo.
     // The mask collects the figure's final colour per pixel; the operation is
     // then applied exactly once to each covered pixel.
-    QRect area = bounds & m_image->rect();
+    QRect area = bounds & ImageRect();
     if (HasClip()) area &= ToQRect(DeviceClip());
-    if (area.isEmpty()) return;
-    QImage mask(area.size(), QImage::Format_ARGB32);
+    const QRect pixels = ToImagePixels(area);
+    if (area.isEmpty() || pixels.isEmpty()) return;
+    const qreal ratio = m_image->devicePixelRatio();
+    QImage mask(pixels.size(), QImage::Format_ARGB32);
+    mask.setDevicePixelRatio(ratio);
     mask.fill(Qt::transparent);
     {
         QPainter painter(&mask);
         Prepare(painter);
-        painter.translate(-area.topLeft());
+        painter.translate(-QPointF(pixels.topLeft()) / ratio);
         draw(painter);
     }
-    CombineInto(*m_image, mask, area.topLeft(), true, [op](std::uint32_t pen, std::uint32_t destination) {
+    CombineInto(*m_image, mask, pixels.topLeft(), true, [op](std::uint32_t pen, std::uint32_t destination) {
         return ApplyRasterOp(op, pen, destination);
     });
 }
@@ -358,13 +380,19 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
     const QRect target = ToQRect(dest);
     if (m_image && op != BlitOp::SrcCopy) {
         // Bitwise blits on the colour bits, exact as for the pen operations.
-        QRect area = target & m_image->rect();
+        QRect area = target & ImageRect();
         if (HasClip()) area &= ToQRect(DeviceClip());
-        if (area.isEmpty()) return;
-        const QImage scaled = source.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        const QRect pixels = ToImagePixels(area);
+        if (area.isEmpty() || pixels.isEmpty()) return;
+        // The source stretched over the target's physical pixels.
+        const qreal ratio = m_image->devicePixelRatio();
+        const QRect stretched =
+            QRectF(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio)
+                .toAlignedRect();
+        const QImage scaled = source.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                   .convertToFormat(QImage::Format_ARGB32)
-                                  .copy(area.translated(-target.topLeft()));
-        CombineInto(*m_image, scaled, area.topLeft(), false,
+                                  .copy(pixels.translated(-stretched.topLeft()));
+        CombineInto(*m_image, scaled, pixels.topLeft(), false,
                     [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
         return;
     }

@@ -9,6 +9,11 @@
 // operation is then applied once per covered pixel. On other devices the
 // operation maps onto Qt's raster composition modes, as far as the device
 // supports them.
+//
+// An image with a device pixel ratio above 1 (a back buffer on a scaled
+// desktop) is drawn in its device-independent pixels: coordinates, sizes and
+// clipping are in those, while one-pixel pens and text use every physical
+// pixel, so that the picture stays sharp.
 #pragma once
 
 #include "platform/device_context.h"
@@ -36,8 +41,12 @@ public:
     QtDeviceContext(const QtDeviceContext&) = delete;
     QtDeviceContext& operator=(const QtDeviceContext&) = delete;
 
+    // False when the painter of a device could not be opened (a printer
+    // that cannot print, a PDF file that cannot be written).
+    bool IsOpen() const { return m_image != nullptr || m_painter->isActive(); }
     IntSize GetDeviceSize() const override;
     bool IsPrinting() const override { return m_printing; }
+    int GetLogPixelsX() const override;
     // The Qt font that text is drawn with now (for callers that measure or
     // list fonts).
     const QtFont& CurrentQtFont();
@@ -71,6 +80,10 @@ private:
     int PenMargin() const;
     // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
     bool IsSingleStrokePen() const;
+    // The image's area in device-independent pixels, and a rectangle of
+    // those as the physical pixels it covers.
+    QRect ImageRect() const;
+    QRect ToImagePixels(const QRect& area) const;
 
     QImage* m_image = nullptr;
     std::unique_ptr<QPainter> m_painter;  // devices other than images

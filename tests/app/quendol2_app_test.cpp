@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <fstream>
 
 namespace {
 
@@ -34,6 +35,9 @@ TEST_F(StartUpTest, NewDrawingInAMaximisedMainWindow)
     EXPECT_TRUE(frame->acceptDrops());
     EXPECT_FALSE(app_->GetDocument()->IsModified());
     EXPECT_TRUE(services_.Messages().empty());
+    // The view's first update gave the new drawing its module record.
+    ASSERT_NE(app_->GetDocument()->m_entities.first(), nullptr);
+    EXPECT_EQ(app_->GetDocument()->m_entities.first()->kind, EK_MODULE);
 
     EXPECT_EQ(g_dataFolder, Home() / ".local/share/PELLAR KOVA/Quendol2");
     EXPECT_EQ(g_partsFolder, Home() / "部品データ");
@@ -228,6 +232,35 @@ TEST_F(StartUpTest, AboutRunsTheAboutBoxModally)
     });
     app_->GetMainFrame()->CommandAction(kCmdAppAbout)->trigger();
     EXPECT_EQ(shownTitle, QString("Quendol2 のバージョン情報"));
+}
+
+TEST_F(StartUpTest, APrintSwitchPrintsTheNamedDrawingAndEndsWithoutAWindow)
+{
+    ASSERT_TRUE(Start());
+    const std::string path = (Home() / "plan.qnd").string();
+    const float line[] = {160160, 68250, 170160, 68250};
+    const std::int16_t codes[] = {10, 20, 11, 21};
+    app_->GetDocument()->m_entities.AddEntity({EK_LINE, 0, 0, 0, 0, 0, 4}, codes, 0, line);
+    services_.QueueFileToSave(path);
+    app_->GetMainFrame()->CommandAction(kCmdFileSaveAs)->trigger();
+    app_.reset();
+
+    const std::filesystem::path pdf = Home() / "plan.pdf";
+    EXPECT_FALSE(Start({"/pt", QString::fromStdString(path), QString::fromStdString(pdf.string())}));
+    EXPECT_EQ(app_->StartExitCode(), 0);
+    EXPECT_EQ(app_->GetMainFrame(), nullptr);
+    EXPECT_TRUE(services_.Messages().empty());
+    std::ifstream file(pdf, std::ios::binary);
+    std::string head(5, '\0');
+    file.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+
+    // A printer that cannot print is reported, and the start fails.
+    app_.reset();
+    EXPECT_FALSE(Start({"-pt", QString::fromStdString(path), "/nowhere/plan.pdf"}));
+    EXPECT_EQ(app_->StartExitCode(), kStartFailedExitCode);
+    ASSERT_EQ(services_.Messages().size(), 1u);
+    EXPECT_EQ(services_.Messages()[0].text, "図面を印刷できませんでした。");
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(DocumentFileTest, ASettingsFileThatCannotBeReadIsKeptAndReportedOnce)
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
-TEST_F(DocumentFileTest, ANewDrawingIsUntitledOfTodayWithItsModuleRecordAndThePensOfTheFile)
+TEST_F(DocumentFileTest, ANewDrawingIsUntitledOfTodayEmptyUntilTheViewAddsItsModuleRecord)
 {
     BuildSample();
     Doc().m_protection = kWriteProhibited;
@@ -104,10 +104,15 @@ TEST_F(DocumentFileTest, ANewDrawingIsUntitledOfTodayWithItsModuleRecordAndThePe
     EXPECT_EQ(g_areaTableShown, 0);
     EXPECT_EQ(g_penColours[2], 0x00ABCDEFu);
     EXPECT_EQ(g_penWidths[2], 0.7f);
+    EXPECT_TRUE(Elements().empty());
+
+    Doc().AddModuleRecordIfEmpty();
+    Doc().AddModuleRecordIfEmpty();
     ASSERT_EQ(Elements().size(), 1u);
     EXPECT_EQ(Elements()[0]->kind, EK_MODULE);
     EXPECT_EQ(Elements()[0]->values, (std::vector<float>{0, 0, g_moduleSize}));
     EXPECT_EQ(Doc().m_snapPoints.size(), 0u);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(DocumentFileTest, ADrawingComesBackFromItsFileElementByElement)

@@ -25,6 +25,8 @@ protected:
         g_partsFolder = Folder() / "parts";
         doc_ = std::make_unique<CQuendol2Doc>(services_);
         ASSERT_TRUE(doc_->OnNewDocument());
+        // What the view's first update of the new drawing does.
+        doc_->AddModuleRecordIfEmpty();
     }
     void TearDown() override { doc_.reset(); }
 

@@ -439,3 +439,52 @@ TEST(QtDeviceContext, OtherDevicesDrawThroughAPainterKeptOpen)
     }
     EXPECT_GT(QFile(file).size(), 1000);
 }
+
+TEST(QtDeviceContext, AScaledImageIsDrawnInItsDeviceIndependentPixels)
+{
+    // A back buffer at 200 %: 100 x 80 pixels of the desktop in 200 x 160.
+    QImage image(200, 160, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2.0);
+    image.fill(Qt::white);
+    QtDeviceContext dc(image, {5, 0});
+    EXPECT_EQ(dc.GetDeviceSize(), (IntSize{100, 80}));
+
+    // A one-pixel line stays one physical pixel wide, at twice the position.
+    dc.MoveTo({15, 10});
+    dc.LineTo({55, 10});
+    EXPECT_EQ(InkBounds(image, qRgb(255, 255, 255)), QRect(20, 20, 80, 1));
+
+    // Inverting figures drawn through the coverage mask cancel out, and the
+    // clip is in device-independent pixels as well.
+    image.fill(Qt::white);
+    const QImage before = image;
+    dc.IntersectClipRect({5, 0, 45, 40});  // device (0, 0) to (40, 40)
+    dc.SetRop2(RasterOp::NotXorPen);
+    dc.SelectPen(MakeGeometricPen(5, RGB(255, 0, 0), PenEndCap::Flat, PenJoin::Miter));
+    const IntPoint points[] = {{10, 5}, {90, 60}};
+    for (int pass = 0; pass < 2; ++pass) {
+        dc.BeginPath();
+        dc.Polyline(points);
+        dc.EndPath();
+        dc.StrokePath();
+        if (pass == 0) {
+            EXPECT_NE(image, before);
+            EXPECT_LE(InkBounds(image, qRgb(255, 255, 255)).right(), 79);
+        }
+    }
+    EXPECT_EQ(image, before);
+}
+
+TEST(QtDeviceContext, ReportsTheDevicesHorizontalResolution)
+{
+    QImage image = WhiteImage();
+    image.setDotsPerMeterX(3780);  // 96 dots per inch
+    EXPECT_EQ(QtDeviceContext(image).GetLogPixelsX(), 96);
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("page.pdf"));
+    printer.setResolution(600);
+    EXPECT_EQ(QtDeviceContext(printer, true).GetLogPixelsX(), 600);
+}

@@ -1,0 +1,77 @@
+// A view on a fresh document, shown off screen in a window of 1000 x 500,
+// after its first update. Resets of the current tool are counted, and the
+// prompts, cursor positions and grid-combo refills it hands the frame are
+// kept.
+#pragma once
+
+#include "document/document_fixture.h"
+#include "view/quendol_view.h"
+
+#include <QImage>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ViewFixture : public DocumentFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        view_ = std::make_unique<CQuendolView>(Doc());
+        view_->setAttribute(Qt::WA_DontShowOnScreen);
+        view_->resize(1000, 500);
+        view_->show();
+        ViewNeighbours& n = view_->Neighbours();
+        n.resetCurrentTool = [this] { ++toolResets_; };
+        n.showPrompt = [this](const std::string& text, bool alert) { prompts_.push_back({text, alert}); };
+        n.showCursorPosition = [this](const std::string& x, const std::string& y) { cursor_ = {x, y}; };
+        n.fillGridCombo = [this] { ++gridComboFills_; };
+        view_->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        view_.reset();
+        DocumentFixture::TearDown();
+    }
+
+    CQuendolView& View() { return *view_; }
+
+    // A line of kind 20 in `colour`, added to the drawing as a tool would.
+    EntityRecord* AddLine(float x1, float y1, float x2, float y2, COLORREF colour, std::int16_t floor = 0,
+                          std::int16_t layer = 0)
+    {
+        const std::int16_t codes[] = {10, 20, 11, 21};
+        const float values[] = {x1, y1, x2, y2};
+        Doc().m_entities.AddEntity({EK_LINE, 0, 0, 0, floor, layer, 4}, codes, colour, values);
+        return Doc().m_entities.last();
+    }
+
+    // Runs the bound command of `id` as the frame would.
+    void Run(int id)
+    {
+        for (const CommandBinding& b : View().CommandBindings())
+            if (b.commandId == id) return b.handler();
+        ADD_FAILURE() << "command " << id << " is not bound";
+    }
+    CommandUi Update(int id)
+    {
+        CommandUi ui;
+        for (const CommandBinding& b : View().CommandBindings())
+            if (b.commandId == id && b.update) b.update(ui);
+        return ui;
+    }
+
+    // Where a world point lands in the window.
+    IntPoint DevicePoint(float wx, float wy) { return View().LogicalToDevice(View().WorldToLogical(wx, wy)); }
+
+    struct Prompt {
+        std::string text;
+        bool alert;
+    };
+    std::unique_ptr<CQuendolView> view_;
+    int toolResets_ = 0;
+    int gridComboFills_ = 0;
+    std::vector<Prompt> prompts_;
+    std::pair<std::string, std::string> cursor_;
+};

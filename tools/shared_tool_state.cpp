@@ -1,0 +1,3 @@
+#include "tools/shared_tool_state.h"
+
+std::int16_t g_snapMarkerKind = 0;

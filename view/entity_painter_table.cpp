@@ -1,0 +1,49 @@
+// The painter of each entity kind. A kind without a row draws nothing: the
+// module record, stairs, equipment, placed-part headers and the area table
+// show only their child entities.
+#include "view/entity_painters.h"
+
+#include <array>
+
+namespace {
+
+constexpr KindPainter kRows[] = {
+    {EK_LINE, PainterReach::Dispatch, DrawLineEntity},
+};
+
+constexpr std::size_t kKindSlots = 256;  // every kind code is below this
+
+using PainterSlots = std::array<EntityPainter, kKindSlots>;
+
+constexpr PainterSlots SlotsOf(PainterReach reach)
+{
+    PainterSlots slots{};
+    for (const KindPainter& row : kRows)
+        if (row.reach == reach) slots[std::size_t(row.kind)] = row.paint;
+    return slots;
+}
+
+constexpr PainterSlots kDispatchSlots = SlotsOf(PainterReach::Dispatch);
+constexpr PainterSlots kViewSlots = SlotsOf(PainterReach::View);
+
+EntityPainter Lookup(const PainterSlots& slots, std::int16_t kind)
+{
+    return kind >= 0 && std::size_t(kind) < kKindSlots ? slots[std::size_t(kind)] : nullptr;
+}
+
+}  // namespace
+
+std::span<const KindPainter> KindPainters()
+{
+    return kRows;
+}
+
+EntityPainter DispatchPainterOf(std::int16_t kind)
+{
+    return Lookup(kDispatchSlots, kind);
+}
+
+EntityPainter ViewPainterOf(std::int16_t kind)
+{
+    return Lookup(kViewSlots, kind);
+}

@@ -1,0 +1,65 @@
+#include "view/view_coordinates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::int32_t ClampLogical(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLogicalLimit, kLogicalLimit));
+}
+
+std::string FormatCoordinate(const char* format, float value)
+{
+    // -0.4 would show as "-0"; the whole millimetre around the origin shows as 0.
+    if (value > -1.0f && value < 1.0f) value = 0.0f;
+    char text[64];
+    std::snprintf(text, sizeof text, format, static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+std::int32_t SaturatingTrunc(float value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= float(kLogicalLimit)) return kLogicalLimit;
+    if (value <= -float(kLogicalLimit)) return -kLogicalLimit;
+    return static_cast<std::int32_t>(value);
+}
+
+IntPoint WorldToLogical(const ViewTransform& t, float wx, float wy)
+{
+    const float sx = t.scale * wx / t.zoom + 0.5f;
+    const float sy = t.scale * wy / t.zoom + 0.5f;
+    return {ClampLogical(std::int64_t(SaturatingTrunc(sx)) - t.originX),
+            ClampLogical(std::int64_t(t.extentY) + t.originY - SaturatingTrunc(sy))};
+}
+
+WorldPoint LogicalToWorld(const ViewTransform& t, int lx, int ly)
+{
+    const float x = static_cast<float>(std::int64_t(lx) + t.originX);
+    const float y = static_cast<float>(std::int64_t(t.extentY) - ly + t.originY);
+    return {x / t.scale * t.zoom, y / t.scale * t.zoom};
+}
+
+int PixelsPerModule(const ViewTransform& t, float module)
+{
+    return SaturatingTrunc(t.scale * module / t.zoom + 0.5f);
+}
+
+float BoundScale(float scale, float zoom, float module)
+{
+    const float largest = kMaxPixelsPerMm * zoom;
+    const float smallest = module > 0.0f ? std::min(zoom / module, largest) : 0.0f;
+    if (std::isnan(scale)) return smallest;
+    return std::clamp(scale, smallest, largest);
+}
+
+CursorPositionText FormatCursorPosition(WorldPoint world)
+{
+    return {FormatCoordinate("X :%7.0f", world.x - kDrawingOriginX),
+            FormatCoordinate("Y :%7.0f", world.y - kDrawingOriginY)};
+}

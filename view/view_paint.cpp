@@ -1,0 +1,47 @@
+// The paint pass: background, grid, the visible rectangle, then rooms,
+// walls, symbols and every other entity, in that order; on a printer at the
+// printer's resolution and 1:100.
+#include "view/entity_dispatch.h"
+#include "view/quendol_view.h"
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+}  // namespace
+
+void CQuendolView::OnDraw(DeviceContext& dc)
+{
+    const ViewTransform screen = Transform();
+    m_printing = 0;
+    m_drawTarget = 1;
+    if (dc.IsPrinting()) {
+        m_drawTarget = 2;
+        // The world point at the window's upper-left corner becomes the
+        // page's logical (0, 0). The scale is the printer's pixels per
+        // millimetre exactly: adding 0.5 to it, as the program once did,
+        // printed 2 % too large at 600 dpi (1:97.9 instead of 1:100).
+        const WorldPoint corner = WindowCornerWorld();
+        m_scale = float(dc.GetLogPixelsX() / kMillimetresPerInch);
+        m_originX = SaturatingTrunc(m_scale * corner.x / m_zoom + 0.5f);
+        m_originY = SaturatingTrunc(m_scale * corner.y / m_zoom + 0.5f) - m_extentY;
+        m_printing = 1;
+        m_printerPixelsPerMm = float(dc.GetLogPixelsX()) / 25.4f;
+    }
+    if (m_eraseBackground) EraseBackground();
+    if (!dc.IsPrinting() && m_copying == 0 && m_gridOn > 0) DrawGrid(dc);
+
+    const IntSize client = ClientSize();
+    const IntPoint d = LogicalToDevice({0, 0});
+    m_visibleRect.left = float(m_originX - d.x) / m_scale * m_zoom;
+    m_visibleRect.top = float(m_extentY + d.y + m_originY) / m_scale * m_zoom;
+    m_visibleRect.right = m_visibleRect.left + float(client.cx) / m_scale * m_zoom;
+    m_visibleRect.bottom = m_visibleRect.top - float(client.cy) / m_scale * m_zoom;
+
+    DrawRooms(dc);
+    DrawWalls(dc);
+    DrawSymbols(dc);
+    DrawAllEntities(*this, dc, m_redrawMode);
+
+    if (dc.IsPrinting()) SetTransform(screen);
+}
