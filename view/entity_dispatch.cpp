@@ -96,6 +96,24 @@ void DrawSymbolChildren(const ViewState& view, DeviceContext& dc, const EntityRe
     });
 }
 
+void DrawRoomChildren(const ViewState& view, DeviceContext& dc, const EntityRecord* room, int drawMode)
+{
+    if (!room) return;
+    ForEachEntity(view, [&](const EntityRecord& e) {
+        if (e.parent != room || e.category != CATEGORY_ROOM || !IsOneOf(kRoomChildKinds, e.kind)) return;
+        if (IsShown(view, e)) Paint(DispatchPainterOf(e.kind), view, dc, e, drawMode, 1);
+    });
+}
+
+void DrawEntityWithChildren(const ViewState& view, DeviceContext& dc, const EntityRecord* entity)
+{
+    // The children's own floors and layers are not asked: they go with their owner.
+    if (!entity || !IsShown(view, *entity)) return;
+    DrawEntity(view, dc, entity, kDrawNormal);
+    for (const EntityRecord* e = entity->next; e && e->parent == entity; e = e->next)
+        DrawEntity(view, dc, e, kDrawNormal);
+}
+
 void DrawAllEntities(const ViewState& view, DeviceContext& dc, int deviceFlag)
 {
     ForEachEntity(view, [&](const EntityRecord& e) {
@@ -149,6 +167,15 @@ void DrawSnapMarker(const ViewState& view, float x, float y, DeviceContext& dc, 
     dc.Rectangle({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
     dc.SelectBrush(previousBrush);
     dc.SelectPen(previousPen);
+}
+
+void DrawSnapMarkers(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int deviceFlag)
+{
+    if (!view.m_snapPoints) return;
+    for (const SnapPoint* p : view.m_snapPoints->PointsOf(&entity)) {
+        if (p->kind == SK_SENTINEL || p->kind == SK_INTERSECTION || p->kind == SK_ARC_QUADRANT) continue;
+        DrawSnapMarker(view, p->x, p->y, dc, deviceFlag);
+    }
 }
 
 WorldPoint GetEntitySnapPoint(const ViewState& view, const EntityRecord* entity, std::int16_t snapKind)

@@ -25,6 +25,13 @@ void DrawEntityWithSymbolParts(const ViewState& view, DeviceContext& dc, const E
                                int drawMode);
 // The members (category 2) of `parent` on a shown floor and layer.
 void DrawSymbolChildren(const ViewState& view, DeviceContext& dc, const EntityRecord* parent, int drawMode);
+// The labels and outline band (category 1) of `room` on a shown floor and
+// layer, for the tools that change a room.
+void DrawRoomChildren(const ViewState& view, DeviceContext& dc, const EntityRecord* room, int drawMode);
+// The entity and the run of entities right behind it whose parent it is (a
+// dimension and its parts), in draw mode 0, all when the first entity's
+// floor and layer are shown, none otherwise.
+void DrawEntityWithChildren(const ViewState& view, DeviceContext& dc, const EntityRecord* entity);
 
 // --- Walks of the drawing, each entity with its own state as draw mode.
 // Plain entities and placed parts (categories 0 and 3).
@@ -47,6 +54,9 @@ void DrawMarkersAtPoints(const ViewState& view, DeviceContext& dc, const EntityR
 // A selection marker: a green square of 7 x 7 pixels with a black edge
 // around the world point.
 void DrawSnapMarker(const ViewState& view, float x, float y, DeviceContext& dc, int deviceFlag);
+// A selection marker at each snap point of the entity, its intersections and
+// arc quadrants left out.
+void DrawSnapMarkers(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int deviceFlag);
 // The position of the entity's first snap point of `snapKind`; (0, 0) when
 // it has none (the select tool's grips).
 WorldPoint GetEntitySnapPoint(const ViewState& view, const EntityRecord* entity, std::int16_t snapKind);

@@ -154,6 +154,41 @@ TEST_F(EntityDispatchTest, SymbolsShowTheirMembersAndSelectedStairsTheirMarkers)
     EXPECT_TRUE(dc_.primitives.empty());
 }
 
+TEST_F(EntityDispatchTest, FamiliesDrawWithTheirOwner)
+{
+    EntityRecord* room = Owner(EK_ROOM_RECT, 2);
+    Child(CATEGORY_ROOM, room, 150000);
+    Child(CATEGORY_ROOM, Owner(EK_ROOM_RECT, 2), 151000);  // another room's label
+    DrawRoomChildren(view_, dc_, room, kDrawSelected);
+    ASSERT_EQ(Drawn().size(), 1u);
+    EXPECT_EQ(Drawn()[0].first, 0xFF00FFu);
+
+    // A child on a hidden layer goes with its shown owner; nothing goes with a hidden owner.
+    EntityRecord* owner = Line(152000);
+    EntityRecord* part = Child(CATEGORY_PLAIN, owner, 153000);
+    part->parent = owner;  // as a dimension's parts have it
+    part->layer = 9;
+    Line(154000);  // not a child: the run ends before it
+    dc_.primitives.clear();
+    DrawEntityWithChildren(view_, dc_, owner);
+    EXPECT_EQ(Drawn().size(), 2u);
+    owner->layer = 9;
+    dc_.primitives.clear();
+    DrawEntityWithChildren(view_, dc_, owner);
+    EXPECT_TRUE(dc_.primitives.empty());
+}
+
+TEST_F(EntityDispatchTest, SnapMarkersLeaveOutIntersectionsAndArcQuadrants)
+{
+    EntityRecord* line = Line(150000);
+    snaps_.RegisterEntity(*line);
+    const float crossing[] = {150500, 69000, 150500, 71000};
+    list_.AddEntity({EK_LINE, 0, 0, 0, 0, 0, 4}, kLineCodes, kOwn, crossing);
+    snaps_.RegisterEntity(*list_.last());
+    DrawSnapMarkers(view_, dc_, *line, 0);
+    EXPECT_EQ(Markers(), 3);  // both ends and the middle, not the crossing
+}
+
 TEST_F(EntityDispatchTest, TheSnapPointOfAKindIsTheEntitysFirst)
 {
     EntityRecord* line = Line(150000);
