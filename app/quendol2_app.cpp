@@ -4,6 +4,7 @@
 #include "app/app_icon.h"
 #include "app/command_line.h"
 #include "app/main_frame.h"
+#include "app/qt_translations.h"
 #include "app/splash_wnd.h"
 #include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
@@ -216,6 +217,7 @@ int RunQuendol2(int argc, char** argv)
     QApplication::setApplicationVersion("2.0");
     QApplication::setOrganizationName("PELLAR KOVA");
     QApplication::setWindowIcon(AppIcon());
+    InstallQtJapaneseTranslations(application);
 
     QtUserServices userServices;
     CQuendol2App app(userServices);
