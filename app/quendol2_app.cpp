@@ -12,6 +12,7 @@
 #include "platform/qt/ini_profile.h"
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
+#include "view/quendol_view.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,6 +31,15 @@ constexpr const char* kNoDataFolderMessage =
     "データフォルダを決められないため、Quendol2 を起動できません。\n"
     "環境変数 HOME（または XDG_DATA_HOME）が絶対パスを指しているか、"
     "ホームフォルダのパスが長すぎないかを確認してください。";
+
+// TODO(lead): the view's CommandBindings() comes with the view's branch; once
+// it is merged, drop the template and the guard and keep the loop.
+template <typename View>
+void BindViewCommands(CMainFrame& frame, View& view)
+{
+    if constexpr (requires { view.CommandBindings(); })
+        for (const CommandBinding& binding : view.CommandBindings()) frame.BindCommand(binding);
+}
 
 }  // namespace
 
@@ -131,6 +141,7 @@ void CQuendol2App::BindCommands()
     });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
+    BindViewCommands(*mainFrame_, *mainFrame_->GetView());
     mainFrame_->SetOpenFileHandler([this](const std::string& path) {
         if (SaveModified()) OpenDocumentFile(path);
     });
