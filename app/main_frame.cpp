@@ -1,11 +1,19 @@
 #include "app/main_frame.h"
 
 #include "app/app_icon.h"
+#include "app/frame_commands.h"
+#include "app/frame_status_bar.h"
+#include "app/frame_toolbars.h"
+#include "app/grig_bar_dlg.h"
+#include "app/msg_operate_dlg.h"
+#include "app/operation_bar.h"
 #include "app/splash_wnd.h"
 #include "document/quendol2_doc.h"
+#include "model/global_settings.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
 #include "view/quendol_view.h"
+#include "view/view_neighbours.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -13,6 +21,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -25,23 +35,101 @@ QString FirstLocalFile(const QMimeData* data)
     return {};
 }
 
+// The place of a picker kind among the frame's pickers (room, pillar, door and
+// window, equipment, stairs, parts, general tools); kind 0 is the room picker
+// too, and kind 7 (delete) has none.
+std::optional<std::size_t> PickerSlot(int pickerKind)
+{
+    switch (pickerKind) {
+        case 0:
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 4:
+            return 4;
+        case 5:
+            return 3;
+        case 6:
+            return 5;
+        case 8:
+            return 6;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The view tells the frame where the cursor is, what to prompt and when the
+// module changed.
+void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
+{
+    ViewNeighbours& neighbours = view.Neighbours();
+    neighbours.showCursorPosition = [&frame](const std::string& x, const std::string& y) {
+        frame.StatusBar()->ShowCursorPosition(x, y);
+    };
+    neighbours.showPrompt = [&frame](const std::string& prompt, bool alert) {
+        frame.MessageWindow()->ShowPrompt(prompt, alert ? 1 : 0);
+    };
+    neighbours.fillGridCombo = [&frame] { frame.FillGridCombo(); };
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles)
-    : document_(document), recentFiles_(recentFiles), view_(new CQuendolView(document, this))
+    : document_(document),
+      recentFiles_(recentFiles),
+      commands_(new FrameCommands(*this)),
+      view_(new CQuendolView(document, this))
 {
     setWindowIcon(AppIcon());
     setCentralWidget(view_);
     setAcceptDrops(true);
     BuildMenus();
+    BuildBars();
+    AttachViewShortcuts(*view_);
+    ConnectViewNeighbours(*view_, *this);
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }
 
-void CMainFrame::BindCommand(int commandId, CommandHandler handler)
+CMainFrame::~CMainFrame()
 {
-    handlers_[commandId] = std::move(handler);
-    if (QAction* action = CommandAction(commandId)) action->setEnabled(true);
+    // The pickers go first, as they may still look at the bars.
+    for (QPointer<QWidget>& picker : pickers_) delete picker.data();
+}
+
+void CMainFrame::BindCommand(int commandId, CommandHandler handler, CommandUpdate update)
+{
+    commands_->Bind({commandId, std::move(handler), std::move(update)});
+}
+
+void CMainFrame::BindCommand(CommandBinding binding)
+{
+    commands_->Bind(std::move(binding));
+}
+
+bool CMainFrame::SendCommand(int commandId)
+{
+    const bool ran = commands_->Send(commandId);
+    if (ran) commands_->UpdateAll();
+    return ran;
+}
+
+void CMainFrame::UpdateCommandUi()
+{
+    commands_->UpdateAll();
+}
+
+QAction* CMainFrame::CommandAction(int commandId) const
+{
+    return commands_->Action(commandId);
+}
+
+void CMainFrame::AttachViewShortcuts(QWidget& view)
+{
+    commands_->AttachViewShortcuts(view);
 }
 
 void CMainFrame::UpdateTitle()
@@ -49,36 +137,95 @@ void CMainFrame::UpdateTitle()
     setWindowTitle(QString::fromStdString(document_.GetTitle()) + " - Quendol2");
 }
 
-QAction* CMainFrame::CommandAction(int commandId) const
-{
-    const auto found = actions_.find(commandId);
-    return found == actions_.end() ? nullptr : found->second;
-}
-
 void CMainFrame::BuildMenus()
 {
     for (const MenuPopup& popup : kMainMenu) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.caption));
-        for (const MenuItem& item : popup.items) {
-            if (item.commandId == 0) {
+        // Menu items show the state of the moment they open.
+        connect(menu, &QMenu::aboutToShow, commands_, &FrameCommands::UpdateAll);
+        for (int id : popup.items) {
+            if (id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-            action->setShortcut(QKeySequence(QString::fromUtf8(item.shortcut)));
-            action->setEnabled(false);
-            actions_[item.commandId] = action;
-            if (item.commandId == kCmdFileRecent1) {
+            menu->addAction(CommandAction(id));
+            if (id == kCmdFileRecent1) {
                 fileMenu_ = menu;
-                recentFilesPlace_ = action;
-                continue;
+                recentFilesPlace_ = CommandAction(id);
             }
-            connect(action, &QAction::triggered, this, [this, id = item.commandId] {
-                if (const auto handler = handlers_.find(id); handler != handlers_.end()) handler->second();
-            });
         }
     }
     if (fileMenu_) connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFiles);
+}
+
+void CMainFrame::BuildBars()
+{
+    m_grigBarDlg = new CGrigBarDlg([this](int id) { SendCommand(id); });
+    m_msgOperateDlg = new CMsgOperateDlg;
+    mainToolBar_ = MakeToolBar(kMainToolBar, *commands_, nullptr, this);
+    gridBar_ = MakeToolBar(kGridToolBar, *commands_, m_grigBarDlg, this);
+    messageBar_ = MakeToolBar(kMessageToolBar, *commands_, m_msgOperateDlg, this);
+    layerBar_ = MakeToolBar(kLayerToolBar, *commands_, nullptr, this);
+    operationBar_ = new OperationBar(this);
+
+    statusBar_ = new FrameStatusBar(this);
+    setStatusBar(statusBar_);
+
+    // The grid bar right of the main bar, the operation bar on a row of its
+    // own below them, the layer bar right of the message bar at the bottom.
+    addToolBar(Qt::TopToolBarArea, mainToolBar_);
+    addToolBar(Qt::TopToolBarArea, gridBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, operationBar_);
+    addToolBar(Qt::BottomToolBarArea, messageBar_);
+    addToolBar(Qt::BottomToolBarArea, layerBar_);
+    operationBar_->hide();
+}
+
+void CMainFrame::FillGridCombo()
+{
+    if (m_grigBarDlg == nullptr) return;
+    m_grigBarDlg->Fill();
+    g_gridDivisor = 1;
+}
+
+void CMainFrame::SetOperationBoxFactory(OperationBoxFactory factory)
+{
+    operationBar_->SetBoxFactory(std::move(factory));
+}
+
+void CMainFrame::ShowOperationBox(int kind)
+{
+    operationBar_->ShowBox(kind);
+}
+
+void CMainFrame::FocusOperationBox()
+{
+    operationBar_->FocusBox();
+}
+
+int CMainFrame::CurrentOperationBoxKind() const
+{
+    return operationBar_->CurrentKind();
+}
+
+void CMainFrame::SetPopup(int pickerKind, QWidget* picker)
+{
+    if (const auto slot = PickerSlot(pickerKind)) pickers_[*slot] = picker;
+}
+
+QWidget* CMainFrame::Popup(int pickerKind) const
+{
+    const auto slot = PickerSlot(pickerKind);
+    return slot ? pickers_[*slot].data() : nullptr;
+}
+
+void CMainFrame::ClosePopup(int pickerKind)
+{
+    const auto slot = PickerSlot(pickerKind);
+    if (!slot) return;
+    delete pickers_[*slot].data();
+    pickers_[*slot] = nullptr;
 }
 
 void CMainFrame::FillRecentFiles()

@@ -1,32 +1,58 @@
-// The main window: menu bar, the view of the drawing in the middle, and the
-// title "<drawing title> - Quendol2". Files dropped on it are opened.
+// The main window: menus, the main, "グリッド", "メッセージ" and "レイヤー"
+// toolbars, the status bar, the operation bar with the current numeric-entry
+// box, the view of the drawing in the middle, and the title "<drawing title>
+// - Quendol2". It keeps the floating pickers of the drawing tools. Files
+// dropped on it are opened.
 #pragma once
 
-#include <QMainWindow>
+#include "app/operation_box.h"
+#include "resources/command_binding.h"
 
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+class CGrigBarDlg;
+class CMsgOperateDlg;
 class CQuendol2Doc;
 class CQuendolView;
+class FrameCommands;
+class FrameStatusBar;
+class OperationBar;
 class QMenu;
+class QToolBar;
 class RecentFileList;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    using CommandHandler = std::function<void()>;
     using OpenFileHandler = std::function<void(const std::string& path)>;
     using CloseGuard = std::function<bool()>;
 
     // Builds the window; its last step shows the splash window.
     CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles);
+    ~CMainFrame() override;
 
-    // Sends the command id of the menus to handler. A command without a
-    // handler is disabled.
-    void BindCommand(int commandId, CommandHandler handler);
+    // Sends a command id of the menus, toolbars and keys to handler; update
+    // enables and checks its items before a menu opens and on a short timer
+    // (without one the command is enabled and unchecked). A command that is
+    // not bound stays disabled.
+    void BindCommand(int commandId, CommandHandler handler, CommandUpdate update = {});
+    void BindCommand(CommandBinding binding);
+    // Runs a command as its menu item would: only when bound and enabled.
+    bool SendCommand(int commandId);
+    // The update pass over every command.
+    void UpdateCommandUi();
+    // The action of a command id (menu item, button and keys), or null.
+    QAction* CommandAction(int commandId) const;
+    // Gives a view the keys that work only while it or its in-place text box
+    // has the focus (Enter, Tab, Delete). Done for the frame's own view.
+    void AttachViewShortcuts(QWidget& view);
+
     // Opens a file that was dropped on the window or chosen from the
     // recent-file list (UTF-8 path).
     void SetOpenFileHandler(OpenFileHandler handler) { openFile_ = std::move(handler); }
@@ -36,8 +62,30 @@ public:
     // Shows the document's title in the title bar.
     void UpdateTitle();
     CQuendolView* GetView() const { return view_; }
-    // The menu action of a command id, or null.
-    QAction* CommandAction(int commandId) const;
+    // The operation-message window, in which the tools write their prompts.
+    CMsgOperateDlg* MessageWindow() const { return m_msgOperateDlg; }
+    CGrigBarDlg* GridPitchBox() const { return m_grigBarDlg; }
+    FrameStatusBar* StatusBar() const { return statusBar_; }
+    OperationBar* GetOperationBar() const { return operationBar_; }
+
+    // Refills the grid-pitch combo from g_moduleSize, selects its first
+    // entry and sets g_gridDivisor to 1.
+    void FillGridCombo();
+
+    // Numeric-entry boxes (kinds 1..14, 0 none): see OperationBar::ShowBox.
+    void SetOperationBoxFactory(OperationBoxFactory factory);
+    void ShowOperationBox(int kind);
+    void FocusOperationBox();
+    int CurrentOperationBoxKind() const;
+
+    // The floating picker of a picker kind (1 room, 2 pillar, 3 door and
+    // window, 4 stairs, 5 equipment, 6 parts, 8 general tools), made by the
+    // view with this window as its parent. The pointer clears itself when the
+    // picker goes.
+    void SetPopup(int pickerKind, QWidget* picker);
+    QWidget* Popup(int pickerKind) const;
+    // Destroys the open picker of a kind 0..8 (0 as 1; 7 has none).
+    void ClosePopup(int pickerKind);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -46,13 +94,23 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildBars();
     void FillRecentFiles();
 
     CQuendol2Doc& document_;
     const RecentFileList& recentFiles_;
+    FrameCommands* commands_;
     CQuendolView* view_;
-    std::map<int, QAction*> actions_;
-    std::map<int, CommandHandler> handlers_;
+    FrameStatusBar* statusBar_ = nullptr;
+    QToolBar* mainToolBar_ = nullptr;
+    QToolBar* gridBar_ = nullptr;
+    QToolBar* messageBar_ = nullptr;
+    QToolBar* layerBar_ = nullptr;
+    OperationBar* operationBar_ = nullptr;
+    CMsgOperateDlg* m_msgOperateDlg = nullptr;
+    CGrigBarDlg* m_grigBarDlg = nullptr;
+    // Room, pillar, door and window, equipment, stairs, parts, general tools.
+    std::array<QPointer<QWidget>, 7> pickers_;
     OpenFileHandler openFile_;
     CloseGuard mayClose_;
     QMenu* fileMenu_ = nullptr;

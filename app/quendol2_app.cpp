@@ -4,6 +4,7 @@
 #include "app/app_icon.h"
 #include "app/command_line.h"
 #include "app/main_frame.h"
+#include "app/qt_translations.h"
 #include "app/splash_wnd.h"
 #include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
@@ -38,6 +39,12 @@ bool ShowsModalWindow(const QObject* watched, const QEvent* event)
     if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
     const auto* widget = static_cast<const QWidget*>(watched);
     return widget->isWindow() && widget->isModal();
+}
+
+// Binds every command of the view to the frame's menus, toolbars and keys.
+void BindViewCommands(CMainFrame& frame, CQuendolView& view)
+{
+    for (const CommandBinding& binding : view.CommandBindings()) frame.BindCommand(binding);
 }
 
 }  // namespace
@@ -166,6 +173,7 @@ void CQuendol2App::BindCommands()
     });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
+    BindViewCommands(*mainFrame_, *mainFrame_->GetView());
     mainFrame_->SetOpenFileHandler([this](const std::string& path) {
         if (SaveModified()) OpenDocumentFile(path);
     });
@@ -260,6 +268,7 @@ int RunQuendol2(int argc, char** argv)
     QApplication::setApplicationVersion("2.0");
     QApplication::setOrganizationName("PELLAR KOVA");
     QApplication::setWindowIcon(AppIcon());
+    InstallQtJapaneseTranslations(application);
 
     QtUserServices userServices;
     CQuendol2App app(userServices);

@@ -1,43 +1,81 @@
-// The menu bar of the main window as data: each pop-up menu lists its items
-// in order. An item with command id 0 is a separator; the item of
-// kCmdFileRecent1 stands for the whole recent-file list.
+// The menus of the main window and of the view as data: each pop-up menu lists
+// its command ids in order (texts in command_texts). Id 0 is a separator; the
+// item of kCmdFileRecent1 stands for the whole recent-file list.
 #pragma once
 
 #include "resources/command_ids.h"
 
 #include <span>
 
-struct MenuItem {
-    int commandId;
-    const char* caption;   // UTF-8, with the mnemonic after '&'
-    const char* shortcut;  // QKeySequence text, or empty
-};
-
 struct MenuPopup {
-    const char* caption;
-    std::span<const MenuItem> items;
+    const char* caption;  // UTF-8, with the mnemonic after '&'
+    std::span<const int> items;
 };
 
-inline constexpr MenuItem kFileMenuItems[] = {
-    {kCmdFileNew, "新規作成(&N)", "Ctrl+N"},
-    {kCmdFileOpen, "開く(&O)...", "Ctrl+O"},
-    {kCmdFileSave, "上書き保存(&S)", "Ctrl+S"},
-    {kCmdFileSaveAs, "名前を付けて保存(&A)...", ""},
-    {0, "", ""},
-    {kCmdFileSendMail, "図面送信...", ""},
-    {0, "", ""},
-    {kCmdFilePrintSetup, "プリンタの設定(&R)...", ""},
-    {0, "", ""},
-    {kCmdFileRecent1, "最近使ったファイル", ""},
-    {0, "", ""},
-    {kCmdAppExit, "アプリケーションの終了(&X)", ""},
+inline constexpr int kFileMenuItems[] = {
+    kCmdFileNew,
+    kCmdFileOpen,
+    kCmdFileSave,
+    kCmdFileSaveAs,
+    0,
+    kCmdImportDxf,
+    kCmdImportJwc,
+    kCmdImportJww,
+    kCmdImportTrl,
+    0,
+    kCmdExportDxf,
+    kCmdExportJww,
+    kCmdExportTrl,
+    0,
+    kCmdSaveEmf,
+    kCmdSaveImage,
+    0,
+    kCmdFilePrint,
+    kCmdFilePrintPreview,
+    kCmdFilePrintSetup,
+    0,
+    kCmdFileSendMail,
+    0,
+    kCmdFileRecent1,
+    0,
+    kCmdAppExit,
 };
 
-inline constexpr MenuItem kHelpMenuItems[] = {
-    {kCmdAppAbout, "バージョン情報 Quendol2(&A)...", ""},
+inline constexpr int kEditMenuItems[] = {kCmdEditUndo, 0, kCmdEditCopy, 0, kCmdSelectAll};
+
+inline constexpr int kViewMenuItems[] = {
+    kCmdViewRedraw, kCmdViewBase, kCmdViewFitAll, kCmdViewZoomIn, kCmdViewZoomOut, kCmdViewRangeZoom, 0,
+    kCmdGrid,
 };
+
+inline constexpr int kDrawMenuItems[] = {
+    kCmdToolSelect, kCmdToolRoomRect,  kCmdToolRoomLines, kCmdToolPillar,  kCmdToolWall,   kCmdToolFitting,
+    kCmdToolStairs, kCmdToolEquipment, kCmdToolParts,     kCmdToolGeneral, kCmdToolDelete, 0,
+    kCmdAreaTable,  kCmdCadDrawing,
+};
+
+inline constexpr int kSettingsMenuItems[] = {
+    kCmdRoomAttributes,
+    kCmdPillarWallAttributes,
+    kCmdPartsFolder,
+    kCmdPenSettings,
+    kCmdEquipmentColours,
+    kCmdModuleValue,
+    0,
+    kCmdLayerSettings,
+    kCmdPlanInfo,
+};
+
+inline constexpr int kHelpMenuItems[] = {kCmdAppAbout};
 
 inline constexpr MenuPopup kMainMenu[] = {
-    {"ファイル(&F)", kFileMenuItems},
-    {"ヘルプ(&H)", kHelpMenuItems},
+    {"ファイル(&F)", kFileMenuItems}, {"編集(&E)", kEditMenuItems},     {"表示(&V)", kViewMenuItems},
+    {"作図(&D)", kDrawMenuItems},     {"設定(&S)", kSettingsMenuItems}, {"ヘルプ(&H)", kHelpMenuItems},
 };
+
+// The view's context menus: 136 while an element is being edited with the
+// select tool, 137 while a circle, arc or polygon waits for a number.
+inline constexpr int kPartsRegistrationMenuItems[] = {kCmdRegisterParts, 0, kCmdRegisterCancel};
+inline constexpr int kNumericMenuItems[] = {kCmdNumericInput, 0, kCmdNumericCancel};
+inline constexpr MenuPopup kPartsRegistrationMenu = {"部品ファイル登録", kPartsRegistrationMenuItems};
+inline constexpr MenuPopup kNumericMenu = {"数値指定メニュー", kNumericMenuItems};

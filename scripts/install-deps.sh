@@ -15,6 +15,7 @@ ccache
 qt6-base-dev
 qt6-image-formats-plugins
 libqt6svg6
+qt6-translations-l10n
 libgif-dev
 libgtest-dev
 libgmock-dev

@@ -72,7 +72,8 @@ TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
         {kCmdFileSave, "上書き保存(&S)", true},
         {kCmdFileSaveAs, "名前を付けて保存(&A)...", true},
         {kCmdFileSendMail, "図面送信...", true},
-        {kCmdFilePrintSetup, "プリンタの設定(&R)...", false},
+        {kCmdFilePrintSetup, "プリンタの設定(&R)...", true},
+        {kCmdToolSelect, "選択", false},  // no tools yet: unbound
         {kCmdAppExit, "アプリケーションの終了(&X)", true},
         {kCmdAppAbout, "バージョン情報 Quendol2(&A)...", true},
     };

@@ -1,0 +1,75 @@
+#include "app/msg_operate_dlg.h"
+
+#include "platform/cp932.h"
+#include "platform/device_context.h"
+#include "platform/qt/qt_gdi_objects.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr std::size_t kPromptBytes = 127;  // the 128-byte text less its terminating zero
+
+// Entries 19 (white), 13 (red) and 16 (blue) of the default palette.
+const QColor kBackground(0xFF, 0xFF, 0xFF);
+const QColor kAlertText(0xFF, 0x00, 0x00);
+const QColor kNormalText(0x00, 0x00, 0xFF);
+
+// Where the text starts in the frame, and the font it is written in.
+constexpr int kTextLeft = 5;
+constexpr int kTextTop = 4;
+
+QtFont PromptFont()
+{
+    FontSpec spec;
+    spec.height = 14;
+    spec.width = 7;
+    spec.charSet = kShiftJisCharset;
+    spec.faceName = "ＭＳゴシック";
+    QtFont font = ToQtFont(spec);
+    font.font.setFixedPitch(true);
+    return font;
+}
+
+}  // namespace
+
+std::string CutPrompt(std::string_view utf8)
+{
+    return std::string(TruncateCp932(Utf8ToCp932(utf8), kPromptBytes));
+}
+
+CMsgOperateDlg::CMsgOperateDlg(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    // As wide as forty 'W' of the window's font; as high as the text needs.
+    const QFontMetrics metrics(font());
+    const QFontMetrics promptMetrics(PromptFont().font);
+    setFixedSize(metrics.horizontalAdvance(QString(40, 'W')), kTextTop * 2 + promptMetrics.height());
+}
+
+void CMsgOperateDlg::ShowPrompt(std::string_view utf8, int alert)
+{
+    m_alert = alert;
+    m_text = CutPrompt(utf8);
+    repaint();
+}
+
+QString CMsgOperateDlg::Text() const
+{
+    return QString::fromStdString(Cp932ToUtf8(m_text));
+}
+
+void CMsgOperateDlg::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), kBackground);
+    if (m_text.empty()) return;
+    const QtFont font = PromptFont();
+    painter.setFont(font.font);
+    painter.setPen(m_alert != 0 ? kAlertText : kNormalText);
+    painter.translate(kTextLeft, kTextTop);
+    painter.scale(font.horizontalScale, 1.0);
+    painter.drawText(QPointF(0, QFontMetricsF(font.font).ascent()), Text());
+}
