@@ -1,6 +1,7 @@
 #include "app/msg_operate_dlg.h"
 
 #include "platform/cp932.h"
+#include "platform/default_palette.h"
 #include "platform/device_context.h"
 #include "platform/qt/qt_gdi_objects.h"
 
@@ -10,10 +11,10 @@ namespace {
 
 constexpr std::size_t kPromptBytes = 127;  // the 128-byte text less its terminating zero
 
-// Entries 19 (white), 13 (red) and 16 (blue) of the default palette.
-const QColor kBackground(0xFF, 0xFF, 0xFF);
-const QColor kAlertText(0xFF, 0x00, 0x00);
-const QColor kNormalText(0x00, 0x00, 0xFF);
+// Palette entries of the window: white ground, red alerts, blue prompts.
+constexpr int kBackground = 19;
+constexpr int kAlertText = 13;
+constexpr int kNormalText = 16;
 
 // Where the text starts in the frame, and the font it is written in.
 constexpr int kTextLeft = 5;
@@ -64,11 +65,11 @@ void CMsgOperateDlg::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), kBackground);
+    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), ToQColor(PaletteIndexColour(kBackground)));
     if (m_text.empty()) return;
     const QtFont font = PromptFont();
     painter.setFont(font.font);
-    painter.setPen(m_alert != 0 ? kAlertText : kNormalText);
+    painter.setPen(ToQColor(PaletteIndexColour(m_alert != 0 ? kAlertText : kNormalText)));
     painter.translate(kTextLeft, kTextTop);
     painter.scale(font.horizontalScale, 1.0);
     painter.drawText(QPointF(0, QFontMetricsF(font.font).ascent()), Text());
