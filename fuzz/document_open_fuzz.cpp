@@ -1,15 +1,18 @@
 // libFuzzer target of opening a drawing through the document, over a drawing
 // already on show. A file the document refuses leaves that drawing, its
 // title, path and header as they were. A file it opens saves; the saved file
-// opens again, with nothing refused, and saves to the same bytes; and the
-// header's bytes the writer does not force are the opened file's.
+// opens again, with nothing refused, and saves to the same bytes; the
+// header's bytes the writer does not force are the opened file's; and a file
+// as the writer makes it is saved as it was.
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "formats/native_drawing_layout.h"
 #include "model/global_settings.h"
+#include "model/snap_point_list.h"
 #include "platform/scripted_user_services.h"
 #include "tests/formats/native_sample_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -135,13 +138,30 @@ bool KeepsHeaderBytes(const std::uint8_t* opened, std::size_t size, const std::v
     return true;
 }
 
+// Whether the file is one the writer makes: read and written again by the
+// native file code alone, it gives its own bytes.
+bool IsAsWritten(const std::uint8_t* data, std::size_t size)
+{
+    DrawingHeaderBlock header;
+    EntityList list;
+    SnapPointList snapPoints;
+    const NativeReadResult read = ReadNativeDrawing({data, size}, header, list, snapPoints);
+    if (!read.ok || read.refusedElements != 0) return false;
+    const auto written = WriteNativeDrawing(header, list.first());
+    return written && std::equal(written->begin(), written->end(), data, data + size);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Session& session = TheSession();
     CQuendol2Doc& doc = *session.doc;
-    Require(doc.OnOpenDocument(session.File("base.qnd")));
+    // A refused input leaves the base drawing on show, as checked below, so
+    // that only an opened one needs the base opened again.
+    static bool baseShown = false;
+    if (!baseShown) Require(doc.OnOpenDocument(session.File("base.qnd")));
+    baseShown = true;
     const Shown before(doc);
 
     WriteBytes(session.File("input.qnd"), data, size);
@@ -151,10 +171,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(Shown(doc) == before);
         return 0;
     }
+    baseShown = false;
 
     Require(doc.OnSaveDocument(session.File("saved.qnd")));
     const std::vector<std::uint8_t> saved = ReadBytes(session.File("saved.qnd"));
     Require(KeepsHeaderBytes(data, size, saved));
+    // The document adds nothing of its own to such a file.
+    if (IsAsWritten(data, size)) Require(std::equal(saved.begin(), saved.end(), data, data + size));
     session.services = ScriptedUserServices();
     Require(doc.OnOpenDocument(session.File("saved.qnd")));
     Require(session.services.Messages().empty());

@@ -65,9 +65,11 @@ int main(int argc, char** argv)
     native_sample::AddAsIs(kept, {EK_RESERVED_25, 0, 0, 1, 0, 0, {10, 20, 30}, {1, 2, 3}}, 0);
     native_sample::AddAsIs(kept, {EK_RESERVED_33, 0, 0, 1, 0, 0, {10}, {1}}, 0);
     DrawingHeaderBlock tails = native_sample::Header();
-    for (std::size_t field :
-         {drawing_header::kDrawingName, drawing_header::kAuthorName, drawing_header::kPassword})
-        tails.header[field + 5] = 0x7E;
+    namespace h = drawing_header;
+    tails.header[h::kPassword + 4] = 0;  // "pass", then "23" behind its NUL
+    for (std::size_t end : {h::kDrawingName + h::kDrawingNameSize, h::kAuthorName + h::kAuthorNameSize,
+                            h::kPassword + h::kPasswordSize})
+        tails.header[end - 2] = 0x7E;
     ok &= Save(folder / "kept_bytes.qnd", tails, kept);
 
     // Equipment as version 1 files stored it (category * 10 + item).
