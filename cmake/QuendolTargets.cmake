@@ -9,19 +9,20 @@ function(quendol_glob_sources target)
     endforeach()
 endfunction()
 
-# Fails the configuration when a Qt header is included from the given core
-# folders (platform/qt excepted) or when TARGET links a Qt library.
+# Fails the configuration when a Qt header is included from the given
+# folders (their qt/ sub-folders excepted) or when TARGET links a Qt library.
 function(quendol_forbid_qt target)
     foreach(dir IN LISTS ARGN)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h"
             "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
         foreach(file IN LISTS files)
-            if(file MATCHES "/platform/qt/")
+            file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}/${dir}" "${file}")
+            if(relative MATCHES "^qt/")
                 continue()
             endif()
             file(STRINGS "${file}" qt_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt[a-z]*/)")
             if(qt_includes)
-                message(FATAL_ERROR "The core library must not use Qt: ${file} includes ${qt_includes}")
+                message(FATAL_ERROR "${target} must not use Qt: ${file} includes ${qt_includes}")
             endif()
         endforeach()
     endforeach()
@@ -55,7 +56,7 @@ function(quendol_check_core_links target)
     get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
     foreach(lib IN LISTS links interface_links)
         if(lib MATCHES "Qt")
-            message(FATAL_ERROR "The core library must not link Qt (${lib})")
+            message(FATAL_ERROR "${target} must not link Qt (${lib})")
         endif()
     endforeach()
 endfunction()

@@ -3,9 +3,10 @@
 #include "document/fixture_children.h"
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "symbols/symbol_generation.h"
 #include "model/global_settings.h"
+#include "symbols/symbol_generation.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -15,6 +16,7 @@ constexpr std::size_t kMaxOutlineValues = 40;
 constexpr std::int16_t kOutlinePenCode = 11;
 constexpr std::int16_t kOutlineCode = 1;
 constexpr std::int16_t kLabelCodes[] = {10, 20, 30, 40, 50};
+constexpr char kOutsideDrawingArea[] = "図面で扱える範囲を超える座標を含むため、追加できません。";
 
 // The band keeps the wall width, truncated, in its 16-bit attr. A width from
 // a damaged settings file is held to the attr's range (one that is no number
@@ -33,6 +35,17 @@ bool CQuendol2Doc::RefuseWhenProtected() const
     return ::RefuseWhenProtected(m_protection, userServices_);
 }
 
+bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const float> values) const
+{
+    if (RefuseWhenProtected()) return true;
+    // The values the element takes; a count the arrays do not hold is the
+    // list's to refuse.
+    const std::size_t count = std::min(values.size(), std::size_t(std::max<int>(input.valueCount, 0)));
+    if (WithinStoredBounds(values.first(count))) return false;
+    userServices_.ShowMessage(kOutsideDrawingArea);
+    return true;
+}
+
 EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes,
                                          COLORREF colour, std::span<const float> values,
                                          std::string_view text, std::string_view fontName)
@@ -43,11 +56,11 @@ EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<con
     return before ? before->next : m_entities.first();
 }
 
-void CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
+bool CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
                              std::span<const float> values, float widthValue)
 {
-    if (RefuseWhenProtected()) return;
-    AppendSymbolElement(input, colour, memberValue, values, widthValue);
+    if (RefuseAdding(input, values)) return false;
+    return AppendSymbolElement(input, colour, memberValue, values, widthValue) != nullptr;
 }
 
 EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
@@ -63,14 +76,14 @@ EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORR
     return element;
 }
 
-void CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
+bool CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
                            COLORREF roomColour, float widthValue, float memberValue, float areaValue,
                            float labelX, float labelY, float labelHeight, std::span<const std::int16_t> codes,
                            std::span<const float> values)
 {
-    if (RefuseWhenProtected()) return;
+    if (RefuseAdding(input, values)) return false;
     EntityRecord* room = AppendEntity(input, codes, roomColour, values);
-    if (!room) return;
+    if (!room) return false;
     modified_ = true;
     room->memberValue = memberValue;
     room->widthValue = widthValue;
@@ -82,6 +95,7 @@ void CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COL
     if (!label.empty()) AddRoomLabel(*room, label, labelX, labelY, labelHeight);
     // After the label, so that the room's children stay right behind it.
     if (g_cadDrawingMode && neighbours_.rebuildCadOutlines) neighbours_.rebuildCadOutlines();
+    return true;
 }
 
 void CQuendol2Doc::AddRoomOutline(const EntityInput& roomInput, std::span<const float> values,
@@ -103,26 +117,28 @@ void CQuendol2Doc::AddRoomLabel(EntityRecord& room, std::string_view label, floa
     m_entities.AddChildEntity(CATEGORY_ROOM, input, kLabelCodes, 0, values, label, g_fontName, &room);
 }
 
-void CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
+bool CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
                               std::span<const float> values, float widthValue)
 {
-    if (RefuseWhenProtected()) return;
+    if (RefuseAdding(input, values)) return false;
     EntityRecord* equipment = AppendEntity(input, {}, colour, values);
-    if (!equipment) return;
+    if (!equipment) return false;
     modified_ = true;
     equipment->memberValue = memberValue;
     equipment->widthValue = widthValue;
     // Equipment and its figures get no snap points.
     BuildFixtureChildren(m_entities, *equipment);
+    return true;
 }
 
-void CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes,
+bool CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes,
                                  COLORREF colour, std::span<const float> values, std::string_view text,
                                  std::string_view fontName)
 {
-    if (RefuseWhenProtected()) return;
+    if (RefuseAdding(input, values)) return false;
     EntityRecord* element = AppendEntity(input, codes, colour, values, text, fontName);
-    if (!element) return;
+    if (!element) return false;
     modified_ = true;
     m_snapPoints.RegisterEntity(*element);
+    return true;
 }

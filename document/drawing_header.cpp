@@ -11,66 +11,59 @@ namespace {
 
 namespace dh = drawing_header;
 
-// The reserved runs, which the named offsets of the header block leave out.
-constexpr std::size_t kReserved106 = dh::kAuthorName + dh::kAuthorNameSize;
-constexpr std::size_t kReserved127 = dh::kProtection + 1;
-constexpr std::size_t kReserved160 = dh::kBuildingArea + 4;
-static_assert(kReserved106 + 11 == dh::kPassword);
-static_assert(kReserved127 + 15 == dh::kVersion);
-static_assert(kReserved160 + 8 == kDrawingHeaderSize);
+struct TextField {
+    std::string DrawingHeader::*text;
+    std::size_t offset;
+    std::size_t size;
+};
 
-template <std::size_t N>
-void ReadBytes(const ByteReader& in, std::size_t offset, std::array<std::uint8_t, N>& out)
-{
-    if (const auto bytes = in.BytesAt(offset, N)) std::copy(bytes->begin(), bytes->end(), out.begin());
-}
+constexpr TextField kTextFields[] = {
+    {&DrawingHeader::drawingName, dh::kDrawingName, dh::kDrawingNameSize},
+    {&DrawingHeader::authorName, dh::kAuthorName, dh::kAuthorNameSize},
+    {&DrawingHeader::password, dh::kPassword, dh::kPasswordSize},
+};
 
 }  // namespace
 
 std::array<std::uint8_t, kDrawingHeaderSize> EncodeDrawingHeader(const DrawingHeader& header)
 {
-    std::vector<std::uint8_t> bytes(kDrawingHeaderSize, 0);
+    std::vector<std::uint8_t> bytes(header.image.begin(), header.image.end());
+    const ByteReader image(header.image);
     ByteWriter out(bytes);
     const auto at = [&out](std::size_t offset) -> ByteWriter& {
         out.Seek(offset);
         return out;
     };
-    at(dh::kSignature).PutBytes(header.signature);
-    at(dh::kDrawingName).PutFixedString(header.drawingName, dh::kDrawingNameSize);
-    at(dh::kAuthorName).PutFixedString(header.authorName, dh::kAuthorNameSize);
-    at(kReserved106).PutBytes(header.reserved106);
-    at(dh::kPassword).PutFixedString(header.password, dh::kPasswordSize);
+    for (const TextField& field : kTextFields) {
+        const std::string& text = header.*field.text;
+        if (image.FixedStringAt(field.offset, field.size) != text)
+            at(field.offset).PutFixedString(text, field.size);
+    }
     at(dh::kProtection).PutU8(static_cast<std::uint8_t>(header.protection));
-    at(kReserved127).PutBytes(header.reserved127);
     at(dh::kVersion).PutU16(header.version);
     at(dh::kCreationDate).PutI32(header.creationDate);
     at(dh::kUpdateDate).PutI32(header.updateDate);
     at(dh::kScale).PutF32(header.scale);
     at(dh::kBuildingArea).PutF32(header.buildingArea);
-    at(kReserved160).PutBytes(header.reserved160);
 
-    std::array<std::uint8_t, kDrawingHeaderSize> image{};
-    std::copy_n(bytes.begin(), kDrawingHeaderSize, image.begin());
-    return image;
+    std::array<std::uint8_t, kDrawingHeaderSize> encoded{};
+    std::copy_n(bytes.begin(), kDrawingHeaderSize, encoded.begin());
+    return encoded;
 }
 
 DrawingHeader DecodeDrawingHeader(const std::array<std::uint8_t, kDrawingHeaderSize>& image)
 {
     const ByteReader in(image);
     DrawingHeader header;
-    ReadBytes(in, dh::kSignature, header.signature);
-    header.drawingName = in.FixedStringAt(dh::kDrawingName, dh::kDrawingNameSize).value_or("");
-    header.authorName = in.FixedStringAt(dh::kAuthorName, dh::kAuthorNameSize).value_or("");
-    ReadBytes(in, kReserved106, header.reserved106);
-    header.password = in.FixedStringAt(dh::kPassword, dh::kPasswordSize).value_or("");
+    header.image = image;
+    for (const TextField& field : kTextFields)
+        header.*field.text = in.FixedStringAt(field.offset, field.size).value_or("");
     header.protection = static_cast<std::int8_t>(in.U8At(dh::kProtection).value_or(0));
-    ReadBytes(in, kReserved127, header.reserved127);
     header.version = in.U16At(dh::kVersion).value_or(0);
     header.creationDate = in.I32At(dh::kCreationDate).value_or(0);
     header.updateDate = in.I32At(dh::kUpdateDate).value_or(0);
     header.scale = in.F32At(dh::kScale).value_or(0.0f);
     header.buildingArea = in.F32At(dh::kBuildingArea).value_or(0.0f);
-    ReadBytes(in, kReserved160, header.reserved160);
     return header;
 }
 

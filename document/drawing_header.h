@@ -10,22 +10,24 @@
 #include <cstdint>
 #include <string>
 
-// Fields in file order; the comment gives each offset. Texts are CP932 bytes
-// without the field's padding; reserved bytes are carried through as read.
+// The header as the drawing holds it: its named fields, and the image they
+// were decoded from. Texts are CP932 bytes up to their NUL.
+//
+// Encoding starts from the image, so that every byte no field names (the
+// reserved runs, and whatever a file keeps behind the NUL of a name, author
+// or password) goes back to the file as it came; a text field is written
+// anew, zero-padded, only once its text differs from the image's.
 struct DrawingHeader {
-    std::array<std::uint8_t, 4> signature{};     // 0: zero in memory; the native writer fills it
-    std::string drawingName;                     // 4: char[61]
-    std::string authorName;                      // 65: char[41]
-    std::array<std::uint8_t, 11> reserved106{};  // 106
-    std::string password;                        // 117: char[9]
-    std::int8_t protection = 0;                  // 126: the stored copy of the document's protection mode
-    std::array<std::uint8_t, 15> reserved127{};  // 127
-    std::uint16_t version = 1;                   // 142: the native writer stores 2
-    std::int32_t creationDate = 0;               // 144: yymmdd or yyyymmdd
-    std::int32_t updateDate = 0;                 // 148
-    float scale = 100.0f;                        // 152: scale denominator
-    float buildingArea = 0.0f;                   // 156: m²
-    std::array<std::uint8_t, 8> reserved160{};   // 160
+    std::array<std::uint8_t, kDrawingHeaderSize> image{};  // all zero for a new drawing
+    std::string drawingName;                               // 4: char[61]
+    std::string authorName;                                // 65: char[41]
+    std::string password;                                  // 117: char[9]
+    std::int8_t protection = 0;     // 126: the stored copy of the document's protection mode
+    std::uint16_t version = 1;      // 142: the native writer stores 2
+    std::int32_t creationDate = 0;  // 144: yymmdd or yyyymmdd
+    std::int32_t updateDate = 0;    // 148
+    float scale = 100.0f;           // 152: scale denominator
+    float buildingArea = 0.0f;      // 156: m²
 
     bool operator==(const DrawingHeader&) const = default;
 };

@@ -17,6 +17,7 @@ public:
 // The profile switch of the mail command: "MAPI" in section "Mail", not 0.
 bool MailEnabled(const Profile& profile);
 
+// Defined in document/qt/, with the program: the document library has no Qt.
 class XdgEmailClient : public MailClient {
 public:
     bool ComposeWithAttachment(const std::filesystem::path& file) override;

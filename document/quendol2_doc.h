@@ -93,24 +93,29 @@ public:
     void OnPenSettings();           // 32839
     void OnEquipmentColours();      // 32841
 
-    // --- Add services. Each refuses a protected drawing with its message and
-    // adds nothing then; else appends the element last in the list with its
-    // children, and marks the drawing modified. They leave the undo step to
-    // the caller, who closed the previous one (EntityList::CommitOperation).
+    // --- Add services. Each refuses a protected drawing with its message, and
+    // an element with a value outside the drawing area (not a number within
+    // the bounds of a stored line, WithinStoredBounds: the lines of its
+    // figures are built from its values) with
+    // "図面で扱える範囲を超える座標を含むため、追加できません。", adding nothing
+    // then; else appends the element last in the list with its children, and
+    // marks the drawing modified. True when the element was added. They leave
+    // the undo step to the caller, who closed the previous one
+    // (EntityList::CommitOperation).
     // Walls, pillars, doors and windows, stairs and the area table.
-    void AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
+    bool AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
                    std::span<const float> values, float widthValue);
     // A room with its outline band (outside CAD-drawing mode) and, for a
     // non-empty label (CP932), its label text.
-    void AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour, COLORREF roomColour,
+    bool AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour, COLORREF roomColour,
                  float widthValue, float memberValue, float areaValue, float labelX, float labelY,
                  float labelHeight, std::span<const std::int16_t> codes, std::span<const float> values);
     // Equipment (kind 140): values x, y, angle; subkind category x 100 + item;
     // attr the reference point.
-    void AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
+    bool AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
                     std::span<const float> values, float widthValue);
     // A copy of an element that carries a text (CP932 text and font).
-    void AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
+    bool AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                        std::span<const float> values, std::string_view text, std::string_view fontName);
     // The outline band of `room` (kind 27, category 1): nothing when the
     // room is null or has more than 40 values. No protection test: AddRoom's.
@@ -160,6 +165,8 @@ private:
     DrawingHeaderBlock MakeHeaderBlock() const;
     bool StoreDrawing(const std::filesystem::path& path);
     bool RefuseWhenProtected() const;
+    // The add services' tests: protection first, then the drawing area.
+    bool RefuseAdding(const EntityInput& input, std::span<const float> values) const;
     EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                                std::span<const float> values, std::string_view text = {},
                                std::string_view fontName = {});

@@ -59,7 +59,7 @@ struct StoredElement {
     std::vector<std::int16_t> codes;
     std::vector<float> values;
     std::string text;      // CP932
-    std::string fontName;  // CP932; empty gives the default face
+    std::string fontName;  // CP932; empty stays empty (painted in the default face)
     float memberValue = 0.0f;
     float widthValue = 0.0f;
     float areaValue = 0.0f;
@@ -87,10 +87,11 @@ NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file);
 
 // Appends the decoded elements in order with EntityList::AddStoredEntity
 // (which rebuilds the parts of dimensions) and registers the snap points of
-// each element added. Returns the number of elements left out: lines and
-// dimensions the list refuses, and elements holding a value that is not a
-// finite number. A module record that becomes the list's first element gets
-// the default module in place of one outside the accepted range.
+// each element added. Returns the number of elements left out: those whose
+// values the list refuses (HoldsStorableValues: a value that is not a finite
+// number, or a line or dimension beyond the stored bounds). A module record
+// that becomes the list's first element gets the default module in place of
+// one outside the accepted range.
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints);
 
 struct NativeReadResult {

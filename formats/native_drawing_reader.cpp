@@ -6,7 +6,6 @@
 #include "model/snap_point_list.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 using namespace native_file;
@@ -155,13 +154,9 @@ private:
                 break;
         }
         if (problem) return problem;
-        if (kind.layout != Layout::None) {
-            h.valueCount = static_cast<std::int16_t>(e.values.size());
-        } else {
-            // The reserved kinds 25, 32 and 33 own arrays but the file keeps
-            // no values for them: they come back empty rather than refused.
-            h.valueCount = static_cast<std::int16_t>(StorageOfKind(h.kind) == KindStorage::None ? n : 0);
-        }
+        // A kind laid out as None (the reserved kinds 25, 32 and 33, and kinds
+        // the program does not know) keeps the stored count alone.
+        h.valueCount = static_cast<std::int16_t>(kind.layout == Layout::None ? n : e.values.size());
         if (h.kind == EK_EQUIPMENT && version_ == kEquipmentTensVersion) {
             const int s = h.subkind;
             h.subkind = static_cast<std::int16_t>(s + (s / 10) * 90);
@@ -250,11 +245,6 @@ private:
     std::uint16_t version_ = 0;
 };
 
-bool AllFinite(const std::vector<float>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-}
-
 // The module record that opens a drawing brings back every module the
 // program accepts; anything else falls back to the default.
 std::vector<float> WithSaneModule(std::vector<float> values)
@@ -280,8 +270,7 @@ std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, 
         std::vector<float> module;
         const std::vector<float>* values = &e.values;
         if (!list.first() && e.header.kind == EK_MODULE) values = &(module = WithSaneModule(e.values));
-        if (!AllFinite(*values) ||
-            list.AddStoredEntity(e.header, e.codes, e.colour, *values, e.text, e.fontName, e.memberValue,
+        if (list.AddStoredEntity(e.header, e.codes, e.colour, *values, e.text, e.fontName, e.memberValue,
                                  e.widthValue, e.areaValue) != 0) {
             ++refused;
             continue;

@@ -63,7 +63,9 @@ public:
     bool WriteElement(const EntityRecord& e, std::size_t index)
     {
         const KindLayout kind = LayoutOfKind(e.kind);
-        const std::size_t n = StorageOfKind(e.kind) == KindStorage::None
+        // A kind laid out as None stores its count alone, which a reserved
+        // kind read back keeps without its values.
+        const std::size_t n = kind.layout == Layout::None
                                   ? static_cast<std::size_t>(e.valueCount < 0 ? 0 : e.valueCount)
                                   : e.values.size();
         RecordImage rec;

@@ -53,6 +53,25 @@ int main(int argc, char** argv)
     }
     ok &= Save(folder / "dimensions.qnd", {}, dimensions);
 
+    // What a file may keep that no field of the program names: bytes behind
+    // the NUL of the header's texts, empty font blocks, reserved kinds' counts.
+    EntityList kept;
+    AddModule(kept);
+    const std::string text = Utf8ToCp932("寝室");
+    native_sample::AddAsIs(kept,
+                           {EK_TEXT, 0, 0, 1, 0, 0, {10, 20, 30, 40, 50}, {0, 0, 300, 300, 0}, text, ""}, 0);
+    native_sample::AddAsIs(kept,
+                           {EK_LEADER_TEXT, 0, 0, 1, 0, 0, {10, 20, 30, 40}, {0, 0, 200, 200}, text, ""}, 0);
+    native_sample::AddAsIs(kept, {EK_RESERVED_25, 0, 0, 1, 0, 0, {10, 20, 30}, {1, 2, 3}}, 0);
+    native_sample::AddAsIs(kept, {EK_RESERVED_33, 0, 0, 1, 0, 0, {10}, {1}}, 0);
+    DrawingHeaderBlock tails = native_sample::Header();
+    namespace h = drawing_header;
+    tails.header[h::kPassword + 4] = 0;  // "pass", then "23" behind its NUL
+    for (std::size_t end : {h::kDrawingName + h::kDrawingNameSize, h::kAuthorName + h::kAuthorNameSize,
+                            h::kPassword + h::kPasswordSize})
+        tails.header[end - 2] = 0x7E;
+    ok &= Save(folder / "kept_bytes.qnd", tails, kept);
+
     // Equipment as version 1 files stored it (category * 10 + item).
     EntityList equipment;
     AddModule(equipment);

@@ -4,22 +4,26 @@
 #include "model/entity_list_observer.h"
 #include "model/snap_point_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 constinit EntityList g_partsEntityList;
 
 namespace {
 
-// Lines and dimensions of a stored drawing must lie within these bounds; the
-// endless lines' far ends (-9999999, 9999999) are inside.
-constexpr float kStoredMin = -9999999.0f;
-constexpr float kStoredMax = 100000000.0f;
+// Whether a record made without a font name gets the default face (a new
+// element) or keeps the empty name (one read back, which must be stored again
+// as it came).
+enum class FontDefault { Given, KeptEmpty };
 
 // A new record with the header fields, the colour and copies of what the kind
-// owns; null when the arrays are shorter than the count says or memory runs out.
+// owns; null when the arrays are shorter than the count says, when a drawing
+// could not bring the values back, or when memory runs out.
 std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<const std::int16_t> codes,
                                          COLORREF colour, std::span<const float> values,
-                                         std::string_view text, std::string_view fontName)
+                                         std::string_view text, std::string_view fontName,
+                                         FontDefault fontDefault = FontDefault::Given)
 {
     const KindStorage storage = StorageOfKind(input.kind);
     const auto count = static_cast<std::size_t>(input.valueCount < 0 ? 0 : input.valueCount);
@@ -28,6 +32,7 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<con
         // and writer: never let it promise more than the caller gave.
         if (input.valueCount < 0 || values.size() < count) return nullptr;
         if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
+        if (!HoldsStorableValues(input.kind, values.first(count))) return nullptr;
     }
     try {
         auto record = std::make_unique<EntityRecord>();
@@ -43,7 +48,10 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<con
         if (storage == KindStorage::CodesAndValues)
             record->codes.assign(codes.begin(), codes.begin() + count);
         if (KindHasText(input.kind)) record->text = text;
-        if (KindHasFont(input.kind)) record->fontName = fontName.empty() ? kDefaultFontName : fontName;
+        if (KindHasFont(input.kind)) {
+            record->fontName =
+                fontName.empty() && fontDefault == FontDefault::Given ? kDefaultFontName : fontName;
+        }
         return record;
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -56,17 +64,21 @@ EntityInput InputOf(const StoredEntityHeader& header)
             header.floor, header.layer,   header.valueCount};
 }
 
-bool WithinStoredBounds(const EntityRecord& record)
+}  // namespace
+
+bool WithinStoredBounds(std::span<const float> values)
 {
-    if (record.kind != EK_LINE && record.kind != EK_DIMENSION) return true;
-    for (float v : record.values) {
-        // Written so that a NaN is refused as well.
-        if (!(v >= kStoredMin && v <= kStoredMax)) return false;
-    }
-    return true;
+    // Written so that a NaN is refused as well.
+    return std::all_of(values.begin(), values.end(),
+                       [](float v) { return v >= kMinStoredCoordinate && v <= kMaxStoredCoordinate; });
 }
 
-}  // namespace
+bool HoldsStorableValues(std::int16_t kind, std::span<const float> values)
+{
+    if (StorageOfKind(kind) == KindStorage::None) return true;  // it keeps none of them
+    if (kind == EK_LINE || kind == EK_DIMENSION) return WithinStoredBounds(values);
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
 
 EntityList::~EntityList()
 {
@@ -110,8 +122,16 @@ int EntityList::AddStoredEntity(const StoredEntityHeader& header, std::span<cons
                                 std::string_view fontName, float memberValue, float widthValue,
                                 float areaValue)
 {
-    auto record = MakeRecord(InputOf(header), codes, colour, values, text, fontName);
-    if (!record || !WithinStoredBounds(*record)) return 1;
+    EntityInput input = InputOf(header);
+    // A drawing keeps only the count of a reserved kind, not its values: the
+    // record comes back with that count and the values it is given, so that
+    // it is stored again as it was read.
+    const bool countOnly = IsReservedKind(header.kind) && header.valueCount > 0;
+    if (countOnly)
+        input.valueCount = static_cast<std::int16_t>(std::min<std::size_t>(header.valueCount, values.size()));
+    auto record = MakeRecord(input, codes, colour, values, text, fontName, FontDefault::KeptEmpty);
+    if (!record) return 1;
+    if (countOnly) record->valueCount = header.valueCount;
     if (header.category >= 1 && header.category <= 3) {
         int& counter = categoryCounter_[header.category - 1];
         if (counter <= header.sequence) counter = header.sequence + 1;

@@ -33,6 +33,19 @@ enum UndoState : int {
 // Records taken out of the list by UnlinkMarked; the caller owns them.
 using DetachedRecords = std::vector<std::unique_ptr<EntityRecord>>;
 
+// Lines and dimensions of a stored drawing lie within these bounds; the
+// endless lines' far ends (-9999999, 9999999) are inside.
+inline constexpr float kMinStoredCoordinate = -9999999.0f;
+inline constexpr float kMaxStoredCoordinate = 100000000.0f;
+
+// Every value a number within the stored bounds.
+bool WithinStoredBounds(std::span<const float> values);
+// Whether a drawing that stores these values of `kind` reads them back: every
+// value a finite number, and those of lines (20) and dimensions (50) within
+// the stored bounds; always for a kind that owns no values. The list refuses any other record, whether added or read,
+// so that what a drawing holds survives saving and opening.
+bool HoldsStorableValues(std::int16_t kind, std::span<const float> values);
+
 class EntityList {
 public:
     constexpr EntityList() = default;
@@ -55,15 +68,18 @@ public:
     // --- Creation. Each returns 0 when the record was appended, 1 when nothing
     // was. For kinds that own arrays, `values` (and `codes` for the kinds with
     // group codes) must hold at least input.valueCount entries; a shorter array
-    // or a negative count appends nothing. An empty `text` is an empty text
-    // (kinds 40, 41, 80); an empty `fontName` gives "ＭＳゴシック" (40, 41).
+    // or a negative count appends nothing, and so do values a stored drawing
+    // could not bring back (HoldsStorableValues). An empty `text` is an empty
+    // text (kinds 40, 41, 80); an empty `fontName` gives "ＭＳゴシック" (40, 41)
+    // to a new record.
 
     // A new top-level record; a dimension (50) is followed by its children.
     int AddEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                   std::span<const float> values, std::string_view text = {}, std::string_view fontName = {});
     // A record read back from a stored drawing, with its stored category,
-    // sequence and parameters. Lines and dimensions with a value outside
-    // [-9999999, 1e8] (or not a number) are refused.
+    // sequence and parameters. An empty font name stays empty. A reserved kind
+    // (25, 32, 33), whose values a drawing does not keep, keeps its stored
+    // count with the values given, if fewer.
     int AddStoredEntity(const StoredEntityHeader& header, std::span<const std::int16_t> codes,
                         COLORREF colour, std::span<const float> values, std::string_view text,
                         std::string_view fontName, float memberValue, float widthValue, float areaValue);

@@ -78,3 +78,8 @@ bool KindHasFont(std::int16_t kind)
 {
     return kind == EK_TEXT || kind == EK_LEADER_TEXT;
 }
+
+bool IsReservedKind(std::int16_t kind)
+{
+    return kind == EK_RESERVED_25 || kind == EK_RESERVED_32 || kind == EK_RESERVED_33;
+}

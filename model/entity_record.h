@@ -73,6 +73,8 @@ std::int16_t CategoryOfKind(std::int16_t kind);
 // Kinds 40, 41 and 80 carry EntityRecord::text; 40 and 41 also a font.
 bool KindHasText(std::int16_t kind);
 bool KindHasFont(std::int16_t kind);
+// 25, 32 and 33: kinds that own arrays but that nothing makes, draws or reads.
+bool IsReservedKind(std::int16_t kind);
 
 struct EntityRecord {
     // Links of the list (or of a detached undo chain). The EntityList owns
@@ -89,8 +91,9 @@ struct EntityRecord {
     std::int16_t floor = 0;
     std::int16_t layer = 0;
     // The count as created or stored. For kinds that own arrays, values (and
-    // codes where the kind has them) hold exactly this many entries; other
-    // kinds own no arrays whatever it says, so read values.size(), not this.
+    // codes where the kind has them) hold exactly this many entries, but for a
+    // reserved kind read from a drawing, which keeps its count without its
+    // values; other kinds own no arrays whatever it says. Read values.size().
     std::int16_t valueCount = 0;
     std::int16_t category = 0;
     std::int16_t sequence = 0;

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Builds the fuzz targets with clang, AddressSanitizer and UBSan in build/fuzz
 # and runs each in turn for a bounded time on a copy of its seed corpus. The
-# stage takes FUZZ_TOTAL_SECONDS (120 by default) shared evenly among the
+# stage takes FUZZ_TOTAL_SECONDS (160 by default) shared evenly among the
 # targets; FUZZ_SECONDS sets the time of each target instead. Exits non-zero
 # when an input crashes, leaks, hangs or trips a sanitizer or a check of its
 # target; the input is kept in build/fuzz/artifacts.
@@ -11,9 +11,9 @@ build="$root/build/fuzz"
 
 # Every fuzz target, as in fuzz/CMakeLists.txt: <name>_fuzz runs on the seed
 # corpus fuzz/corpus/<name>.
-targets=(native_reader settings_file room_presets)
+targets=(native_reader settings_file room_presets document_open)
 
-total="${FUZZ_TOTAL_SECONDS:-120}"
+total="${FUZZ_TOTAL_SECONDS:-160}"
 seconds="${FUZZ_SECONDS:-$((total / ${#targets[@]}))}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -25,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$build/artifacts"
 
 for name in "${targets[@]}"; do
-    cp -r "$root/fuzz/corpus/$name" "$work/$name"
+    cp -rL "$root/fuzz/corpus/$name" "$work/$name"
     echo "== Fuzzing $name for ${seconds} s"
     "$build/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$build/artifacts/" "$work/$name"

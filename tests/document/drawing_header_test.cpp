@@ -14,9 +14,9 @@ TEST(DrawingHeaderTest, FieldsLieAtTheirOffsetsAndReservedBytesSurvive)
     header.protection = 2;
     header.scale = 50.0f;
     header.buildingArea = 80.25f;
-    header.reserved106[0] = 0xA1;
-    header.reserved127[14] = 0xB2;
-    header.reserved160[7] = 0xC3;
+    header.image[106] = 0xA1;
+    header.image[141] = 0xB2;
+    header.image[167] = 0xC3;
 
     const auto image = EncodeDrawingHeader(header);
     const ByteReader in(image);
@@ -33,7 +33,44 @@ TEST(DrawingHeaderTest, FieldsLieAtTheirOffsetsAndReservedBytesSurvive)
     EXPECT_EQ(in.F32At(156), 80.25f);
     EXPECT_EQ(image[167], 0xC3);
 
-    EXPECT_EQ(DecodeDrawingHeader(image), header);
+    const DrawingHeader decoded = DecodeDrawingHeader(image);
+    EXPECT_EQ(decoded.image, image);
+    EXPECT_EQ(decoded.drawingName, header.drawingName);
+    EXPECT_EQ(decoded.password, "secret");
+    EXPECT_EQ(decoded.scale, 50.0f);
+    EXPECT_EQ(EncodeDrawingHeader(decoded), image);
+}
+
+// Files may keep bytes behind the NUL of a text field. They go back as they
+// came until that field is edited, which writes the field anew.
+TEST(DrawingHeaderTest, BytesBehindTheNulOfATextFieldStayUntilItIsEdited)
+{
+    std::array<std::uint8_t, kDrawingHeaderSize> image{};
+    for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(0x41 + i % 26);
+    struct Field {
+        std::size_t offset, size;
+        std::string DrawingHeader::*text;
+    };
+    const Field fields[] = {{4, 61, &DrawingHeader::drawingName},
+                            {65, 41, &DrawingHeader::authorName},
+                            {117, 9, &DrawingHeader::password}};
+    for (const Field& f : fields) image[f.offset + 4] = 0;
+    const DrawingHeader read = DecodeDrawingHeader(image);
+    EXPECT_EQ(EncodeDrawingHeader(read), image);
+
+    for (const Field& edited : fields) {
+        SCOPED_TRACE(edited.offset);
+        DrawingHeader header = read;
+        header.*edited.text = "new";
+        const auto written = EncodeDrawingHeader(header);
+        for (std::size_t i = 0; i < image.size(); ++i) {
+            if (i < edited.offset || i >= edited.offset + edited.size) {
+                EXPECT_EQ(written[i], image[i]) << i;
+            } else {
+                EXPECT_EQ(written[i], i - edited.offset < 3 ? "new"[i - edited.offset] : 0) << i;
+            }
+        }
+    }
 }
 
 TEST(DrawingHeaderTest, DatesKeepTheirYearBothWays)

@@ -202,6 +202,35 @@ TEST(NativeDrawingRoundTrip, EmptyTextsAndPathsStoreNoBlocks)
     EXPECT_EQ(read.list.first()->attr, 9);  // no font block: the attribute is kept
 }
 
+// An empty font block and a reserved kind's count (the file keeps no values
+// for kinds 25, 32 and 33) are read back as they are stored.
+TEST(NativeDrawingRoundTrip, EmptyFontsAndReservedCountsComeBackAsStored)
+{
+    EntityList original;
+    const std::string text = Utf8ToCp932("寝室");
+    native_sample::AddAsIs(original,
+                           {EK_TEXT, 0, 0, 1, 0, 0, {10, 20, 30, 40, 50}, {0, 0, 1, 2, 0}, text, ""}, 0);
+    native_sample::AddAsIs(original,
+                           {EK_LEADER_TEXT, 0, 0, 1, 0, 0, {10, 20, 30, 40}, {0, 0, 200, 200}, text, ""}, 0);
+    native_sample::AddAsIs(original, {EK_RESERVED_25, 0, 0, 1, 0, 0, {10, 20, 30}, {1, 2, 3}}, 0);
+    native_sample::AddAsIs(original, {EK_RESERVED_32, 0, 0, 1, 0, 0, {10}, {1}}, 0);
+    native_sample::AddAsIs(original, {EK_RESERVED_33, 0, 0, 1, 0, 0, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}, 0);
+    const auto bytes = Write({}, original);
+
+    ReadDrawing read(bytes);
+    ASSERT_TRUE(read.result.ok);
+    EXPECT_EQ(read.result.refusedElements, 0u);
+    std::vector<std::string> fonts;
+    std::vector<std::int16_t> counts;
+    for (const EntityRecord* e = read.list.first(); e; e = e->next) {
+        if (KindHasFont(e->kind)) fonts.push_back(e->fontName);
+        if (IsReservedKind(e->kind)) counts.push_back(e->valueCount);
+    }
+    EXPECT_EQ(fonts, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(counts, (std::vector<std::int16_t>{3, 1, 5}));
+    EXPECT_EQ(Write({}, read.list), bytes);
+}
+
 TEST(NativeDrawingRoundTrip, ModuleValuesOutsideTheAcceptedRangeReadAsTheDefault)
 {
     struct Case {
@@ -213,7 +242,7 @@ TEST(NativeDrawingRoundTrip, ModuleValuesOutsideTheAcceptedRangeReadAsTheDefault
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         EntityList original;
-        native_sample::AddTop(original, {EK_MODULE, 0, 0, 0, 0, 0, {10, 20, 30}, {0, 0, c.stored}}, 0);
+        native_sample::AddAsIs(original, {EK_MODULE, 0, 0, 0, 0, 0, {10, 20, 30}, {0, 0, c.stored}}, 0);
         ReadDrawing read(Write({}, original));
         ASSERT_TRUE(read.result.ok);
         ASSERT_NE(read.list.first(), nullptr);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,27 @@ inline EntityRecord* AddTop(EntityList& list, const Element& e, COLORREF colour,
     list.AddStoredEntity(HeaderOf(e, category, sequence), e.codes, colour, e.values, e.text, e.fontName,
                          tag + 0.25f, tag + 0.5f, tag + 0.75f);
     return list.last();
+}
+
+// Appends the element as it is, even one the list refuses (a value that is
+// not a number, a line beyond the stored bounds) or would complete (an empty
+// font name), as a damaged file or an older program may hold it.
+inline EntityRecord* AddAsIs(EntityList& list, const Element& e, COLORREF colour)
+{
+    auto record = std::make_unique<EntityRecord>();
+    record->kind = e.kind;
+    record->subkind = e.subkind;
+    record->attr = e.attr;
+    record->penCode = e.penCode;
+    record->floor = e.floor;
+    record->layer = e.layer;
+    record->valueCount = static_cast<std::int16_t>(e.values.size());
+    record->colour = colour;
+    record->codes = e.codes;
+    record->values = e.values;
+    record->text = e.text;
+    record->fontName = e.fontName;
+    return &list.AppendRecord(std::move(record));
 }
 
 inline void AddChild(EntityList& list, EntityRecord* owner, const Element& e, COLORREF colour)

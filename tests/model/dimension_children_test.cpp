@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,23 @@ std::vector<float> ValuesOf(const Layout& layout)
     return values;
 }
 
+// A dimension with its children. One holding a value the list refuses (not a
+// number, or beyond the stored bounds) is appended as it is and built on: the
+// builders must survive it all the same.
 EntityRecord* AddDimension(EntityList& list, std::int16_t subkind, const Layout& layout)
 {
+    if (!HoldsStorableValues(EK_DIMENSION, ValuesOf(layout))) {
+        auto record = std::make_unique<EntityRecord>();
+        record->kind = EK_DIMENSION;
+        record->subkind = subkind;
+        record->penCode = 3;
+        record->valueCount = static_cast<std::int16_t>(layout.size());
+        record->codes = CodesOf(layout);
+        record->values = ValuesOf(layout);
+        EntityRecord& dimension = list.AppendRecord(std::move(record));
+        BuildDimensionChildren(list, dimension);
+        return &dimension;
+    }
     EXPECT_EQ(list.AddEntity(DimensionInput(subkind, layout), CodesOf(layout), 0x00FF00, ValuesOf(layout)),
               0);
     EntityRecord* dimension = list.last();

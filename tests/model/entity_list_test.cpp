@@ -185,9 +185,12 @@ TEST(EntityListStored, CountersEndAboveEveryStoredSequence)
     EXPECT_EQ(room.areaValue, 12.5f);
 }
 
-TEST(EntityListStored, LinesAndDimensionsOutOfBoundsAreRefused)
+// Every way into the list refuses the values a stored drawing would not bring
+// back, so that what the list holds survives saving and opening.
+TEST(EntityListAdd, ValuesADrawingCannotKeepAreRefusedHoweverTheyCome)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         std::int16_t kind;
         std::array<float, 4> values;
@@ -201,13 +204,52 @@ TEST(EntityListStored, LinesAndDimensionsOutOfBoundsAreRefused)
         {EK_DIMENSION, {0, 0, 0, 2e8f}, 1},
         {EK_DIMENSION, {1, 2, 3, 4}, 0},
         {EK_HORIZONTAL_LINE, {-9999999.0f, 0, 9999999.0f, 0}, 0},
-        {EK_CIRCLE, {0, 0, 2e8f, 0}, 0},  // only lines and dimensions are checked
+        {EK_CIRCLE, {0, 0, 2e8f, 0}, 0},  // only lines and dimensions have bounds
+        {EK_CIRCLE, {0, nan, 1, 0}, 1},
+        {EK_POLYGON, {0, 0, inf, 0}, 1},
+        {EK_WALL, {0, 0, 2e8f, 0}, 0},
+        {EK_WALL, {-inf, 0, 0, 0}, 1},
+        {23, {nan, nan, nan, nan}, 0},  // a kind without arrays keeps no values
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.values[0] << ", " << c.values[1] << ", "
+                                          << c.values[2] << ", " << c.values[3]);
         EntityList list;
+        EXPECT_EQ(HoldsStorableValues(c.kind, c.values), c.result == 0);
         EXPECT_EQ(list.AddStoredEntity(Stored(c.kind, 0, 0), kCodes, 0, c.values, {}, {}, 0, 0, 0), c.result);
-        EXPECT_EQ(list.first() != nullptr, c.result == 0);
+        EXPECT_EQ(list.AddEntity(Input(c.kind), kCodes, 0, c.values), c.result);
+        list.AddEntity(Input(EK_EQUIPMENT), {}, 0, kValues);
+        EXPECT_EQ(
+            list.AddChildEntity(CATEGORY_SYMBOL, Input(c.kind), kCodes, 0, c.values, {}, {}, list.last()),
+            c.result);
+        EXPECT_EQ(Tags(list).size(), c.result == 0 ? 4u : 1u);
+    }
+}
+
+// A stored record comes back as it was stored: an empty font name stays
+// empty (a new text gets the default face), and a reserved kind, of which a
+// drawing keeps the count alone, keeps that count.
+TEST(EntityListStored, KeepsAnEmptyFontNameAndTheCountOfAReservedKind)
+{
+    const std::array<std::int16_t, 5> textCodes = {10, 20, 30, 40, 50};
+    const std::array<float, 5> textValues = {0, 0, 300, 200, 0};
+    EntityList list;
+    ASSERT_EQ(list.AddStoredEntity(Stored(EK_TEXT, 0, 0, 5), textCodes, 0, textValues, "a", {}, 0, 0, 0), 0);
+    EXPECT_EQ(list.last()->fontName, "");
+    ASSERT_EQ(list.AddStoredEntity(Stored(EK_LEADER_TEXT, 0, 0, 4), kCodes, 0, kValues, "a", {}, 0, 0, 0), 0);
+    EXPECT_EQ(list.last()->fontName, "");
+    ASSERT_EQ(list.AddEntity(Input(EK_TEXT, 5), textCodes, 0, textValues, "a", {}), 0);
+    EXPECT_EQ(list.last()->fontName, kDefaultFontName);
+
+    for (std::int16_t kind : {EK_RESERVED_25, EK_RESERVED_32, EK_RESERVED_33}) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(list.AddStoredEntity(Stored(kind, 0, 0, 300), {}, 0, {}, {}, {}, 0, 0, 0), 0);
+        EXPECT_EQ(list.last()->valueCount, 300);
+        EXPECT_TRUE(list.last()->values.empty());
+        // Values given with the count are kept; the count may not outgrow them elsewhere.
+        ASSERT_EQ(list.AddStoredEntity(Stored(kind, 0, 0, 4), kCodes, 0, kValues, {}, {}, 0, 0, 0), 0);
+        EXPECT_EQ(list.last()->values, std::vector<float>(kValues.begin(), kValues.end()));
+        EXPECT_EQ(list.AddStoredEntity(Stored(EK_SPLINE, 0, 0, 300), {}, 0, {}, {}, {}, 0, 0, 0), 1);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -51,10 +52,23 @@ inline ::testing::AssertionResult SameSegments(const std::vector<Segment>& actua
                                          << Describe(expected);
 }
 
-// Appends an owner element and returns it; it is the list's last record.
+// Appends an owner element and returns it; it is the list's last record. An
+// owner holding a value that is not a number, which the list refuses, is
+// appended as it is: the generators must survive it all the same.
 inline EntityRecord& AddOwner(EntityList& list, const EntityInput& input, const std::vector<float>& values,
                               COLORREF colour = 0)
 {
-    EXPECT_EQ(list.AddEntity(input, {}, colour, values), 0);
-    return *list.last();
+    if (HoldsStorableValues(input.kind, values)) {
+        EXPECT_EQ(list.AddEntity(input, {}, colour, values), 0);
+        return *list.last();
+    }
+    auto owner = std::make_unique<EntityRecord>();
+    owner->kind = input.kind;
+    owner->subkind = input.subkind;
+    owner->attr = input.attr;
+    owner->valueCount = input.valueCount;
+    owner->category = CategoryOfKind(input.kind);
+    owner->colour = colour;
+    owner->values = values;
+    return list.AppendRecord(std::move(owner));
 }
