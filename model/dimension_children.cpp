@@ -204,10 +204,8 @@ void BuildLinearDimension(EntityList& list, bool chain, EntityRecord& dimension)
 {
     const DimensionValues values = ReadDimensionValues(dimension);
     if (values.codeOutOfRange) return;
-    // Fewer values than a dimension line needs would name point -1; more
-    // points than the codes can address would run past point 40.
-    const int pointCount = (dimension.valueCount - (chain ? 13 : 11)) / 2;
-    if (pointCount < 2 || pointCount > kMaxDimensionPointIndex + 1) return;
+    const int pointCount = DimensionLinePointCount(dimension.valueCount, chain);
+    if (pointCount == 0) return;
 
     const Point2 p0 = values.LinePoint(0);
     const Point2 last = values.LinePoint(pointCount - 1);

@@ -21,6 +21,12 @@ DimensionValues ReadDimensionValues(const EntityRecord& dimension)
     return result;
 }
 
+int DimensionLinePointCount(int valueCount, bool chain)
+{
+    const int count = (valueCount - (chain ? 13 : 11)) / 2;
+    return count >= 2 && count <= kMaxDimensionPointIndex + 1 ? count : 0;
+}
+
 namespace {
 
 // The decimal digit of `value` (truncated toward zero) at `place`; a value

@@ -30,6 +30,12 @@ struct DimensionValues {
 
 DimensionValues ReadDimensionValues(const EntityRecord& dimension);
 
+// The number of points of the dimension line of a record with `valueCount`
+// values: they follow 11 other values, or 13 in the horizontal and vertical
+// chains. 0 when that leaves fewer than two points (the last point would be
+// point -1) or more than the codes can address (beyond point 40).
+int DimensionLinePointCount(int valueCount, bool chain);
+
 // The format settings (code 13): its thousands digit switches the first
 // extension line on, its hundreds digit the last, its tens digit is the
 // number of decimals of the shown values.

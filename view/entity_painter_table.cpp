@@ -9,6 +9,10 @@ namespace {
 
 constexpr KindPainter kRows[] = {
     {EK_LINE, PainterReach::Dispatch, DrawLineEntity},
+    // Texts, leader texts and the end marks of dimensions.
+    {EK_TEXT, PainterReach::Dispatch, DrawTextEntity},
+    {EK_LEADER_TEXT, PainterReach::Dispatch, DrawLeaderTextEntity},
+    {EK_DIMENSION, PainterReach::Dispatch, DrawDimensionEntity},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this

@@ -60,3 +60,28 @@ EntityPainter ViewPainterOf(std::int16_t kind);
 // painter with pen codes, clipping and markers takes its place.
 void DrawLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                     int deviceFlag);
+
+// --- Texts, leader texts and dimensions.
+// Kind 40: the stored cp932 string at the text's top-left corner (turned with
+// the text), in a font of the text's height and width (text style 0: width
+// per half-width character = width / 2; other styles: twice as high as wide),
+// its face through the face map (an empty name is the default face) and its
+// angle as escapement, over a transparent background (not while copying to a
+// metafile); a room label (category 1) first in white one pixel right of and
+// below, as a halo.
+void DrawTextEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                    int deviceFlag);
+// Kind 41: the text as kind 40 in text style 0, then its leader in its pen
+// code (one pixel wide on the screen) through (x1, y1), (x2, y2) and, for a
+// shape (subkind / 10) other than 0, (x3, y3), with the end mark of kind
+// subkind % 10 (sizes 1) at (x1, y1). A record with fewer values than its
+// shape needs shows its text without a leader.
+void DrawLeaderTextEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                          int deviceFlag);
+// Kind 50: only the end marks, by the mark code (code 14): at both ends of
+// the dimension line and on both sides of each inner point; one at point 0
+// for perimeters and radii; at both ends of the arc, along it, for angles;
+// none for areas, for a record with fewer than two points or with a point
+// code beyond point 40.
+void DrawDimensionEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag);

@@ -168,7 +168,12 @@ QtFont ToQtFont(const FontSpec& spec)
         font.setPixelSize(kProbeSize);
         const QFontMetricsF probe(font);
         const double cell = probe.ascent() + probe.descent();
-        pixelSize = cell > 0 ? int(std::lround(spec.height * kProbeSize / cell)) : spec.height;
+        // In double and held to the largest size: a drawing's text seen close
+        // up asks for heights whose product with the probe overflows an int.
+        pixelSize =
+            cell > 0
+                ? int(std::lround(std::min(double(spec.height) * kProbeSize / cell, double(kMaxPixelSize))))
+                : spec.height;
     }
     font.setPixelSize(std::clamp(pixelSize, 1, kMaxPixelSize));
 

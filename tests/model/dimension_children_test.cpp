@@ -491,4 +491,16 @@ TEST(DimensionValues, ReadsByCodeInAnyOrder)
     EXPECT_FALSE(values.codeOutOfRange);
 }
 
+TEST(DimensionValues, TheDimensionLineHasTwoToFortyOnePoints)
+{
+    EXPECT_EQ(DimensionLinePointCount(15, false), 2);
+    EXPECT_EQ(DimensionLinePointCount(19, true), 3);
+    EXPECT_EQ(DimensionLinePointCount(93, false), 41);
+    EXPECT_EQ(DimensionLinePointCount(95, false), 0);  // point 41 has no codes
+    EXPECT_EQ(DimensionLinePointCount(14, false), 0);  // a single point
+    EXPECT_EQ(DimensionLinePointCount(15, true), 0);
+    EXPECT_EQ(DimensionLinePointCount(0, false), 0);  // would name point -1
+    EXPECT_EQ(DimensionLinePointCount(-7, true), 0);
+}
+
 }  // namespace
