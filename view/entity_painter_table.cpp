@@ -9,6 +9,17 @@ namespace {
 
 constexpr KindPainter kRows[] = {
     {EK_LINE, PainterReach::Dispatch, DrawLineEntity},
+    // The floor-plan elements.
+    {EK_ROOM_RECT, PainterReach::View, DrawRoom},
+    {EK_ROOM_POLYGON, PainterReach::View, DrawRoom},
+    {EK_FITTING_SWING, PainterReach::View, DrawFitting},
+    {EK_FITTING_FRAME, PainterReach::View, DrawFitting},
+    {EK_FITTING_PROJECTING, PainterReach::View, DrawFitting},
+    {EK_FITTING_POLYLINE, PainterReach::View, DrawFitting},
+    {EK_FITTING_END_MARKS, PainterReach::View, DrawFitting},
+    {EK_FITTING_STRIP, PainterReach::View, DrawFitting},
+    {EK_PILLAR, PainterReach::View, DrawPillar},
+    {EK_WALL, PainterReach::View, DrawWall},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this
