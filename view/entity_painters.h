@@ -85,3 +85,22 @@ void DrawLeaderTextEntity(const ViewState& view, DeviceContext& dc, const Entity
 // code beyond point 40.
 void DrawDimensionEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                          int deviceFlag);
+// --- The view's painters of the floor-plan elements (floor_plan_painters.cpp),
+// reached only by the view's passes and DrawEntityAnyKind.
+// Rooms (110, 111): the fill by the fill option, a balcony's half a wall
+// beyond its outline, a rectangular tatami room's mats. Drawn in its own
+// colour for draw modes 0 (not when shown dimmed) and 3, wiped for -1, not
+// at all for the others.
+void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room, int drawMode,
+              int deviceFlag);
+// Walls (160): the band of the wall width and its outline; markers at the
+// corners of a selected wall.
+void DrawWall(const ViewState& view, DeviceContext& dc, const EntityRecord& wall, int drawMode,
+              int deviceFlag);
+// Doors and windows (120 to 125) on the current floor: the opening cut white
+// into the wall band; markers at its ends when selected. No draw mode.
+void DrawFitting(const ViewState& view, DeviceContext& dc, const EntityRecord& fitting, int drawMode,
+                 int deviceFlag);
+// Pillars (150) on the current floor: the footprint blanked white. No draw mode.
+void DrawPillar(const ViewState& view, DeviceContext& dc, const EntityRecord& pillar, int drawMode,
+                int deviceFlag);
