@@ -9,6 +9,11 @@ namespace {
 
 constexpr KindPainter kRows[] = {
     {EK_LINE, PainterReach::Dispatch, DrawLineEntity},
+    // Areas.
+    {EK_SOLID_FILL, PainterReach::Dispatch, DrawSolidFillEntity},
+    {EK_HATCH, PainterReach::Dispatch, DrawHatchEntity},
+    {EK_IMAGE, PainterReach::Dispatch, DrawImageEntity},
+    {EK_POLYGON, PainterReach::Dispatch, DrawPolygonEntity},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this

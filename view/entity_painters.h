@@ -60,3 +60,29 @@ EntityPainter ViewPainterOf(std::int16_t kind);
 // painter with pen codes, clipping and markers takes its place.
 void DrawLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                     int deviceFlag);
+
+// --- Areas (area_painters.cpp): polygons and polylines (90), solid fills
+// (70), hatchings (71) and placed images (80).
+// The polyline through all points in the pen code's pen; thick line types on
+// the screen with square ends and mitred corners. Selected: a marker on
+// every point but the last.
+void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                       int deviceFlag);
+// The boundary filled, outline included, in the display colour: a circle as
+// an ellipse, else a polygon in the context's fill mode with each arc
+// stepped every 6 degrees.
+void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag);
+// The hatch lines of the pattern in the sub-kind, cut by the boundary, with
+// a solid pen m_drawTarget pixels wide.
+void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+// The picture of the file in the entity's text stretched over its corners,
+// faded when dimmed (nothing for a missing or unreadable file); highlighted,
+// selected or wiped, a box in the draw mode's colour. Selected: markers at
+// its snap points.
+void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+// Selection markers at every snap point the entity owns, but for
+// intersections and the quadrant points of arcs (entity_snap_markers.cpp).
+void DrawSnapMarkers(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int deviceFlag);
