@@ -318,6 +318,25 @@ TEST_F(AreaPaintersTest, ImagesShowTheirPictureOrABoxInTheDrawModesColour)
     EXPECT_TRUE(dc_.primitives.empty());
 }
 
+TEST_F(AreaPaintersTest, FiguresThatMissTheContextAreLeftOut)
+{
+    // All beyond the right edge of the 1024-pixel context, one just inside.
+    DrawSolidFillEntity(view_, dc_, Fill({50, 51, 52}, {5000, 300, 100}, 1), kDrawNormal, 0);
+    DrawHatchEntity(view_, dc_, Hatching(2, 50, 50, 30, 2000, 0, 3000, 400), kDrawNormal, 0);
+    DrawPolygonEntity(view_, dc_, PolygonEntity(71, {1100, 0, 1500, 0, 1500, 300}), kDrawNormal, 0);
+    DrawImageEntity(view_, dc_, Image("/nowhere.png"), kDrawSelected, 0);
+    ASSERT_EQ(dc_.primitives.size(), 1u);
+    EXPECT_EQ(dc_.primitives[0].kind, Kind::Rectangle);
+    dc_.primitives.clear();
+    EntityRecord far = Image("/nowhere.png");
+    far.values = {2000, 0, 2100, 100};
+    DrawImageEntity(view_, dc_, far, kDrawSelected, 0);
+    EXPECT_TRUE(dc_.primitives.empty());
+    // A thick polygon whose mitred corner may reach into the context.
+    DrawPolygonEntity(view_, dc_, PolygonEntity(71, {930, 0, 1500, 0, 1500, 300}), kDrawNormal, 0);
+    EXPECT_EQ(dc_.primitives.size(), 1u);
+}
+
 // --- Pixels, on a QtDeviceContext.
 
 QImage Canvas()
@@ -345,10 +364,11 @@ TEST_F(AreaPaintersTest, ADimmedImageIsDrawnFaded)
     EXPECT_NEAR(faded.blue(), 0.6 * 255, 1.5);
 }
 
-TEST_F(AreaPaintersTest, PaintedTwiceUnderNotXorTheAreasLeaveTheImageAsItWas)
+// Polygons of four line types, fills of each figure and the four hatch patterns.
+std::vector<EntityRecord> SampleAreas()
 {
     const double end = 100.0 * std::acos(-1.0) / 180.0;
-    const EntityRecord entities[] = {
+    return {
         PolygonEntity(0, {0, 0, 300, 40, 250, 300, 10, 200, 0, 0}),
         PolygonEntity(61, {0, 0, 300, 40, 250, 300, 10, 200, 0, 0}),
         PolygonEntity(74, {0, 0, 300, 40, 250, 300, 10, 200, 0, 0}),
@@ -364,6 +384,11 @@ TEST_F(AreaPaintersTest, PaintedTwiceUnderNotXorTheAreasLeaveTheImageAsItWas)
         Hatching(2, 40, 30, 60, 0, 0, 500, 400),
         Hatching(3, 40, 60, 15, 0, 0, 500, 400),
     };
+}
+
+TEST_F(AreaPaintersTest, PaintedTwiceUnderNotXorTheAreasLeaveTheImageAsItWas)
+{
+    const std::vector<EntityRecord> entities = SampleAreas();
     QImage original = Canvas();
     for (int y = 0; y < original.height(); y += 7)
         for (int x = 0; x < original.width(); ++x) original.setPixel(x, y, qRgb(x % 256, y % 256, 90));
@@ -376,6 +401,25 @@ TEST_F(AreaPaintersTest, PaintedTwiceUnderNotXorTheAreasLeaveTheImageAsItWas)
         DispatchPainterOf(entity.kind)(view_, dc, entity, kDrawNormal, 0);
         EXPECT_EQ(canvas, original) << entity.kind << " " << entity.penCode << " " << entity.subkind;
         EXPECT_EQ(dc.GetRop2(), RasterOp::NotXorPen);
+    }
+}
+
+TEST_F(AreaPaintersTest, BothDeviceFlagsGiveTheSamePixels)
+{
+    // The view scrolled by (30, 40): its prepared context shifts logical
+    // points; with device flag 1 the painter shifts them itself.
+    QImage scratch = Canvas();
+    QtDeviceContext preparedForConversion(scratch, {30, 40});
+    view_.m_preparedDc = &preparedForConversion;
+    for (const EntityRecord& entity : SampleAreas()) {
+        QImage throughPrepared = Canvas(), converted = Canvas();
+        QtDeviceContext prepared(throughPrepared, {30, 40});
+        QtDeviceContext plain(converted);
+        DispatchPainterOf(entity.kind)(view_, prepared, entity, kDrawNormal, 0);
+        DispatchPainterOf(entity.kind)(view_, plain, entity, kDrawNormal, 1);
+        EXPECT_EQ(throughPrepared, converted)
+            << entity.kind << " " << entity.penCode << " " << entity.subkind;
+        EXPECT_NE(converted, Canvas());
     }
 }
 
