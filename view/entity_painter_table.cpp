@@ -24,6 +24,11 @@ constexpr KindPainter kRows[] = {
     {EK_FITTING_STRIP, PainterReach::View, DrawFitting},
     {EK_PILLAR, PainterReach::View, DrawPillar},
     {EK_WALL, PainterReach::View, DrawWall},
+    // Areas.
+    {EK_SOLID_FILL, PainterReach::Dispatch, DrawSolidFillEntity},
+    {EK_HATCH, PainterReach::Dispatch, DrawHatchEntity},
+    {EK_IMAGE, PainterReach::Dispatch, DrawImageEntity},
+    {EK_POLYGON, PainterReach::Dispatch, DrawPolygonEntity},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this

@@ -104,3 +104,26 @@ void DrawFitting(const ViewState& view, DeviceContext& dc, const EntityRecord& f
 // Pillars (150) on the current floor: the footprint blanked white. No draw mode.
 void DrawPillar(const ViewState& view, DeviceContext& dc, const EntityRecord& pillar, int drawMode,
                 int deviceFlag);
+// --- Areas (area_painters.cpp): polygons and polylines (90), solid fills
+// (70), hatchings (71) and placed images (80).
+// The polyline through all points in the pen code's pen; thick line types on
+// the screen with square ends and mitred corners. Selected: a marker on
+// every point but the last.
+void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                       int deviceFlag);
+// The boundary filled, outline included, in the display colour: a circle as
+// an ellipse, else a polygon in the context's fill mode with each arc
+// stepped every 6 degrees.
+void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag);
+// The hatch lines of the pattern in the sub-kind, cut by the boundary, with
+// a solid pen m_drawTarget pixels wide.
+void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+// The picture of the file in the entity's text stretched over its corners,
+// faded when dimmed (nothing for a missing or unreadable file); highlighted,
+// selected or wiped, a box in the draw mode's colour. Selected: markers at
+// its snap points.
+void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+
