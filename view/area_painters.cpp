@@ -1,6 +1,7 @@
 // The painters of the area entities: polygons (kind 90), solid fills (70),
 // hatchings (71) and placed images (80).
 #include "view/entity_dispatch.h"
+#include "view/entity_draw_mode.h"
 #include "view/entity_painters.h"
 #include "view/entity_pen.h"
 #include "view/fill_boundary.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr std::size_t kHatchParameterCount = 7;  // values 0 to 6; the figures follow
 constexpr double kDimmedImageOpacity = 0.4;
-
-// Draw mode 0 shows an entity on a dimmed floor or layer dimmed.
-int EffectiveDrawMode(const ViewState& view, const EntityRecord& entity, int drawMode)
-{
-    if (drawMode == kDrawNormal && view.GetLayerDisplayMode(entity.floor, entity.layer) == kDisplayDimmed)
-        return kDrawDimmed;
-    return drawMode;
-}
 
 IntPoint ToDevice(const ViewState& view, double x, double y, int deviceFlag)
 {
@@ -109,7 +102,7 @@ void DrawHatchSegment(const ViewState& view, DeviceContext& dc, const HatchSegme
 void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                        int deviceFlag)
 {
-    drawMode = EffectiveDrawMode(view, entity, drawMode);
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
     const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
     const std::size_t count = entity.values.size() / 2;
     std::vector<IntPoint> points;
@@ -146,7 +139,7 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
                                            : ReadBoundaryFigures(entity.codes, entity.values, 0, limit);
     if (walk.figures.empty()) return;
 
-    drawMode = EffectiveDrawMode(view, entity, drawMode);
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
     const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
     const BoundaryFigure& first = walk.figures.front();
     if (first.kind == BoundaryFigure::Kind::Circle) {
@@ -178,7 +171,7 @@ void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
     const std::vector<HatchSegment> segments = HatchSegments(walk.figures, parameters, entity.subkind);
     if (segments.empty()) return;
 
-    drawMode = EffectiveDrawMode(view, entity, drawMode);
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
     const PenSpec previousPen = dc.SelectPen(
         MakePen(PenStyle::Solid, view.m_drawTarget, view.GetDisplayColour(drawMode, entity.colour)));
     for (const HatchSegment& segment : segments) DrawHatchSegment(view, dc, segment, deviceFlag);
@@ -190,7 +183,7 @@ void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
 {
     const std::vector<float>& v = entity.values;
     if (v.size() < 4) return;
-    drawMode = EffectiveDrawMode(view, entity, drawMode);
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
     const IntPoint a = ToDevice(view, v[0], v[1], deviceFlag);
     const IntPoint b = ToDevice(view, v[2], v[3], deviceFlag);
     const IntPoint topLeft{std::min(a.x, b.x), std::min(a.y, b.y)};
