@@ -14,9 +14,20 @@
 // desktop) is drawn in its device-independent pixels: coordinates, sizes and
 // clipping are in those, while one-pixel pens and text use every physical
 // pixel, so that the picture stays sharp.
+//
+// Figures far larger than the surface (a circle of a kilometre seen up close)
+// neither hang Qt's rasteriser nor make it allocate without bound: a
+// primitive whose bounds (with its pen) miss the target (the surface within
+// the clip) is skipped, and QPainter is handed only coordinates within
+// kGuardMargin pixels of the target. A figure that reaches further is cut to
+// the target widened by its pen's reach first (lines as segments, fills as
+// polygons, curves flattened finely only where they come near), which leaves
+// what shows unchanged but for the dash phase of paths; anything within the
+// bound is handed over as it is.
 #pragma once
 
 #include "platform/device_context.h"
+#include "platform/figure_clipping.h"
 #include "platform/qt/qt_gdi_objects.h"
 
 #include <QImage>
@@ -29,6 +40,11 @@
 
 class QtDeviceContext : public DeviceContext {
 public:
+    // How far beyond the target QPainter may be given coordinates.
+    // Within this, Qt also keeps the dashes of wide pens: beyond some ten
+    // thousand repetitions it draws them solid.
+    static constexpr int kGuardMargin = 1 << 14;
+
     // Draws into image, which must outlive the context. With a scroll position
     // the viewport origin is its negative, so logical coordinates of the
     // scrolled view land on the visible image (the view's prepared context).
@@ -68,6 +84,19 @@ protected:
 
 private:
     using DrawFunction = std::function<void(QPainter&)>;
+    // Where a figure of these bounds (device units, pen included) lies.
+    enum class Reach { Misses, Fits, Far };
+    Reach ReachOf(const ClipBox& bounds) const;
+    // The surface within the clip, device units.
+    ClipBox TargetBox() const;
+    // The target widened by the pen's reach (at most half the guard margin):
+    // what a far figure is cut to, so that the cut ends and their caps and
+    // joins lie outside the target.
+    ClipBox CutBox() const;
+    // Far figures, cut to CutBox(): open polylines, and closed outlines with
+    // their fill.
+    void StrokeFarPolylines(std::span<const PointF> points);
+    void PaintFarPolygon(std::vector<PointF> ring);
     // Runs draw with the painter set up for the context's state, under raster
     // operation op; bounds (device units) must contain everything draw touches.
     // singleStroke says that Qt touches each pixel of the figure once, so that
