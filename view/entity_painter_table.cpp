@@ -9,6 +9,15 @@ namespace {
 
 constexpr KindPainter kRows[] = {
     {EK_LINE, PainterReach::Dispatch, DrawLineEntity},
+    // Points, lines, curves, outline bands, circles and arcs.
+    {EK_POINT, PainterReach::Dispatch, DrawPointEntity},
+    {EK_HORIZONTAL_LINE, PainterReach::Dispatch, DrawEndlessLineEntity},
+    {EK_VERTICAL_LINE, PainterReach::Dispatch, DrawEndlessLineEntity},
+    {EK_SPLINE, PainterReach::Dispatch, DrawSplineEntity},
+    {EK_FREE_CURVE, PainterReach::Dispatch, DrawFreeCurveEntity},
+    {EK_WIDE_LINE, PainterReach::Dispatch, DrawWideLineEntity},
+    {EK_CIRCLE, PainterReach::Dispatch, DrawCircleEntity},
+    {EK_ARC, PainterReach::Dispatch, DrawCircleEntity},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this

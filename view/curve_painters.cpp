@@ -1,0 +1,39 @@
+// Splines (24) and free curves (26).
+#include "view/entity_painters.h"
+
+#include "model/snap_crossings.h"
+#include "view/entity_dispatch.h"
+#include "view/entity_draw_mode.h"
+#include "view/entity_pen.h"
+#include "view/linear_painting.h"
+
+void DrawSplineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                      int deviceFlag)
+{
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
+    {
+        // The same polyline that snapping takes the spline as.
+        const std::vector<IntPoint> points = TargetPoints(view, SplinePolyline(entity), deviceFlag);
+        EntityStroke stroke(dc, view, entity.penCode, drawMode, colour);
+        if (!stroke.Printing())
+            dc.SelectPen(DrawTargetScreenPen(entity.penCode, drawMode, colour, view.m_drawTarget));
+        stroke.Polyline(points);
+    }
+    if (entity.state != ES_SELECTED) return;
+    // Every control point but the doubled last one: the first clicked point
+    // twice, then the others.
+    const std::vector<Point2> clicked = StoredPoints(entity);
+    if (clicked.empty()) return;
+    DrawSnapMarker(view, float(clicked.front().x), float(clicked.front().y), dc, deviceFlag);
+    for (Point2 p : clicked) DrawSnapMarker(view, float(p.x), float(p.y), dc, deviceFlag);
+}
+
+void DrawFreeCurveEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag)
+{
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const std::vector<IntPoint> points = TargetPoints(view, StoredPoints(entity), deviceFlag);
+    EntityStroke stroke(dc, view, entity.penCode, drawMode, view.GetDisplayColour(drawMode, entity.colour));
+    stroke.Polyline(points);
+}
