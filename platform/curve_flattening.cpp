@@ -104,36 +104,22 @@ std::vector<PointF> FlattenEllipseNear(PointF centre, double a, double b, double
         std::abs(a) > kLargestFlattenedRadius || std::abs(b) > kLargestFlattenedRadius)
         return points;
     constexpr double kLargestStep = std::numbers::pi / 4.0;
-    // Within region the curve goes through whole pixels at most this far
-    // apart, as FlattenEllipseArc places its points, so that it runs
-    // through the pixels the true curve runs through.
-    constexpr double kStepWithin = 2.0;
     const double radius = std::max({std::abs(a), std::abs(b), 1e-9});
     const double fine = std::min(FineStep(radius), kLargestStep);
     const auto at = [&](double t) { return PointF{centre.x + a * std::cos(t), centre.y - b * std::sin(t)}; };
-    const auto placed = [&](PointF p) {
-        return region.Contains(p) ? PointF{std::round(p.x), std::round(p.y)} : p;
-    };
     const double end = t0 + sweep;
     double t = t0;
-    PointF exact = at(t);
-    points.push_back(placed(exact));
+    points.push_back(at(t));
     while (t < end) {
-        // The curve moves at most radius * step over a step. Outside region,
-        // at a distance d, a step may go as far as keeps both the curve and
-        // its chord (which strays radius * step^2 / 8 from it) a quarter of d
-        // away, or else d and a little more: never across region at once.
-        const double d = region.DistanceTo(exact);
-        double step = std::min(fine, kStepWithin / radius);
-        if (d > 0.0) {
-            const double safe = std::min(d / (4.0 * radius), std::sqrt(2.0 * d / radius));
-            step = std::max(safe, std::min(fine, (d + kStepWithin) / radius));
-        }
-        step = std::min(step, kLargestStep);
+        // Chords stray at most a quarter pixel from the curve. Away from
+        // region, at a distance d, a step may be longer as long as the curve
+        // (which moves at most radius * step) and its chord (which strays
+        // radius * step^2 / 8 from it) keep three quarters of d away.
+        const double d = region.DistanceTo(points.back());
+        const double safe = std::min(d / (4.0 * radius), std::sqrt(2.0 * d / radius));
+        const double step = std::clamp(safe, fine, kLargestStep);
         t = end - t <= step ? end : t + step;
-        exact = at(t);
-        const PointF p = placed(exact);
-        if (p != points.back()) points.push_back(p);
+        points.push_back(at(t));
     }
     return points;
 }

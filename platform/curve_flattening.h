@@ -21,13 +21,12 @@ IntPoint EllipseRayPoint(const IntRect& box, IntPoint p);
 std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end);
 
 // The ellipse (cx + a cos t, cy - b sin t) from t = t0 over sweep radians,
-// for a figure that may be far larger than region: within region through
-// whole pixels every two pixels or so, and elsewhere in chords that keep as
-// far from region as the curve they stand for. Cut to region
+// for a figure that may be far larger than region: in chords within a
+// quarter pixel of the curve near region, and elsewhere in chords that keep
+// as far from region as the curve they stand for. Cut to region
 // (ClipPolylineToBox, ClipPolygonToBox) it shows what the true curve shows
-// there, in a few hundred points (plus those within region) however large it
-// is. Non-finite input, and half axes beyond kLargestFlattenedRadius, give no
-// points.
+// there, in a few hundred points however large it is. Non-finite input, and
+// half axes beyond kLargestFlattenedRadius, give no points.
 inline constexpr double kLargestFlattenedRadius =
     1099511627776.0;  // 2^40: doubles still place it within 1/4096 pixel
 std::vector<PointF> FlattenEllipseNear(PointF centre, double a, double b, double t0, double sweep,

@@ -67,6 +67,16 @@ QPolygonF ToQPolygonF(std::span<const PointF> points)
     return polygon;
 }
 
+// The points of a curve flattened exactly, as Qt should rasterise them: it
+// centres pixel i on i + 0.5, while FlattenEllipseArc puts a point on the
+// pixel whose whole coordinate is nearest, so that a far curve and the same
+// curve within reach show in the same pixels.
+std::vector<PointF> AsWholePixelCurve(std::vector<PointF> points)
+{
+    for (PointF& p : points) p = {p.x + 0.5, p.y + 0.5};
+    return points;
+}
+
 // The pen of one piece of a cut polyline. A wide dashed pen has its dashes
 // shifted so that they fall where they would on the whole polyline. Qt starts
 // the dashes of a one-pixel pen afresh where a line enters the surface, so a
@@ -410,14 +420,14 @@ void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, A
     const Reach reach = ReachOf(ClipBoxOf(box).Widened(PenMargin()));
     if (reach == Reach::Misses) return;
     if (reach == Reach::Far) {
-        std::vector<PointF> points = FlattenEllipseArcNear(box, start, end, CutBox());
+        std::vector<PointF> points = AsWholePixelCurve(FlattenEllipseArcNear(box, start, end, CutBox()));
         if (kind == ArcKind::Open) {
             if (GetPen().style != PenStyle::Null) StrokeFarPolylines(points);
             return;
         }
         if (kind == ArcKind::Pie) {
             const IntPoint centre = EllipseCentre(box);
-            points.insert(points.begin(), PointF{double(centre.x), double(centre.y)});
+            points.insert(points.begin(), PointF{centre.x + 0.5, centre.y + 0.5});
         }
         PaintFarPolygon(std::move(points));
         return;
@@ -452,7 +462,7 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
         case Reach::Misses:
             return;
         case Reach::Far:
-            PaintFarPolygon(FlattenEllipseArcNear(box, corner, corner, CutBox()));
+            PaintFarPolygon(AsWholePixelCurve(FlattenEllipseArcNear(box, corner, corner, CutBox())));
             return;
         case Reach::Fits:
             DevPolygon(FlattenEllipseArc(box, corner, corner));

@@ -97,20 +97,17 @@ TEST(FlattenEllipseNear, AKilometreCircleIsFineWhereItPassesTheBoxAndCoarseElsew
     EXPECT_LT(points.size(), 1000u);
     const std::vector<PolylinePiece> pieces = ClipPolylineToBox(points, region);
     ASSERT_EQ(pieces.size(), 1u);
-    // Within the box through whole pixels a step or two apart, each the
-    // nearest to the circle.
+    // Within a quarter pixel of the circle all along.
     const std::vector<PointF>& run = pieces[0].points;
-    ASSERT_GT(run.size(), 30u);
-    for (std::size_t i = 1; i + 1 < run.size(); ++i) {
-        EXPECT_EQ(run[i], (PointF{std::round(run[i].x), std::round(run[i].y)}));
-        EXPECT_LE(OffCircle(run[i], centre, r), std::sqrt(0.5));
-        EXPECT_LE(std::max(std::abs(run[i].x - run[i - 1].x), std::abs(run[i].y - run[i - 1].y)), 2.0);
+    for (std::size_t i = 1; i < run.size(); ++i) {
+        EXPECT_LT(OffCircle(run[i], centre, r), 0.26);
+        EXPECT_LT(OffCircle({(run[i].x + run[i - 1].x) / 2, (run[i].y + run[i - 1].y) / 2}, centre, r), 0.26);
     }
     // It runs through the box from top to bottom.
     const ClipBox ends = BoundsOf(pieces[0].points);
     EXPECT_EQ(ends.minY, region.minY);
     EXPECT_EQ(ends.maxY, region.maxY);
-    EXPECT_NEAR(ends.minX, 15.0, 1.0);
+    EXPECT_NEAR(ends.minX, 15.0, 0.26);
 
     // A box deep inside the circle sees nothing of it, a fill all of it.
     const ClipBox inside{centre.x - 100, centre.y - 100, centre.x + 100, centre.y + 100};
