@@ -13,12 +13,11 @@ void DrawSplineEntity(const ViewState& view, DeviceContext& dc, const EntityReco
     drawMode = ResolvedDrawMode(view, entity, drawMode);
     const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
     {
-        // The same polyline that snapping takes the spline as.
-        const std::vector<IntPoint> points = TargetPoints(view, SplinePolyline(entity), deviceFlag);
         EntityStroke stroke(dc, view, entity.penCode, drawMode, colour);
         if (!stroke.Printing())
             dc.SelectPen(DrawTargetScreenPen(entity.penCode, drawMode, colour, view.m_drawTarget));
-        stroke.Polyline(points);
+        // The same polyline that snapping takes the spline as.
+        StrokeWorldPolyline(view, dc, stroke, SplinePolyline(entity), deviceFlag);
     }
     if (entity.state != ES_SELECTED) return;
     // Every control point but the doubled last one: the first clicked point
@@ -33,7 +32,6 @@ void DrawFreeCurveEntity(const ViewState& view, DeviceContext& dc, const EntityR
                          int deviceFlag)
 {
     drawMode = ResolvedDrawMode(view, entity, drawMode);
-    const std::vector<IntPoint> points = TargetPoints(view, StoredPoints(entity), deviceFlag);
     EntityStroke stroke(dc, view, entity.penCode, drawMode, view.GetDisplayColour(drawMode, entity.colour));
-    stroke.Polyline(points);
+    StrokeWorldPolyline(view, dc, stroke, StoredPoints(entity), deviceFlag);
 }

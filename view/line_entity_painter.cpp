@@ -9,28 +9,6 @@
 
 namespace {
 
-// Moves the stroke to a and draws to b, both world points. A segment that
-// reaches far beyond the clip box (one printed in full however long it is)
-// is cut to the clip box first, in double precision, so that its visible
-// part keeps its direction.
-void StrokeSegment(const ViewState& view, DeviceContext& dc, EntityStroke& stroke, Point2 a, Point2 b,
-                   int deviceFlag)
-{
-    IntPoint from = TargetPoint(view, a, deviceFlag);
-    IntPoint to = TargetPoint(view, b, deviceFlag);
-    const PointF ends[] = {TargetPointF(view, a, deviceFlag), TargetPointF(view, b, deviceFlag)};
-    const ClipBox clip = TargetClipBox(dc);
-    if (!clip.Widened(kFarFigureReach).Contains(BoundsOf(ends))) {
-        PointF cutFrom = ends[0];
-        PointF cutTo = ends[1];
-        if (!ClipSegmentToBox(clip.Widened(kFarFigureCutMargin), cutFrom, cutTo)) return;
-        if (cutFrom != ends[0]) from = Rounded(cutFrom);
-        if (cutTo != ends[1]) to = Rounded(cutTo);
-    }
-    stroke.MoveTo(from);
-    stroke.LineTo(to);
-}
-
 // Selected lines of their own or of a placed part show their ends; those of
 // symbols, rooms and dimensions do not.
 bool MarksEnds(const EntityRecord& line)
@@ -54,7 +32,8 @@ void DrawLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord
     {
         EntityStroke stroke(dc, view, entity.penCode, drawMode,
                             view.GetDisplayColour(drawMode, entity.colour));
-        StrokeSegment(view, dc, stroke, {x1, y1}, {x2, y2}, deviceFlag);
+        const Point2 ends[] = {{x1, y1}, {x2, y2}};
+        StrokeWorldPolyline(view, dc, stroke, ends, deviceFlag);
     }
     if (MarksEnds(entity)) {
         DrawSnapMarker(view, x1, y1, dc, deviceFlag);

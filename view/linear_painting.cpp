@@ -49,6 +49,23 @@ ClipBox TargetClipBox(const DeviceContext& dc)
     return ClipBoxOf(dc.GetClipBox());
 }
 
+void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
+                         std::span<const Point2> world, int deviceFlag)
+{
+    std::vector<PointF> exact;
+    exact.reserve(world.size());
+    for (Point2 p : world) exact.push_back(TargetPointF(view, p, deviceFlag));
+    const ClipBox clip = TargetClipBox(dc);
+    if (clip.Widened(kFarFigureReach).Contains(BoundsOf(exact))) {
+        stroke.Polyline(TargetPoints(view, world, deviceFlag));
+        return;
+    }
+    for (const PolylinePiece& piece : ClipPolylineToBox(exact, clip.Widened(kFarFigureCutMargin))) {
+        stroke.MoveTo(Rounded(piece.points.front()));
+        for (std::size_t i = 1; i < piece.points.size(); ++i) stroke.LineTo(Rounded(piece.points[i]));
+    }
+}
+
 PenSpec DrawTargetScreenPen(std::int16_t penCode, int drawMode, COLORREF colour, int drawTarget)
 {
     PenSpec pen = ScreenPenOf(penCode, drawMode, colour);

@@ -7,6 +7,7 @@
 #include "geometry/point2.h"
 #include "platform/device_context.h"
 #include "platform/figure_clipping.h"
+#include "view/entity_pen.h"
 #include "view/view_state.h"
 
 #include <cstdint>
@@ -29,6 +30,14 @@ PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag);
 inline constexpr double kFarFigureReach = 1 << 20;
 inline constexpr double kFarFigureCutMargin = 1024;  // beyond any pen's width
 ClipBox TargetClipBox(const DeviceContext& dc);
+
+// Strokes the polyline through the world points. One that reaches further
+// than kFarFigureReach beyond the clip box is cut to it first, in double
+// precision, so that its visible part keeps its direction (logical
+// coordinates saturate) and printed dashes are counted out only near the
+// page; its dashes then start afresh where it enters.
+void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
+                         std::span<const Point2> world, int deviceFlag);
 
 // The screen pen of the endless lines and the spline, whose width follows
 // the draw target d (m_drawTarget): 2d, 4d, 8d for line types 5, 6, 7; one

@@ -186,6 +186,14 @@ TEST_F(LinearPaintersImageTest, ACircleAndALineAMillionKilometresLongSeenUpClose
     for (int column = 3; column < width - 3; column += 7)
         EXPECT_TRUE(InkNear(image, column, deviceY(lineY((column + originX) / perMm)), blue))
             << "column " << column;
+    // So is a free curve along the same line.
+    EntityRecord& curve = Add(EK_FREE_CURVE, {x1, y1, x2, y2}, 0, 0, kBlue);
+    image.fill(Qt::white);
+    Paint(image, curve);
+    EXPECT_NEAR(inked(image, blue), width, 4);
+    for (int column = 3; column < width - 3; column += 7)
+        EXPECT_TRUE(InkNear(image, column, deviceY(lineY((column + originX) / perMm)), blue))
+            << "column " << column;
 
     // In print, dotted on a page of 5000 pixels at 1:100, both are cut to
     // the page before their dots are counted out.
@@ -194,9 +202,10 @@ TEST_F(LinearPaintersImageTest, ACircleAndALineAMillionKilometresLongSeenUpClose
     perMm = view_.m_printerPixelsPerMm / 100.0;
     circle.penCode = 13;
     line.penCode = 13;
-    for (const EntityRecord* figure : {&circle, &line}) {
+    curve.penCode = 13;
+    for (const EntityRecord* figure : {&circle, &line, &curve}) {
         if (figure == &circle) centreOn(px, py, 5000, 5000);
-        if (figure == &line) centreOn(kX, lineY(kX), 5000, 5000);
+        if (figure != &circle) centreOn(kX, lineY(kX), 5000, 5000);
         RecordingDeviceContext page({5000, 5000}, true, 600);
         DispatchPainterOf(figure->kind)(view_, page, *figure, kDrawNormal, 0);
         ASSERT_EQ(page.primitives.size(), 1u);
