@@ -9,6 +9,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 
@@ -264,7 +265,8 @@ TEST_F(LinearPaintersImageTest, APictureOfEveryKind)
     paint(Add(EK_FREE_CURVE, join({at(340, 10), at(370, 90), at(400, 10), at(430, 90)}), 23, 0,
               RGB(0, 120, 120)));
     paint(Add(EK_VERTICAL_LINE, join({at(595, 0), {9999999, 9999999}}), 13, 0, RGB(128, 128, 128)));
-    ASSERT_TRUE(image.save(QDir::current().filePath("linear_painters.png")));
+    // Kept beside the test program for a look.
+    ASSERT_TRUE(image.save(QDir(QCoreApplication::applicationDirPath()).filePath("linear_painters.png")));
 
     const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
     // A porch shows its outline; a balcony two rings half a wall width
