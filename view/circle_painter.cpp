@@ -38,7 +38,8 @@ Point2 RadialPoint(const CircleFigure& f, double degrees)
 // The visible parts of a circle far larger than the clip box, cut to it in
 // double precision: its box in logical units would saturate, and a rasteriser
 // would flatten a circle of millions of pixels too coarsely to show where it
-// runs.
+// runs. None for a radius beyond kLargestFlattenedRadius device units, which
+// doubles no longer place to the pixel.
 std::vector<PolylinePiece> FarCircleParts(const ViewState& view, const DeviceContext& dc,
                                           const CircleFigure& f, int deviceFlag)
 {
@@ -100,15 +101,6 @@ void TraceQuarters(EntityStroke& stroke, const IntRect& box)
     stroke.PolyBezierTo(At(mx + kw, t), At(r, my - kh), At(r, my));
     stroke.PolyBezierTo(At(r, my + kh), At(mx + kw, b), At(mx, b));
     stroke.PolyBezierTo(At(mx - kw, b), At(l, my + kh), At(l, my));
-}
-
-template <typename Stroke>
-void TracePieces(Stroke& stroke, const std::vector<PolylinePiece>& pieces)
-{
-    for (const PolylinePiece& piece : pieces) {
-        stroke.MoveTo(Rounded(piece.points.front()));
-        for (std::size_t i = 1; i < piece.points.size(); ++i) stroke.LineTo(Rounded(piece.points[i]));
-    }
 }
 
 }  // namespace

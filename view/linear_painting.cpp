@@ -60,10 +60,7 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
         stroke.Polyline(TargetPoints(view, world, deviceFlag));
         return;
     }
-    for (const PolylinePiece& piece : ClipPolylineToBox(exact, clip.Widened(kFarFigureCutMargin))) {
-        stroke.MoveTo(Rounded(piece.points.front()));
-        for (std::size_t i = 1; i < piece.points.size(); ++i) stroke.LineTo(Rounded(piece.points[i]));
-    }
+    TracePieces(stroke, ClipPolylineToBox(exact, clip.Widened(kFarFigureCutMargin)));
 }
 
 PenSpec DrawTargetScreenPen(std::int16_t penCode, int drawMode, COLORREF colour, int drawTarget)

@@ -31,6 +31,17 @@ inline constexpr double kFarFigureReach = 1 << 20;
 inline constexpr double kFarFigureCutMargin = 1024;  // beyond any pen's width
 ClipBox TargetClipBox(const DeviceContext& dc);
 
+// MoveTo the start of every piece and LineTo its other points, on a device
+// context or an EntityStroke.
+template <typename Stroke>
+void TracePieces(Stroke& stroke, std::span<const PolylinePiece> pieces)
+{
+    for (const PolylinePiece& piece : pieces) {
+        stroke.MoveTo(Rounded(piece.points.front()));
+        for (std::size_t i = 1; i < piece.points.size(); ++i) stroke.LineTo(Rounded(piece.points[i]));
+    }
+}
+
 // Strokes the polyline through the world points. One that reaches further
 // than kFarFigureReach beyond the clip box is cut to it first, in double
 // precision, so that its visible part keeps its direction (logical
