@@ -506,15 +506,24 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
     if (brush.style == BrushStyle::Null) return;
     const Reach reach = ReachOf(BoundsOf(points));
     if (reach == Reach::Misses) return;
-    const QPolygonF polygon = reach == Reach::Far
-                                  ? ToQPolygonF(ClipPolygonToBox(ToPointsF(points), TargetBox().Widened(1)))
-                                  : QPolygonF(ToQPolygon(points));
-    Paint(polygon.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1), RasterOp::CopyPen,
-          [&](QPainter& painter) {
-              painter.setPen(Qt::NoPen);
-              painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
-              painter.drawPolygon(polygon, mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
-          });
+    const Qt::FillRule rule = mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
+    if (reach == Reach::Far) {
+        const QPolygonF cut = ToQPolygonF(ClipPolygonToBox(ToPointsF(points), TargetBox().Widened(1)));
+        if (cut.isEmpty()) return;
+        Paint(cut.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1), RasterOp::CopyPen,
+              [&](QPainter& painter) {
+                  painter.setPen(Qt::NoPen);
+                  painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
+                  painter.drawPolygon(cut, rule);
+              });
+        return;
+    }
+    const QPolygon polygon = ToQPolygon(points);
+    Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
+        painter.drawPolygon(polygon, rule);
+    });
 }
 
 void QtDeviceContext::DevSetPixel(IntPoint p, COLORREF colour)
