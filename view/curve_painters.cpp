@@ -32,6 +32,12 @@ void DrawFreeCurveEntity(const ViewState& view, DeviceContext& dc, const EntityR
                          int deviceFlag)
 {
     drawMode = ResolvedDrawMode(view, entity, drawMode);
-    EntityStroke stroke(dc, view, entity.penCode, drawMode, view.GetDisplayColour(drawMode, entity.colour));
+    // A wipe prints solid too: the dotted and dashed types as the solid line
+    // of their pen.
+    const PenCodeParts pen = SplitPenCode(entity.penCode);
+    const bool dashed = pen.lineType >= 1 && pen.lineType <= 4;
+    const std::int16_t penCode =
+        drawMode == kDrawWipe && dashed ? std::int16_t(pen.penNumber) : entity.penCode;
+    EntityStroke stroke(dc, view, penCode, drawMode, view.GetDisplayColour(drawMode, entity.colour));
     StrokeWorldPolyline(view, dc, stroke, StoredPoints(entity), deviceFlag);
 }

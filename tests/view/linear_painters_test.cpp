@@ -291,13 +291,18 @@ TEST_F(LinearPaintersTest, AFreeCurveIsItsPolylineAndPrintsDottedLikeALine)
     EXPECT_EQ(drawn[0].pen.style, PenStyle::Dash);
 
     Print();
-    const auto printed =
-        Painted(DrawFreeCurveEntity, Add(EK_FREE_CURVE, {kX, kY, kX + 1000, kY, kX + 1000, kY + 1000}, 13));
+    EntityRecord& curve = Add(EK_FREE_CURVE, {kX, kY, kX + 1000, kY, kX + 1000, kY + 1000}, 13);
+    const auto printed = Painted(DrawFreeCurveEntity, curve);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].pen, MakeGeometricPen(12, kOwn, PenEndCap::Flat, PenJoin::Miter));
     // 472 pixels in runs of 23: ten dots with the corner inside the sixth.
     ASSERT_EQ(printed[0].figures.size(), 11u);
     EXPECT_EQ(printed[0].figures[5].size(), 3u);
+    // A wipe prints solid, in the same width.
+    const auto wiped = Painted(DrawFreeCurveEntity, curve, kDrawWipe);
+    ASSERT_EQ(wiped.size(), 1u);
+    EXPECT_EQ(wiped[0].figures.size(), 1u);
+    EXPECT_EQ(wiped[0].pen.width, 12);
 }
 
 TEST_F(LinearPaintersTest, OutlineBandsByRoomType)
