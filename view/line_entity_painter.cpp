@@ -24,10 +24,13 @@ void DrawLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord
     if (entity.values.size() < 4) return;
     float x1 = entity.values[0], y1 = entity.values[1], x2 = entity.values[2], y2 = entity.values[3];
     // The screen shows only what lies in the window; print has no window.
-    if (!view.m_printing) {
-        const VisibleRect& r = view.m_visibleRect;
-        if (ClipSegmentToRect(r.left, r.bottom, r.right, r.top, x1, y1, x2, y2) != 0) return;
-    }
+    // Before a paint pass has measured the window its rectangle has no area:
+    // then nothing is cut here and the device context's clip does it.
+    const VisibleRect& r = view.m_visibleRect;
+    const bool measured = r.left < r.right && r.bottom < r.top;
+    if (!view.m_printing && measured &&
+        ClipSegmentToRect(r.left, r.bottom, r.right, r.top, x1, y1, x2, y2) != 0)
+        return;
     drawMode = ResolvedDrawMode(view, entity, drawMode);
     {
         EntityStroke stroke(dc, view, entity.penCode, drawMode,

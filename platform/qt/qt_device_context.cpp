@@ -334,52 +334,89 @@ QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
 
 ClipBox QtDeviceContext::CutBox() const
 {
-    return TargetBox().Widened(std::min(PenMargin(), kGuardMargin / 2) + 1);
+    return TargetBox().Widened(std::min(PenMargin(), kGuardMargin) + 1);
 }
 
-void QtDeviceContext::StrokeFarPolylines(std::span<const PointF> points)
+ClipBox QtDeviceContext::ReachBox() const
 {
+    return TargetBox().Widened(PenMargin() + 1);
+}
+
+QtDeviceContext::FarStroke QtDeviceContext::MakeFarStroke(const std::vector<FarFigure>& figures) const
+{
+    FarStroke stroke;
+    const PenSpec& spec = GetPen();
+    if (spec.style == PenStyle::Null) return stroke;
+    const QPen pen = ToQPen(spec);
+    const bool wide = spec.geometric ? spec.width > 1 : spec.width >= 2;
+    if (wide && pen.style() == Qt::SolidLine) {
+        // A wide pen may reach the target from far beyond any cut: its
+        // outline is made from the whole figure, in doubles, and only the
+        // part of it on the target filled. The stroker takes the width from
+        // the pen's own spec, since a QPen refuses widths from 32768 on.
+        QPainterPath path;
+        for (const FarFigure& figure : figures) {
+            if (figure.points.empty()) continue;
+            path.moveTo(figure.points.front().x, figure.points.front().y);
+            for (std::size_t i = 1; i < figure.points.size(); ++i)
+                path.lineTo(figure.points[i].x, figure.points[i].y);
+            if (figure.closed) path.closeSubpath();
+        }
+        QPainterPath target;
+        target.addRect(QRectF(ToQRect(TargetBox().Widened(2))));
+        QPainterPathStroker stroker(pen);
+        stroker.setWidth(spec.width);
+        stroke.outline = stroker.createStroke(path).intersected(target);
+        stroke.outlineColour = pen.color();
+        return stroke;
+    }
     const ClipBox cut = CutBox();
-    const std::vector<PolylinePiece> pieces = ClipPolylineToBox(points, cut);
-    if (pieces.empty()) return;
-    const QPen pen = ToQPen(GetPen());
+    for (const FarFigure& figure : figures) {
+        std::vector<PointF> points = figure.points;
+        if (figure.closed && !points.empty()) points.push_back(points.front());
+        for (const PolylinePiece& piece : ClipPolylineToBox(points, cut))
+            stroke.lines.push_back({ToQPolygonF(piece.points), PenForPiece(pen, piece)});
+    }
+    return stroke;
+}
+
+void QtDeviceContext::FarStroke::Draw(QPainter& painter) const
+{
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [line, pen] : lines) {
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+    }
+    if (!outline.isEmpty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(outlineColour);
+        painter.drawPath(outline);
+    }
+}
+
+void QtDeviceContext::StrokeFar(const std::vector<FarFigure>& figures)
+{
+    const FarStroke stroke = MakeFarStroke(figures);
+    if (stroke.Empty()) return;
     Paint(
-        ToQRect(cut), GetRop2(),
-        [&](QPainter& painter) {
-            painter.setBrush(Qt::NoBrush);
-            for (const PolylinePiece& piece : pieces) {
-                painter.setPen(PenForPiece(pen, piece));
-                painter.drawPolyline(ToQPolygonF(piece.points));
-            }
-        },
-        IsSingleStrokePen());
+        ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) { stroke.Draw(painter); }, IsSingleStrokePen());
 }
 
 void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
 {
     if (ring.empty()) return;
-    const ClipBox cut = CutBox();
     std::vector<PointF> fill;
-    if (GetBrush().style != BrushStyle::Null) fill = ClipPolygonToBox(ring, cut);
-    std::vector<PolylinePiece> outline;
-    if (GetPen().style != PenStyle::Null) {
-        ring.push_back(ring.front());
-        outline = ClipPolylineToBox(ring, cut);
-    }
-    if (fill.empty() && outline.empty()) return;
+    if (GetBrush().style != BrushStyle::Null) fill = ClipPolygonToBox(ring, TargetBox().Widened(2));
+    const FarStroke outline = MakeFarStroke({{std::move(ring), true}});
+    if (fill.empty() && outline.Empty()) return;
     const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
-    const QPen pen = ToQPen(GetPen());
-    Paint(ToQRect(cut), GetRop2(), [&](QPainter& painter) {
+    Paint(ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) {
         if (!fill.empty()) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(ToQBrush(GetBrush(), GetBkMode(), GetBkColour()));
             painter.drawPolygon(ToQPolygonF(fill), rule);
         }
-        painter.setBrush(Qt::NoBrush);
-        for (const PolylinePiece& piece : outline) {
-            painter.setPen(PenForPiece(pen, piece));
-            painter.drawPolyline(ToQPolygonF(piece.points));
-        }
+        outline.Draw(painter);
     });
 }
 
@@ -392,7 +429,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Misses:
             return;
         case Reach::Far:
-            StrokeFarPolylines(ToPointsF(points));
+            StrokeFar({{ToPointsF(points), false}});
             return;
         case Reach::Fits:
             break;
@@ -420,9 +457,10 @@ void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, A
     const Reach reach = ReachOf(ClipBoxOf(box).Widened(PenMargin()));
     if (reach == Reach::Misses) return;
     if (reach == Reach::Far) {
-        std::vector<PointF> points = AsWholePixelCurve(FlattenEllipseArcNear(box, start, end, CutBox()));
+        // Fine wherever the pen may reach the target from.
+        std::vector<PointF> points = AsWholePixelCurve(FlattenEllipseArcNear(box, start, end, ReachBox()));
         if (kind == ArcKind::Open) {
-            if (GetPen().style != PenStyle::Null) StrokeFarPolylines(points);
+            StrokeFar({{std::move(points), false}});
             return;
         }
         if (kind == ArcKind::Pie) {
@@ -445,11 +483,16 @@ void QtDeviceContext::DevRectangle(const IntRect& box)
 {
     const Reach reach = ReachOf(ClipBoxOf(box).Widened(PenMargin()));
     if (reach == Reach::Misses) return;
-    // Edges moved out to the cut box are beyond the pen's reach of the target.
-    const IntRect drawn = reach == Reach::Far ? Clamped(box, CutBox()) : box;
-    Paint(BoxBounds(drawn, PenMargin()), GetRop2(), [&](QPainter& painter) {
+    if (reach == Reach::Far) {
+        // The outline as drawn: right and bottom edges left out.
+        const double r = std::max(box.left, box.right - 1), b = std::max(box.top, box.bottom - 1);
+        PaintFarPolygon(
+            {{double(box.left), double(box.top)}, {r, double(box.top)}, {r, b}, {double(box.left), b}});
+        return;
+    }
+    Paint(BoxBounds(box, PenMargin()), GetRop2(), [&](QPainter& painter) {
         SelectOutlineAndFill(painter);
-        painter.drawRect(FigureRect(drawn));
+        painter.drawRect(FigureRect(box));
     });
 }
 
@@ -462,7 +505,7 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
         case Reach::Misses:
             return;
         case Reach::Far:
-            PaintFarPolygon(AsWholePixelCurve(FlattenEllipseArcNear(box, corner, corner, CutBox())));
+            PaintFarPolygon(AsWholePixelCurve(FlattenEllipseArcNear(box, corner, corner, ReachBox())));
             return;
         case Reach::Fits:
             DevPolygon(FlattenEllipseArc(box, corner, corner));
@@ -655,22 +698,21 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
     }
     const Reach reach = ReachOf(bounds.Widened(PenMargin()));
     if (reach == Reach::Misses) return;
-    const ClipBox cut = CutBox();
+    if (reach == Reach::Far) {
+        std::vector<FarFigure> far;
+        for (const std::vector<IntPoint>& figure : figures) {
+            if (figure.empty()) continue;
+            far.push_back({ToPointsF(figure), figure.size() > 2 && figure.front() == figure.back()});
+        }
+        StrokeFar(far);
+        return;
+    }
     QPainterPath path;
-    const auto addFigure = [&path](std::span<const PointF> figure, bool closed) {
-        path.moveTo(figure.front().x, figure.front().y);
-        for (std::size_t i = 1; i < figure.size(); ++i) path.lineTo(figure[i].x, figure[i].y);
-        if (closed) path.closeSubpath();
-    };
     for (const std::vector<IntPoint>& figure : figures) {
         if (figure.empty()) continue;
-        const std::vector<PointF> points = ToPointsF(figure);
-        if (reach == Reach::Fits || cut.Contains(BoundsOf(figure))) {
-            addFigure(points, figure.size() > 2 && figure.front() == figure.back());
-            continue;
-        }
-        // A far figure goes in as its pieces within the cut box.
-        for (const PolylinePiece& piece : ClipPolylineToBox(points, cut)) addFigure(piece.points, false);
+        path.moveTo(figure.front().x, figure.front().y);
+        for (std::size_t i = 1; i < figure.size(); ++i) path.lineTo(figure[i].x, figure[i].y);
+        if (figure.size() > 2 && figure.front() == figure.back()) path.closeSubpath();
     }
     if (path.isEmpty()) return;
     // One path, so that a pixel where figures cross is drawn once.

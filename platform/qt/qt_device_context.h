@@ -33,10 +33,14 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QtDeviceContext : public DeviceContext {
 public:
@@ -89,13 +93,33 @@ private:
     Reach ReachOf(const ClipBox& bounds) const;
     // The surface within the clip, device units.
     ClipBox TargetBox() const;
-    // The target widened by the pen's reach (at most half the guard margin):
-    // what a far figure is cut to, so that the cut ends and their caps and
-    // joins lie outside the target.
+    // The target widened by the pen's reach, at most the guard margin: what
+    // the figures of a far primitive are cut to, so that the cut ends and
+    // their caps and joins lie outside the target.
     ClipBox CutBox() const;
-    // Far figures, cut to CutBox(): open polylines, and closed outlines with
-    // their fill.
-    void StrokeFarPolylines(std::span<const PointF> points);
+    // The target widened by all of the pen's reach: where a far curve is
+    // flattened finely.
+    ClipBox ReachBox() const;
+    // One figure of a far primitive, device units; closed: back to its first
+    // point.
+    struct FarFigure {
+        std::vector<PointF> points;
+        bool closed = false;
+    };
+    // How the figures of a far primitive are stroked on the target: cut to
+    // CutBox() and drawn with the pen; with a wide solid pen (which may reach
+    // the target from beyond any cut), the pen's outline of the whole
+    // figures cut to the target and filled.
+    struct FarStroke {
+        std::vector<std::pair<QPolygonF, QPen>> lines;
+        QPainterPath outline;
+        QColor outlineColour;
+        bool Empty() const { return lines.empty() && outline.isEmpty(); }
+        void Draw(QPainter& painter) const;
+    };
+    FarStroke MakeFarStroke(const std::vector<FarFigure>& figures) const;
+    void StrokeFar(const std::vector<FarFigure>& figures);
+    // A far closed figure: its fill cut to the target, its outline stroked.
     void PaintFarPolygon(std::vector<PointF> ring);
     // Runs draw with the painter set up for the context's state, under raster
     // operation op; bounds (device units) must contain everything draw touches.

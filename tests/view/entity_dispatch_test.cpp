@@ -25,7 +25,6 @@ protected:
         view_.m_layerStates[1] = 1;  // dimmed; layer 2 and up hidden
         view_.m_drawing = &list_;
         view_.m_snapPoints = &snaps_;
-        view_.m_visibleRect = {0.0f, 0.0f, kWorldWidth, kWorldHeight};  // lines clip to it on the screen
         prepared_.SetViewportOrg({-7000, -3000});
         view_.m_preparedDc = &prepared_;
     }

@@ -152,11 +152,23 @@ TEST_F(LinearPaintersImageTest, ACircleAndALineAMillionKilometresLongSeenUpClose
     const float cx = float(kX - radius * s), cy = float(kY - radius * s);
     // Where the stored circle passes at 45 degrees.
     const double px = cx + radius * s, py = cy + radius * s;
-    EntityRecord& circle = Circle(EK_CIRCLE, cx, cy, radius, 0, 0, 0, 0, kRed);
-    EntityRecord& arc = Circle(EK_ARC, cx, cy, radius, 40, 50, 1, 0, kRed);
+    // Records as a drawing file may bring them (a line this long it no
+    // longer reads back; its figure is the same within 100 km).
+    const auto record = [](std::int16_t kind, std::int16_t subkind, std::vector<float> values,
+                           std::vector<std::int16_t> codes, COLORREF colour) {
+        EntityRecord e;
+        e.kind = kind;
+        e.subkind = subkind;
+        e.values = std::move(values);
+        e.codes = std::move(codes);
+        e.colour = colour;
+        return e;
+    };
+    EntityRecord circle = record(EK_CIRCLE, 0, {cx, cy, radius}, {10, 20, 40}, kRed);
+    EntityRecord arc = record(EK_ARC, 1, {cx, cy, radius, 40, 50}, {10, 20, 40, 50, 51}, kRed);
     const float x1 = float(kX - 1e9), y1 = float(kY - 0.3e9), x2 = float(kX + 1e9), y2 = float(kY + 0.3e9);
     const auto lineY = [&](double wx) { return y1 + (wx - x1) * (double(y2) - y1) / (double(x2) - x1); };
-    EntityRecord& line = Add(EK_LINE, {x1, y1, x2, y2}, 0, 0, kBlue, {10, 20, 11, 21});
+    EntityRecord line = record(EK_LINE, 0, {x1, y1, x2, y2}, {10, 20, 11, 21}, kBlue);
 
     const auto inked = [](const QImage& image, QRgb colour) {
         int n = 0;
@@ -188,7 +200,7 @@ TEST_F(LinearPaintersImageTest, ACircleAndALineAMillionKilometresLongSeenUpClose
         EXPECT_TRUE(InkNear(image, column, deviceY(lineY((column + originX) / perMm)), blue))
             << "column " << column;
     // So is a free curve along the same line.
-    EntityRecord& curve = Add(EK_FREE_CURVE, {x1, y1, x2, y2}, 0, 0, kBlue);
+    EntityRecord curve = record(EK_FREE_CURVE, 0, {x1, y1, x2, y2}, {}, kBlue);
     image.fill(Qt::white);
     Paint(image, curve);
     EXPECT_NEAR(inked(image, blue), width, 4);

@@ -163,6 +163,12 @@ TEST_F(LinearPaintersTest, TheScreenShowsALineUpToTheWindowsEdgeWithItsMarkerThe
     EXPECT_TRUE(Painted(DrawLineEntity, away, kDrawSelected).empty());
     // Its line passes through the window, but it stops short of it.
     EXPECT_TRUE(Painted(DrawLineEntity, Line(2000, 0, 3000, 0)).empty());
+    // Before a paint pass has measured the window, nothing is cut.
+    const VisibleRect window = view_.m_visibleRect;
+    view_.m_visibleRect = {};
+    EXPECT_EQ(LineEnds(Painted(DrawLineEntity, Line(2000, 0, 3000, 0))),
+              (std::vector<IntPoint>{{2000, 400}, {3000, 400}}));
+    view_.m_visibleRect = window;
     Print();
     const auto printed = OfKind(Painted(DrawLineEntity, away), Kind::StrokePath);
     ASSERT_EQ(printed.size(), 1u);

@@ -78,6 +78,34 @@ TEST(QtDeviceContextFarFigures, LinesDrawAsTheirPartWithinReachDraws)
     EXPECT_EQ(Drawn(Line({300, 30}, {-2 * kFar, 30}, dotted)), Drawn(Line({300, 30}, {-152, 30}, dotted)));
 }
 
+TEST(QtDeviceContextFarFigures, AWidePenReachesTheImageFromItsCentreLineFarAway)
+{
+    // A band 40100 pixels wide (wider than a QPen can be) whose centre line
+    // runs 20000 pixels above the image: its lower edge crosses the image at
+    // row 50.
+    const auto band = [](int width, bool path) {
+        return [=](DeviceContext& dc) {
+            dc.SelectPen(MakeGeometricPen(width, kBlue, PenEndCap::Square, PenJoin::Miter));
+            const IntPoint points[] = {{-kFar, -20000}, {kFar, -20000}};
+            if (path) dc.BeginPath();
+            dc.Polyline(points);
+            if (!path) return;
+            dc.EndPath();
+            dc.StrokePath();
+        };
+    };
+    for (const bool path : {false, true}) {
+        const QImage edge = Drawn(band(40100, path));
+        EXPECT_EQ(edge.pixel(0, 0), qRgb(0, 0, 255)) << path;
+        EXPECT_EQ(edge.pixel(199, 48), qRgb(0, 0, 255)) << path;
+        EXPECT_EQ(edge.pixel(100, 52), qRgb(255, 255, 255)) << path;
+        EXPECT_EQ(edge.pixel(199, 149), qRgb(255, 255, 255)) << path;
+        const QImage covered = Drawn(band(1'000'000, path));
+        EXPECT_EQ(covered.pixel(0, 0), qRgb(0, 0, 255)) << path;
+        EXPECT_EQ(covered.pixel(199, 149), qRgb(0, 0, 255)) << path;
+    }
+}
+
 TEST(QtDeviceContextFarFigures, AnArcOfHundredsOfMillionsOfPixelsShowsWhereItRuns)
 {
     // The circle's rightmost point is (100, 75): near it, over the image's
@@ -201,6 +229,9 @@ TEST(QtDeviceContextFarFigures, FarFiguresInvertedTwiceLeaveTheImageAsItWas)
         dc.Arc({100 - 2 * kFar, 75 - kFar, 101, 75 + kFar + 1}, {0, 0}, {0, 0});
         dc.SelectBrush({BrushStyle::Solid, RGB(200, 40, 40)});
         dc.Ellipse({-kFar, 100, kFar, 100 + kFar});
+        dc.SelectPen(MakeGeometricPen(40000, RGB(40, 200, 90), PenEndCap::Square, PenJoin::Miter));
+        const IntPoint band[] = {{-kFar, -19990}, {kFar, -19990}, {kFar, kFar}};
+        dc.Polyline(band);
     };
     const QImage once = Drawn(figures, RasterOp::NotXorPen, background);
     EXPECT_NE(once, background);
