@@ -17,13 +17,17 @@
 //
 // Figures far larger than the surface (a circle of a kilometre seen up close)
 // neither hang Qt's rasteriser nor make it allocate without bound: a
-// primitive whose bounds (with its pen) miss the target (the surface within
-// the clip) is skipped, and QPainter is handed only coordinates within
-// kGuardMargin pixels of the target. A figure that reaches further is cut to
-// the target widened by its pen's reach first (lines as segments, fills as
-// polygons, curves flattened finely only where they come near), which leaves
-// what shows unchanged but for the dash phase of paths; anything within the
-// bound is handed over as it is.
+// primitive whose bounds (with its pen's reach) miss the target (the surface
+// within the clip) is skipped, and QPainter is handed only coordinates within
+// kGuardMargin pixels of the target. A primitive that reaches further is cut
+// first: lines to the target widened by the pen's reach (at most the guard
+// margin), fills as polygons to the target, curves flattened finely only
+// where they come near; a wide solid pen is stroked from its outline, made
+// in doubles and cut to the target, so that its band shows even when its
+// centre line lies beyond any cut, and at any width (a QPen refuses widths
+// from 32768 on). What shows is unchanged but for the dash phase of one-pixel
+// lines that start outside (Qt restarts it where a line enters anyway); a
+// primitive within the bound is handed over as it is.
 #pragma once
 
 #include "platform/device_context.h"
