@@ -1,11 +1,11 @@
 #include "view/entity_picking.h"
 
-#include "geometry/sjis_text.h"
 #include "model/entity_list.h"
 #include "model/global_settings.h"
 #include "view/entity_hit_tests.h"
 #include "view/grid_snap.h"
 #include "view/pick_index.h"
+#include "view/pick_reach.h"
 #include "view/region_containment.h"
 #include "view/view_state.h"
 
@@ -13,10 +13,8 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <memory>
-#include <numbers>
-#include <utility>
+#include <span>
 
 namespace {
 
@@ -43,67 +41,6 @@ constexpr double kToleranceUnits = 10.0;
 constexpr double kStartDistanceUnits = 1000.0;
 // An image under the cursor becomes the pick at this much under the tolerance.
 constexpr double kImageMargin = 0.1;
-
-// The kinds the pick has a test for.
-bool HasHitTest(std::int16_t kind)
-{
-    switch (kind) {
-        case EK_POINT:
-        case EK_MODULE:
-        case EK_LINE:
-        case EK_HORIZONTAL_LINE:
-        case EK_VERTICAL_LINE:
-        case EK_SPLINE:
-        case EK_FREE_CURVE:
-        case EK_CIRCLE:
-        case EK_ARC:
-        case EK_TEXT:
-        case EK_LEADER_TEXT:
-        case EK_SOLID_FILL:
-        case EK_HATCH:
-        case EK_IMAGE:
-        case EK_POLYGON:
-        case EK_WALL:
-            return true;
-        default:
-            return false;
-    }
-}
-
-void Include(PickBox& box, double x, double y)
-{
-    box.minX = std::min(box.minX, x);
-    box.minY = std::min(box.minY, y);
-    box.maxX = std::max(box.maxX, x);
-    box.maxY = std::max(box.maxY, y);
-}
-
-PickBox EmptyBox()
-{
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    return {kInf, kInf, -kInf, -kInf};
-}
-
-PickBox ValuePointsBox(const EntityRecord& e, std::size_t points)
-{
-    PickBox box = EmptyBox();
-    for (std::size_t i = 0; i < points; ++i) Include(box, e.values[2 * i], e.values[2 * i + 1]);
-    return box;
-}
-
-// The box of a text's box turned with the text about its insertion point.
-PickBox TextReach(const EntityRecord& e)
-{
-    const double x = e.values[0], y = e.values[1], height = e.values[2], width = e.values[3];
-    const double angle = e.values[4];
-    const double length = double(SjisTextColumns(e.text)) * width * 0.5;
-    PickBox box = EmptyBox();
-    const double turn = std::fabs(angle) > 0.1 ? angle * std::numbers::pi / 180.0 : 0.0;
-    const double c = std::cos(turn), s = std::sin(turn);
-    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {length, 0.0}, {0.0, height}, {length, height}})
-        Include(box, x + u * c - v * s, y + u * s + v * c);
-    return box;
-}
 
 }  // namespace
 
@@ -149,7 +86,7 @@ bool PickWalk::Visit(EntityRecord& entity)
     const std::int16_t kind = entity.kind;
     if (kind != EK_MODULE && view_.GetLayerDisplayMode(entity.floor, entity.layer) == kDisplayHidden)
         return false;
-    if (!PickFilterAdmits(filter_, kind) || !HasHitTest(kind)) return false;
+    if (!PickFilterAdmits(filter_, kind)) return false;
 
     // The tests that end the pick: the entity and the cursor's point (the
     // grid point for the module record).
@@ -241,72 +178,6 @@ EntityRecord* PickWalk::Result(float& wx, float& wy) const
     return best_;
 }
 
-PickReachKind PickReach(const EntityRecord& e, PickBox& box)
-{
-    if (e.kind < EK_POINT || e.kind > EK_WALL || !HasHitTest(e.kind)) return PickReachKind::Never;
-    const std::size_t count = e.values.size();
-    switch (e.kind) {
-        case EK_MODULE:
-            return PickReachKind::Everywhere;
-        case EK_POINT:
-            if (count < 2) return PickReachKind::Never;
-            box = ValuePointsBox(e, 1);
-            break;
-        case EK_LINE:
-        case EK_HORIZONTAL_LINE:
-        case EK_VERTICAL_LINE:
-        case EK_IMAGE:
-            if (count < 4) return PickReachKind::Never;
-            box = ValuePointsBox(e, 2);
-            if (e.kind == EK_HORIZONTAL_LINE) {
-                box.minX = 0.0;
-                box.maxX = 10000000.0;
-            } else if (e.kind == EK_VERTICAL_LINE) {
-                box.minY = 0.0;
-                box.maxY = 10000000.0;
-            }
-            break;
-        case EK_SPLINE:
-        case EK_FREE_CURVE:
-        case EK_POLYGON:
-        case EK_WALL:
-            if (count < 4) return PickReachKind::Never;
-            box = ValuePointsBox(e, count / 2);
-            break;
-        case EK_CIRCLE:
-        case EK_ARC: {
-            if (count < 3) return PickReachKind::Never;
-            const double r = std::fabs(double(e.values[2]));
-            box = {e.values[0] - r, e.values[1] - r, e.values[0] + r, e.values[1] + r};
-            break;
-        }
-        case EK_TEXT:
-        case EK_LEADER_TEXT:
-            if (count < 5) return PickReachKind::Never;
-            box = TextReach(e);
-            break;
-        case EK_SOLID_FILL:
-        case EK_HATCH: {
-            RegionBox region;
-            if (!RegionBounds(e, region)) return PickReachKind::Never;
-            box = {region.minX, region.minY, region.maxX, region.maxY};
-            break;
-        }
-        default:
-            return PickReachKind::Never;
-    }
-    // The on-segment and on-arc tests allow 0.5 off the figure; a millimetre
-    // and a part of the size cover that and the rounding of the tests.
-    const double extent =
-        std::max({std::fabs(box.minX), std::fabs(box.minY), std::fabs(box.maxX), std::fabs(box.maxY)});
-    const double slack = 1.0 + extent * 1e-9;
-    box = {box.minX - slack, box.minY - slack, box.maxX + slack, box.maxY + slack};
-    if (!(std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) &&
-          std::isfinite(box.maxY)))
-        return PickReachKind::Everywhere;
-    return PickReachKind::Box;
-}
-
 EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float& wy) const
 {
     wx = wy = 0.0f;
@@ -315,8 +186,16 @@ EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float
     PickWalk walk(*this, filter, cursor);
     if (!m_pickIndex) m_pickIndex = std::make_shared<PickIndex>();
     m_pickIndex->Update(*m_drawing);
-    for (EntityRecord* entity : m_pickIndex->Candidates(cursor.x, cursor.y, walk.InitialTolerance())) {
-        if (walk.Visit(*entity)) break;
+    const std::span<const PickCandidate> candidates =
+        m_pickIndex->Candidates(walk.Cursor(), walk.InitialTolerance());
+    for (std::size_t i = 0; i < candidates.size();) {
+        // An entity turned away by every part of it that the index kept: the
+        // walk would pass it over.
+        EntityRecord* entity = candidates[i].entity;
+        bool mayHit = false;
+        for (; i < candidates.size() && candidates[i].entity == entity; ++i)
+            mayHit = mayHit || MayHit(candidates[i].reach, walk.Cursor(), walk.Tolerance());
+        if (mayHit && walk.Visit(*entity)) break;
     }
     return walk.Result(wx, wy);
 }
@@ -332,11 +211,17 @@ EntityRecord* FindRoomAt(const ViewState& view, int lx, int ly, float& wx, float
         if (e->state == ES_MARKED_FOR_REMOVAL) continue;
         bool inside = false;
         if (e->kind == EK_ROOM_RECT) {
-            // The ring without its closing point.
+            // The box of the ring without its closing point.
             const std::size_t points = e->values.size() / 2;
-            if (points >= 2) {
-                const PickBox box = ValuePointsBox(*e, points - 1);
-                inside = p.x >= box.minX && p.x <= box.maxX && p.y >= box.minY && p.y <= box.maxY;
+            inside = points >= 2;
+            for (int axis = 0; axis < 2 && inside; ++axis) {
+                double low = e->values[std::size_t(axis)], high = low;
+                for (std::size_t i = 1; i + 1 < points; ++i) {
+                    low = std::min(low, double(e->values[2 * i + std::size_t(axis)]));
+                    high = std::max(high, double(e->values[2 * i + std::size_t(axis)]));
+                }
+                const double v = axis == 0 ? p.x : p.y;
+                inside = v >= low && v <= high;
             }
         } else {
             inside = PointInRegion(p, *e);

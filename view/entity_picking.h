@@ -6,8 +6,9 @@
 // was found before it, and the module record (on the grid), texts, fills and
 // hatchings under the cursor end it at once. PickWalk is that walk, fed the
 // entities in list order; PickEntity feeds it only the entities that a
-// PickIndex proposes, which are all those whose hit can reach the cursor, so
-// the answer is the one the walk over the whole list gives.
+// PickIndex proposes and MayHit (pick_reach.h) does not turn away, which are
+// all those whose hit can reach the cursor, so the answer is the one the walk
+// over the whole list gives.
 #pragma once
 
 #include "geometry/point2.h"
@@ -36,9 +37,13 @@ public:
     PickWalk(const ViewState& view, int filter, WorldPoint cursor);
 
     // The tolerance the walk starts with, in world units: no entity whose
-    // reach (PickReach) lies farther from the cursor can take part.
+    // reach (pick_reach.h) lies farther from the cursor can take part.
     double InitialTolerance() const { return initialTolerance_; }
+    // The tolerance now: the distance of the last candidate that passed.
+    double Tolerance() const { return tolerance_; }
+    Point2 Cursor() const { return cursor_; }
     // Visits the next entity in list order; true when the pick ends with it.
+    // Kinds without a test of the pick are passed over.
     bool Visit(EntityRecord& entity);
     // The entity picked and the point found on it; null and (0, 0) when none.
     EntityRecord* Result(float& wx, float& wy) const;
@@ -56,19 +61,6 @@ private:
     Point2 bestPoint_;
     bool ended_ = false;
 };
-
-// Where the pick can hit an entity, in world units, before the tolerance is
-// added: a cursor farther than the tolerance from the box on either axis
-// cannot pick it, whatever the filter and the walk before it.
-struct PickBox {
-    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
-};
-enum class PickReachKind {
-    Never,       // a kind the pick has no test for, or too few values to hit
-    Box,         // within the box
-    Everywhere,  // the module record (the grid), or a box that is not finite
-};
-PickReachKind PickReach(const EntityRecord& entity, PickBox& box);
 
 // The first room (110, 111) in list order on the view's current floor and
 // layer, not marked for removal, that contains the cursor: a rectangular room

@@ -38,9 +38,9 @@ Point2 ValuePoint(const std::vector<float>& values, std::size_t i)
     return {values[i], values[i + 1]};
 }
 
-std::vector<RegionFigure> ReadFigures(const EntityRecord& entity, std::size_t first, std::size_t maxFigures)
+void ReadFigures(const EntityRecord& entity, std::size_t first, std::size_t maxFigures,
+                 std::vector<RegionFigure>& figures)
 {
-    std::vector<RegionFigure> figures;
     const std::size_t end = std::min(entity.codes.size(), entity.values.size());
     std::size_t i = first;
     while (i < end && figures.size() < maxFigures) {
@@ -62,7 +62,6 @@ std::vector<RegionFigure> ReadFigures(const EntityRecord& entity, std::size_t fi
         }
         i += size;
     }
-    return figures;
 }
 
 std::size_t FigureLimit(std::int64_t count)
@@ -84,11 +83,62 @@ void Include(RegionBox& box, double x, double y)
     box.maxY = std::max(box.maxY, y);
 }
 
+// The figures of the entity's boundary, in `figures` (cleared first).
+void ReadBoundary(const EntityRecord& entity, std::vector<RegionFigure>& figures)
+{
+    figures.clear();
+    switch (entity.kind) {
+        case EK_SOLID_FILL:
+            ReadFigures(entity, 0, FigureLimit(entity.subkind), figures);
+            break;
+        case EK_HATCH:
+            if (!entity.codes.empty())
+                ReadFigures(entity, kHatchFirstFigure, FigureLimit(entity.codes[0]), figures);
+            break;
+        case EK_ROOM_POLYGON: {
+            const std::size_t points = entity.values.size() / 2;
+            for (std::size_t i = 0; i + 1 < points; ++i)
+                figures.push_back({RegionFigure::Kind::Vertex, ValuePoint(entity.values, 2 * i), {}, 0.0, 0});
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// The box of the entity's area from its figures already read.
+bool BoundsOf(const EntityRecord& entity, const std::vector<RegionFigure>& figures, RegionBox& box)
+{
+    if (entity.kind == EK_HATCH) {
+        if (entity.values.size() < kHatchBoxValue + 4) return false;
+        const float* v = entity.values.data() + kHatchBoxValue;
+        box = {v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    if (figures.empty()) return false;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    box = {kInf, kInf, -kInf, -kInf};
+    for (const RegionFigure& f : figures) {
+        if (f.kind == RegionFigure::Kind::Vertex) {
+            Include(box, f.point.x, f.point.y);
+            continue;
+        }
+        const Point2 c = f.kind == RegionFigure::Kind::Arc ? f.centre : f.point;
+        Include(box, c.x - f.radius, c.y - f.radius);
+        Include(box, c.x + f.radius, c.y + f.radius);
+    }
+    return true;
+}
+
 bool CrossingsOddAtOrLeftOf(Point2 p, const std::vector<RegionFigure>& figures)
 {
     Line2 ray;
     LineFromPoints({0.0, p.y}, {10000.0, p.y}, ray);
-    std::vector<Point2> crossings;
+    thread_local std::vector<Point2> crossings;
+    thread_local std::vector<double> xs, ys;
+    crossings.clear();
+    xs.clear();
+    ys.clear();
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const RegionFigure& figure = figures[i];
         const Point2 end = RunEnd(figures, i);
@@ -111,16 +161,15 @@ bool CrossingsOddAtOrLeftOf(Point2 p, const std::vector<RegionFigure>& figures)
                 break;
         }
     }
-    std::vector<double> xs, ys;
     for (const Point2& c : crossings) {
         xs.push_back(c.x);
         ys.push_back(c.y);
     }
+    // Crossings within 0.05 of one kept before are dropped; the count of
+    // those left does not depend on their order along the line.
     const std::size_t kept = RemoveDuplicatePoints(xs, ys);
-    xs.resize(kept);
-    ys.resize(kept);
-    SortWithCompanion(xs, ys);
-    const auto atOrLeft = std::count_if(xs.begin(), xs.end(), [&](double x) { return x <= p.x; });
+    const auto atOrLeft =
+        std::count_if(xs.begin(), xs.begin() + std::ptrdiff_t(kept), [&](double x) { return x <= p.x; });
     return atOrLeft % 2 == 1;
 }
 
@@ -133,46 +182,14 @@ bool Outside(Point2 p, const RegionBox& box)
 
 std::vector<RegionFigure> RegionBoundary(const EntityRecord& entity)
 {
-    switch (entity.kind) {
-        case EK_SOLID_FILL:
-            return ReadFigures(entity, 0, FigureLimit(entity.subkind));
-        case EK_HATCH:
-            if (entity.codes.empty()) return {};
-            return ReadFigures(entity, kHatchFirstFigure, FigureLimit(entity.codes[0]));
-        case EK_ROOM_POLYGON: {
-            std::vector<RegionFigure> ring;
-            const std::size_t points = entity.values.size() / 2;
-            for (std::size_t i = 0; i + 1 < points; ++i)
-                ring.push_back({RegionFigure::Kind::Vertex, ValuePoint(entity.values, 2 * i), {}, 0.0, 0});
-            return ring;
-        }
-        default:
-            return {};
-    }
+    std::vector<RegionFigure> figures;
+    ReadBoundary(entity, figures);
+    return figures;
 }
 
 bool RegionBounds(const EntityRecord& entity, RegionBox& box)
 {
-    if (entity.kind == EK_HATCH) {
-        if (entity.values.size() < kHatchBoxValue + 4) return false;
-        const float* v = entity.values.data() + kHatchBoxValue;
-        box = {v[0], v[1], v[2], v[3]};
-        return true;
-    }
-    const std::vector<RegionFigure> figures = RegionBoundary(entity);
-    if (figures.empty()) return false;
-    constexpr double kInf = std::numeric_limits<double>::infinity();
-    box = {kInf, kInf, -kInf, -kInf};
-    for (const RegionFigure& f : figures) {
-        if (f.kind == RegionFigure::Kind::Vertex) {
-            Include(box, f.point.x, f.point.y);
-            continue;
-        }
-        const Point2 c = f.kind == RegionFigure::Kind::Arc ? f.centre : f.point;
-        Include(box, c.x - f.radius, c.y - f.radius);
-        Include(box, c.x + f.radius, c.y + f.radius);
-    }
-    return true;
+    return BoundsOf(entity, RegionBoundary(entity), box);
 }
 
 void LineCircleCrossings(const Line2& line, Point2 centre, double radius, std::vector<Point2>& crossings)
@@ -196,9 +213,13 @@ void LineArcCrossings(const Line2& line, Point2 start, Point2 end, Point2 centre
 
 bool PointInRegion(Point2 p, const EntityRecord& entity)
 {
+    // The pick asks on every mouse move: the figures are read into a buffer
+    // kept from call to call.
+    thread_local std::vector<RegionFigure> figures;
+    ReadBoundary(entity, figures);
     RegionBox box;
-    if (!RegionBounds(entity, box) || Outside(p, box)) return false;
-    return CrossingsOddAtOrLeftOf(p, RegionBoundary(entity));
+    if (!BoundsOf(entity, figures, box) || Outside(p, box)) return false;
+    return CrossingsOddAtOrLeftOf(p, figures);
 }
 
 bool PointInHatch(Point2 p, const EntityRecord& entity)

@@ -3,6 +3,7 @@
 // zooms and filters, while the list grows, loses records to undo and removal,
 // and has records rewritten in place.
 #include "view/entity_picking.h"
+#include "view/pick_reach.h"
 
 #include "model/global_settings.h"
 #include "model/snap_point_list.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -283,6 +285,73 @@ TEST_F(PickDifferentialTest, AListMadeWhereAnotherWasIsIndexedAnew)
     CompareAtRandomCursors(random, 300);
     view_.m_drawing = second.get();
     CompareAtRandomCursors(random, 300);
+}
+
+// What the index keeps of an entity never turns away a pick that the walk
+// makes: single entities of every kind, cursors on and about their figures
+// (lines within half a millimetre of the axes among them), tolerances from a
+// hundredth of a millimetre to metres.
+TEST(PickReach, NeverTurnsAwayAnEntityThePickHits)
+{
+    RandomDrawing random(5);
+    ViewState view;
+    view.m_layerStates.fill(1);
+    view.m_extentY = 0;
+    int hits = 0;
+    for (int trial = 0; trial < 30000; ++trial) {
+        EntityList list;
+        DrawingBuilder add(list);
+        const float x = random.Uniform(-5000, 5000), y = random.Uniform(-5000, 5000);
+        const float s = random.Chance(0.5) ? random.Uniform(0.001f, 5) : random.Uniform(5, 5000);
+        switch (random.Int(0, 3)) {
+            case 0:
+                add.Line(
+                    x, y, x + s,
+                    y + (random.Chance(0.5) ? random.Uniform(-0.6f, 0.6f) : random.Uniform(-s, s)),
+                    std::array{EK_LINE, EK_HORIZONTAL_LINE, EK_VERTICAL_LINE}[std::size_t(random.Int(0, 2))]);
+                break;
+            case 1:
+                add.Line(x, y, x + random.Uniform(-0.6f, 0.6f), y + s);
+                break;
+            default:
+                random.AddOne(add);
+                break;
+        }
+        EntityRecord& e = *list.last();
+        e.floor = e.layer = 0;
+        const double tolerance = std::exp2(random.Uniform(-7, 11));
+        view.m_zoom = 100.0f;
+        view.m_scale = float(10.0 / tolerance * 100.0);
+        // A point of the figure: on a circle, or between two of its points.
+        Point2 at{e.values.size() > 1 ? e.values[0] : 0.0f, e.values.size() > 1 ? e.values[1] : 0.0f};
+        if ((e.kind == EK_CIRCLE || e.kind == EK_ARC) && e.values.size() >= 3) {
+            const double a = random.Uniform(0, 6.2831853f);
+            at = {e.values[0] + e.values[2] * std::cos(a), e.values[1] + e.values[2] * std::sin(a)};
+        } else if (e.values.size() >= 4) {
+            const std::size_t pairs = e.values.size() / 2;
+            const std::size_t i = std::size_t(random.Int(0, int(pairs) - 2));
+            const double u = random.Uniform(-0.05f, 1.05f);
+            at = {e.values[2 * i] + u * (e.values[2 * i + 2] - e.values[2 * i]),
+                  e.values[2 * i + 1] + u * (e.values[2 * i + 3] - e.values[2 * i + 1])};
+        }
+        const double spread = 1.5 * tolerance + 1.0;
+        const IntPoint cursor = view.WorldToLogical(float(at.x + random.Uniform(-1, 1) * spread),
+                                                    float(at.y + random.Uniform(-1, 1) * spread));
+        PickWalk walk(view, 0, view.LogicalToWorld(cursor.x, cursor.y));
+        walk.Visit(e);
+        float wx = 0, wy = 0;
+        if (!walk.Result(wx, wy)) continue;
+        ++hits;
+        std::vector<PickReach> parts;
+        PickReachesOf(e, parts);
+        ASSERT_TRUE(std::any_of(
+            parts.begin(), parts.end(),
+            [&](const PickReach& part) { return MayHit(part, walk.Cursor(), walk.InitialTolerance()); }))
+            << "kind " << e.kind << " trial " << trial << " tolerance " << tolerance << " values "
+            << e.values[0] << ", " << e.values[1] << ", " << e.values[2] << ", " << e.values[3] << " cursor "
+            << walk.Cursor().x << ", " << walk.Cursor().y << " found " << wx << ", " << wy;
+    }
+    EXPECT_GT(hits, 5000);
 }
 
 }  // namespace
