@@ -173,6 +173,7 @@ void EntityList::FreeAll()
     DropPendingUndo();
     FreeChain(first_, nullptr);
     first_ = last_ = nullptr;
+    nothingToUndo_ = false;
     categoryCounter_[0] = categoryCounter_[1] = categoryCounter_[2] = 1;
 }
 
@@ -183,6 +184,7 @@ void EntityList::Clear()
     FreeChain(detached, nullptr);
     FreeChain(parked_, nullptr);
     first_ = last_ = parked_ = nullptr;
+    nothingToUndo_ = false;
     ResetUndo();
     categoryCounter_[0] = categoryCounter_[1] = categoryCounter_[2] = 1;
 }
@@ -216,6 +218,7 @@ bool EntityList::InTail(const EntityRecord* record) const
 
 void EntityList::Link(EntityRecord* record)
 {
+    nothingToUndo_ = false;
     record->prev = last_;
     if (last_) {
         last_->next = record;

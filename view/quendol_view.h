@@ -94,6 +94,7 @@ public:
     void OnGridPitch();
     void OnLayerSettings();
     void OnModuleValue();
+    void OnCadDrawing();
 
     // --- Printing (view_printing.cpp).
     void OnFilePrint();
