@@ -30,7 +30,10 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdFilePrint, [this] { OnFilePrint(); }, {}},
         {kCmdFilePrintPreview, [this] { OnFilePrintPreview(); }, {}},
         {kCmdFilePrintSetup, [this] { OnFilePrintSetup(); }, {}},
-        {kCmdCadDrawing, [this] { OnCadDrawing(); }, [](CommandUi& ui) { ui.checked = g_cadDrawingMode != 0; }},
+        {kCmdCadDrawing, [this] { OnCadDrawing(); },
+         [](CommandUi& ui) { ui.checked = g_cadDrawingMode != 0; }},
+        {kCmdEditCopy, [this] { OnEditCopy(); }, {}},
+        {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
     };
     for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
         bindings.push_back({id, [this] { OnViewZoom(ZoomDirection::In); }, {}});

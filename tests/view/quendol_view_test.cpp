@@ -146,7 +146,7 @@ TEST_F(QuendolViewTest, EveryCommandIsBoundOnce)
         kCmdViewRedraw,       kCmdViewBase,      kCmdViewFitAll,   kCmdViewZoomIn,  kCmdViewZoomOut,
         kCmdViewRangeZoom,    kCmdZoomInKey,     kCmdZoomInAltKey, kCmdZoomOutKey,  kCmdZoomOutAltKey,
         kCmdLayerSettings,    kCmdGrid,          kCmdGridPitch,    kCmdModuleValue, kCmdFilePrint,
-        kCmdFilePrintPreview, kCmdFilePrintSetup, kCmdCadDrawing};
+        kCmdFilePrintPreview, kCmdFilePrintSetup, kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf};
     for (int i = 0; i < 3; ++i) expected.insert(32795 + i);
     for (int i = 0; i < 10; ++i) expected.insert({32798 + i, 32851 + i});
     EXPECT_EQ(ids, expected);
