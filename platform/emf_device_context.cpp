@@ -283,24 +283,20 @@ void EmfDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, B
 void EmfDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)
 {
     if (!Open()) return;
-    SyncLine();
-    writer_.Bare(emf::kBeginPath);
-    std::vector<IntPoint> all;
+    // Each figure on its own, a closed one as an unfilled polygon so that
+    // its corners are joined all round: readers of the format that close
+    // every figure of a path (emf2svg among them) would otherwise draw an
+    // open figure's closing side. The one stroke of a path matters only to
+    // inverting operations, which a metafile does not replay.
     for (const std::vector<IntPoint>& figure : figures) {
-        if (figure.empty()) continue;
+        if (figure.size() < 2) continue;
         const bool closed = figure.size() > 2 && figure.front() == figure.back();
-        writer_.MoveTo(figure.front());
-        const std::span<const IntPoint> rest = std::span(figure).subspan(1, figure.size() - (closed ? 2 : 1));
-        if (!rest.empty()) writer_.Points(emf::kPolylineTo, rest, PenMargin());
-        if (closed) writer_.Bare(emf::kCloseFigure);
-        all.insert(all.end(), figure.begin(), figure.end());
+        if (closed) {
+            SyncFigure(GetPen(), {BrushStyle::Null}, GetRop2(), GetPolyFillMode());
+            writer_.Points(emf::kPolygon, std::span(figure).first(figure.size() - 1), PenMargin());
+        } else {
+            SyncLine();
+            writer_.Points(emf::kPolyline, figure, PenMargin());
+        }
     }
-    writer_.Bare(emf::kEndPath);
-    if (all.empty()) return;
-    const auto [minX, maxX] =
-        std::minmax_element(all.begin(), all.end(), [](IntPoint a, IntPoint b) { return a.x < b.x; });
-    const auto [minY, maxY] =
-        std::minmax_element(all.begin(), all.end(), [](IntPoint a, IntPoint b) { return a.y < b.y; });
-    const int margin = PenMargin();
-    writer_.StrokePath({minX->x - margin, minY->y - margin, maxX->x + margin, maxY->y + margin});
 }

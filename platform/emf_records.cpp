@@ -133,18 +133,6 @@ void EmfRecordWriter::Value(emf::RecordType type, std::uint32_t value)
     End(start);
 }
 
-void EmfRecordWriter::Bare(emf::RecordType type)
-{
-    End(Begin(type));
-}
-
-void EmfRecordWriter::MoveTo(IntPoint p)
-{
-    const std::size_t start = Begin(emf::kMoveToEx);
-    PutPoint(p);
-    End(start);
-}
-
 void EmfRecordWriter::Points(emf::RecordType type, std::span<const IntPoint> points, int margin)
 {
     if (points.empty()) return;
@@ -315,14 +303,6 @@ void EmfRecordWriter::StretchDiBits(const IntRect& dest, const RasterImage& imag
             out_.PutU8(0);
         }
     }
-    End(start);
-}
-
-void EmfRecordWriter::StrokePath(const IntRect& bounds)
-{
-    Include(bounds.left, bounds.top, bounds.right, bounds.bottom);
-    const std::size_t start = Begin(emf::kStrokePath);
-    PutRect(bounds);
     End(start);
 }
 

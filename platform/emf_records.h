@@ -21,7 +21,6 @@ enum RecordType : std::uint32_t {
     kPolyBezier = 2,
     kPolygon = 3,
     kPolyline = 4,
-    kPolylineTo = 6,
     kEof = 14,
     kSetPixelV = 15,
     kSetBkMode = 18,
@@ -30,7 +29,6 @@ enum RecordType : std::uint32_t {
     kSetTextAlign = 22,
     kSetTextColor = 24,
     kSetBkColor = 25,
-    kMoveToEx = 27,
     kIntersectClipRect = 30,
     kSelectObject = 37,
     kCreatePen = 38,
@@ -41,10 +39,6 @@ enum RecordType : std::uint32_t {
     kArc = 45,
     kChord = 46,
     kPie = 47,
-    kBeginPath = 59,
-    kEndPath = 60,
-    kCloseFigure = 61,
-    kStrokePath = 64,
     kExtSelectClipRgn = 75,
     kStretchDiBits = 81,
     kExtCreateFontIndirectW = 82,
@@ -76,10 +70,7 @@ public:
 
     // Records of one 32-bit value (modes, colours, object handles).
     void Value(emf::RecordType type, std::uint32_t value);
-    // Records without fields (path brackets).
-    void Bare(emf::RecordType type);
-    void MoveTo(IntPoint p);
-    // Polyline, polygon, Bezier and polyline-to: bounds, count, points.
+    // Polyline, polygon and Bezier: bounds, count, points.
     void Points(emf::RecordType type, std::span<const IntPoint> points, int margin);
     // Rectangle and ellipse: the box as GDI takes it (right and bottom excluded).
     void Box(emf::RecordType type, const IntRect& box, int margin);
@@ -94,7 +85,6 @@ public:
     void TextOut(const IntRect& bounds, IntPoint reference, std::u16string_view text,
                  std::span<const std::uint32_t> advances);
     void StretchDiBits(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity);
-    void StrokePath(const IntRect& bounds);
     // Back to no clipping, and the intersection with a rectangle (right and
     // bottom excluded).
     void ResetClip();

@@ -148,8 +148,10 @@ TEST(EmfDeviceContext, EveryPrimitiveIsARecordWithItsObjectsMadeOnceAndFreedWhen
 
     const EmfWalk walk = WalkEmf(bytes);
     for (const std::string& fault : walk.faults) ADD_FAILURE() << fault;
-    EXPECT_EQ(walk.Count(4), 2u);   // POLYLINE
-    EXPECT_EQ(walk.Count(3), 2u);   // POLYGON, the region fill among them
+    // The path's two figures: an open one as a polyline, the closed
+    // rectangle as an unfilled polygon.
+    EXPECT_EQ(walk.Count(4), 3u);   // POLYLINE
+    EXPECT_EQ(walk.Count(3), 3u);   // POLYGON, the region fill among them
     EXPECT_EQ(walk.Count(43), 2u);  // RECTANGLE, the block fill among them
     EXPECT_EQ(walk.Count(42), 1u);
     EXPECT_EQ(walk.Count(45), 1u);
@@ -158,22 +160,17 @@ TEST(EmfDeviceContext, EveryPrimitiveIsARecordWithItsObjectsMadeOnceAndFreedWhen
     EXPECT_EQ(walk.Count(2), 1u);
     EXPECT_EQ(walk.Count(15), 1u);
     EXPECT_EQ(walk.Count(81), 1u);
-    // The path: two figures, the rectangle's closed.
-    EXPECT_EQ(walk.Count(59), 1u);
-    EXPECT_EQ(walk.Count(27), 2u);
-    EXPECT_EQ(walk.Count(6), 2u);
-    EXPECT_EQ(walk.Count(61), 1u);
-    EXPECT_EQ(walk.Count(60), 1u);
-    EXPECT_EQ(walk.Count(64), 1u);
-    // Clipped from the path on, and back to none before the image.
+    EXPECT_EQ(walk.Count(59), 0u);  // no path records
+    // Clipped for the path, and back to none before the image.
     EXPECT_EQ(walk.Count(30), 1u);
     EXPECT_EQ(walk.Count(75), 1u);
     // Pens: red, the wide one (extended), the null pen of the fills, then
-    // the wide one again for the path; every one but the last deleted.
+    // the wide one again for the path; brushes: the hatch, the two fills and
+    // the null brush of the closed figure. Every one but the last of each deleted.
     EXPECT_EQ(walk.Count(38), 2u);
     EXPECT_EQ(walk.Count(95), 2u);
-    EXPECT_EQ(walk.Count(39), 3u);
-    EXPECT_EQ(walk.Count(40), 3u + 2u);
+    EXPECT_EQ(walk.Count(39), 4u);
+    EXPECT_EQ(walk.Count(40), 3u + 3u);
     EXPECT_EQ(walk.headerHandles, 4u);  // a pen, a brush and the one made before its old one goes
     // Bounds over everything drawn, the wide pen's reach and the image included.
     EXPECT_EQ(walk.bounds[0], -5);
