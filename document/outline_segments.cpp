@@ -62,7 +62,7 @@ OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
         const auto ownerIndex = std::uint32_t(owners_.size() - 1);
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const OutlineSegment& s =
-                segments_.emplace_back(VertexOf(*e, i), VertexOf(*e, i + 1), ownerIndex);
+                segments_.emplace_back(OutlineSegment{VertexOf(*e, i), VertexOf(*e, i + 1), ownerIndex});
             const double length = std::hypot(s.second.x - s.first.x, s.second.y - s.first.y);
             if (std::isfinite(length)) totalLength += length;
         }
