@@ -234,6 +234,30 @@ TEST_F(CadDrawingTest, OneUndoTakesBackARoomAddedInTheModeWithItsLines)
     EXPECT_EQ(CountOf(EK_WIDE_LINE), 2);
 }
 
+TEST_F(CadDrawingTest, OneUndoAlsoBringsBackTheAreaTableTheRoomRebuilt)
+{
+    AddWall({0, 0, 3000, 0});
+    EntityRecord* table = AddAreaTable(10000, 0);
+    AddRectRoom(0, 0, 3000, 2000, 0, 6.0f);
+    Doc().ToggleCadDrawing();
+    const std::vector<EntityRecord*> before = Elements();
+
+    // As the room tool does: close the step, add the room, rebuild the table.
+    Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+    EntityRecord* room = AddRectRoom(3000, 0, 2000, 2000, 1, 4.0f);
+    Doc().UpdateAreaTable(table, room);
+    const std::vector<EntityRecord*> rebuilt = Elements();
+    EXPECT_EQ(std::count(rebuilt.begin(), rebuilt.end(), table), 0);
+
+    Doc().m_entities.Undo(services_);
+    std::vector<EntityRecord*> after = Elements();
+    std::vector<EntityRecord*> expected = before;
+    std::sort(after.begin(), after.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(after, expected);
+    EXPECT_TRUE(services_.Messages().empty());
+}
+
 TEST_F(CadDrawingTest, TheFirstRoomOfAnEmptyDrawingInTheModeIsUndoneAlone)
 {
     Doc().ToggleCadDrawing();
