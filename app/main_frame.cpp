@@ -90,12 +90,14 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     BuildBars();
     AttachViewShortcuts(*view_);
     ConnectViewNeighbours(*view_, *this);
+    document_.Neighbours().updateAllViews = [view = view_] { view->InvalidateView(); };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    document_.Neighbours().updateAllViews = nullptr;
     // The pickers go first, as they may still look at the bars.
     for (QPointer<QWidget>& picker : pickers_) delete picker.data();
 }

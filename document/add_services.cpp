@@ -94,7 +94,7 @@ bool CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COL
     }
     if (!label.empty()) AddRoomLabel(*room, label, labelX, labelY, labelHeight);
     // After the label, so that the room's children stay right behind it.
-    if (g_cadDrawingMode && neighbours_.rebuildCadOutlines) neighbours_.rebuildCadOutlines();
+    if (g_cadDrawingMode) RebuildOutlinesInStep(room);
     return true;
 }
 

@@ -145,7 +145,7 @@ bool CQuendol2Doc::OnSaveDocument(const std::filesystem::path& path)
 bool CQuendol2Doc::StoreDrawing(const std::filesystem::path& path)
 {
     // The file never holds the outline lines of the CAD-drawing mode.
-    if (g_cadDrawingMode && neighbours_.toggleCadDrawing) neighbours_.toggleCadDrawing();
+    if (g_cadDrawingMode) ToggleCadDrawing();
     m_stored = 0;
     const NativeSaveResult saved = SaveNativeDrawingFile(path, MakeHeaderBlock(), m_entities.first());
     if (!saved.ok) {

@@ -28,15 +28,14 @@
 #include <string_view>
 
 class MailClient;
+struct OutlineLine;
 
 // What the document asks of parts of the program that live elsewhere. An
 // empty one is skipped.
 struct DocumentNeighbours {
-    // Switches the CAD-drawing mode (g_cadDrawingMode) on or off, replacing
-    // the rooms' outline bands by outline lines and back.
-    std::function<void()> toggleCadDrawing;
-    // In CAD-drawing mode: removes every generated outline line and builds them again.
-    std::function<void()> rebuildCadOutlines;
+    // The drawing changed as a whole (the CAD-drawing switch): every view
+    // shows it again.
+    std::function<void()> updateAllViews;
     // The pen colours changed (new or read drawing): the general-tool picker,
     // when it is open, lists them again.
     std::function<void()> penColoursChanged;
@@ -128,6 +127,22 @@ public:
     // know it (EntityList::operationStart); null when the step added nothing.
     void UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart = nullptr);
 
+    // --- The CAD-drawing mode (g_cadDrawingMode): rooms and walls as plain
+    // outline lines, the form in which the drawing is exported.
+    // Switches the mode: on, the outline and tatami lines replace the rooms'
+    // bands; off, the lines go and every room gets its band again, with the
+    // wall width and colour of now. Neither direction is kept for undo (Undo
+    // afterwards takes back nothing) nor changes the modified flag. A
+    // protected drawing is told so once and gets no lines.
+    void ToggleCadDrawing();
+    // Adds the tatami lines of the tatami rooms and the outline lines of all
+    // walls and rooms; 1 when the drawing is empty, else 0.
+    int GenerateOutlines();
+    // Frees every line (kind 20) owned by a room or a wall, not undoable.
+    void RemoveGeneratedOutlines();
+    // Appends one outline line owned by the line's owner, with its state.
+    void AddOutlineLine(const OutlineLine& line);
+
     // Frees every snap point and registers every element again, in list order.
     void RebuildSnapPoints();
     // An empty drawing gets its module record (kind 11: 0, 0, g_moduleSize),
@@ -175,6 +190,12 @@ private:
                                       std::span<const float> values, float widthValue);
     // Moves the marked elements into the pending undo step's removed elements.
     void MoveMarkedIntoPendingStep();
+    // In CAD-drawing mode, after `room` was added: the outline lines are built
+    // again within the pending undo step, the old ones becoming its removed
+    // elements, so that one Undo takes back the room and brings them back.
+    void RebuildOutlinesInStep(EntityRecord* room);
+    // Marks every line owned by a room or a wall for removal; true when there was one.
+    bool MarkGeneratedOutlines();
     void AddRoomLabel(EntityRecord& room, std::string_view label, float x, float y, float height);
     std::filesystem::path SettingsFile() const;
 

@@ -1,9 +1,9 @@
 #include "formats/native_drawing_file.h"
 
-#include "formats/byte_codec.h"
 #include "formats/native_drawing_layout.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
+#include "platform/byte_codec.h"
 
 #include <algorithm>
 #include <limits>

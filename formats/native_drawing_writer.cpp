@@ -1,7 +1,7 @@
 #include "formats/native_drawing_file.h"
 
-#include "formats/byte_codec.h"
 #include "formats/native_drawing_layout.h"
+#include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "formats/room_presets_file.h"
 
 #include "formats/binary_file_io.h"
-#include "formats/byte_codec.h"
 #include "formats/settings_file.h"
+#include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
 #include <algorithm>

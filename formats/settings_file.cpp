@@ -1,9 +1,9 @@
 #include "formats/settings_file.h"
 
 #include "formats/binary_file_io.h"
-#include "formats/byte_codec.h"
 #include "formats/native_drawing_file.h"
 #include "model/global_settings.h"
+#include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
 #include <algorithm>

@@ -2,8 +2,9 @@
 // already on show. A file the document refuses leaves that drawing, its
 // title, path and header as they were. A file it opens saves; the saved file
 // opens again, with nothing refused, and saves to the same bytes; the
-// header's bytes the writer does not force are the opened file's; and a file
-// as the writer makes it is saved as it was.
+// header's bytes the writer does not force are the opened file's; a file as
+// the writer makes it is saved as it was; and the CAD-drawing switch turns
+// its walls and rooms into lines and back.
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "formats/native_drawing_layout.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -186,5 +188,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(session.services.Messages().empty());
     Require(doc.OnSaveDocument(session.File("again.qnd")));
     Require(ReadBytes(session.File("again.qnd")) == saved);
+
+    // The CAD-drawing switch copes with whatever walls and rooms a file
+    // holds: no line that is not a number, and back to bands afterwards.
+    doc.ToggleCadDrawing();
+    for (const EntityRecord* e = doc.m_entities.first(); e; e = e->next) {
+        if (e->kind != EK_LINE) continue;
+        for (const float v : e->values) Require(std::isfinite(v));
+    }
+    doc.ToggleCadDrawing();
+    Require(g_cadDrawingMode == 0);
     return 0;
 }

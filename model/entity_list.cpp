@@ -184,6 +184,7 @@ void EntityList::FreeAll()
     DropPendingUndo();
     FreeChain(first_, nullptr);
     first_ = last_ = nullptr;
+    nothingToUndo_ = false;
     categoryCounter_[0] = categoryCounter_[1] = categoryCounter_[2] = 1;
 }
 
@@ -195,6 +196,7 @@ void EntityList::Clear()
     FreeChain(detached, nullptr);
     FreeChain(parked_, nullptr);
     first_ = last_ = parked_ = nullptr;
+    nothingToUndo_ = false;
     ResetUndo();
     categoryCounter_[0] = categoryCounter_[1] = categoryCounter_[2] = 1;
 }
@@ -230,6 +232,7 @@ void EntityList::Link(EntityRecord* record)
 {
     // A list's first record gives it a revision of its own.
     if (revision_ == 0) Touch();
+    nothingToUndo_ = false;
     record->prev = last_;
     if (last_) {
         last_->next = record;

@@ -137,6 +137,11 @@ public:
     void MarkReplacement(EntityRecord* firstNew);
     // Frees every record in state -1 with its snap points; not undoable.
     void PurgeMarked(SnapPointList& snapPoints);
+    // After a change kept out of undo (CommitOperation first): Undo takes
+    // back nothing until records are added or taken out of the list again.
+    // Without it, Undo in state 0 would cut the last record's owner and all
+    // that follows it, wherever that owner lies.
+    void MarkNothingToUndo() { nothingToUndo_ = true; }
     // Takes every record in state -1 out of the list and hands it over.
     [[nodiscard]] DetachedRecords UnlinkMarked();
 
@@ -174,6 +179,7 @@ private:
     EntityRecord* parked_ = nullptr;
     EntityListObserver* observer_ = nullptr;
     std::uint64_t revision_ = 0;
+    bool nothingToUndo_ = false;
 };
 
 // The scratch list of the parts picker's preview.

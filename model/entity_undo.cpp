@@ -9,7 +9,7 @@
 
 void EntityList::Undo(UserServices& ui)
 {
-    if (!first_) return;
+    if (!first_ || nothingToUndo_) return;
     switch (undoState_) {
         case UNDO_ADDED: {
             EntityRecord* start = UnitToTakeBack();
@@ -222,6 +222,7 @@ void EntityList::ClearParentLinksTo(const std::vector<EntityRecord*>& removed)
 
 void EntityList::StartChain(EntityRecord* head, EntityRecord* tail)
 {
+    nothingToUndo_ = false;
     undoChain_ = head;
     undoChainTail_ = tail;
     operationStart_ = nullptr;

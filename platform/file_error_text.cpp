@@ -38,3 +38,13 @@ std::string FileErrorText(int error, FileAccess access)
     }
     return std::strerror(error);
 }
+
+std::string WriteFailureMessage(const std::string& file, const std::string& reason)
+{
+    return "ファイルの書き込みに失敗しました。\n" + file + ": " + reason;
+}
+
+std::string WriteFailureMessage(const std::string& file, int error)
+{
+    return WriteFailureMessage(file, FileErrorText(error, FileAccess::Writing));
+}

@@ -10,3 +10,8 @@ enum class FileAccess { Reading, Writing };
 // The reason for the system error `error` (an errno value), to show after the
 // message that names the file.
 std::string FileErrorText(int error, FileAccess access);
+
+// The message of a file that could not be written: what failed, the file and
+// the reason, in words or as the system error `error`.
+std::string WriteFailureMessage(const std::string& file, const std::string& reason);
+std::string WriteFailureMessage(const std::string& file, int error);

@@ -46,6 +46,14 @@ std::optional<std::string> ScriptedUserServices::ChooseFileToOpen(const FileDial
 
 std::optional<std::string> ScriptedUserServices::ChooseFileToSave(const FileDialogRequest& request)
 {
+    std::optional<SaveFileChoice> choice = ChooseFileAndFilterToSave(request);
+    if (!choice) return std::nullopt;
+    return std::move(choice->path);
+}
+
+std::optional<SaveFileChoice> ScriptedUserServices::ChooseFileAndFilterToSave(
+    const FileDialogRequest& request)
+{
     fileRequests_.push_back(request);
     return TakeFront(filesToSave_);
 }

@@ -25,7 +25,11 @@ public:
     // The script.
     void QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
     void QueueFileToOpen(const std::string& path) { filesToOpen_.push_back(path); }
-    void QueueFileToSave(const std::string& path) { filesToSave_.push_back(path); }
+    // A file to save to, chosen with the filter of that index.
+    void QueueFileToSave(const std::string& path, std::size_t filter = 0)
+    {
+        filesToSave_.push_back({path, filter});
+    }
     void QueueFolder(const std::string& folder) { folders_.push_back(folder); }
     void QueueColour(COLORREF colour) { colours_.push_back(colour); }
     void SetFontFamilies(std::vector<std::string> families) { fontFamilies_ = std::move(families); }
@@ -45,6 +49,7 @@ public:
     void Beep() override { ++beepCount_; }
     std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<SaveFileChoice> ChooseFileAndFilterToSave(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initial) override;
     std::optional<COLORREF> ChooseColour(COLORREF initial, CustomColours& customColours) override;
     std::vector<std::string> ListFontFamilies() override { return fontFamilies_; }
@@ -52,7 +57,7 @@ public:
 private:
     std::deque<MessageAnswer> answers_;
     std::deque<std::string> filesToOpen_;
-    std::deque<std::string> filesToSave_;
+    std::deque<SaveFileChoice> filesToSave_;
     std::deque<std::string> folders_;
     std::deque<COLORREF> colours_;
     std::vector<std::string> fontFamilies_;

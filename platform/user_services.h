@@ -8,8 +8,10 @@
 #include "platform/colour.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class MessageAnswer { Ok, Yes, No, Cancel };
@@ -27,6 +29,13 @@ struct FileDialogRequest {
     std::string defaultExtension;  // without the dot
 };
 
+// What a save dialog that offers several filters answered: the file and the
+// filter chosen (an index into FileDialogRequest::filters).
+struct SaveFileChoice {
+    std::string path;
+    std::size_t filter = 0;
+};
+
 using CustomColours = std::array<COLORREF, 16>;
 
 class UserServices {
@@ -41,6 +50,14 @@ public:
     virtual void Beep() = 0;
     virtual std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) = 0;
+    // The save dialog, telling also which filter was chosen; where the
+    // services cannot tell, the first.
+    virtual std::optional<SaveFileChoice> ChooseFileAndFilterToSave(const FileDialogRequest& request)
+    {
+        std::optional<std::string> path = ChooseFileToSave(request);
+        if (!path) return std::nullopt;
+        return SaveFileChoice{std::move(*path), 0};
+    }
     virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initial) = 0;
     // The colour dialog; customColours is read and updated in place.
     virtual std::optional<COLORREF> ChooseColour(COLORREF initial, CustomColours& customColours) = 0;

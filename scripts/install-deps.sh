@@ -20,6 +20,7 @@ libgif-dev
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+emf2svg
 fonts-ipafont-gothic
 fonts-ipafont-mincho
 fontconfig

@@ -11,7 +11,8 @@
 // ViewState; this class adds the window, the commands and printing. Its
 // members live in the files of their concept: quendol_view.cpp (window,
 // scrolling, initial update, redraw), view_paint.cpp (the paint pass),
-// view_commands.cpp (zoom, floors, layers, grid, module), view_printing.cpp.
+// view_commands.cpp (zoom, floors, layers, grid, module), view_output.cpp
+// (clipboard, metafile and image output), view_printing.cpp.
 #pragma once
 
 #include "resources/command_binding.h"
@@ -94,6 +95,21 @@ public:
     void OnGridPitch();
     void OnLayerSettings();
     void OnModuleValue();
+    void OnCadDrawing();
+
+    // --- Output (view_output.cpp). The paint pass, with m_copying set (no
+    // grid), into an enhanced metafile with the window's mapping, and into an
+    // image of the window on white.
+    std::vector<std::uint8_t> RenderMetafile();
+    QImage RenderImage();
+    void OnEditCopy();  // the metafile and the image onto the clipboard
+    void OnSaveEmf();   // the metafile into a file
+    // The capture of a finished image band, its corner snapped: the window's
+    // pixels under the band (logical units) saved as an image file. A band
+    // of 9 units or less across either way captures nothing; pixels that
+    // cannot be had are reported. The band purpose is back to the range zoom
+    // afterwards, whatever happened.
+    void CaptureBandImage(const BandRect& band);
 
     // --- Printing (view_printing.cpp).
     void OnFilePrint();

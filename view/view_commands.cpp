@@ -1,5 +1,6 @@
 // The view's commands: redraw, zoom and base view, fit all, range zoom,
-// floors, layers, grid, layer display states and the module value. Every
+// floors, layers, grid, layer display states, the module value and the
+// CAD-drawing switch. Every
 // command that changes what the view shows first resets the current tool.
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -29,6 +30,10 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdFilePrint, [this] { OnFilePrint(); }, {}},
         {kCmdFilePrintPreview, [this] { OnFilePrintPreview(); }, {}},
         {kCmdFilePrintSetup, [this] { OnFilePrintSetup(); }, {}},
+        {kCmdCadDrawing, [this] { OnCadDrawing(); },
+         [](CommandUi& ui) { ui.checked = g_cadDrawingMode != 0; }},
+        {kCmdEditCopy, [this] { OnEditCopy(); }, {}},
+        {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
     };
     for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
         bindings.push_back({id, [this] { OnViewZoom(ZoomDirection::In); }, {}});
@@ -189,4 +194,11 @@ void CQuendolView::OnModuleValue()
     document_.SetModifiedFlag();
     if (neighbours_.fillGridCombo) neighbours_.fillGridCombo();
     InvalidateView();
+}
+
+void CQuendolView::OnCadDrawing()
+{
+    ResetCurrentTool();
+    // The document has every view shown again (DocumentNeighbours).
+    document_.ToggleCadDrawing();
 }

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Quendol2");
@@ -33,18 +36,39 @@ QStringList NameFilters(const std::vector<FileFilter>& filters)
     return names;
 }
 
-std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
-                                         QFileDialog::AcceptMode mode)
+// The extension a filter stands for ("*.png" gives "png"), or `fallback`
+// for one that names no single extension ("*").
+QString FilterSuffix(const std::vector<FileFilter>& filters, int index, const QString& fallback)
+{
+    if (index < 0 || std::size_t(index) >= filters.size() || filters[std::size_t(index)].patterns.empty())
+        return fallback;
+    const QString pattern = ToQString(filters[std::size_t(index)].patterns.front());
+    const QString suffix = pattern.mid(2);
+    if (!pattern.startsWith(QStringLiteral("*.")) || suffix.isEmpty() || suffix.contains(QLatin1Char('*')) ||
+        suffix.contains(QLatin1Char('?')))
+        return fallback;
+    return suffix;
+}
+
+std::optional<SaveFileChoice> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                            QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, ToQString(request.title));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    if (!request.filters.empty()) dialog.setNameFilters(NameFilters(request.filters));
+    const QStringList names = NameFilters(request.filters);
+    if (!request.filters.empty()) dialog.setNameFilters(names);
     // Callers may hand over the default extension as "*.bmp" or ".bmp".
-    QString suffix = ToQString(request.defaultExtension);
-    while (suffix.startsWith(QLatin1Char('*')) || suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
+    QString fallback = ToQString(request.defaultExtension);
+    while (fallback.startsWith(QLatin1Char('*')) || fallback.startsWith(QLatin1Char('.')))
+        fallback.remove(0, 1);
+    // A name typed without an extension gets the one of the chosen filter,
+    // before the dialog asks whether to replace an existing file.
+    dialog.setDefaultSuffix(FilterSuffix(request.filters, 0, fallback));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(FilterSuffix(request.filters, int(names.indexOf(filter)), fallback));
+    });
     if (!request.initialPath.empty()) {
         const QString initial = ToQString(request.initialPath);
         if (QFileInfo(initial).isDir()) {
@@ -54,7 +78,9 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogReques
         }
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst().toStdString();
+    const int filter = int(names.indexOf(dialog.selectedNameFilter()));
+    return SaveFileChoice{dialog.selectedFiles().constFirst().toStdString(),
+                          std::size_t(std::max(filter, 0))};
 }
 
 QColor ToQColor(COLORREF colour)
@@ -107,10 +133,19 @@ void QtUserServices::Beep()
 
 std::optional<std::string> QtUserServices::ChooseFileToOpen(const FileDialogRequest& request)
 {
-    return RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+    std::optional<SaveFileChoice> choice = RunFileDialog(parent_, request, QFileDialog::AcceptOpen);
+    if (!choice) return std::nullopt;
+    return std::move(choice->path);
 }
 
 std::optional<std::string> QtUserServices::ChooseFileToSave(const FileDialogRequest& request)
+{
+    std::optional<SaveFileChoice> choice = RunFileDialog(parent_, request, QFileDialog::AcceptSave);
+    if (!choice) return std::nullopt;
+    return std::move(choice->path);
+}
+
+std::optional<SaveFileChoice> QtUserServices::ChooseFileAndFilterToSave(const FileDialogRequest& request)
 {
     return RunFileDialog(parent_, request, QFileDialog::AcceptSave);
 }

@@ -18,6 +18,7 @@ public:
     void Beep() override;
     std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request) override;
+    std::optional<SaveFileChoice> ChooseFileAndFilterToSave(const FileDialogRequest& request) override;
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& initial) override;
     // The 16 custom colours are given to the dialog and read back whichever
     // button ends it, since the user may define them and then cancel.

@@ -5,6 +5,7 @@
 #include "symbols/symbol_path.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -189,7 +190,7 @@ TEST_F(AddServicesTest, ARoomGetsItsParametersBandAndLabel)
     EXPECT_EQ(band.attr, 120);
     EXPECT_EQ(band.penCode, 11);
     EXPECT_EQ(band.floor, 1);
-    EXPECT_EQ(band.codes, std::vector<std::int16_t>(8, 1));
+    EXPECT_EQ(band.codes, std::vector<std::int16_t>(10, 1));
     EXPECT_EQ(band.values, room->values);
     EXPECT_EQ(band.colour, g_wallColour);
     EXPECT_FALSE(Doc().m_snapPoints.PointsOf(&band).empty());
@@ -237,22 +238,17 @@ TEST_F(AddServicesTest, ABandNeedsAtMostFortyValuesAndALabelNeedsAText)
     EXPECT_EQ(children[0]->kind, EK_WIDE_LINE);
 }
 
-TEST_F(AddServicesTest, InCadDrawingModeARoomGetsNoBandAndTheOutlinesAreRebuiltOnce)
+TEST_F(AddServicesTest, InCadDrawingModeARoomGetsOutlineLinesInsteadOfItsBand)
 {
-    int rebuilds = 0;
-    Doc().Neighbours().rebuildCadOutlines = [&] {
-        // The room and its label are in place when the outlines are rebuilt.
-        EXPECT_EQ(ChildrenOf(LastOwner()).size(), 1u);
-        ++rebuilds;
-    };
     g_cadDrawingMode = 1;
     EntityRecord* room = AddRectRoom(0, 0, 1000, 1000);
     g_cadDrawingMode = 0;
 
-    EXPECT_EQ(rebuilds, 1);
-    const std::vector<EntityRecord*> children = ChildrenOf(room);
-    ASSERT_EQ(children.size(), 1u);
-    EXPECT_EQ(children[0]->kind, EK_TEXT);
+    std::map<std::int16_t, int> kinds;
+    for (const EntityRecord* child : ChildrenOf(room)) ++kinds[child->kind];
+    EXPECT_EQ(kinds[EK_WIDE_LINE], 0);
+    EXPECT_EQ(kinds[EK_TEXT], 1);
+    EXPECT_EQ(kinds[EK_LINE], 8);
 }
 
 TEST_F(AddServicesTest, OneUndoTakesBackARoomWithItsChildren)

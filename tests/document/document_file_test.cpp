@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -209,19 +210,20 @@ TEST_F(DocumentFileTest, ReadingRelinksFamiliesAndTakesPenColoursAndTheModule)
 
 TEST_F(DocumentFileTest, SavingSwitchesTheCadDrawingModeOffFirst)
 {
-    std::vector<bool> modeWhenToggled;
-    Doc().Neighbours().toggleCadDrawing = [&] {
-        modeWhenToggled.push_back(g_cadDrawingMode != 0);
-        g_cadDrawingMode = g_cadDrawingMode ? 0 : 1;
-    };
-    ASSERT_TRUE(Doc().OnSaveDocument(File("plain.qnd")));
-    EXPECT_TRUE(modeWhenToggled.empty());
-
-    g_cadDrawingMode = 1;
+    AddRectRoom(0, 0, 3640, 2730, 0, 9.94f);
+    Doc().ToggleCadDrawing();
+    ASSERT_EQ(g_cadDrawingMode, 1);
     ASSERT_TRUE(Doc().OnSaveDocument(File("cad.qnd")));
-    EXPECT_EQ(modeWhenToggled, std::vector<bool>{true});
     EXPECT_EQ(g_cadDrawingMode, 0);
     EXPECT_EQ(Doc().m_stored, 1);
+
+    // The file holds the room's band, not its outline lines.
+    CQuendol2Doc read(services_);
+    ASSERT_TRUE(read.OnOpenDocument(File("cad.qnd")));
+    std::map<std::int16_t, int> kinds;
+    for (const EntityRecord* e = read.m_entities.first(); e; e = e->next) ++kinds[e->kind];
+    EXPECT_EQ(kinds[EK_WIDE_LINE], 1);
+    EXPECT_EQ(kinds[EK_LINE], 0);
 }
 
 TEST_F(DocumentFileTest, ABrokenFileIsReportedAndTheDrawingOnShowStays)

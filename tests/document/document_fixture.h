@@ -55,15 +55,25 @@ protected:
         return e;
     }
 
-    // A rectangular room of w x h at (x, y) on `floor`, with its label.
+    // A rectangular room of w x h at (x, y) on `floor`, with its label: the
+    // ring of its corners, closed by the first one again, as rooms are stored.
+    // The room type (2, a normal room) is kept in the pen code.
     EntityRecord* AddRectRoom(float x, float y, float w, float h, std::int16_t floor = 0, float area = 0.0f,
-                              std::string_view label = "\x97\x6d\x8e\xba")  // 洋室
+                              std::string_view label = "\x97\x6d\x8e\xba",  // 洋室
+                              std::int16_t roomType = 2)
     {
-        const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20};
-        const float values[] = {x, y, x + w, y, x + w, y + h, x, y + h};
-        const EntityInput input{EK_ROOM_RECT, 1, 11, 2, floor, 0, 8};
+        const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
+        const float values[] = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
+        const EntityInput input{EK_ROOM_RECT, 1, 11, roomType, floor, 0, 10};
         doc_->AddRoom(label, input, g_wallColour, 0xD2FFFF, g_wallWidth, 2400.0f, area, x + w / 2, y + h / 2,
                       300.0f, codes, values);
+        return LastOwner();
+    }
+    // A wall through the points (x, y pairs) of width `width`.
+    EntityRecord* AddWall(std::vector<float> points, float width = 150.0f)
+    {
+        const EntityInput input{EK_WALL, 0, 0, 2, 0, 0, std::int16_t(points.size())};
+        doc_->AddEntity(input, g_wallColour, 2400.0f, points, width);
         return LastOwner();
     }
     // An area table at (x, y) with rows of 400.

@@ -1,6 +1,6 @@
 #include "document/drawing_header.h"
 #include "document/plan_info.h"
-#include "formats/byte_codec.h"
+#include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "formats/native_drawing_file.h"
 #include "model/entity_list.h"
 #include "native_sample_drawing.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Saving a drawing and opening it again: every stored field comes back, the
 // fields the format does not keep come back as its rules say, and writing the
 // drawing read gives the same bytes.
-#include "formats/byte_codec.h"
 #include "formats/native_drawing_file.h"
 #include "formats/native_drawing_layout.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
 #include "native_sample_drawing.h"
+#include "platform/byte_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // native-file tests and the seed corpus of the reader's fuzz target use it.
 #pragma once
 
-#include "formats/byte_codec.h"
 #include "formats/drawing_header_block.h"
 #include "model/entity_list.h"
+#include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
 #include <algorithm>

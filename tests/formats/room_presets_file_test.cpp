@@ -1,7 +1,7 @@
 #include "formats/room_presets_file.h"
 
 #include "platform/cp932.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "formats/settings_commands.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <linux/capability.h>

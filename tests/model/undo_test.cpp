@@ -110,6 +110,28 @@ TEST_F(UndoTest, LineTogglesUntilTheNextEditMakesItFinal)
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(UndoTest, AChangeKeptOutOfUndoLeavesNothingToTakeBackUntilTheNextEdit)
+{
+    EntityRecord* owner = Line(1);
+    Line(2);
+    // A line added for an earlier owner, outside any step.
+    list.CommitOperation(snaps);
+    EntityRecord* generated = Line(3);
+    generated->parent = owner;
+    list.MarkNothingToUndo();
+    list.Undo(ui);
+    list.CommitOperation(snaps);
+    list.Undo(ui);
+    EXPECT_EQ(Tags(list), (Tags_{0, 1, 2, 3}));
+    EXPECT_TRUE(Events().empty());
+
+    Line(4);
+    list.Undo(ui);
+    EXPECT_EQ(Tags(list), (Tags_{0, 1, 2, 3}));
+    EXPECT_EQ(TagsFrom(list.undoChain()), Tags_{4});
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(UndoTest, FamilyLeavesAndReturnsAsOneUnit)
 {
     Line(1);

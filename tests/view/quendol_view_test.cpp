@@ -146,7 +146,7 @@ TEST_F(QuendolViewTest, EveryCommandIsBoundOnce)
         kCmdViewRedraw,       kCmdViewBase,      kCmdViewFitAll,   kCmdViewZoomIn,  kCmdViewZoomOut,
         kCmdViewRangeZoom,    kCmdZoomInKey,     kCmdZoomInAltKey, kCmdZoomOutKey,  kCmdZoomOutAltKey,
         kCmdLayerSettings,    kCmdGrid,          kCmdGridPitch,    kCmdModuleValue, kCmdFilePrint,
-        kCmdFilePrintPreview, kCmdFilePrintSetup};
+        kCmdFilePrintPreview, kCmdFilePrintSetup, kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf};
     for (int i = 0; i < 3; ++i) expected.insert(32795 + i);
     for (int i = 0; i < 10; ++i) expected.insert({32798 + i, 32851 + i});
     EXPECT_EQ(ids, expected);
@@ -173,6 +173,21 @@ TEST_F(QuendolViewTest, FloorLayerAndGridCommandsCheckTheirButtons)
 
     Run(kCmdGridPitch);
     EXPECT_EQ(toolResets_, 4);
+}
+
+TEST_F(QuendolViewTest, TheCadDrawingCommandResetsTheToolAndSwitchesTheMode)
+{
+    AddRectRoom(0, 0, 3640, 2730);
+    int updates = 0;
+    Doc().Neighbours().updateAllViews = [&] { ++updates; };
+    Run(kCmdCadDrawing);
+    EXPECT_EQ(toolResets_, 1);
+    EXPECT_EQ(g_cadDrawingMode, 1);
+    EXPECT_TRUE(Update(kCmdCadDrawing).checked);
+    EXPECT_EQ(updates, 1);
+    Run(kCmdCadDrawing);
+    EXPECT_EQ(g_cadDrawingMode, 0);
+    EXPECT_FALSE(Update(kCmdCadDrawing).checked);
 }
 
 TEST_F(QuendolViewTest, LayerDialogOkChangesViewAndDrawingAndMarksItModified)

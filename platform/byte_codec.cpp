@@ -1,4 +1,4 @@
-#include "formats/byte_codec.h"
+#include "platform/byte_codec.h"
 
 #include <algorithm>
 #include <bit>

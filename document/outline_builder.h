@@ -1,0 +1,24 @@
+// The outline lines of the CAD-drawing mode: the double outline of every
+// wall and room edge, mitred at corners and branches and squared off at the
+// free ends of walls, built on the graph of junctions.
+#pragma once
+
+#include "document/outline_segments.h"
+#include "geometry/point2.h"
+#include "model/entity_list.h"
+
+#include <vector>
+
+// One outline line; its owner is the wall or room that made the junction it
+// was drawn from.
+struct OutlineLine {
+    EntityRecord* owner = nullptr;
+    Point2 from;
+    Point2 to;
+};
+
+// The lines of the walls and rooms of `list` (whose segments `segments`
+// holds), in the order they are added: for every junction in order and each
+// of its edges not yet drawn, the cap of a free wall start, the cap of a free
+// wall end, then the two side lines.
+std::vector<OutlineLine> BuildOutlineLines(const EntityList& list, const OutlineSegments& segments);
