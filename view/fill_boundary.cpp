@@ -41,6 +41,15 @@ BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<
                                  std::size_t first, std::size_t maxFigures, std::size_t maxValues)
 {
     BoundaryWalk walk;
+    ReadBoundaryFigures(codes, values, first, maxFigures, maxValues, walk);
+    return walk;
+}
+
+void ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
+                         std::size_t first, std::size_t maxFigures, std::size_t maxValues, BoundaryWalk& walk)
+{
+    walk.figures.clear();
+    walk.following.reset();
     const std::size_t end = std::min(codes.size(), values.size());
     std::size_t i = first;
     std::size_t used = 0;
@@ -55,7 +64,7 @@ BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<
             if (!walk.figures.empty()) break;
             figure = {BoundaryFigure::Kind::Circle, ValuePoint(values, i), {}, values[i + 2], 0};
             walk.figures.push_back(figure);
-            return walk;
+            return;
         } else {
             figure = {BoundaryFigure::Kind::Arc, ValuePoint(values, i + 3), ValuePoint(values, i),
                       values[i + 2], code == kCounterClockwiseArcCode ? 1 : -1};
@@ -70,7 +79,6 @@ BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<
         if ((code == kCounterClockwiseArcCode || code == kClockwiseArcCode) && i + 5 <= end)
             walk.following = ValuePoint(values, i + 3);
     }
-    return walk;
 }
 
 Point2 RunEnd(std::span<const BoundaryFigure> figures, std::size_t i, std::optional<Point2> following)

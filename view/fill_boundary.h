@@ -43,6 +43,9 @@ struct BoundaryWalk {
 BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
                                  std::size_t first, std::size_t maxFigures,
                                  std::size_t maxValues = std::numeric_limits<std::size_t>::max());
+// The same into `walk`, whose storage is kept (for the pick, on every move).
+void ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
+                         std::size_t first, std::size_t maxFigures, std::size_t maxValues, BoundaryWalk& walk);
 
 // Where the run of figure i ends: the next figure's first point; after the
 // last figure `following` when given, else the first figure's point.

@@ -8,71 +8,18 @@
 
 namespace {
 
-constexpr std::int16_t kVertexCode = 10;
-constexpr std::int16_t kCounterClockwiseArcCode = 0;
-constexpr std::int16_t kClockwiseArcCode = 1;
-constexpr std::int16_t kCircleCode = 50;
-
 // Where a hatching keeps its box and its figures.
 constexpr std::size_t kHatchBoxValue = 3;
 constexpr std::size_t kHatchFirstFigure = 7;
-
-// The values a figure of this code takes; 0 for a code that introduces none.
-std::size_t ValuesOfFigure(std::int16_t code)
-{
-    switch (code) {
-        case kVertexCode:
-            return 2;
-        case kCounterClockwiseArcCode:
-        case kClockwiseArcCode:
-            return 5;
-        case kCircleCode:
-            return 3;
-        default:
-            return 0;
-    }
-}
 
 Point2 ValuePoint(const std::vector<float>& values, std::size_t i)
 {
     return {values[i], values[i + 1]};
 }
 
-void ReadFigures(const EntityRecord& entity, std::size_t first, std::size_t maxFigures,
-                 std::vector<RegionFigure>& figures)
-{
-    const std::size_t end = std::min(entity.codes.size(), entity.values.size());
-    std::size_t i = first;
-    while (i < end && figures.size() < maxFigures) {
-        const std::int16_t code = entity.codes[i];
-        const std::size_t size = ValuesOfFigure(code);
-        if (size == 0 || i + size > end) break;
-        if (code == kCircleCode) {
-            if (figures.empty())
-                figures.push_back(
-                    {RegionFigure::Kind::Circle, ValuePoint(entity.values, i), {}, entity.values[i + 2], 0});
-            break;
-        }
-        if (code == kVertexCode) {
-            figures.push_back({RegionFigure::Kind::Vertex, ValuePoint(entity.values, i), {}, 0.0, 0});
-        } else {
-            figures.push_back({RegionFigure::Kind::Arc, ValuePoint(entity.values, i + 3),
-                               ValuePoint(entity.values, i), entity.values[i + 2],
-                               code == kCounterClockwiseArcCode ? 1 : -1});
-        }
-        i += size;
-    }
-}
-
 std::size_t FigureLimit(std::int64_t count)
 {
     return count > 0 ? static_cast<std::size_t>(count) : 0;
-}
-
-// The first point of the figure after figure i.
-Point2 RunEnd(const std::vector<RegionFigure>& figures, std::size_t i)
-{
-    return figures[(i + 1) % figures.size()].point;
 }
 
 void Include(RegionBox& box, double x, double y)
@@ -84,21 +31,27 @@ void Include(RegionBox& box, double x, double y)
 }
 
 // The figures of the entity's boundary, in `figures` (cleared first).
-void ReadBoundary(const EntityRecord& entity, std::vector<RegionFigure>& figures)
+void ReadBoundary(const EntityRecord& entity, std::vector<BoundaryFigure>& figures)
 {
+    // The walk's storage lives as long as the thread: this runs on every move.
+    thread_local BoundaryWalk walk;
     figures.clear();
     switch (entity.kind) {
         case EK_SOLID_FILL:
-            ReadFigures(entity, 0, FigureLimit(entity.subkind), figures);
+            ReadBoundaryFigures(entity.codes, entity.values, 0, FigureLimit(entity.subkind),
+                                std::numeric_limits<std::size_t>::max(), walk);
+            figures.swap(walk.figures);
             break;
         case EK_HATCH:
-            if (!entity.codes.empty())
-                ReadFigures(entity, kHatchFirstFigure, FigureLimit(entity.codes[0]), figures);
+            if (entity.codes.empty()) break;
+            ReadBoundaryFigures(entity.codes, entity.values, kHatchFirstFigure, FigureLimit(entity.codes[0]),
+                                std::numeric_limits<std::size_t>::max(), walk);
+            figures.swap(walk.figures);
             break;
         case EK_ROOM_POLYGON: {
             const std::size_t points = entity.values.size() / 2;
             for (std::size_t i = 0; i + 1 < points; ++i)
-                figures.push_back({RegionFigure::Kind::Vertex, ValuePoint(entity.values, 2 * i), {}, 0.0, 0});
+                figures.push_back({BoundaryFigure::Kind::Vertex, ValuePoint(entity.values, 2 * i), {}, 0.0, 0});
             break;
         }
         default:
@@ -107,7 +60,7 @@ void ReadBoundary(const EntityRecord& entity, std::vector<RegionFigure>& figures
 }
 
 // The box of the entity's area from its figures already read.
-bool BoundsOf(const EntityRecord& entity, const std::vector<RegionFigure>& figures, RegionBox& box)
+bool BoundsOf(const EntityRecord& entity, const std::vector<BoundaryFigure>& figures, RegionBox& box)
 {
     if (entity.kind == EK_HATCH) {
         if (entity.values.size() < kHatchBoxValue + 4) return false;
@@ -118,19 +71,19 @@ bool BoundsOf(const EntityRecord& entity, const std::vector<RegionFigure>& figur
     if (figures.empty()) return false;
     constexpr double kInf = std::numeric_limits<double>::infinity();
     box = {kInf, kInf, -kInf, -kInf};
-    for (const RegionFigure& f : figures) {
-        if (f.kind == RegionFigure::Kind::Vertex) {
+    for (const BoundaryFigure& f : figures) {
+        if (f.kind == BoundaryFigure::Kind::Vertex) {
             Include(box, f.point.x, f.point.y);
             continue;
         }
-        const Point2 c = f.kind == RegionFigure::Kind::Arc ? f.centre : f.point;
+        const Point2 c = f.kind == BoundaryFigure::Kind::Arc ? f.centre : f.point;
         Include(box, c.x - f.radius, c.y - f.radius);
         Include(box, c.x + f.radius, c.y + f.radius);
     }
     return true;
 }
 
-bool CrossingsOddAtOrLeftOf(Point2 p, const std::vector<RegionFigure>& figures)
+bool CrossingsOddAtOrLeftOf(Point2 p, const std::vector<BoundaryFigure>& figures)
 {
     Line2 ray;
     LineFromPoints({0.0, p.y}, {10000.0, p.y}, ray);
@@ -140,10 +93,10 @@ bool CrossingsOddAtOrLeftOf(Point2 p, const std::vector<RegionFigure>& figures)
     xs.clear();
     ys.clear();
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        const RegionFigure& figure = figures[i];
+        const BoundaryFigure& figure = figures[i];
         const Point2 end = RunEnd(figures, i);
         switch (figure.kind) {
-            case RegionFigure::Kind::Vertex: {
+            case BoundaryFigure::Kind::Vertex: {
                 Line2 edge;
                 Point2 crossing;
                 if (LineFromPoints(figure.point, end, edge) != 0) break;
@@ -152,11 +105,11 @@ bool CrossingsOddAtOrLeftOf(Point2 p, const std::vector<RegionFigure>& figures)
                     crossings.push_back(crossing);
                 break;
             }
-            case RegionFigure::Kind::Arc:
+            case BoundaryFigure::Kind::Arc:
                 LineArcCrossings(ray, figure.point, end, figure.centre, figure.radius, figure.direction,
                                  crossings);
                 break;
-            case RegionFigure::Kind::Circle:
+            case BoundaryFigure::Kind::Circle:
                 LineCircleCrossings(ray, figure.point, figure.radius, crossings);
                 break;
         }
@@ -180,9 +133,9 @@ bool Outside(Point2 p, const RegionBox& box)
 
 }  // namespace
 
-std::vector<RegionFigure> RegionBoundary(const EntityRecord& entity)
+std::vector<BoundaryFigure> RegionBoundary(const EntityRecord& entity)
 {
-    std::vector<RegionFigure> figures;
+    std::vector<BoundaryFigure> figures;
     ReadBoundary(entity, figures);
     return figures;
 }
@@ -215,7 +168,7 @@ bool PointInRegion(Point2 p, const EntityRecord& entity)
 {
     // The pick asks on every mouse move: the figures are read into a buffer
     // kept from call to call.
-    thread_local std::vector<RegionFigure> figures;
+    thread_local std::vector<BoundaryFigure> figures;
     ReadBoundary(entity, figures);
     RegionBox box;
     if (!BoundsOf(entity, figures, box) || Outside(p, box)) return false;

@@ -12,19 +12,10 @@
 
 #include "geometry/plane_geometry.h"
 #include "model/entity_record.h"
+#include "view/fill_boundary.h"
 
 #include <vector>
 
-// One figure of a boundary, running from its first point to the first point
-// of the figure after it (after the last one: the first figure's).
-struct RegionFigure {
-    enum class Kind { Vertex, Arc, Circle };
-    Kind kind = Kind::Vertex;
-    Point2 point;         // a vertex, an arc's start point, a circle's centre
-    Point2 centre;        // an arc's centre
-    double radius = 0.0;  // arcs and circles
-    int direction = 0;    // arcs: +1 counter-clockwise (code 0), -1 clockwise (code 1)
-};
 
 // The figures of the entity's boundary: a fill's from value 0, at most as
 // many as its subkind; a hatching's from value 7, at most as many as its
@@ -36,7 +27,7 @@ struct RegionFigure {
 // An arc of code 0 runs counter-clockwise and is crossed as such: a fill or
 // hatching tool that makes one means that boundary, and ending the walk there
 // would test a different area from the one painted.
-std::vector<RegionFigure> RegionBoundary(const EntityRecord& entity);
+std::vector<BoundaryFigure> RegionBoundary(const EntityRecord& entity);
 
 // The box that holds the entity's area: a hatching's stored box (values 3 to
 // 6); for a fill or room, its vertices and the boxes of its arcs' and circle's
