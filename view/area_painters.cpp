@@ -7,6 +7,7 @@
 #include "view/fill_boundary.h"
 #include "view/hatch_lines.h"
 #include "view/image_file_cache.h"
+#include "view/target_points.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,12 +18,6 @@ namespace {
 
 constexpr std::size_t kHatchParameterCount = 7;  // values 0 to 6; the figures follow
 constexpr double kDimmedImageOpacity = 0.4;
-
-IntPoint ToDevice(const ViewState& view, double x, double y, int deviceFlag)
-{
-    const IntPoint logical = view.WorldToLogical(float(x), float(y));
-    return deviceFlag ? view.LogicalToDevice(logical) : logical;
-}
 
 IntRect BoundsOf(std::span<const IntPoint> points)
 {
@@ -90,8 +85,8 @@ private:
 // the selected pen.
 void DrawHatchSegment(const ViewState& view, DeviceContext& dc, const HatchSegment& segment, int deviceFlag)
 {
-    const IntPoint ends[] = {ToDevice(view, segment.from.x, segment.from.y, deviceFlag),
-                             ToDevice(view, segment.to.x, segment.to.y, deviceFlag)};
+    const IntPoint ends[] = {TargetPoint(view, segment.from, deviceFlag),
+                             TargetPoint(view, segment.to, deviceFlag)};
     if (MissesClipBox(dc, BoundsOf(ends), dc.GetPen().width + 1)) return;
     dc.MoveTo(ends[0]);
     dc.LineTo(ends[1]);
@@ -108,7 +103,7 @@ void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRec
     std::vector<IntPoint> points;
     points.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        points.push_back(ToDevice(view, entity.values[2 * i], entity.values[2 * i + 1], deviceFlag));
+        points.push_back(TargetPoint(view, {entity.values[2 * i], entity.values[2 * i + 1]}, deviceFlag));
 
     const PenSpec screenPen = ScreenPenOf(entity.penCode, drawMode, colour);
     const bool thickOnScreen = !dc.IsPrinting() && screenPen.width > 1;
@@ -144,8 +139,8 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
     const BoundaryFigure& first = walk.figures.front();
     if (first.kind == BoundaryFigure::Kind::Circle) {
         const IntPoint corners[] = {
-            ToDevice(view, first.point.x - first.radius, first.point.y - first.radius, deviceFlag),
-            ToDevice(view, first.point.x + first.radius, first.point.y + first.radius, deviceFlag)};
+            TargetPoint(view, {first.point.x - first.radius, first.point.y - first.radius}, deviceFlag),
+            TargetPoint(view, {first.point.x + first.radius, first.point.y + first.radius}, deviceFlag)};
         const IntRect box = BoundsOf(corners);
         if (MissesClipBox(dc, box, 1)) return;
         SolidFillPen pen(dc, colour);
@@ -153,7 +148,7 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
         return;
     }
     std::vector<IntPoint> points;
-    for (const Point2& p : SolidFillOutline(walk)) points.push_back(ToDevice(view, p.x, p.y, deviceFlag));
+    for (const Point2& p : SolidFillOutline(walk)) points.push_back(TargetPoint(view, p, deviceFlag));
     if (points.empty() || MissesClipBox(dc, BoundsOf(points), 1)) return;
     SolidFillPen pen(dc, colour);
     dc.Polygon(points);
@@ -184,8 +179,8 @@ void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
     const std::vector<float>& v = entity.values;
     if (v.size() < 4) return;
     drawMode = ResolvedDrawMode(view, entity, drawMode);
-    const IntPoint a = ToDevice(view, v[0], v[1], deviceFlag);
-    const IntPoint b = ToDevice(view, v[2], v[3], deviceFlag);
+    const IntPoint a = TargetPoint(view, {v[0], v[1]}, deviceFlag);
+    const IntPoint b = TargetPoint(view, {v[2], v[3]}, deviceFlag);
     const IntPoint topLeft{std::min(a.x, b.x), std::min(a.y, b.y)};
     const IntRect box{topLeft.x, topLeft.y, topLeft.x + std::abs(a.x - b.x), topLeft.y + std::abs(a.y - b.y)};
 

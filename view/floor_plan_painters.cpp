@@ -15,6 +15,7 @@
 #include "symbols/tatami_layout.h"
 #include "view/entity_dispatch.h"
 #include "view/floor_plan_outlines.h"
+#include "view/target_points.h"
 
 #include <algorithm>
 #include <array>
@@ -59,24 +60,6 @@ int BandWidth(const ViewState& view, float mm)
 {
     constexpr int kWidestPen = (1 << 15) - 1;
     return std::clamp(LogicalLength(view, mm), 0, kWidestPen);
-}
-
-IntPoint ToTarget(const ViewState& view, Point2 world, int deviceFlag)
-{
-    // Far beyond any logical coordinate, and within float range, so that the
-    // narrowing stays defined for a corner that geometry sent far away.
-    constexpr double kFar = 1.0e30;
-    const IntPoint logical =
-        view.WorldToLogical(float(std::clamp(world.x, -kFar, kFar)), float(std::clamp(world.y, -kFar, kFar)));
-    return deviceFlag ? view.LogicalToDevice(logical) : logical;
-}
-
-std::vector<IntPoint> ToTarget(const ViewState& view, std::span<const Point2> world, int deviceFlag)
-{
-    std::vector<IntPoint> points;
-    points.reserve(world.size());
-    for (const Point2& p : world) points.push_back(ToTarget(view, p, deviceFlag));
-    return points;
 }
 
 // True when a figure of these points, with `margin` around them, cannot
@@ -154,7 +137,7 @@ void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room
     // A balcony is filled out to the middle of its walls: half a wall width
     // beyond the outline of a clockwise ring.
     if (room.penCode == kBalconyType) corners = OffsetRingToLeft(corners, room.widthValue / 2.0);
-    const std::vector<IntPoint> points = ToTarget(view, corners, deviceFlag);
+    const std::vector<IntPoint> points = TargetPoints(view, corners, deviceFlag);
     if (MissesClipBox(dc, points, 0)) return;
     dc.FillPolygonRegion(points, PolyFillMode::Winding, RoomBrush(room.attr, colour));
 
@@ -172,7 +155,7 @@ void DrawWall(const ViewState& view, DeviceContext& dc, const EntityRecord& wall
     if (g_cadDrawingMode) return;
     const COLORREF colour = view.GetDisplayColour(ResolvedDrawMode(view, wall, drawMode), wall.colour);
     const std::vector<Point2> corners = PointsOf(wall.values);
-    const std::vector<IntPoint> centre = ToTarget(view, corners, deviceFlag);
+    const std::vector<IntPoint> centre = TargetPoints(view, corners, deviceFlag);
     const int width = BandWidth(view, wall.widthValue);
 
     if (centre.size() >= 2 && !MissesClipBox(dc, centre, kMitreReach * std::int64_t(width) + 2)) {
@@ -180,8 +163,8 @@ void DrawWall(const ViewState& view, DeviceContext& dc, const EntityRecord& wall
         StrokePolyline(dc, MakeGeometricPen(width, colour, PenEndCap::Square, PenJoin::Miter), centre);
 
         const WallOutline outline = WallOutlineOf(corners, wall.widthValue / 2.0);
-        const std::vector<IntPoint> left = ToTarget(view, outline.left, deviceFlag);
-        const std::vector<IntPoint> right = ToTarget(view, outline.right, deviceFlag);
+        const std::vector<IntPoint> left = TargetPoints(view, outline.left, deviceFlag);
+        const std::vector<IntPoint> right = TargetPoints(view, outline.right, deviceFlag);
         const PenSpec previousPen =
             dc.SelectPen(MakeGeometricPen(1, colour, PenEndCap::Square, PenJoin::Miter));
         dc.Polyline(left);
@@ -210,7 +193,7 @@ void DrawFitting(const ViewState& view, DeviceContext& dc, const EntityRecord& f
     if (fitting.penCode == 1)
         points = PullInOpeningEnds(points, fitting.kind == EK_FITTING_POLYLINE, g_wallWidth / 2.0);
     if (!g_cadDrawingMode && points.size() >= 2) {
-        const std::vector<IntPoint> opening = ToTarget(view, points, deviceFlag);
+        const std::vector<IntPoint> opening = TargetPoints(view, points, deviceFlag);
         const int width = BandWidth(view, g_wallWidth);
         if (!MissesClipBox(dc, opening, kMitreReach * std::int64_t(width) + 2))
             StrokePolyline(dc, MakeGeometricPen(width, kWhite, PenEndCap::Flat, PenJoin::Miter), opening);
@@ -228,7 +211,7 @@ void DrawPillar(const ViewState& view, DeviceContext& dc, const EntityRecord& pi
 {
     if (pillar.floor != view.m_currentFloor || pillar.values.size() < 3) return;
     if (pillar.subkind < 0 || pillar.subkind > kLastPillarShape) return;
-    const IntPoint c = ToTarget(view, {pillar.values[0], pillar.values[1]}, deviceFlag);
+    const IntPoint c = TargetPoint(view, {pillar.values[0], pillar.values[1]}, deviceFlag);
     const int h = std::max(LogicalLength(view, pillar.values[2]), 0) / 2;
     const IntPoint centre[] = {c};
     if (MissesClipBox(dc, centre, h + 1)) return;

@@ -8,16 +8,13 @@
 #include "platform/device_context.h"
 #include "platform/figure_clipping.h"
 #include "view/entity_pen.h"
+#include "view/target_points.h"
 #include "view/view_state.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
-// A world point on the device context: its logical position, converted to
-// device units with the device flag.
-IntPoint TargetPoint(const ViewState& view, Point2 world, int deviceFlag);
-std::vector<IntPoint> TargetPoints(const ViewState& view, std::span<const Point2> world, int deviceFlag);
 // The same in double precision and unbounded, for figures that reach far
 // beyond anything the window shows (logical coordinates saturate).
 PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag);
