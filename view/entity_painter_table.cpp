@@ -13,6 +13,22 @@ constexpr KindPainter kRows[] = {
     {EK_TEXT, PainterReach::Dispatch, DrawTextEntity},
     {EK_LEADER_TEXT, PainterReach::Dispatch, DrawLeaderTextEntity},
     {EK_DIMENSION, PainterReach::Dispatch, DrawDimensionEntity},
+    // The floor-plan elements.
+    {EK_ROOM_RECT, PainterReach::View, DrawRoom},
+    {EK_ROOM_POLYGON, PainterReach::View, DrawRoom},
+    {EK_FITTING_SWING, PainterReach::View, DrawFitting},
+    {EK_FITTING_FRAME, PainterReach::View, DrawFitting},
+    {EK_FITTING_PROJECTING, PainterReach::View, DrawFitting},
+    {EK_FITTING_POLYLINE, PainterReach::View, DrawFitting},
+    {EK_FITTING_END_MARKS, PainterReach::View, DrawFitting},
+    {EK_FITTING_STRIP, PainterReach::View, DrawFitting},
+    {EK_PILLAR, PainterReach::View, DrawPillar},
+    {EK_WALL, PainterReach::View, DrawWall},
+    // Areas.
+    {EK_SOLID_FILL, PainterReach::Dispatch, DrawSolidFillEntity},
+    {EK_HATCH, PainterReach::Dispatch, DrawHatchEntity},
+    {EK_IMAGE, PainterReach::Dispatch, DrawImageEntity},
+    {EK_POLYGON, PainterReach::Dispatch, DrawPolygonEntity},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this

@@ -85,3 +85,45 @@ void DrawLeaderTextEntity(const ViewState& view, DeviceContext& dc, const Entity
 // code beyond point 40.
 void DrawDimensionEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                          int deviceFlag);
+// --- The view's painters of the floor-plan elements (floor_plan_painters.cpp),
+// reached only by the view's passes and DrawEntityAnyKind.
+// Rooms (110, 111): the fill by the fill option, a balcony's half a wall
+// beyond its outline, a rectangular tatami room's mats. Drawn in its own
+// colour for draw modes 0 (not when shown dimmed) and 3, wiped for -1, not
+// at all for the others.
+void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room, int drawMode,
+              int deviceFlag);
+// Walls (160): the band of the wall width and its outline; markers at the
+// corners of a selected wall.
+void DrawWall(const ViewState& view, DeviceContext& dc, const EntityRecord& wall, int drawMode,
+              int deviceFlag);
+// Doors and windows (120 to 125) on the current floor: the opening cut white
+// into the wall band; markers at its ends when selected. No draw mode.
+void DrawFitting(const ViewState& view, DeviceContext& dc, const EntityRecord& fitting, int drawMode,
+                 int deviceFlag);
+// Pillars (150) on the current floor: the footprint blanked white. No draw mode.
+void DrawPillar(const ViewState& view, DeviceContext& dc, const EntityRecord& pillar, int drawMode,
+                int deviceFlag);
+// --- Areas (area_painters.cpp): polygons and polylines (90), solid fills
+// (70), hatchings (71) and placed images (80).
+// The polyline through all points in the pen code's pen; thick line types on
+// the screen with square ends and mitred corners. Selected: a marker on
+// every point but the last.
+void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                       int deviceFlag);
+// The boundary filled, outline included, in the display colour: a circle as
+// an ellipse, else a polygon in the context's fill mode with each arc
+// stepped every 6 degrees.
+void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag);
+// The hatch lines of the pattern in the sub-kind, cut by the boundary, with
+// a solid pen m_drawTarget pixels wide.
+void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+// The picture of the file in the entity's text stretched over its corners,
+// faded when dimmed (nothing for a missing or unreadable file); highlighted,
+// selected or wiped, a box in the draw mode's colour. Selected: markers at
+// its snap points.
+void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+

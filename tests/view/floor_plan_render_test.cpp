@@ -1,0 +1,122 @@
+// A small plan added through the document's services and painted by the
+// view, read back pixel by pixel. The picture is kept as
+// floor_plan_render.png in the test's working directory.
+#include "view_fixture.h"
+
+#include "model/global_settings.h"
+
+#include <QImage>
+
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kWalls = RGB(0, 0, 128);
+constexpr COLORREF kTatami = RGB(200, 230, 160);
+constexpr COLORREF kLiving = RGB(255, 160, 160);
+constexpr COLORREF kBalcony = RGB(160, 200, 255);
+
+QRgb Pixel(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+class FloorPlanRenderTest : public ViewFixture {
+protected:
+    // Millimetres from the drawing's origin as the user sees it.
+    static constexpr float kX = kDrawingOriginX;
+    static constexpr float kY = kDrawingOriginY;
+
+    void AddRoom(std::int16_t type, std::int16_t fillOption, COLORREF colour, float x, float y, float w,
+                 float h)
+    {
+        // The rectangle room tool's ring: clockwise from the lower left, closed.
+        const float values[] = {kX + x,     kY + y,     kX + x, kY + y + h, kX + x + w,
+                                kY + y + h, kX + x + w, kY + y, kX + x,     kY + y};
+        const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
+        const EntityInput input{EK_ROOM_RECT, 0, std::int16_t(fillOption * 100), type, 0, 0, 10};
+        Doc().AddRoom("", input, g_wallColour, colour, g_wallWidth, 2400.0f, 0.0f, 0.0f, 0.0f, 0.0f, codes,
+                      values);
+    }
+    void Add(std::int16_t kind, std::int16_t subkind, std::int16_t attr, std::int16_t penCode,
+             std::vector<float> points, COLORREF colour = 0)
+    {
+        // A pillar's values are its centre, its size and 0.
+        const std::size_t coordinates = kind == EK_PILLAR ? 2 : points.size();
+        for (std::size_t i = 0; i < coordinates; ++i) points[i] += i % 2 ? kY : kX;
+        Doc().AddEntity({kind, subkind, attr, penCode, 0, 0, std::int16_t(points.size())}, colour, 2400.0f,
+                        points, kind == EK_PILLAR ? g_pillarSize : g_wallWidth);
+    }
+    QRgb At(float x, float y)
+    {
+        const IntPoint p = DevicePoint(kX + x, kY + y);
+        return View().BackBuffer().pixel(p.x, p.y);
+    }
+};
+
+TEST_F(FloorPlanRenderTest, ASmallPlan)
+{
+    g_wallWidth = 150.0f;
+    g_wallColour = kWalls;
+    g_pillarSize = 300.0f;
+    view_->resize(1000, 700);
+    View().m_gridOn = 0;
+
+    // A six-mat tatami room and a living room with a cross hatch side by
+    // side, a balcony below the living room.
+    AddRoom(3, 0, kTatami, 0, 0, 2730, 3640);
+    AddRoom(2, 3, kLiving, 2730, 0, 3640, 3640);
+    AddRoom(1, 0, kBalcony, 2730, -1365, 3640, 1365);
+    // The outer walls as one closed wall and the wall between the rooms.
+    Add(EK_WALL, 0, 0, 0, {0, 0, 0, 3640, 6370, 3640, 6370, 0, 0, 0}, kWalls);
+    Add(EK_WALL, 0, 0, 0, {2730, 0, 2730, 3640}, kWalls);
+    // A door between the rooms, which allows for the wall thickness, and a
+    // window onto the balcony that does not.
+    Add(EK_FITTING_SWING, 0, 0, 1, {2730, 1000, 2730, 1900});
+    Add(EK_FITTING_FRAME, 0, 0, 0, {3640, 0, 5460, 0});
+    Add(EK_PILLAR, 0, 0, 0, {6370, 3640, 300, 0});
+
+    // Fit the plan and a margin into the window: the zoom keeps the band's
+    // centre where it is in the window.
+    const IntPoint from = View().WorldToLogical(kX - 500, kY + 4200);
+    const IntPoint to = View().WorldToLogical(kX + 6900, kY - 1900);
+    const IntSize client = View().ClientSize();
+    View().ScrollToPosition({(from.x + to.x - client.cx) / 2, (from.y + to.y - client.cy) / 2});
+    View().m_bandRect = {from.x, from.y, to.x, to.y};
+    View().ZoomToRect(BandFit::Whole);
+
+    View().FullRedraw();  // every painter converts its points itself
+    const QImage full = View().BackBuffer().copy();
+    View().InvalidateView();  // on the prepared context
+    const QImage& image = View().BackBuffer();
+    EXPECT_TRUE(image == full);
+    image.save("floor_plan_render.png");
+
+    EXPECT_EQ(At(1365, 3640), Pixel(kWalls));              // the top wall
+    EXPECT_EQ(At(6370, 1800), Pixel(kWalls));              // the right wall
+    EXPECT_EQ(At(2730, 1450), Pixel(RGB(255, 255, 255)));  // the door's opening
+    EXPECT_EQ(At(2730, 1030), Pixel(kWalls));              // within half a wall of its end
+    EXPECT_EQ(At(4550, 40), Pixel(RGB(255, 255, 255)));    // the window's opening, off its middle line
+    EXPECT_EQ(At(6370, 3640), Pixel(RGB(255, 255, 255)));  // the pillar's footprint over the walls' corner
+
+    EXPECT_EQ(At(500, 500), Pixel(kTatami));
+    EXPECT_EQ(At(910, 300), Pixel(RGB(0, 0, 0)));  // where two mats meet
+    EXPECT_EQ(At(4500, -700), Pixel(kBalcony));
+    EXPECT_EQ(At(4500, -1365 - 40), Pixel(kBalcony));  // half a wall beyond the outline
+    EXPECT_EQ(At(4500, -1365 - 200), Pixel(RGB(255, 255, 255)));
+
+    // The living room's cross hatch: lines in its colour, gaps of the background.
+    int hatch = 0, gaps = 0;
+    const IntPoint centre = DevicePoint(kX + 4500, kY + 2000);
+    for (int dy = 0; dy < 16; ++dy)
+        for (int dx = 0; dx < 16; ++dx) {
+            const QRgb p = image.pixel(centre.x + dx, centre.y + dy);
+            hatch += p == Pixel(kLiving);
+            gaps += p == Pixel(RGB(255, 255, 255));
+        }
+    EXPECT_GT(hatch, 16);
+    EXPECT_GT(gaps, 16 * 8);
+    EXPECT_EQ(hatch + gaps, 256);
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// The painters of the area entities: polygons (kind 90), solid fills (70),
+// hatchings (71) and placed images (80).
+#include "view/entity_dispatch.h"
+#include "view/entity_draw_mode.h"
+#include "view/entity_painters.h"
+#include "view/entity_pen.h"
+#include "view/fill_boundary.h"
+#include "view/hatch_lines.h"
+#include "view/image_file_cache.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kHatchParameterCount = 7;  // values 0 to 6; the figures follow
+constexpr double kDimmedImageOpacity = 0.4;
+
+IntPoint ToDevice(const ViewState& view, double x, double y, int deviceFlag)
+{
+    const IntPoint logical = view.WorldToLogical(float(x), float(y));
+    return deviceFlag ? view.LogicalToDevice(logical) : logical;
+}
+
+IntRect BoundsOf(std::span<const IntPoint> points)
+{
+    IntRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const IntPoint& p : points) {
+        bounds.left = std::min(bounds.left, p.x);
+        bounds.top = std::min(bounds.top, p.y);
+        bounds.right = std::max(bounds.right, p.x);
+        bounds.bottom = std::max(bounds.bottom, p.y);
+    }
+    return bounds;
+}
+
+// True when a figure within `bounds`, drawn with a pen reaching `margin`
+// beyond them, cannot touch the context's clip box: it is left out, so that
+// Qt is not handed a far-away figure to no effect.
+bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, int margin)
+{
+    const IntRect clip = dc.GetClipBox();
+    const auto before = [margin](int a, int b) { return std::int64_t(a) + margin < b; };
+    return before(bounds.right, clip.left) || before(clip.right, bounds.left) ||
+           before(bounds.bottom, clip.top) || before(clip.bottom, bounds.top);
+}
+
+// A polygon of a thick line type on the screen: a geometric pen with square
+// ends, its corners mitred.
+void StrokeThickPolyline(DeviceContext& dc, std::span<const IntPoint> points, const PenSpec& screenPen)
+{
+    const PenSpec previousPen =
+        dc.SelectPen(MakeGeometricPen(screenPen.width, screenPen.colour, PenEndCap::Square, PenJoin::Miter));
+    const BackgroundMode previousMode = dc.SetBkMode(BackgroundMode::Transparent);
+    dc.BeginPath();
+    dc.Polyline(points);
+    dc.EndPath();
+    dc.StrokePath();
+    dc.SetBkMode(previousMode);
+    dc.SelectPen(previousPen);
+}
+
+// Selects a solid one-pixel pen and a solid brush in one colour for a filled
+// figure and puts the previous ones back when it goes.
+class SolidFillPen {
+public:
+    SolidFillPen(DeviceContext& dc, COLORREF colour)
+        : dc_(dc),
+          previousPen_(dc.SelectPen(MakePen(PenStyle::Solid, 1, colour))),
+          previousBrush_(dc.SelectBrush({BrushStyle::Solid, colour}))
+    {
+    }
+    ~SolidFillPen()
+    {
+        dc_.SelectBrush(previousBrush_);
+        dc_.SelectPen(previousPen_);
+    }
+    SolidFillPen(const SolidFillPen&) = delete;
+    SolidFillPen& operator=(const SolidFillPen&) = delete;
+
+private:
+    DeviceContext& dc_;
+    PenSpec previousPen_;
+    BrushSpec previousBrush_;
+};
+
+// Both ends of a piece of a hatch line through the transform, drawn with
+// the selected pen.
+void DrawHatchSegment(const ViewState& view, DeviceContext& dc, const HatchSegment& segment, int deviceFlag)
+{
+    const IntPoint ends[] = {ToDevice(view, segment.from.x, segment.from.y, deviceFlag),
+                             ToDevice(view, segment.to.x, segment.to.y, deviceFlag)};
+    if (MissesClipBox(dc, BoundsOf(ends), dc.GetPen().width + 1)) return;
+    dc.MoveTo(ends[0]);
+    dc.LineTo(ends[1]);
+}
+
+}  // namespace
+
+void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                       int deviceFlag)
+{
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
+    const std::size_t count = entity.values.size() / 2;
+    std::vector<IntPoint> points;
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        points.push_back(ToDevice(view, entity.values[2 * i], entity.values[2 * i + 1], deviceFlag));
+
+    const PenSpec screenPen = ScreenPenOf(entity.penCode, drawMode, colour);
+    const bool thickOnScreen = !dc.IsPrinting() && screenPen.width > 1;
+    const int width = dc.IsPrinting() ? PrintedPenWidth(entity.penCode, view.m_printerPixelsPerMm)
+                                      : std::max(screenPen.width, 1);
+    // Mitred corners reach out no further than the mitre limit, ten widths.
+    if (!points.empty() && !MissesClipBox(dc, BoundsOf(points), 10 * width + 1)) {
+        if (thickOnScreen) {
+            StrokeThickPolyline(dc, points, screenPen);
+        } else {
+            EntityStroke stroke(dc, view, entity.penCode, drawMode, colour);
+            stroke.Polyline(points);
+        }
+    }
+    if (entity.state == ES_SELECTED)
+        for (std::size_t i = 0; i + 1 < count; ++i)
+            DrawSnapMarker(view, entity.values[2 * i], entity.values[2 * i + 1], dc, deviceFlag);
+}
+
+void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag)
+{
+    // The fills of equipment symbols count their values in the sub-kind,
+    // all others their figures.
+    const std::size_t limit = std::size_t(std::max<std::int16_t>(entity.subkind, 0));
+    const bool countsValues = entity.category == CATEGORY_SYMBOL;
+    const BoundaryWalk walk = countsValues ? ReadBoundaryFigures(entity.codes, entity.values, 0, limit, limit)
+                                           : ReadBoundaryFigures(entity.codes, entity.values, 0, limit);
+    if (walk.figures.empty()) return;
+
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
+    const BoundaryFigure& first = walk.figures.front();
+    if (first.kind == BoundaryFigure::Kind::Circle) {
+        const IntPoint corners[] = {
+            ToDevice(view, first.point.x - first.radius, first.point.y - first.radius, deviceFlag),
+            ToDevice(view, first.point.x + first.radius, first.point.y + first.radius, deviceFlag)};
+        const IntRect box = BoundsOf(corners);
+        if (MissesClipBox(dc, box, 1)) return;
+        SolidFillPen pen(dc, colour);
+        dc.Ellipse(box);
+        return;
+    }
+    std::vector<IntPoint> points;
+    for (const Point2& p : SolidFillOutline(walk)) points.push_back(ToDevice(view, p.x, p.y, deviceFlag));
+    if (points.empty() || MissesClipBox(dc, BoundsOf(points), 1)) return;
+    SolidFillPen pen(dc, colour);
+    dc.Polygon(points);
+}
+
+void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag)
+{
+    const std::vector<float>& v = entity.values;
+    if (v.size() < kHatchParameterCount || entity.codes.empty()) return;
+    const HatchParameters parameters{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+    const std::size_t figureCount = std::size_t(std::max<std::int16_t>(entity.codes.front(), 0));
+    // The boundary closes on its first figure, whatever is stored after it.
+    const BoundaryWalk walk = ReadBoundaryFigures(entity.codes, v, kHatchParameterCount, figureCount);
+    const std::vector<HatchSegment> segments = HatchSegments(walk.figures, parameters, entity.subkind);
+    if (segments.empty()) return;
+
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const PenSpec previousPen = dc.SelectPen(
+        MakePen(PenStyle::Solid, view.m_drawTarget, view.GetDisplayColour(drawMode, entity.colour)));
+    for (const HatchSegment& segment : segments) DrawHatchSegment(view, dc, segment, deviceFlag);
+    dc.SelectPen(previousPen);
+}
+
+void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag)
+{
+    const std::vector<float>& v = entity.values;
+    if (v.size() < 4) return;
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const IntPoint a = ToDevice(view, v[0], v[1], deviceFlag);
+    const IntPoint b = ToDevice(view, v[2], v[3], deviceFlag);
+    const IntPoint topLeft{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const IntRect box{topLeft.x, topLeft.y, topLeft.x + std::abs(a.x - b.x), topLeft.y + std::abs(a.y - b.y)};
+
+    switch (drawMode) {
+        case kDrawHighlighted:
+        case kDrawSelected:
+        case kDrawReference:
+        case kDrawWipe: {
+            // A box in the draw mode's colour; the picture is not read.
+            if (MissesClipBox(dc, box, 1)) break;
+            SolidFillPen pen(dc, view.GetDisplayColour(drawMode, entity.colour));
+            dc.Rectangle(box);
+            break;
+        }
+        default: {
+            if (MissesClipBox(dc, box, 0)) break;
+            const bool dimmed = drawMode == kDrawDimmed;
+            if (const RasterImage* picture = SharedImageFileCache().Find(entity.text, dimmed))
+                dc.DrawImage(box, *picture, BlitOp::SrcCopy, dimmed ? kDimmedImageOpacity : 1.0);
+            break;
+        }
+    }
+    if (entity.state == ES_SELECTED) DrawSnapMarkers(view, dc, entity, deviceFlag);
+}

@@ -1,0 +1,103 @@
+#include "view/fill_boundary.h"
+
+#include "geometry/plane_geometry.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int16_t kVertexCode = 10;
+constexpr std::int16_t kCounterClockwiseArcCode = 0;
+constexpr std::int16_t kClockwiseArcCode = 1;
+constexpr std::int16_t kCircleCode = 50;
+
+constexpr double kFillArcStepDegrees = 6.0;
+
+// How many values the figure introduced by `code` takes; 0 for a code that
+// introduces none.
+std::size_t ValuesOfFigure(std::int16_t code)
+{
+    switch (code) {
+        case kVertexCode:
+            return 2;
+        case kCounterClockwiseArcCode:
+        case kClockwiseArcCode:
+            return 5;
+        case kCircleCode:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+Point2 ValuePoint(std::span<const float> values, std::size_t i)
+{
+    return {values[i], values[i + 1]};
+}
+
+}  // namespace
+
+BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
+                                 std::size_t first, std::size_t maxFigures, std::size_t maxValues)
+{
+    BoundaryWalk walk;
+    const std::size_t end = std::min(codes.size(), values.size());
+    std::size_t i = first;
+    std::size_t used = 0;
+    while (i < end && walk.figures.size() < maxFigures && used < maxValues) {
+        const std::int16_t code = codes[i];
+        const std::size_t size = ValuesOfFigure(code);
+        if (size == 0 || i + size > end) break;
+        BoundaryFigure figure;
+        if (code == kVertexCode) {
+            figure.point = ValuePoint(values, i);
+        } else if (code == kCircleCode) {
+            if (!walk.figures.empty()) break;
+            figure = {BoundaryFigure::Kind::Circle, ValuePoint(values, i), {}, values[i + 2], 0};
+            walk.figures.push_back(figure);
+            return walk;
+        } else {
+            figure = {BoundaryFigure::Kind::Arc, ValuePoint(values, i + 3), ValuePoint(values, i),
+                      values[i + 2], code == kCounterClockwiseArcCode ? 1 : -1};
+        }
+        walk.figures.push_back(figure);
+        i += size;
+        used += size;
+    }
+    if (i < end && !walk.figures.empty()) {
+        const std::int16_t code = codes[i];
+        if (code == kVertexCode && i + 2 <= end) walk.following = ValuePoint(values, i);
+        if ((code == kCounterClockwiseArcCode || code == kClockwiseArcCode) && i + 5 <= end)
+            walk.following = ValuePoint(values, i + 3);
+    }
+    return walk;
+}
+
+Point2 RunEnd(std::span<const BoundaryFigure> figures, std::size_t i, std::optional<Point2> following)
+{
+    if (i + 1 < figures.size()) return figures[i + 1].point;
+    return following.value_or(figures.front().point);
+}
+
+std::vector<Point2> SolidFillOutline(const BoundaryWalk& walk)
+{
+    std::vector<Point2> outline;
+    std::vector<Point2> arc;
+    for (std::size_t i = 0; i < walk.figures.size(); ++i) {
+        const BoundaryFigure& figure = walk.figures[i];
+        switch (figure.kind) {
+            case BoundaryFigure::Kind::Vertex:
+                outline.push_back(figure.point);
+                break;
+            case BoundaryFigure::Kind::Arc:
+                // ArcToPoints turns counter-clockwise for 1 only.
+                if (ArcToPoints(figure.point, RunEnd(walk.figures, i, walk.following), figure.centre,
+                                figure.radius, figure.direction, kFillArcStepDegrees, arc) == 0)
+                    outline.insert(outline.end(), arc.begin(), arc.end());
+                break;
+            case BoundaryFigure::Kind::Circle:
+                break;
+        }
+    }
+    return outline;
+}
