@@ -47,5 +47,6 @@ DrawingTools::DrawingTools()
 
 DrawingTools::~DrawingTools()
 {
+    // Last made, first gone: the reverse of the construction order.
     while (!tools_.empty()) tools_.pop_back();
 }
