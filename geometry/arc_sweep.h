@@ -28,3 +28,19 @@ inline double SweptAngle(double from, double to, int turn)
     if (sweep < 0.0) sweep += kFullTurn;
     return sweep;
 }
+
+// The length of the arc about centre from a to b turning in direction
+// (+1 counter-clockwise, -1 clockwise), measured on the radius |a - centre|:
+// 0 when a and b coincide within 0.5 on both axes or lie on circles more than
+// 0.5 apart.
+inline double ArcLengthBetween(Point2 a, Point2 b, Point2 centre, int direction)
+{
+    constexpr double kTolerance = 0.5;
+    if (std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance) return 0.0;
+    const double ra = std::hypot(a.x - centre.x, a.y - centre.y);
+    const double rb = std::hypot(b.x - centre.x, b.y - centre.y);
+    if (std::fabs(ra - rb) > kTolerance) return 0.0;
+    double sweep = (AngleAbout(centre, b) - AngleAbout(centre, a)) * direction;
+    if (sweep < 0.0) sweep += 2.0 * std::numbers::pi;
+    return sweep * ra;
+}

@@ -5,6 +5,7 @@
 #include "model/snap_point_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <new>
 
@@ -57,6 +58,10 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<con
         return nullptr;
     }
 }
+
+// Revisions are drawn from one counter for every list, so that a list made
+// where another one was never shows a revision that the other one had.
+std::atomic<std::uint64_t> g_lastRevision{0};
 
 EntityInput InputOf(const StoredEntityHeader& header)
 {
@@ -166,8 +171,14 @@ int EntityList::AddChildEntity(std::int16_t category, const EntityInput& input,
     return 0;
 }
 
+void EntityList::Touch()
+{
+    revision_ = g_lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void EntityList::FreeAll()
 {
+    Touch();
     // The pending step may name records of the list; the records it holds out
     // of the list are kept until the next commit removes their snap points.
     DropPendingUndo();
@@ -178,6 +189,7 @@ void EntityList::FreeAll()
 
 void EntityList::Clear()
 {
+    Touch();
     EntityRecord* detached = DetachedRun();
     FreeChain(first_, nullptr);
     FreeChain(detached, nullptr);
@@ -216,6 +228,8 @@ bool EntityList::InTail(const EntityRecord* record) const
 
 void EntityList::Link(EntityRecord* record)
 {
+    // A list's first record gives it a revision of its own.
+    if (revision_ == 0) Touch();
     record->prev = last_;
     if (last_) {
         last_->next = record;
@@ -227,6 +241,7 @@ void EntityList::Link(EntityRecord* record)
 
 void EntityList::Unlink(EntityRecord* record)
 {
+    Touch();
     if (record->prev) {
         record->prev->next = record->next;
     } else {
@@ -241,6 +256,7 @@ void EntityList::Unlink(EntityRecord* record)
 
 EntityRecord* EntityList::CutFrom(EntityRecord* start)
 {
+    Touch();
     // start->prev keeps naming the record the run hangs after.
     last_ = start->prev;
     if (last_) {

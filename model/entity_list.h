@@ -61,6 +61,15 @@ public:
     int undoState() const { return undoState_; }
     // The next sequence number of category 1, 2 or 3 (0 for any other category).
     int categoryCounter(int category) const;
+    // Changes whenever records leave the list, come back anywhere but at its
+    // end, or are rewritten in place (NoteRewritten); appending at the end
+    // leaves it as it is, so that an index of the records catches up from
+    // last() and starts over only when this changes. No two lists, and no two
+    // states of one list, share a non-zero value; an empty new list has 0.
+    std::uint64_t revision() const { return revision_; }
+    // A tool that rewrites the values of a record in the list in place (the
+    // polyline tool's offset lines) says so, so that indexes look again.
+    void NoteRewritten() { Touch(); }
 
     // Told of records that leave or rejoin the list (null: nobody).
     void SetObserver(EntityListObserver* observer) { observer_ = observer; }
@@ -132,6 +141,7 @@ public:
     [[nodiscard]] DetachedRecords UnlinkMarked();
 
 private:
+    void Touch();
     bool Contains(const EntityRecord* record) const;
     bool InTail(const EntityRecord* record) const;
     void AppendWithChildren(std::unique_ptr<EntityRecord> record);
@@ -163,6 +173,7 @@ private:
     // that held them; freed by the next CommitOperation or Clear.
     EntityRecord* parked_ = nullptr;
     EntityListObserver* observer_ = nullptr;
+    std::uint64_t revision_ = 0;
 };
 
 // The scratch list of the parts picker's preview.

@@ -124,6 +124,7 @@ void EntityList::MoveToUndo(EntityRecord* owner)
     EntityRecord* tail = owner;
     while (tail->next && tail->next->parent == owner) tail = tail->next;
     DropPendingUndo();
+    Touch();
     owner->prev->next = tail->next;
     if (tail->next) {
         tail->next->prev = owner->prev;

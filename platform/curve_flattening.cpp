@@ -37,6 +37,22 @@ void AppendDistinct(std::vector<IntPoint>& points, IntPoint p)
     if (points.empty() || points.back() != p) points.push_back(p);
 }
 
+// The parameter step of a chord that strays at most a quarter pixel from an
+// ellipse whose larger half axis is radius.
+double FineStep(double radius)
+{
+    return radius <= 0.25 ? 2.0 * std::numbers::pi : 2.0 * std::acos(1.0 - 0.25 / radius);
+}
+
+double SweepBetweenRays(const Ellipse& e, IntPoint start, IntPoint end, double& t0)
+{
+    constexpr double kTwoPi = 2.0 * std::numbers::pi;
+    t0 = ParameterOfRay(e, start);
+    double sweep = std::fmod(ParameterOfRay(e, end) - t0, kTwoPi);
+    if (sweep <= 1e-12) sweep += kTwoPi;
+    return sweep;
+}
+
 // Enough segments that no chord strays more than a quarter pixel from the
 // curve, within a bound that keeps huge printer radii affordable.
 int SegmentCount(double sweep, double radius)
@@ -69,16 +85,52 @@ IntPoint EllipseRayPoint(const IntRect& box, IntPoint p)
 
 std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
 {
-    constexpr double kTwoPi = 2.0 * std::numbers::pi;
     const Ellipse e = InscribedEllipse(box);
-    const double t0 = ParameterOfRay(e, start);
-    double sweep = std::fmod(ParameterOfRay(e, end) - t0, kTwoPi);
-    if (sweep <= 1e-12) sweep += kTwoPi;
+    double t0 = 0.0;
+    const double sweep = SweepBetweenRays(e, start, end, t0);
     const int n = SegmentCount(sweep, std::max(e.a, e.b));
     std::vector<IntPoint> points;
     points.reserve(n + 1);
     for (int i = 0; i <= n; ++i) AppendDistinct(points, PointAt(e, t0 + sweep * i / n));
     return points;
+}
+
+std::vector<PointF> FlattenEllipseNear(PointF centre, double a, double b, double t0, double sweep,
+                                       const ClipBox& region)
+{
+    std::vector<PointF> points;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(a) || !std::isfinite(b) ||
+        !std::isfinite(t0) || !std::isfinite(sweep) || sweep <= 0.0 ||
+        std::abs(a) > kLargestFlattenedRadius || std::abs(b) > kLargestFlattenedRadius)
+        return points;
+    constexpr double kLargestStep = std::numbers::pi / 4.0;
+    const double radius = std::max({std::abs(a), std::abs(b), 1e-9});
+    const double fine = std::min(FineStep(radius), kLargestStep);
+    const auto at = [&](double t) { return PointF{centre.x + a * std::cos(t), centre.y - b * std::sin(t)}; };
+    const double end = t0 + sweep;
+    double t = t0;
+    points.push_back(at(t));
+    while (t < end) {
+        // Chords stray at most a quarter pixel from the curve. Away from
+        // region, at a distance d, a step may be longer as long as the curve
+        // (which moves at most radius * step) and its chord (which strays
+        // radius * step^2 / 8 from it) keep three quarters of d away.
+        const double d = region.DistanceTo(points.back());
+        const double safe = std::min(d / (4.0 * radius), std::sqrt(2.0 * d / radius));
+        const double step = std::clamp(safe, fine, kLargestStep);
+        t = end - t <= step ? end : t + step;
+        points.push_back(at(t));
+    }
+    return points;
+}
+
+std::vector<PointF> FlattenEllipseArcNear(const IntRect& box, IntPoint start, IntPoint end,
+                                          const ClipBox& region)
+{
+    const Ellipse e = InscribedEllipse(box);
+    double t0 = 0.0;
+    const double sweep = SweepBetweenRays(e, start, end, t0);
+    return FlattenEllipseNear({e.cx, e.cy}, e.a, e.b, t0, sweep, region);
 }
 
 std::vector<IntPoint> FlattenBeziers(std::span<const IntPoint> controlPoints)

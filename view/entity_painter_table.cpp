@@ -29,6 +29,15 @@ constexpr KindPainter kRows[] = {
     {EK_HATCH, PainterReach::Dispatch, DrawHatchEntity},
     {EK_IMAGE, PainterReach::Dispatch, DrawImageEntity},
     {EK_POLYGON, PainterReach::Dispatch, DrawPolygonEntity},
+    // Points, lines, curves, outline bands, circles and arcs.
+    {EK_POINT, PainterReach::Dispatch, DrawPointEntity},
+    {EK_HORIZONTAL_LINE, PainterReach::Dispatch, DrawEndlessLineEntity},
+    {EK_VERTICAL_LINE, PainterReach::Dispatch, DrawEndlessLineEntity},
+    {EK_SPLINE, PainterReach::Dispatch, DrawSplineEntity},
+    {EK_FREE_CURVE, PainterReach::Dispatch, DrawFreeCurveEntity},
+    {EK_WIDE_LINE, PainterReach::Dispatch, DrawWideLineEntity},
+    {EK_CIRCLE, PainterReach::Dispatch, DrawCircleEntity},
+    {EK_ARC, PainterReach::Dispatch, DrawCircleEntity},
 };
 
 constexpr std::size_t kKindSlots = 256;  // every kind code is below this

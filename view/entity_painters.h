@@ -56,8 +56,9 @@ EntityPainter DispatchPainterOf(std::int16_t kind);
 EntityPainter ViewPainterOf(std::int16_t kind);
 
 // --- The painters the table names.
-// Kind 20 with a plain one-pixel pen in the display colour, until the line
-// painter with pen codes, clipping and markers takes its place.
+// Lines (20) in their pen code's pen, on the screen only the part within
+// m_visibleRect (nothing when none of it is); a selected line of its own or of
+// a placed part shows markers at the ends drawn.
 void DrawLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                     int deviceFlag);
 
@@ -127,3 +128,28 @@ void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
 void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                      int deviceFlag);
 
+// --- Points, lines, curves, outline bands, circles and arcs.
+// Points (10): a disc with a square over it, 3 pixels across (in print
+// two thirds of a millimetre for sub-kind 0), in a solid pen.
+void DrawPointEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                     int deviceFlag);
+// Endless lines (21 horizontal, 22 vertical): across the whole canvas.
+void DrawEndlessLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                           int deviceFlag);
+// Splines (24): the uniform cubic B-spline through the clicked points;
+// markers at the control points when selected.
+void DrawSplineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                      int deviceFlag);
+// Free curves (26): the polyline through the stored points.
+void DrawFreeCurveEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                         int deviceFlag);
+// Room outline bands (27), by the room type in the sub-kind: a porch-type
+// room's outline; a balcony-type room's two thin rings half the wall width
+// outside and inside it; a normal or tatami room's band of the wall width
+// with those rings on its edges. Markers at the corners and edge middles.
+void DrawWideLineEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                        int deviceFlag);
+// Circles (30) and arcs (31); in print a full circle as four Beziers with
+// millimetre dashes. Markers at the snap points of a selected one of its own.
+void DrawCircleEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                      int deviceFlag);

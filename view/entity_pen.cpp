@@ -49,11 +49,16 @@ std::vector<int> PrintedDashRuns(int lineType, float printerPixelsPerMm)
 {
     const int u = int(printerPixelsPerMm);
     switch (lineType) {
-        case 1: return {u, u};
-        case 2: return {3 * u, u};
-        case 3: return {3 * u, u, u, u};
-        case 4: return {3 * u, u, u, u, u, u};
-        default: return {};
+        case 1:
+            return {u, u};
+        case 2:
+            return {3 * u, u};
+        case 3:
+            return {3 * u, u, u, u};
+        case 4:
+            return {3 * u, u, u, u, u, u};
+        default:
+            return {};
     }
 }
 

@@ -16,9 +16,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class EntityList;
+class PickIndex;
 class SnapPointList;
+struct EntityRecord;
 
 inline constexpr std::int32_t kFloorCount = 3;
 
@@ -71,6 +74,26 @@ public:
     // coordinate exactly halfway is not snapped).
     int SnapToGrid(float x, float y, float& outX, float& outY) const;
 
+    // --- Picking (entity_picking.cpp) and snapping (snap_search.cpp), at a
+    // logical point. The entity nearest to the cursor within 10 logical
+    // units that the kind filter admits (PickFilterAdmits), with the point
+    // found on it, or null and (0, 0): entities marked for removal, on a
+    // hidden floor and layer or, with m_currentLayerOnly, off the current
+    // floor and layer are never picked. The distance is the larger of the two
+    // axis distances; of equal ones the first in list order stays. A text,
+    // fill or hatching under the cursor, and with the grid on the module
+    // record near a grid point, end the pick at once; an image under the
+    // cursor takes over what was found before it.
+    EntityRecord* PickEntity(int filter, int lx, int ly, float& wx, float& wy) const;
+    // The snap kind of the searchable snap point nearest to the cursor, with
+    // its position in the outs, when it lies within 10 logical units; 0 when
+    // it lies farther; -1 when none lies within 100 mm.
+    std::int16_t FindNearestSnapPoint(int lx, int ly, float& wx, float& wy) const;
+    // The selected entity (state 3) whose grip lies nearest to the cursor,
+    // within 200 mm and then 10 logical units, with the grip's position and
+    // snap kind; null when none.
+    EntityRecord* FindSelectedSnapPoint(int lx, int ly, float& wx, float& wy, std::int16_t& kind) const;
+
     // --- Paint passes of the window's contents, with m_redrawMode as the
     // device flag (grid in view_grid.cpp, the others in paint_passes.cpp).
     // The grid: major lines every module, the two through the user origin
@@ -118,4 +141,7 @@ public:
     // The drawing on show; null in a view without one.
     const EntityList* m_drawing = nullptr;
     const SnapPointList* m_snapPoints = nullptr;
+    // What PickEntity looks at of m_drawing; made on the first pick and kept
+    // in step with the list by its revision.
+    mutable std::shared_ptr<PickIndex> m_pickIndex;
 };

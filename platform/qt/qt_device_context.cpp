@@ -50,6 +50,78 @@ QRect FigureRect(const IntRect& box)
     return QRect(box.left, box.top, box.Width() - 1, box.Height() - 1);
 }
 
+// The pixels that cover a box.
+QRect ToQRect(const ClipBox& box)
+{
+    return QRect(QPoint(int(std::floor(box.minX)), int(std::floor(box.minY))),
+                 QPoint(int(std::ceil(box.maxX)), int(std::ceil(box.maxY))));
+}
+
+// Cut figures keep their exact ends: a line cut where it leaves the reach
+// still runs through the same pixels.
+QPolygonF ToQPolygonF(std::span<const PointF> points)
+{
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (PointF p : points) polygon.append(QPointF(p.x, p.y));
+    return polygon;
+}
+
+// The points of a curve flattened exactly, as Qt should rasterise them: it
+// centres pixel i on i + 0.5, while FlattenEllipseArc puts a point on the
+// pixel whose whole coordinate is nearest, so that a far curve and the same
+// curve within reach show in the same pixels.
+std::vector<PointF> AsWholePixelCurve(std::vector<PointF> points)
+{
+    for (PointF& p : points) p = {p.x + 0.5, p.y + 0.5};
+    return points;
+}
+
+// The pen of one piece of a cut polyline. A wide dashed pen has its dashes
+// shifted so that they fall where they would on the whole polyline. Qt starts
+// the dashes of a one-pixel pen afresh where a line enters the surface, so a
+// cut outside it changes nothing there and needs no shift.
+QPen PenForPiece(QPen pen, const PolylinePiece& piece)
+{
+    if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen || pen.isCosmetic() || pen.widthF() <= 1.0)
+        return pen;
+    double period = 0.0;
+    for (qreal run : pen.dashPattern()) period += run;
+    if (period <= 0.0) return pen;
+    pen.setDashOffset(std::fmod(pen.dashOffset() + piece.lengthBefore / pen.widthF(), period));
+    return pen;
+}
+
+IntRect Clamped(const IntRect& r, const ClipBox& box)
+{
+    return {std::max(r.left, int(std::floor(box.minX))), std::max(r.top, int(std::floor(box.minY))),
+            std::min(r.right, int(std::ceil(box.maxX)) + 1),
+            std::min(r.bottom, int(std::ceil(box.maxY)) + 1)};
+}
+
+// The pixels of `pixels` (physical pixels of an image of `ratio`) as the
+// source stretched over target (device-independent pixels) shows them,
+// nearest source pixel each: a piece of what scaling the whole source to the
+// target would give, without making that image.
+QImage StretchedPart(const QImage& source, const QRect& target, const QRect& pixels, qreal ratio)
+{
+    QImage part(pixels.size(), QImage::Format_ARGB32);
+    const QImage from = source.convertToFormat(QImage::Format_ARGB32);
+    const double sx = double(from.width()) / (double(target.width()) * ratio);
+    const double sy = double(from.height()) / (double(target.height()) * ratio);
+    for (int y = 0; y < part.height(); ++y) {
+        const double ty = (pixels.top() + y + 0.5) - target.top() * ratio;
+        const int v = std::clamp(int(std::floor(ty * sy)), 0, from.height() - 1);
+        const auto* src = reinterpret_cast<const QRgb*>(from.constScanLine(v));
+        auto* dst = reinterpret_cast<QRgb*>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            const double tx = (pixels.left() + x + 0.5) - target.left() * ratio;
+            dst[x] = src[std::clamp(int(std::floor(tx * sx)), 0, from.width() - 1)];
+        }
+    }
+    return part;
+}
+
 bool IsDirect32Bit(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
@@ -178,8 +250,10 @@ void QtDeviceContext::SelectOutlineAndFill(QPainter& painter) const
 int QtDeviceContext::PenMargin() const
 {
     const PenSpec& pen = GetPen();
-    // Mitred joins of wide pens may reach several widths beyond the points.
-    return pen.width > 1 ? pen.width * 5 + 2 : 2;
+    // Mitred joins of wide pens may reach several widths beyond the points
+    // (held within 2^28, far beyond any target, for absurd widths).
+    constexpr long long kLargest = 1 << 28;
+    return pen.width > 1 ? int(std::min(pen.width * 5LL + 2, kLargest)) : 2;
 }
 
 bool QtDeviceContext::IsSingleStrokePen() const
@@ -241,11 +315,125 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     });
 }
 
+// --- figures far larger than the target ---
+
+ClipBox QtDeviceContext::TargetBox() const
+{
+    QRect area = m_image ? ImageRect() : QRect(0, 0, m_device->width(), m_device->height());
+    if (HasClip()) area &= ToQRect(DeviceClip());
+    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
+    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+}
+
+QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
+{
+    const ClipBox target = TargetBox();
+    if (!target.Meets(bounds)) return Reach::Misses;
+    return target.Widened(kGuardMargin).Contains(bounds) ? Reach::Fits : Reach::Far;
+}
+
+ClipBox QtDeviceContext::CutBox() const
+{
+    return TargetBox().Widened(std::min(PenMargin(), kGuardMargin) + 1);
+}
+
+ClipBox QtDeviceContext::ReachBox() const
+{
+    return TargetBox().Widened(PenMargin() + 1);
+}
+
+QtDeviceContext::FarStroke QtDeviceContext::MakeFarStroke(const std::vector<FarFigure>& figures) const
+{
+    FarStroke stroke;
+    const PenSpec& spec = GetPen();
+    if (spec.style == PenStyle::Null) return stroke;
+    const QPen pen = ToQPen(spec);
+    const bool wide = spec.geometric ? spec.width > 1 : spec.width >= 2;
+    if (wide && pen.style() == Qt::SolidLine) {
+        // A wide pen may reach the target from far beyond any cut: its
+        // outline is made from the whole figure, in doubles, and only the
+        // part of it on the target filled. The stroker takes the width from
+        // the pen's own spec, since a QPen refuses widths from 32768 on.
+        QPainterPath path;
+        for (const FarFigure& figure : figures) {
+            if (figure.points.empty()) continue;
+            path.moveTo(figure.points.front().x, figure.points.front().y);
+            for (std::size_t i = 1; i < figure.points.size(); ++i)
+                path.lineTo(figure.points[i].x, figure.points[i].y);
+            if (figure.closed) path.closeSubpath();
+        }
+        QPainterPath target;
+        target.addRect(QRectF(ToQRect(TargetBox().Widened(2))));
+        QPainterPathStroker stroker(pen);
+        stroker.setWidth(spec.width);
+        stroke.outline = stroker.createStroke(path).intersected(target);
+        stroke.outlineColour = pen.color();
+        return stroke;
+    }
+    const ClipBox cut = CutBox();
+    for (const FarFigure& figure : figures) {
+        std::vector<PointF> points = figure.points;
+        if (figure.closed && !points.empty()) points.push_back(points.front());
+        for (const PolylinePiece& piece : ClipPolylineToBox(points, cut))
+            stroke.lines.push_back({ToQPolygonF(piece.points), PenForPiece(pen, piece)});
+    }
+    return stroke;
+}
+
+void QtDeviceContext::FarStroke::Draw(QPainter& painter) const
+{
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& [line, pen] : lines) {
+        painter.setPen(pen);
+        painter.drawPolyline(line);
+    }
+    if (!outline.isEmpty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(outlineColour);
+        painter.drawPath(outline);
+    }
+}
+
+void QtDeviceContext::StrokeFar(const std::vector<FarFigure>& figures)
+{
+    const FarStroke stroke = MakeFarStroke(figures);
+    if (stroke.Empty()) return;
+    Paint(
+        ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) { stroke.Draw(painter); }, IsSingleStrokePen());
+}
+
+void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
+{
+    if (ring.empty()) return;
+    std::vector<PointF> fill;
+    if (GetBrush().style != BrushStyle::Null) fill = ClipPolygonToBox(ring, TargetBox().Widened(2));
+    const FarStroke outline = MakeFarStroke({{std::move(ring), true}});
+    if (fill.empty() && outline.Empty()) return;
+    const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
+    Paint(ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) {
+        if (!fill.empty()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQBrush(GetBrush(), GetBkMode(), GetBkColour()));
+            painter.drawPolygon(ToQPolygonF(fill), rule);
+        }
+        outline.Draw(painter);
+    });
+}
+
 // --- primitives ---
 
 void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
     if (GetPen().style == PenStyle::Null) return;
+    switch (ReachOf(BoundsOf(points).Widened(PenMargin()))) {
+        case Reach::Misses:
+            return;
+        case Reach::Far:
+            StrokeFar({{ToPointsF(points), false}});
+            return;
+        case Reach::Fits:
+            break;
+    }
     const QPolygon polygon = ToQPolygon(points);
     Paint(
         PointsBounds(points, PenMargin()), GetRop2(),
@@ -259,11 +447,29 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 
 void QtDeviceContext::DevBezier(std::span<const IntPoint> points)
 {
+    // A Bezier lies within the box of its control points.
+    if (ReachOf(BoundsOf(points).Widened(PenMargin())) == Reach::Misses) return;
     DevPolyline(FlattenBeziers(points));
 }
 
 void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind)
 {
+    const Reach reach = ReachOf(ClipBoxOf(box).Widened(PenMargin()));
+    if (reach == Reach::Misses) return;
+    if (reach == Reach::Far) {
+        // Fine wherever the pen may reach the target from.
+        std::vector<PointF> points = AsWholePixelCurve(FlattenEllipseArcNear(box, start, end, ReachBox()));
+        if (kind == ArcKind::Open) {
+            StrokeFar({{std::move(points), false}});
+            return;
+        }
+        if (kind == ArcKind::Pie) {
+            const IntPoint centre = EllipseCentre(box);
+            points.insert(points.begin(), PointF{centre.x + 0.5, centre.y + 0.5});
+        }
+        PaintFarPolygon(std::move(points));
+        return;
+    }
     std::vector<IntPoint> points = FlattenEllipseArc(box, start, end);
     if (kind == ArcKind::Open) {
         DevPolyline(points);
@@ -275,6 +481,15 @@ void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, A
 
 void QtDeviceContext::DevRectangle(const IntRect& box)
 {
+    const Reach reach = ReachOf(ClipBoxOf(box).Widened(PenMargin()));
+    if (reach == Reach::Misses) return;
+    if (reach == Reach::Far) {
+        // The outline as drawn: right and bottom edges left out.
+        const double r = std::max(box.left, box.right - 1), b = std::max(box.top, box.bottom - 1);
+        PaintFarPolygon(
+            {{double(box.left), double(box.top)}, {r, double(box.top)}, {r, b}, {double(box.left), b}});
+        return;
+    }
     Paint(BoxBounds(box, PenMargin()), GetRop2(), [&](QPainter& painter) {
         SelectOutlineAndFill(painter);
         painter.drawRect(FigureRect(box));
@@ -286,11 +501,29 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
     // The same outline points as a full-circle arc, so that both touch the
     // same pixels (and reach the last column and row inside the box).
     const IntPoint corner{box.left, box.top};
-    DevPolygon(FlattenEllipseArc(box, corner, corner));
+    switch (ReachOf(ClipBoxOf(box).Widened(PenMargin()))) {
+        case Reach::Misses:
+            return;
+        case Reach::Far:
+            PaintFarPolygon(AsWholePixelCurve(FlattenEllipseArcNear(box, corner, corner, ReachBox())));
+            return;
+        case Reach::Fits:
+            DevPolygon(FlattenEllipseArc(box, corner, corner));
+            return;
+    }
 }
 
 void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
 {
+    switch (ReachOf(BoundsOf(points).Widened(PenMargin()))) {
+        case Reach::Misses:
+            return;
+        case Reach::Far:
+            PaintFarPolygon(ToPointsF(points));
+            return;
+        case Reach::Fits:
+            break;
+    }
     const QPolygon polygon = ToQPolygon(points);
     const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
     Paint(PointsBounds(points, PenMargin()), GetRop2(), [&](QPainter& painter) {
@@ -302,8 +535,11 @@ void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
 void QtDeviceContext::DevFillRect(const IntRect& rect, const BrushSpec& brush)
 {
     if (brush.style == BrushStyle::Null) return;
-    Paint(BoxBounds(rect, 1), RasterOp::CopyPen, [&](QPainter& painter) {
-        painter.fillRect(ToQRect(rect), ToQBrush(brush, GetBkMode(), GetBkColour()));
+    const Reach reach = ReachOf(ClipBoxOf(rect));
+    if (reach == Reach::Misses) return;
+    const IntRect filled = reach == Reach::Far ? Clamped(rect, TargetBox().Widened(1)) : rect;
+    Paint(BoxBounds(filled, 1), RasterOp::CopyPen, [&](QPainter& painter) {
+        painter.fillRect(ToQRect(filled), ToQBrush(brush, GetBkMode(), GetBkColour()));
     });
 }
 
@@ -311,16 +547,31 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
                                      const BrushSpec& brush)
 {
     if (brush.style == BrushStyle::Null) return;
+    const Reach reach = ReachOf(BoundsOf(points));
+    if (reach == Reach::Misses) return;
+    const Qt::FillRule rule = mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
+    if (reach == Reach::Far) {
+        const QPolygonF cut = ToQPolygonF(ClipPolygonToBox(ToPointsF(points), TargetBox().Widened(1)));
+        if (cut.isEmpty()) return;
+        Paint(cut.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1), RasterOp::CopyPen,
+              [&](QPainter& painter) {
+                  painter.setPen(Qt::NoPen);
+                  painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
+                  painter.drawPolygon(cut, rule);
+              });
+        return;
+    }
     const QPolygon polygon = ToQPolygon(points);
     Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
-        painter.drawPolygon(polygon, mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+        painter.drawPolygon(polygon, rule);
     });
 }
 
 void QtDeviceContext::DevSetPixel(IntPoint p, COLORREF colour)
 {
+    if (!TargetBox().Contains(PointF{double(p.x), double(p.y)})) return;
     Paint(QRect(p.x, p.y, 1, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(QPen(ToQColor(colour), 0));
         painter.drawPoint(p.x, p.y);
@@ -354,6 +605,8 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     frame.scale(font.horizontalScale, 1.0);
     const int slack = ascent + descent;  // italic overhang, underline, glyphs beyond the cell
     const QRect bounds = frame.mapRect(QRectF(cell.adjusted(-slack, -slack, slack, slack))).toAlignedRect();
+    if (!TargetBox().Meets(ClipBoxOf({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1})))
+        return;
 
     const bool opaque = GetBkMode() == BackgroundMode::Opaque;
     Paint(bounds, GetRop2(), [&](QPainter& painter) {
@@ -376,22 +629,50 @@ IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
 
 void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)
 {
+    const Reach reach = ReachOf(ClipBoxOf(dest));
+    if (reach == Reach::Misses) return;
     const QImage source = ToQImage(image);
     const QRect target = ToQRect(dest);
+    if (reach == Reach::Far) {
+        // Only the part that shows is stretched: the whole would be an image
+        // of the destination's size.
+        const QRect shown = target & ToQRect(TargetBox());
+        const qreal ratio = m_image ? m_image->devicePixelRatio() : 1.0;
+        const QRect pixels = m_image ? ToImagePixels(shown) : shown;
+        if (pixels.isEmpty()) return;
+        QImage part = StretchedPart(source, target, pixels, ratio);
+        if (m_image && op != BlitOp::SrcCopy) {
+            CombineInto(*m_image, part, pixels.topLeft(), false,
+                        [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
+            return;
+        }
+        part.setDevicePixelRatio(ratio);
+        Paint(shown, RasterOp::CopyPen, [&](QPainter& painter) {
+            painter.setOpacity(opacity);
+            painter.setCompositionMode(BlitCompositionMode(op));
+            painter.drawImage(QPointF(pixels.topLeft()) / ratio, part);
+        });
+        return;
+    }
     if (m_image && op != BlitOp::SrcCopy) {
         // Bitwise blits on the colour bits, exact as for the pen operations.
         QRect area = target & ImageRect();
         if (HasClip()) area &= ToQRect(DeviceClip());
         const QRect pixels = ToImagePixels(area);
         if (area.isEmpty() || pixels.isEmpty()) return;
-        // The source stretched over the target's physical pixels.
+        // The source stretched over the target's physical pixels; only the
+        // part that shows when the whole would be large.
         const qreal ratio = m_image->devicePixelRatio();
         const QRect stretched =
             QRectF(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio)
                 .toAlignedRect();
-        const QImage scaled = source.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                  .convertToFormat(QImage::Format_ARGB32)
-                                  .copy(pixels.translated(-stretched.topLeft()));
+        constexpr double kLargestStretch = 4096.0 * 4096.0;
+        const QImage scaled =
+            double(stretched.width()) * stretched.height() > kLargestStretch
+                ? StretchedPart(source, target, pixels, ratio)
+                : source.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      .convertToFormat(QImage::Format_ARGB32)
+                      .copy(pixels.translated(-stretched.topLeft()));
         CombineInto(*m_image, scaled, pixels.topLeft(), false,
                     [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
         return;
@@ -406,19 +687,39 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
 void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)
 {
     if (GetPen().style == PenStyle::Null) return;
+    ClipBox bounds{0.0, 0.0, -1.0, -1.0};
+    for (const std::vector<IntPoint>& figure : figures) {
+        if (figure.empty()) continue;
+        const ClipBox b = BoundsOf(figure);
+        bounds = bounds.maxX < bounds.minX
+                     ? b
+                     : ClipBox{std::min(bounds.minX, b.minX), std::min(bounds.minY, b.minY),
+                               std::max(bounds.maxX, b.maxX), std::max(bounds.maxY, b.maxY)};
+    }
+    const Reach reach = ReachOf(bounds.Widened(PenMargin()));
+    if (reach == Reach::Misses) return;
+    if (reach == Reach::Far) {
+        std::vector<FarFigure> far;
+        for (const std::vector<IntPoint>& figure : figures) {
+            if (figure.empty()) continue;
+            far.push_back({ToPointsF(figure), figure.size() > 2 && figure.front() == figure.back()});
+        }
+        StrokeFar(far);
+        return;
+    }
     QPainterPath path;
-    std::vector<IntPoint> all;
     for (const std::vector<IntPoint>& figure : figures) {
         if (figure.empty()) continue;
         path.moveTo(figure.front().x, figure.front().y);
         for (std::size_t i = 1; i < figure.size(); ++i) path.lineTo(figure[i].x, figure[i].y);
         if (figure.size() > 2 && figure.front() == figure.back()) path.closeSubpath();
-        all.insert(all.end(), figure.begin(), figure.end());
     }
+    if (path.isEmpty()) return;
     // One path, so that a pixel where figures cross is drawn once.
-    Paint(PointsBounds(all, PenMargin()), GetRop2(), [&](QPainter& painter) {
-        painter.setPen(ToQPen(GetPen()));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
-    });
+    Paint(path.boundingRect().toAlignedRect().adjusted(-PenMargin(), -PenMargin(), PenMargin(), PenMargin()),
+          GetRop2(), [&](QPainter& painter) {
+              painter.setPen(ToQPen(GetPen()));
+              painter.setBrush(Qt::NoBrush);
+              painter.drawPath(path);
+          });
 }

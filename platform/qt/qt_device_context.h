@@ -14,21 +14,45 @@
 // desktop) is drawn in its device-independent pixels: coordinates, sizes and
 // clipping are in those, while one-pixel pens and text use every physical
 // pixel, so that the picture stays sharp.
+//
+// Figures far larger than the surface (a circle of a kilometre seen up close)
+// neither hang Qt's rasteriser nor make it allocate without bound: a
+// primitive whose bounds (with its pen's reach) miss the target (the surface
+// within the clip) is skipped, and QPainter is handed only coordinates within
+// kGuardMargin pixels of the target. A primitive that reaches further is cut
+// first: lines to the target widened by the pen's reach (at most the guard
+// margin), fills as polygons to the target, curves flattened finely only
+// where they come near; a wide solid pen is stroked from its outline, made
+// in doubles and cut to the target, so that its band shows even when its
+// centre line lies beyond any cut, and at any width (a QPen refuses widths
+// from 32768 on). What shows is unchanged but for the dash phase of one-pixel
+// lines that start outside (Qt restarts it where a line enters anyway); a
+// primitive within the bound is handed over as it is.
 #pragma once
 
 #include "platform/device_context.h"
+#include "platform/figure_clipping.h"
 #include "platform/qt/qt_gdi_objects.h"
 
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QtDeviceContext : public DeviceContext {
 public:
+    // How far beyond the target QPainter may be given coordinates.
+    // Within this, Qt also keeps the dashes of wide pens: beyond some ten
+    // thousand repetitions it draws them solid.
+    static constexpr int kGuardMargin = 1 << 14;
+
     // Draws into image, which must outlive the context. With a scroll position
     // the viewport origin is its negative, so logical coordinates of the
     // scrolled view land on the visible image (the view's prepared context).
@@ -68,6 +92,39 @@ protected:
 
 private:
     using DrawFunction = std::function<void(QPainter&)>;
+    // Where a figure of these bounds (device units, pen included) lies.
+    enum class Reach { Misses, Fits, Far };
+    Reach ReachOf(const ClipBox& bounds) const;
+    // The surface within the clip, device units.
+    ClipBox TargetBox() const;
+    // The target widened by the pen's reach, at most the guard margin: what
+    // the figures of a far primitive are cut to, so that the cut ends and
+    // their caps and joins lie outside the target.
+    ClipBox CutBox() const;
+    // The target widened by all of the pen's reach: where a far curve is
+    // flattened finely.
+    ClipBox ReachBox() const;
+    // One figure of a far primitive, device units; closed: back to its first
+    // point.
+    struct FarFigure {
+        std::vector<PointF> points;
+        bool closed = false;
+    };
+    // How the figures of a far primitive are stroked on the target: cut to
+    // CutBox() and drawn with the pen; with a wide solid pen (which may reach
+    // the target from beyond any cut), the pen's outline of the whole
+    // figures cut to the target and filled.
+    struct FarStroke {
+        std::vector<std::pair<QPolygonF, QPen>> lines;
+        QPainterPath outline;
+        QColor outlineColour;
+        bool Empty() const { return lines.empty() && outline.isEmpty(); }
+        void Draw(QPainter& painter) const;
+    };
+    FarStroke MakeFarStroke(const std::vector<FarFigure>& figures) const;
+    void StrokeFar(const std::vector<FarFigure>& figures);
+    // A far closed figure: its fill cut to the target, its outline stroked.
+    void PaintFarPolygon(std::vector<PointF> ring);
     // Runs draw with the painter set up for the context's state, under raster
     // operation op; bounds (device units) must contain everything draw touches.
     // singleStroke says that Qt touches each pixel of the figure once, so that

@@ -116,13 +116,16 @@ QPen ToQPen(const PenSpec& spec)
         if (!runs.isEmpty()) pen.setDashPattern(runs);
         return pen;
     }
-    pen.setWidth(spec.width);
+    // A QPen refuses widths from 32768 on (and would stay one pixel wide);
+    // the device context strokes wider pens from their outline itself.
+    constexpr int kWidestQtPen = (1 << 15) - 1;
+    pen.setWidth(std::min(spec.width, kWidestQtPen));
     if (!spec.geometric) {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
         return pen;
     }
-    pen.setWidth(std::max(spec.width, 1));
+    pen.setWidth(std::clamp(spec.width, 1, kWidestQtPen));
     pen.setCapStyle(ToCap(spec.cap));
     pen.setJoinStyle(ToJoin(spec.join));
     pen.setMiterLimit(kMiterLimit);

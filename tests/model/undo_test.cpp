@@ -390,4 +390,48 @@ TEST(UndoClear, ClearFreesEveryRecordOnceInEveryState)
     }
 }
 
+TEST(EntityListRevision, AppendingKeepsItAndEveryOtherChangeOfTheListMovesIt)
+{
+    EntityList list;
+    EXPECT_EQ(list.revision(), 0u);
+    AddLine(list, 1);
+    const std::uint64_t first = list.revision();
+    EXPECT_NE(first, 0u);
+    AddLine(list, 2);
+    AddFamily(list, 3, 2);
+    EXPECT_EQ(list.revision(), first);
+
+    ScriptedUserServices ui;
+    SnapPointList snaps;
+    std::vector<std::uint64_t> seen = {first};
+    const auto changed = [&] {
+        const bool fresh = std::find(seen.begin(), seen.end(), list.revision()) == seen.end();
+        seen.push_back(list.revision());
+        return fresh;
+    };
+    list.Undo(ui);  // the family taken back
+    EXPECT_TRUE(changed());
+    list.Undo(ui);  // and appended again: the records are back at the end
+    EXPECT_FALSE(changed());
+    list.CommitOperation(snaps);
+    list.first()->next->state = ES_MARKED_FOR_REMOVAL;
+    list.CollectMarked();
+    EXPECT_TRUE(changed());
+    AddLine(list, 4);
+    list.MarkReplacement(list.last());
+    list.Undo(ui);  // the old record back in its place
+    EXPECT_TRUE(changed());
+    list.CommitOperation(snaps);
+    list.MoveToUndo(list.first()->next);
+    EXPECT_TRUE(changed());
+    list.NoteRewritten();
+    EXPECT_TRUE(changed());
+    list.FreeAll();
+    EXPECT_TRUE(changed());
+    // Another list never shows a revision this one had.
+    EntityList other;
+    AddLine(other, 1);
+    EXPECT_TRUE(std::find(seen.begin(), seen.end(), other.revision()) == seen.end());
+}
+
 }  // namespace

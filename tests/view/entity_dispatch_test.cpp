@@ -71,12 +71,17 @@ protected:
     RecordingDeviceContext dc_;
 };
 
-TEST_F(EntityDispatchTest, OnlyLinesHaveAPainterYetAndTheViewsOwnKindsAreNotDispatched)
+TEST_F(EntityDispatchTest, EachKindHasOnePainterAndTheViewsOwnKindsAreNotDispatched)
 {
     std::set<std::int16_t> kinds;
     for (const KindPainter& row : KindPainters()) EXPECT_TRUE(kinds.insert(row.kind).second) << row.kind;
-    EXPECT_NE(DispatchPainterOf(EK_LINE), nullptr);
-    EXPECT_EQ(ViewPainterOf(EK_LINE), nullptr);
+    for (const std::int16_t kind : {EK_POINT, EK_LINE, EK_SPLINE, EK_CIRCLE, EK_ARC, EK_TEXT, EK_DIMENSION,
+                                    EK_HATCH, EK_IMAGE, EK_POLYGON}) {
+        EXPECT_NE(DispatchPainterOf(kind), nullptr) << kind;
+        EXPECT_EQ(ViewPainterOf(kind), nullptr) << kind;
+    }
+    for (const std::int16_t kind : {EK_ROOM_RECT, EK_WALL, EK_PILLAR, EK_FITTING_SWING})
+        EXPECT_NE(ViewPainterOf(kind), nullptr) << kind;
     for (const std::int16_t kind :
          {EK_MODULE, EK_ROOM_RECT, EK_WALL, EK_PILLAR, EK_STAIRS_A, std::int16_t(-5), std::int16_t(999)})
         EXPECT_EQ(DispatchPainterOf(kind), nullptr) << kind;

@@ -241,12 +241,17 @@ TEST_F(QuendolViewTest, APrintAt600DotsPerInchIsAtOneToOneHundred)
     std::vector<RecordedPrimitive> lines;
     for (const RecordedPrimitive& p : printer.primitives)
         if (p.pen.colour == kRed) lines.push_back(p);
+    // Printed lines are stroked paths.
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NEAR(std::abs(lines[0].points[1].x - lines[0].points[0].x), 236, 1);
+    ASSERT_EQ(lines[0].kind, RecordedPrimitive::Kind::StrokePath);
+    ASSERT_EQ(lines[0].figures.size(), 1u);
+    const std::vector<IntPoint>& ends = lines[0].figures[0];
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(std::abs(ends[1].x - ends[0].x), 236, 1);
     // The window's upper-left corner is the page's: the line starts where it
     // lies from that corner on the screen, 100 times smaller.
     const IntPoint onScreen = DevicePoint(kDrawingOriginX, kDrawingOriginY);
-    EXPECT_NEAR(lines[0].points[0].x, onScreen.x / kBaseScale * 600 / 25.4, 2);
+    EXPECT_NEAR(ends[0].x, onScreen.x / kBaseScale * 600 / 25.4, 2);
     EXPECT_EQ(lines.size(), printer.primitives.size());  // no grid on paper
     EXPECT_EQ(View().Transform(), screen);
     EXPECT_FLOAT_EQ(View().m_printerPixelsPerMm, 600 / 25.4f);

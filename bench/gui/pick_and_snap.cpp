@@ -1,0 +1,188 @@
+// What the drafting tools ask of the view on every mouse move: the pick under
+// a kind filter (0 and 1) and the snap point under the cursor, on the
+// drawing of the snap-point benchmark (100,000 lines, circles and arcs over
+// 300 m) with texts, polygons, walls and hatchings added, at a close zoom and
+// at fit all. Beside each figure: the floor, the nearest-point search of the
+// snap points at the same positions, and the ratio. The walk of the whole
+// list that the pick replaces is timed too, and its answers compared.
+#include "bench/mixed_drawing.h"
+#include "model/entity_list.h"
+#include "model/snap_point_list.h"
+#include "view/entity_picking.h"
+#include "view/view_state.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kHalfSide = 150000;
+constexpr int kMixedElements = 100000;
+constexpr int kEachAddedKind = 5000;
+constexpr int kPositions = 10000;
+constexpr int kWalkPositions = 40;
+constexpr int kRepeats = 5;
+
+// Texts, polygons, walls and hatchings of house size, spread over the same
+// square.
+void AddPlanElements(EntityList& list, SnapPointList& snaps)
+{
+    std::mt19937 random(11);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const auto add = [&](std::int16_t kind, std::int16_t subkind, const std::vector<float>& values,
+                         std::vector<std::int16_t> codes, const std::string& text = {}) {
+        if (codes.empty()) codes.assign(values.size(), 10);
+        list.AddEntity({kind, subkind, 0, 1, 0, 0, std::int16_t(values.size())}, codes, 0, values, text);
+        snaps.RegisterEntity(*list.last());
+    };
+    for (int i = 0; i < kEachAddedKind; ++i) {
+        float x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
+        add(EK_TEXT, 0, {x, y, uniform(100, 500), uniform(100, 500), i % 4 == 0 ? uniform(0, 360) : 0.0f},
+            {10, 20, 30, 40, 50}, std::string(std::size_t(2 + i % 9), 'A'));
+
+        x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
+        const float w = uniform(500, 5000), h = uniform(500, 5000);
+        add(EK_POLYGON, 0, {x, y, x + w, y, x + w, y + h, x, y + h, x, y}, {});
+
+        x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
+        add(EK_WALL, 0, {x, y, x + w, y, x + w, y + h}, {});
+
+        x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
+        add(EK_HATCH, 0, {100, 100, 0, x, y, x + w, y + h, x, y, x + w, y, x + w, y + h, x, y + h},
+            {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20, 10, 20});
+    }
+}
+
+double MicrosecondsPerCall(int calls, const std::function<void(int)>& call, int repeats = kRepeats)
+{
+    double best = 1e300;
+    for (int r = 0; r < repeats; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < calls; ++i) call(i);
+        const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count() / calls);
+    }
+    return best;
+}
+
+struct Zoom {
+    const char* name;
+    float pixelsPerMm;
+};
+
+struct Answer {
+    EntityRecord* entity = nullptr;
+    float x = 0, y = 0;
+};
+
+// The pick as the walk over the whole list makes it.
+Answer PickByWalk(const ViewState& view, int filter, IntPoint cursor)
+{
+    PickWalk walk(view, filter, view.LogicalToWorld(cursor.x, cursor.y));
+    for (EntityRecord* e = view.m_drawing->first(); e; e = e->next) {
+        if (walk.Visit(*e)) break;
+    }
+    Answer answer;
+    answer.entity = walk.Result(answer.x, answer.y);
+    return answer;
+}
+
+}  // namespace
+
+// --no-walk leaves the walk out (for profiling the pick).
+int main(int argc, char** argv)
+{
+    const bool withWalk = !(argc > 1 && std::string(argv[1]) == "--no-walk");
+    EntityList list;
+    SnapPointList snaps;
+    list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
+                   std::array<float, 3>{0, 0, 910});
+    MixedDrawing mixed(42, kHalfSide);
+    for (int i = 0; i < kMixedElements; ++i) {
+        mixed.AppendTo(list);
+        snaps.RegisterEntity(*list.last());
+    }
+    AddPlanElements(list, snaps);
+    std::printf("drawing: %d elements, %zu snap points\n", kMixedElements + 4 * kEachAddedKind + 1,
+                snaps.size());
+
+    ViewState view;
+    view.m_drawing = &list;
+    view.m_snapPoints = &snaps;
+    view.m_gridOn = 0;
+    float wx = 0, wy = 0;
+    const auto building = std::chrono::steady_clock::now();
+    view.PickEntity(0, 0, 0, wx, wy);
+    const std::chrono::duration<double, std::milli> built = std::chrono::steady_clock::now() - building;
+    std::printf("pick index built in %.1f ms\n", built.count());
+
+    // A close view of 1 pixel a millimetre, and the 300 m drawing in a window
+    // 1920 pixels wide.
+    const std::array<Zoom, 2> zooms = {{{"close", 1.0f}, {"fit all", 1920.0f / (2 * kHalfSide)}}};
+    std::printf("%-8s %-22s %12s %12s %8s\n", "zoom", "per mouse move", "time (us)", "floor (us)", "ratio");
+    for (const Zoom& zoom : zooms) {
+        view.m_zoom = 100.0f;
+        view.m_scale = zoom.pixelsPerMm * view.m_zoom;
+        view.m_originX = 0;
+        view.m_originY = 0;
+        view.m_extentY = 0;
+
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> coordinate(-kHalfSide, kHalfSide);
+        std::vector<IntPoint> cursors;
+        std::vector<WorldPoint> worlds;
+        for (int i = 0; i < kPositions; ++i) {
+            cursors.push_back(view.WorldToLogical(coordinate(random), coordinate(random)));
+            worlds.push_back(view.LogicalToWorld(cursors.back().x, cursors.back().y));
+        }
+
+        double sink = 0;
+        const double floor = MicrosecondsPerCall(kPositions, [&](int i) {
+            sink += snaps.FindNearest(worlds[std::size_t(i)].x, worlds[std::size_t(i)].y, 100.0).distance;
+        });
+        int found = 0;
+        for (const int filter : {0, 1}) {
+            const double pick = MicrosecondsPerCall(kPositions, [&](int i) {
+                const IntPoint c = cursors[std::size_t(i)];
+                found += view.PickEntity(filter, c.x, c.y, wx, wy) != nullptr;
+                found += view.FindNearestSnapPoint(c.x, c.y, wx, wy) > 0;
+            });
+            // The walk over the whole list, once; the index must give its answers.
+            std::vector<Answer> walked(kWalkPositions);
+            const double walk = !withWalk ? 0.0
+                                          : MicrosecondsPerCall(
+                                                kWalkPositions,
+                                                [&](int i) {
+                                                    const IntPoint c = cursors[std::size_t(i)];
+                                                    walked[std::size_t(i)] = PickByWalk(view, filter, c);
+                                                    found += view.FindNearestSnapPoint(c.x, c.y, wx, wy) > 0;
+                                                },
+                                                1);
+            for (int i = 0; withWalk && i < kWalkPositions; ++i) {
+                const IntPoint c = cursors[std::size_t(i)];
+                const Answer& a = walked[std::size_t(i)];
+                if (view.PickEntity(filter, c.x, c.y, wx, wy) != a.entity || wx != a.x || wy != a.y) {
+                    std::printf("the pick at %d, %d differs from the walk\n", c.x, c.y);
+                    return 1;
+                }
+            }
+            const std::string what = "pick " + std::to_string(filter) + " + snap";
+            std::printf("%-8s %-22s %12.3f %12.3f %7.1fx\n", zoom.name, what.c_str(), pick, floor,
+                        pick / floor);
+            if (withWalk)
+                std::printf("%-8s %-22s %12.3f %12.3f %7.1fx\n", zoom.name, (what + ", whole walk").c_str(),
+                            walk, floor, walk / floor);
+        }
+        std::printf("%-8s tolerance %.1f mm; %d found\n", zoom.name, 10.0 / zoom.pixelsPerMm, found);
+        if (sink < 0) std::printf("%f\n", sink);
+    }
+    return 0;
+}

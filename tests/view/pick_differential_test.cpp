@@ -1,0 +1,357 @@
+// The pick through its index against the walk over the whole list, on random
+// drawings of every kind the pick looks at (and some it does not), at several
+// zooms and filters, while the list grows, loses records to undo and removal,
+// and has records rewritten in place.
+#include "view/entity_picking.h"
+#include "view/pick_reach.h"
+
+#include "model/global_settings.h"
+#include "model/snap_point_list.h"
+#include "platform/scripted_user_services.h"
+#include "support/drawing_builder.h"
+#include "view/view_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr float kArea = 20000.0f;
+
+class RandomDrawing {
+public:
+    explicit RandomDrawing(unsigned seed) : random_(seed) {}
+
+    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+    // A coordinate, often on whole metres so that figures meet and tie.
+    float Coordinate() { return Chance(0.3) ? float(Int(0, 20)) * 1000.0f : Uniform(0, kArea); }
+    float Size()
+    {
+        switch (Int(0, 3)) {
+            case 0:
+                return Uniform(1, 50);
+            case 1:
+                return Uniform(50, 3000);
+            case 2:
+                return Uniform(3000, 15000);
+            default:
+                return float(Int(1, 5)) * 500.0f;
+        }
+    }
+
+    void AddOne(DrawingBuilder& b)
+    {
+        b.floor = std::int16_t(Int(0, 2));
+        b.layer = std::int16_t(Int(0, 3));
+        const float x = Coordinate(), y = Coordinate(), s = Size();
+        switch (Int(0, 18)) {
+            case 0:
+                b.Point(x, y);
+                break;
+            case 1:
+            case 2:
+                b.Line(x, y, x + Uniform(-s, s), Chance(0.3) ? y : y + Uniform(-s, s));
+                break;
+            case 3:
+                b.Line(x, y, x + s, y + Uniform(-1, 1), Chance(0.5) ? EK_HORIZONTAL_LINE : EK_VERTICAL_LINE);
+                break;
+            case 4:
+                b.Circle(x, y, s);
+                break;
+            case 5:
+                b.Arc(x, y, s, Uniform(0, 360), Chance(0.1) ? 360.0f : Uniform(0, 360), Chance(0.5) ? 1 : -1);
+                break;
+            case 6:
+                b.Text(x, y, Uniform(50, 500), Uniform(50, 500), Chance(0.5) ? 0.0f : Uniform(-180, 180),
+                       std::string(std::size_t(Int(0, 12)), Chance(0.5) ? 'A' : '\x82'));
+                break;
+            case 7:
+                b.LeaderText(x, y, Uniform(50, 500), Uniform(50, 500), Uniform(-10, 10), "\x82\xa0\x82\xa2",
+                             {x - s, y - s}, {x, y - s});
+                break;
+            case 8:
+            case 9: {
+                std::vector<BoundaryFigureSpec> figures = Boundary(x, y, s);
+                if (Chance(0.5)) {
+                    b.Fill(figures);
+                } else {
+                    b.Hatch(figures, x - s, y - s, x + s, y + s);
+                }
+                break;
+            }
+            case 10:
+                if (Chance(0.5)) {
+                    b.Image(x, y, x + s, y + s);
+                } else {
+                    b.Image(x + s, y, x, y + s);
+                }
+                break;
+            case 11:
+            case 12:
+            case 13:
+            case 14: {
+                const std::array<std::int16_t, 4> kinds = {EK_POLYGON, EK_WALL, EK_FREE_CURVE, EK_SPLINE};
+                std::vector<float> values;
+                const int points = Int(1, 8);
+                for (int i = 0; i < points; ++i) {
+                    values.push_back(x + Uniform(-s, s));
+                    values.push_back(Chance(0.3) ? y : y + Uniform(-s, s));
+                }
+                b.Add(kinds[std::size_t(Int(0, 3))], 0, values);
+                break;
+            }
+            case 15:
+                b.Points(EK_ROOM_POLYGON, {{x, y}, {x + s, y}, {x + s, y + s}, {x, y}});
+                break;
+            case 16:
+                b.Add(EK_WIDE_LINE, 0, {x, y, x + s, y});
+                break;
+            case 17:
+                b.Add(EK_PILLAR, 0, {x, y, 100, 0});
+                break;
+            default:
+                b.Add(EK_MODULE, 0, {0, 0, 910}, {10, 20, 30});
+                break;
+        }
+    }
+
+private:
+    // A ring of vertices and arcs (either way round), sometimes one circle,
+    // sometimes with a figure of an unknown code.
+    std::vector<BoundaryFigureSpec> Boundary(float x, float y, float s)
+    {
+        if (Chance(0.15)) return {CircleFigure(x, y, s)};
+        std::vector<BoundaryFigureSpec> figures;
+        const int count = Int(2, 6);
+        for (int i = 0; i < count; ++i) {
+            const float angle = 6.2831853f * float(i) / float(count);
+            const float px = x + s * std::cos(angle), py = y + s * std::sin(angle);
+            if (Chance(0.3)) {
+                figures.push_back(ArcFigure(std::int16_t(Int(0, 1)), x, y, s, px, py));
+            } else {
+                figures.push_back(VertexFigure(px, py));
+            }
+        }
+        if (Chance(0.05)) figures.push_back({7, {x, y}});
+        return figures;
+    }
+
+    std::mt19937 random_;
+};
+
+// The walk over the whole list, in list order: the pick as it was specified.
+EntityRecord* PickByWalk(const ViewState& view, int filter, int lx, int ly, float& wx, float& wy)
+{
+    wx = wy = 0.0f;
+    if (filter == kPickNothing) return nullptr;
+    PickWalk walk(view, filter, view.LogicalToWorld(lx, ly));
+    for (EntityRecord* e = view.m_drawing->first(); e; e = e->next) {
+        if (walk.Visit(*e)) break;
+    }
+    return walk.Result(wx, wy);
+}
+
+class PickDifferentialTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedDivisor_ = g_gridDivisor;
+        g_gridDivisor = 2;
+        view_.m_extentY = 100000;
+        view_.m_drawing = &list_;
+    }
+    void TearDown() override
+    {
+        g_gridDivisor = savedDivisor_;
+        snaps_.RemoveAll();
+    }
+
+    // Random views, cursors and filters; every pick through the index must
+    // agree with the walk.
+    void CompareAtRandomCursors(RandomDrawing& random, int picks)
+    {
+        static const std::array<int, 15> kFilters = {0,   1,   -10, -11, -20, -21, -22,    -23,
+                                                     -24, -25, -30, -50, 31,  80,  EK_WALL};
+        for (int i = 0; i < picks; ++i) {
+            const float mmPerPixel =
+                std::array{0.25f, 1.0f, 5.0f, 20.0f, 100.0f}[std::size_t(random.Int(0, 4))];
+            view_.m_scale = 100.0f / mmPerPixel;
+            view_.m_zoom = 100.0f;
+            view_.m_currentFloor = random.Int(0, 2);
+            view_.m_currentLayer = random.Int(0, 3);
+            view_.m_currentLayerOnly = random.Chance(0.2);
+            view_.m_otherFloorMode = std::int16_t(random.Int(0, 2));
+            view_.m_gridOn = random.Chance(0.3);
+            for (auto& state : view_.m_layerStates) state = std::int8_t(random.Int(0, 2));
+            const int lx = int(random.Uniform(-200, kArea + 200) / mmPerPixel);
+            const int ly = view_.m_extentY - int(random.Uniform(-200, kArea + 200) / mmPerPixel);
+            const int filter = kFilters[std::size_t(random.Int(0, int(kFilters.size()) - 1))];
+
+            float wx = 0, wy = 0, ox = 0, oy = 0;
+            EntityRecord* picked = view_.PickEntity(filter, lx, ly, wx, wy);
+            EntityRecord* expected = PickByWalk(view_, filter, lx, ly, ox, oy);
+            ASSERT_EQ(picked, expected) << "pick " << i << " filter " << filter << " at " << lx << ", " << ly;
+            ASSERT_EQ(wx, ox);
+            ASSERT_EQ(wy, oy);
+            hits_ += picked != nullptr;
+        }
+    }
+
+    EntityList list_;
+    SnapPointList snaps_;
+    DrawingBuilder add_{list_};
+    ViewState view_;
+    ScriptedUserServices ui_;
+    int hits_ = 0;
+
+private:
+    std::int32_t savedDivisor_ = 0;
+};
+
+TEST_F(PickDifferentialTest, ThePickThroughTheIndexIsThePickOfTheWalk)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        RandomDrawing random(seed);
+        list_.Clear();
+        add_.Module();
+        for (int round = 0; round < 12; ++round) {
+            // The list grows: the index catches up.
+            const int added = random.Int(0, 60);
+            for (int i = 0; i < added; ++i) random.AddOne(add_);
+            CompareAtRandomCursors(random, 150);
+
+            // States change without the index hearing of it.
+            for (EntityRecord* e = list_.first(); e; e = e->next) {
+                if (random.Chance(0.05))
+                    e->state = std::int16_t(random.Chance(0.5) ? ES_SELECTED : ES_NORMAL);
+            }
+            // A removal, an undo step, or values rewritten in place.
+            switch (random.Int(0, 3)) {
+                case 0:
+                    list_.CommitOperation(snaps_);
+                    for (EntityRecord* e = list_.first(); e; e = e->next) {
+                        if (e->kind != EK_MODULE && random.Chance(0.1)) e->state = ES_MARKED_FOR_REMOVAL;
+                    }
+                    CompareAtRandomCursors(random, 50);
+                    list_.CollectMarked();
+                    break;
+                case 1:
+                    list_.Undo(ui_);
+                    break;
+                case 2:
+                    for (EntityRecord* e = list_.first(); e; e = e->next) {
+                        if (e->kind != EK_MODULE && random.Chance(0.1)) {
+                            for (float& v : e->values) v += random.Uniform(-2000, 2000);
+                        }
+                    }
+                    list_.NoteRewritten();
+                    break;
+                default:
+                    break;
+            }
+            CompareAtRandomCursors(random, 150);
+        }
+    }
+    // Enough of the picks found something for the comparison to mean much.
+    EXPECT_GT(hits_, 1000);
+}
+
+TEST_F(PickDifferentialTest, AListMadeWhereAnotherWasIsIndexedAnew)
+{
+    RandomDrawing random(99);
+    auto first = std::make_unique<EntityList>();
+    DrawingBuilder add(*first);
+    for (int i = 0; i < 200; ++i) random.AddOne(add);
+    view_.m_drawing = first.get();
+    float wx = 0, wy = 0;
+    view_.PickEntity(0, 100, view_.m_extentY - 100, wx, wy);
+    first.reset();
+    auto second = std::make_unique<EntityList>();
+    DrawingBuilder addSecond(*second);
+    for (int i = 0; i < 200; ++i) random.AddOne(addSecond);
+    view_.m_drawing = second.get();
+    list_.Clear();
+    for (int i = 0; i < 200; ++i) random.AddOne(add_);
+    view_.m_drawing = &list_;
+    CompareAtRandomCursors(random, 300);
+    view_.m_drawing = second.get();
+    CompareAtRandomCursors(random, 300);
+}
+
+// What the index keeps of an entity never turns away a pick that the walk
+// makes: single entities of every kind, cursors on and about their figures
+// (lines within half a millimetre of the axes among them), tolerances from a
+// hundredth of a millimetre to metres.
+TEST(PickReach, NeverTurnsAwayAnEntityThePickHits)
+{
+    RandomDrawing random(5);
+    ViewState view;
+    view.m_layerStates.fill(1);
+    view.m_extentY = 0;
+    int hits = 0;
+    for (int trial = 0; trial < 30000; ++trial) {
+        EntityList list;
+        DrawingBuilder add(list);
+        const float x = random.Uniform(-5000, 5000), y = random.Uniform(-5000, 5000);
+        const float s = random.Chance(0.5) ? random.Uniform(0.001f, 5) : random.Uniform(5, 5000);
+        switch (random.Int(0, 3)) {
+            case 0:
+                add.Line(
+                    x, y, x + s,
+                    y + (random.Chance(0.5) ? random.Uniform(-0.6f, 0.6f) : random.Uniform(-s, s)),
+                    std::array{EK_LINE, EK_HORIZONTAL_LINE, EK_VERTICAL_LINE}[std::size_t(random.Int(0, 2))]);
+                break;
+            case 1:
+                add.Line(x, y, x + random.Uniform(-0.6f, 0.6f), y + s);
+                break;
+            default:
+                random.AddOne(add);
+                break;
+        }
+        EntityRecord& e = *list.last();
+        e.floor = e.layer = 0;
+        const double tolerance = std::exp2(random.Uniform(-7, 11));
+        view.m_zoom = 100.0f;
+        view.m_scale = float(10.0 / tolerance * 100.0);
+        // A point of the figure: on a circle, or between two of its points.
+        Point2 at{e.values.size() > 1 ? e.values[0] : 0.0f, e.values.size() > 1 ? e.values[1] : 0.0f};
+        if ((e.kind == EK_CIRCLE || e.kind == EK_ARC) && e.values.size() >= 3) {
+            const double a = random.Uniform(0, 6.2831853f);
+            at = {e.values[0] + e.values[2] * std::cos(a), e.values[1] + e.values[2] * std::sin(a)};
+        } else if (e.values.size() >= 4) {
+            const std::size_t pairs = e.values.size() / 2;
+            const std::size_t i = std::size_t(random.Int(0, int(pairs) - 2));
+            const double u = random.Uniform(-0.05f, 1.05f);
+            at = {e.values[2 * i] + u * (e.values[2 * i + 2] - e.values[2 * i]),
+                  e.values[2 * i + 1] + u * (e.values[2 * i + 3] - e.values[2 * i + 1])};
+        }
+        const double spread = 1.5 * tolerance + 1.0;
+        const IntPoint cursor = view.WorldToLogical(float(at.x + random.Uniform(-1, 1) * spread),
+                                                    float(at.y + random.Uniform(-1, 1) * spread));
+        PickWalk walk(view, 0, view.LogicalToWorld(cursor.x, cursor.y));
+        walk.Visit(e);
+        float wx = 0, wy = 0;
+        if (!walk.Result(wx, wy)) continue;
+        ++hits;
+        std::vector<PickReach> parts;
+        PickReachesOf(e, parts);
+        ASSERT_TRUE(std::any_of(
+            parts.begin(), parts.end(),
+            [&](const PickReach& part) { return MayHit(part, walk.Cursor(), walk.InitialTolerance()); }))
+            << "kind " << e.kind << " trial " << trial << " tolerance " << tolerance << " values "
+            << e.values[0] << ", " << e.values[1] << ", " << e.values[2] << ", " << e.values[3] << " cursor "
+            << walk.Cursor().x << ", " << walk.Cursor().y << " found " << wx << ", " << wy;
+    }
+    EXPECT_GT(hits, 5000);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "view/linear_painting.h"
+
+#include "view/entity_pen.h"
+
+#include <algorithm>
+
+namespace {
+
+// Far beyond any logical coordinate and within float range, so that the
+// narrowing to the transform's floats stays defined for any double.
+constexpr double kFar = 1.0e30;
+
+float ToFloat(double v)
+{
+    return float(std::clamp(v, -kFar, kFar));
+}
+
+}  // namespace
+
+IntPoint TargetPoint(const ViewState& view, Point2 world, int deviceFlag)
+{
+    const IntPoint logical = view.WorldToLogical(ToFloat(world.x), ToFloat(world.y));
+    return deviceFlag ? view.LogicalToDevice(logical) : logical;
+}
+
+std::vector<IntPoint> TargetPoints(const ViewState& view, std::span<const Point2> world, int deviceFlag)
+{
+    std::vector<IntPoint> points;
+    points.reserve(world.size());
+    for (Point2 p : world) points.push_back(TargetPoint(view, p, deviceFlag));
+    return points;
+}
+
+PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag)
+{
+    const double perMm = double(view.m_scale) / double(view.m_zoom);
+    PointF p{perMm * world.x - view.m_originX, double(view.m_extentY) + view.m_originY - perMm * world.y};
+    if (deviceFlag) {
+        // The conversion to device units is a shift.
+        const IntPoint shift = view.LogicalToDevice({0, 0});
+        p.x += shift.x;
+        p.y += shift.y;
+    }
+    return p;
+}
+
+ClipBox TargetClipBox(const DeviceContext& dc)
+{
+    return ClipBoxOf(dc.GetClipBox());
+}
+
+void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
+                         std::span<const Point2> world, int deviceFlag)
+{
+    std::vector<PointF> exact;
+    exact.reserve(world.size());
+    for (Point2 p : world) exact.push_back(TargetPointF(view, p, deviceFlag));
+    const ClipBox clip = TargetClipBox(dc);
+    if (clip.Widened(kFarFigureReach).Contains(BoundsOf(exact))) {
+        stroke.Polyline(TargetPoints(view, world, deviceFlag));
+        return;
+    }
+    TracePieces(stroke, ClipPolylineToBox(exact, clip.Widened(kFarFigureCutMargin)));
+}
+
+PenSpec DrawTargetScreenPen(std::int16_t penCode, int drawMode, COLORREF colour, int drawTarget)
+{
+    PenSpec pen = ScreenPenOf(penCode, drawMode, colour);
+    const int type = SplitPenCode(penCode).lineType;
+    if (type >= 5 && type <= 7) {
+        pen.width = (1 << (type - 4)) * drawTarget;
+    } else if (type >= 1 && type <= 4) {
+        pen.width = 0;
+    } else {
+        pen.width = drawTarget < 2 ? 0 : drawTarget;
+    }
+    return pen;
+}

@@ -1,0 +1,57 @@
+// What the painters of points, lines, curves, outline bands and circles
+// share: where a world point lands on the device context, the screen pen of
+// the draw target, and the bound beyond which a figure is cut to the device
+// context's clip box before it is drawn.
+#pragma once
+
+#include "geometry/point2.h"
+#include "platform/device_context.h"
+#include "platform/figure_clipping.h"
+#include "view/entity_pen.h"
+#include "view/view_state.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A world point on the device context: its logical position, converted to
+// device units with the device flag.
+IntPoint TargetPoint(const ViewState& view, Point2 world, int deviceFlag);
+std::vector<IntPoint> TargetPoints(const ViewState& view, std::span<const Point2> world, int deviceFlag);
+// The same in double precision and unbounded, for figures that reach far
+// beyond anything the window shows (logical coordinates saturate).
+PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag);
+
+// A figure reaching further than this (in units of the device context)
+// beyond the device context's clip box is cut to that box widened by
+// kFarFigureCutMargin before it is drawn, so that neither the rasteriser
+// nor the printed dash runs (cut one pixel at a time) meet a figure of
+// millions of pixels. Anything within the bound is drawn as it is.
+inline constexpr double kFarFigureReach = 1 << 20;
+inline constexpr double kFarFigureCutMargin = 1024;  // beyond any pen's width
+ClipBox TargetClipBox(const DeviceContext& dc);
+
+// MoveTo the start of every piece and LineTo its other points, on a device
+// context or an EntityStroke.
+template <typename Stroke>
+void TracePieces(Stroke& stroke, std::span<const PolylinePiece> pieces)
+{
+    for (const PolylinePiece& piece : pieces) {
+        stroke.MoveTo(Rounded(piece.points.front()));
+        for (std::size_t i = 1; i < piece.points.size(); ++i) stroke.LineTo(Rounded(piece.points[i]));
+    }
+}
+
+// Strokes the polyline through the world points. One that reaches further
+// than kFarFigureReach beyond the clip box is cut to it first, in double
+// precision, so that its visible part keeps its direction (logical
+// coordinates saturate) and printed dashes are counted out only near the
+// page; its dashes then start afresh where it enters.
+void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
+                         std::span<const Point2> world, int deviceFlag);
+
+// The screen pen of the endless lines and the spline, whose width follows
+// the draw target d (m_drawTarget): 2d, 4d, 8d for line types 5, 6, 7; one
+// pixel for the dotted and dashed types 1 to 4; for any other type one pixel
+// while d is below 2 and d pixels from then on. Styles as ScreenPenOf.
+PenSpec DrawTargetScreenPen(std::int16_t penCode, int drawMode, COLORREF colour, int drawTarget);
