@@ -1,83 +1,113 @@
 // The selection, intersection and label slots: each hands its work to the
-// plain function of the same name.
+// plain function of the same name, with the view's drawing and a client
+// context of the view for what it repaints.
+#include "document/quendol2_doc.h"
+#include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
+#include "tools/figure_intersection.h"
+#include "tools/label_placement.h"
+#include "tools/window_selection.h"
+#include "view/quendol_view.h"
 
-// forwards to tools/window_selection.h once merged
-int CDrawTool::SelectInRect(CQuendolView&, float, float, float, float, std::int16_t)
+int CDrawTool::SelectInRect(CQuendolView& v, float xmin, float ymin, float xmax, float ymax,
+                            std::int16_t state)
 {
-    return 0;
+    return ::SelectInRect(v, *v.ClientDc(), v.GetDocument().m_entities, xmin, ymin, xmax, ymax, state);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsPointInRect(float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsPointInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsPointInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsLineInRect(float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsLineInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsLineInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsCurveInRect(float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsCurveInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsCurveInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsPolylineInRect(float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsPolylineInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsPolylineInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsArcInRect(float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsArcInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsArcInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsCircleInRect(float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsCircleInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsCircleInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsLeaderTextInRect(float, float, float, float, int, const EntityRecord&)
+
+int CDrawTool::IsLeaderTextInRect(float xmin, float ymin, float xmax, float ymax, int textLength,
+                                  const EntityRecord& e)
 {
-    return 0;
+    return ::IsLeaderTextInRect(xmin, ymin, xmax, ymax, textLength, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsTextInRect(float, float, float, float, int, const EntityRecord&)
+
+int CDrawTool::IsTextInRect(float xmin, float ymin, float xmax, float ymax, int textLength,
+                            const EntityRecord& e)
 {
-    return 0;
+    return ::IsTextInRect(xmin, ymin, xmax, ymax, textLength, e);
 }
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsPaintInRect(int, float, float, float, float, const EntityRecord&)
+
+int CDrawTool::IsPaintInRect(int isFill, float xmin, float ymin, float xmax, float ymax,
+                             const EntityRecord& e)
 {
-    return 0;
+    return ::IsPaintInRect(isFill, xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/window_selection.h once merged
-void CDrawTool::HighlightChildren(CQuendolView&, EntityRecord&) {}
-// forwards to tools/window_selection.h once merged
-int CDrawTool::IsRoomInRect(float, float, float, float, const EntityRecord&)
+
+void CDrawTool::HighlightChildren(CQuendolView& v, EntityRecord& parent)
 {
-    return 0;
+    ::HighlightChildren(v, *v.ClientDc(), parent);
 }
-// forwards to tools/window_selection.h once merged
-void CDrawTool::DeselectByState(CQuendolView&, std::int16_t) {}
-// forwards to tools/figure_intersection.h once merged
-int CDrawTool::IntersectEntities(const EntityRecord&, const EntityRecord&, float&, float&)
+
+int CDrawTool::IsRoomInRect(float xmin, float ymin, float xmax, float ymax, const EntityRecord& e)
 {
-    return 0;
+    return ::IsRoomInRect(xmin, ymin, xmax, ymax, e);
 }
-// forwards to tools/label_placement.h once merged
-void CDrawTool::CentreTextInRect(int, const float[4], float, std::string_view, float&, float&) {}
-// forwards to tools/label_placement.h once merged
-void CDrawTool::GetRoomLabelPosition(int, const float*, const float*, float, std::string_view, float&, float&)
+
+void CDrawTool::DeselectByState(CQuendolView& v, std::int16_t state)
 {
+    CQuendol2Doc& document = v.GetDocument();
+    ::DeselectByState(v, *v.ClientDc(), document.m_entities, document.m_snapPoints, state);
 }
-// forwards to tools/label_placement.h once merged
-int CDrawTool::HasSlantedEdges(int, const float*, const float*)
+
+int CDrawTool::IntersectEntities(const EntityRecord& e1, const EntityRecord& e2, float& x, float& y)
 {
-    return 0;
+    return ::IntersectEntities(e1, e2, x, y);
 }
-// forwards to tools/label_placement.h once merged
-void CDrawTool::GetOrthoLabelPoint(int, const float*, const float*, float&, float&) {}
-// forwards to tools/label_placement.h once merged
-void CDrawTool::GetPolygonCentroid(int, const float*, const float*, float&, float&, double&) {}
+
+void CDrawTool::CentreTextInRect(int count, const float rect[4], float charSize, std::string_view text,
+                                 float& outX, float& outY)
+{
+    ::CentreTextInRect(count, rect, charSize, text, outX, outY);
+}
+
+void CDrawTool::GetRoomLabelPosition(int n, const float* xs, const float* ys, float charSize,
+                                     std::string_view text, float& outX, float& outY)
+{
+    ::GetRoomLabelPosition(n, xs, ys, charSize, text, outX, outY);
+}
+
+int CDrawTool::HasSlantedEdges(int n, const float* xs, const float* ys)
+{
+    return ::HasSlantedEdges(n, xs, ys);
+}
+
+void CDrawTool::GetOrthoLabelPoint(int n, const float* xs, const float* ys, float& outX, float& outY)
+{
+    ::GetOrthoLabelPoint(n, xs, ys, outX, outY);
+}
+
+void CDrawTool::GetPolygonCentroid(int n, const float* xs, const float* ys, float& outCx, float& outCy,
+                                   double& outArea)
+{
+    ::GetPolygonCentroid(n, xs, ys, outCx, outCy, outArea);
+}

@@ -3,8 +3,10 @@
 // (mode 2), the dotted inverting rectangle follows the cursor, and the next
 // click wipes it and zooms to it (purpose 0) or saves it as an image
 // (purpose 2). While it runs the tool gets no button or move messages.
+#include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "view/band_cursors.h"
+#include "view/entity_picking.h"
 #include "view/quendol_view.h"
 
 #include <algorithm>
@@ -17,7 +19,15 @@ constexpr char kImageBandEndPrompt[] = "画像保存する図形を囲んで終�
 
 void CQuendolView::StartBand(IntPoint logical)
 {
-    const IntPoint anchor = logical;
+    IntPoint anchor = logical;
+    if (m_bandPurpose == kBandImageSave) {
+        // An image band starts on the figure under the click, at the point
+        // found on it (nowhere while snapping is off).
+        float wx = 0.0f;
+        float wy = 0.0f;
+        if (PickEntity(g_snapEnabled ? 0 : kPickNothing, logical.x, logical.y, wx, wy))
+            anchor = WorldToLogical(wx, wy);
+    }
     m_bandRect = {anchor.x, anchor.y, anchor.x, anchor.y};
     m_bandSavedRop2 = std::int32_t(PreparedDc()->GetRop2());
 }

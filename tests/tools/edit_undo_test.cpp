@@ -49,7 +49,14 @@ protected:
         UndoAndRepaint(List(), services_, [&](EntityRecord& e, int mode) { painted.push_back({&e, mode}); });
         return painted;
     }
-    bool Snappable(float x, float y) { return Doc().m_snapPoints.FindNearest(x, y, 1.0).point != nullptr; }
+    // Whether the view's snap search finds a point at the world point.
+    bool Snappable(float x, float y)
+    {
+        const IntPoint at = View().WorldToLogical(x, y);
+        float wx = 0.0f;
+        float wy = 0.0f;
+        return View().FindNearestSnapPoint(at.x, at.y, wx, wy) > 0;
+    }
 
     int n_ = 0;
 };

@@ -423,6 +423,31 @@ TEST_F(BandTest, AnImageBandTakesItsPromptsCursorsAndTheRightButton)
     EXPECT_EQ(View().BackBuffer(), screen);
 }
 
+TEST_F(BandTest, AnImageBandStartsOnTheFigureUnderTheClickWhileSnappingIsOn)
+{
+    // The fixture's line runs from the user origin 3000 left and 3000 right
+    // of it, rising 1000; a click 3 pixels below its middle.
+    const IntPoint onLine = View().WorldToLogical(kDrawingOriginX, kDrawingOriginY + 500.0f);
+    const IntPoint scroll = View().GetScrollPosition();
+    const QPoint click(onLine.x - scroll.x, onLine.y - scroll.y + 3);
+    for (const std::int16_t snapping : {1, 0}) {
+        g_snapEnabled = snapping;
+        View().m_bandPurpose = kBandImageSave;
+        View().m_mouseMode = 1;
+        Press(click);
+        const IntPoint anchor{View().m_bandRect.anchorX, View().m_bandRect.anchorY};
+        if (snapping) {
+            EXPECT_LE(std::abs(anchor.x - onLine.x), 1);
+            EXPECT_LE(std::abs(anchor.y - onLine.y), 1);
+        } else {
+            EXPECT_EQ(anchor, LogicalOf(click));
+        }
+        Release(click);
+        Press(click, Qt::RightButton);  // gives the band up
+    }
+    g_snapEnabled = 1;
+}
+
 TEST_F(BandTest, TheAreaTableClickPlacesTheTableAndOnlyTheSelectToolSeesTheRelease)
 {
     std::vector<IntPoint> placed;
