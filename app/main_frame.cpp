@@ -12,12 +12,14 @@
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
+#include "tools/tool_list.h"
 #include "view/quendol_view.h"
 #include "view/view_neighbours.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
@@ -73,6 +75,12 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
         frame.MessageWindow()->ShowPrompt(prompt, alert ? 1 : 0);
     };
     neighbours.fillGridCombo = [&frame] { frame.FillGridCombo(); };
+    neighbours.resetCurrentTool = [&view] { DeactivateCurrentTool(view); };
+    neighbours.closePicker = [&frame](int kind) { frame.ClosePopup(kind); };
+    neighbours.openPicker = [&frame](int kind) { frame.OpenPopup(kind); };
+    neighbours.showContextMenu = [&frame](const MenuPopup& menu, IntPoint at) {
+        frame.ShowContextMenu(menu, QPoint(at.x, at.y));
+    };
 }
 
 }  // namespace
@@ -228,6 +236,31 @@ void CMainFrame::ClosePopup(int pickerKind)
     if (!slot) return;
     delete pickers_[*slot].data();
     pickers_[*slot] = nullptr;
+}
+
+void CMainFrame::OpenPopup(int pickerKind)
+{
+    const auto slot = PickerSlot(pickerKind);
+    if (!slot) return;
+    QPointer<QWidget>& picker = pickers_[*slot];
+    if (!picker && pickerFactory_) picker = pickerFactory_(pickerKind, this);
+    if (!picker) return;
+    picker->show();
+    picker->raise();
+}
+
+void CMainFrame::ShowContextMenu(const MenuPopup& menu, QPoint screenPoint)
+{
+    QMenu popup(QString::fromUtf8(menu.caption), this);
+    for (const int id : menu.items) {
+        if (id == 0) {
+            popup.addSeparator();
+        } else {
+            popup.addAction(CommandAction(id));
+        }
+    }
+    commands_->UpdateAll();
+    popup.exec(screenPoint);
 }
 
 void CMainFrame::FillRecentFiles()

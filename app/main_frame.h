@@ -7,6 +7,7 @@
 
 #include "app/operation_box.h"
 #include "resources/command_binding.h"
+#include "resources/main_menu.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -86,6 +87,16 @@ public:
     QWidget* Popup(int pickerKind) const;
     // Destroys the open picker of a kind 0..8 (0 as 1; 7 has none).
     void ClosePopup(int pickerKind);
+    // Makes the pickers: the picker window of a kind with this window as its
+    // parent, or null for a kind it cannot make.
+    using PickerFactory = std::function<QWidget*(int pickerKind, QWidget* parent)>;
+    void SetPickerFactory(PickerFactory factory) { pickerFactory_ = std::move(factory); }
+    // Shows the picker of a kind: the one that is there, also when it was
+    // hidden, or a new one from the factory.
+    void OpenPopup(int pickerKind);
+    // Shows a context menu of the view at a point of the screen; its items
+    // are the commands' actions.
+    void ShowContextMenu(const MenuPopup& menu, QPoint screenPoint);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -111,6 +122,7 @@ private:
     CGrigBarDlg* m_grigBarDlg = nullptr;
     // Room, pillar, door and window, equipment, stairs, parts, general tools.
     std::array<QPointer<QWidget>, 7> pickers_;
+    PickerFactory pickerFactory_;
     OpenFileHandler openFile_;
     CloseGuard mayClose_;
     QMenu* fileMenu_ = nullptr;

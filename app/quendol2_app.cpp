@@ -12,6 +12,7 @@
 #include "platform/qt/ini_profile.h"
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
+#include "tools/tool_list.h"
 #include "view/quendol_view.h"
 
 #include <QApplication>
@@ -270,6 +271,9 @@ int RunQuendol2(int argc, char** argv)
     QApplication::setWindowIcon(AppIcon());
     InstallQtJapaneseTranslations(application);
 
+    // The tool objects before the application object, which relies on them
+    // from its start; they go after it.
+    const DrawingTools tools;
     QtUserServices userServices;
     CQuendol2App app(userServices);
     if (!app.InitInstance(QApplication::arguments().mid(1))) return app.StartExitCode();

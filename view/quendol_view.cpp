@@ -3,10 +3,10 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
+#include "view/tool_commands.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kScrollPage = 100;
 constexpr int kScrollLine = 10;
-constexpr char kSelectToolPrompt[] = "図形を選んで移動・変形を行います。(Ｗクリックで属性変更)";
 
 int ScreenWidth(const QWidget& widget)
 {
@@ -69,7 +68,8 @@ void CQuendolView::OnInitialUpdate()
     std::copy_n(document_.m_layerFlags.begin(), kLayerCount, m_layerStates.begin());
     m_otherFloorMode = document_.m_otherFloorMode;
 
-    if (neighbours_.showPrompt) neighbours_.showPrompt(kSelectToolPrompt, false);
+    // The select tool's prompt: every drawing starts with it.
+    if (neighbours_.showPrompt) neighbours_.showPrompt(ToolCommands().front().prompt, false);
     document_.AddModuleRecordIfEmpty();
     g_displayWidth = ScreenWidth(*this);
     if (!m_textEdit) {
@@ -210,12 +210,4 @@ void CQuendolView::scrollContentsBy(int, int)
         preparedDc_->SetViewportOrg({-scroll.x, -scroll.y});
     }
     if (renderOnScroll_) InvalidateView();
-}
-
-void CQuendolView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!neighbours_.showCursorPosition) return;
-    const IntPoint logical = DeviceToLogical(event->position());
-    const CursorPositionText text = FormatCursorPosition(LogicalToWorld(logical.x, logical.y));
-    neighbours_.showCursorPosition(text.x, text.y);
 }

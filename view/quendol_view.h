@@ -8,11 +8,15 @@
 // scroll position as viewport origin), as a paint message would.
 //
 // The display state, the conversions and the paint passes come from
-// ViewState; this class adds the window, the commands and printing. Its
+// ViewState; this class adds the window, the commands, the routing of the
+// mouse and of the tool commands to the drawing tools, and printing. Its
 // members live in the files of their concept: quendol_view.cpp (window,
 // scrolling, initial update, redraw), view_paint.cpp (the paint pass),
-// view_commands.cpp (zoom, floors, layers, grid, module), view_output.cpp
-// (clipboard, metafile and image output), view_printing.cpp.
+// view_commands.cpp (zoom, floors, layers, grid, module), tool_routing.cpp
+// (mouse, keys, undo and context menus to the current tool),
+// tool_switch.cpp (the tool commands and pickers), view_band.cpp (the
+// view's own rubber band and its cursors), view_output.cpp (clipboard,
+// metafile and image output), view_printing.cpp.
 #pragma once
 
 #include "resources/command_binding.h"
@@ -24,11 +28,13 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CQuendol2Doc;
+struct ToolCommand;
 class QLineEdit;
 class QPrinter;
 class QtDeviceContext;
@@ -38,6 +44,13 @@ enum BandPurpose : std::int32_t {
     kBandZoom = 0,
     kBandImageSave = 2,
     kBandAreaTable = 3,  // the next click places the area table
+};
+
+// Where the view's band hands on: the image output saves the band of purpose
+// 2, the area-table command places its table at the click of purpose 3.
+struct BandHooks {
+    std::function<void()> captureBandBitmap;
+    std::function<void(IntPoint logical)> placeAreaTable;
 };
 
 class CQuendolView : public QAbstractScrollArea, public ViewState {
@@ -111,6 +124,27 @@ public:
     // afterwards, whatever happened.
     void CaptureBandImage(const BandRect& band);
 
+    // --- Tool routing (tool_routing.cpp, tool_switch.cpp). Every routed
+    // message and command finds the current tool afresh (FindCurrentTool);
+    // without one it does nothing.
+    // The tool commands 32771 to 32779 and 32781: slot 0 of the current
+    // tool, the switch, the new tool's globals and its first prompt.
+    void OnToolCommand(const ToolCommand& command);
+    // Cancels the current tool by command (slot 7 with g_operationFinished
+    // 1) and exchanges the floating picker for one of pickerKind; a picker of
+    // the same kind stays, and comes back when the user closed or hid it.
+    void SwitchTool(int pickerKind);
+    // Edit > Undo (57643): slot 11, then g_areaTableShown follows whether an
+    // area table is left in the drawing.
+    void OnEditUndo();
+    // "キャンセル" of the context menus (32820, 32822): slot 10.
+    void OnToolCancel();
+
+    // --- The view's own band (view_band.cpp).
+    BandHooks& Hooks() { return bandHooks_; }
+    void CaptureBandBitmap();
+    void PlaceAreaTable(IntPoint logical);
+
     // --- Printing (view_printing.cpp).
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -136,9 +170,30 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The key and command bindings of the tool routing, for CommandBindings.
+    std::vector<CommandBinding> ToolCommandBindings();
+    void OnLButtonDown(IntPoint logical, unsigned flags);
+    void OnLButtonUp(IntPoint logical, unsigned flags);
+    void OnRButtonDown(IntPoint device, unsigned flags);
+    void OnMouseMove(IntPoint logical, unsigned flags);
+    void ShowCursorPosition(IntPoint logical);
+    // The band: its first click, a move while it is dragged, the release of
+    // a click (the first arms the drag, the second ends the band), and
+    // drawing it (inverting, so that drawing it again wipes it).
+    void StartBand(IntPoint logical);
+    void DragBand(IntPoint logical);
+    void BandButtonUp();
+    void DrawBand();
+    // The cursor of the band's state (what the window system asks for on
+    // every move).
+    void UpdateBandCursor();
     // Logical units of a point of the window.
     IntPoint DeviceToLogical(QPointF device) const;
     void ResetCurrentTool();
@@ -157,4 +212,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     // Scrolling inside a command that ends with a full redraw renders nothing.
     bool renderOnScroll_ = true;
+    // The view holds the mouse from a left button-down to its button-up.
+    bool mouseCaptured_ = false;
+    BandHooks bandHooks_;
+    int bandCursor_ = 0;  // the cursor resource on show; 0 the default
 };

@@ -1,7 +1,7 @@
 // The view's commands: redraw, zoom and base view, fit all, range zoom,
 // floors, layers, grid, layer display states, the module value and the
-// CAD-drawing switch. Every
-// command that changes what the view shows first resets the current tool.
+// CAD-drawing switch, and the bindings of the tool routing. Every command
+// that changes what the view shows first resets the current tool.
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -48,6 +48,7 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         bindings.push_back({id, [this, layer] { OnLayer(layer); },
                             [this, layer](CommandUi& ui) { ui.checked = m_currentLayer == layer; }});
     }
+    for (CommandBinding& binding : ToolCommandBindings()) bindings.push_back(std::move(binding));
     return bindings;
 }
 
@@ -125,6 +126,8 @@ void CQuendolView::OnViewFitAll()
 void CQuendolView::OnViewRangeZoom()
 {
     ResetCurrentTool();
+    // A band being dragged is wiped as it is given up, not left on the screen.
+    if (m_mouseMode == 2) DrawBand();
     m_mouseMode = m_mouseMode == 0 ? 1 : 0;
 }
 

@@ -3,6 +3,9 @@
 // in tests.
 #pragma once
 
+#include "platform/device_context.h"
+#include "resources/main_menu.h"
+
 #include <functional>
 #include <string>
 
@@ -16,4 +19,14 @@ struct ViewNeighbours {
     // Resets the current tool before a command changes what the view shows;
     // the tool framework fills it in.
     std::function<void()> resetCurrentTool;
+    // The floating pickers of the tools, by picker kind (1 room, 2 pillar,
+    // 3 door and window, 4 stairs, 5 equipment, 6 parts, 8 general tools):
+    // closes the open one of a kind, and opens one (or shows it again when the
+    // user hid it). Without them the view has no main window: a tool switch
+    // then leaves the pickers and g_pickerKind alone.
+    std::function<void(int pickerKind)> closePicker;
+    std::function<void(int pickerKind)> openPicker;
+    // Shows a context menu at a point of the screen; its commands come back
+    // to the view through the main window.
+    std::function<void(const MenuPopup& menu, IntPoint screenPoint)> showContextMenu;
 };

@@ -10,6 +10,8 @@
 #include "resources/command_texts.h"
 #include "resources/main_menu.h"
 #include "resources/toolbars.h"
+#include "tools/shared_tool_state.h"
+#include "tools/tool_list.h"
 #include "view/quendol_view.h"
 
 #include <QComboBox>
@@ -253,6 +255,59 @@ TEST_F(MainFrameTest, ClosePopupDestroysThePickerOfItsKind)
     EXPECT_EQ(frame_->Popup(8), general.data());
     delete general.data();
     EXPECT_EQ(frame_->Popup(8), nullptr);
+}
+
+TEST_F(MainFrameTest, OpenPopupShowsThePickerOfItsKindMadeOnceAndAgainWhenItWent)
+{
+    frame_->OpenPopup(2);  // no factory: nothing to show
+    EXPECT_EQ(frame_->Popup(2), nullptr);
+    std::vector<int> made;
+    frame_->SetPickerFactory([&made](int kind, QWidget* parent) {
+        made.push_back(kind);
+        auto* picker = new QWidget(parent, Qt::Tool);
+        picker->setAttribute(Qt::WA_DontShowOnScreen);
+        return picker;
+    });
+    frame_->OpenPopup(2);
+    QPointer<QWidget> pillar = frame_->Popup(2);
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_TRUE(pillar->isVisible());
+    EXPECT_EQ(pillar->parentWidget(), frame_.get());
+    pillar->hide();  // Esc
+    frame_->OpenPopup(2);
+    EXPECT_EQ(frame_->Popup(2), pillar.data());
+    EXPECT_TRUE(pillar->isVisible());
+    delete pillar.data();  // its close box
+    frame_->OpenPopup(2);
+    EXPECT_NE(frame_->Popup(2), nullptr);
+    frame_->OpenPopup(7);  // delete has no picker
+    EXPECT_EQ(made, (std::vector<int>{2, 2}));
+}
+
+TEST_F(MainFrameTest, TheViewsToolCommandsExchangeTheFramesPickersAndPrompt)
+{
+    const DrawingTools tools;
+    g_currentToolId = 0;
+    g_pickerKind = 0;
+    for (const CommandBinding& binding : frame_->GetView()->CommandBindings()) frame_->BindCommand(binding);
+    frame_->SetPickerFactory([](int, QWidget* parent) {
+        auto* picker = new QWidget(parent, Qt::Tool);
+        picker->setAttribute(Qt::WA_DontShowOnScreen);
+        return picker;
+    });
+    ASSERT_TRUE(frame_->SendCommand(kCmdToolEquipment));
+    EXPECT_NE(frame_->Popup(5), nullptr);
+    EXPECT_EQ(frame_->MessageWindow()->Text(), QString("設備を作図します。配置位置をクリックしてください。"));
+    EXPECT_TRUE(frame_->CommandAction(kCmdToolEquipment)->isChecked());
+    ASSERT_TRUE(frame_->SendCommand(kCmdToolStairs));
+    EXPECT_EQ(frame_->Popup(5), nullptr);
+    EXPECT_NE(frame_->Popup(4), nullptr);
+    EXPECT_FALSE(frame_->CommandAction(kCmdToolEquipment)->isChecked());
+    EXPECT_TRUE(frame_->CommandAction(kCmdToolStairs)->isChecked());
+    ASSERT_TRUE(frame_->SendCommand(kCmdToolSelect));
+    EXPECT_EQ(frame_->Popup(4), nullptr);
+    EXPECT_EQ(g_currentToolId, 0);
+    g_pickerKind = 0;
 }
 
 TEST(QtTranslationsTest, QtsOwnButtonsSpeakJapanese)

@@ -73,7 +73,8 @@ TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
         {kCmdFileSaveAs, "名前を付けて保存(&A)...", true},
         {kCmdFileSendMail, "図面送信...", true},
         {kCmdFilePrintSetup, "プリンタの設定(&R)...", true},
-        {kCmdToolSelect, "選択", false},  // no tools yet: unbound
+        {kCmdToolSelect, "選択", true},
+        {kCmdToolGeneral, "汎用機能", false},  // no general-tool picker yet: unbound
         {kCmdAppExit, "アプリケーションの終了(&X)", true},
         {kCmdAppAbout, "バージョン情報 Quendol2(&A)...", true},
     };

@@ -143,10 +143,15 @@ TEST_F(QuendolViewTest, EveryCommandIsBoundOnce)
         EXPECT_TRUE(b.handler) << b.commandId;
     }
     std::multiset<int> expected = {
-        kCmdViewRedraw,       kCmdViewBase,      kCmdViewFitAll,   kCmdViewZoomIn,  kCmdViewZoomOut,
-        kCmdViewRangeZoom,    kCmdZoomInKey,     kCmdZoomInAltKey, kCmdZoomOutKey,  kCmdZoomOutAltKey,
-        kCmdLayerSettings,    kCmdGrid,          kCmdGridPitch,    kCmdModuleValue, kCmdFilePrint,
-        kCmdFilePrintPreview, kCmdFilePrintSetup, kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf};
+        kCmdViewRedraw, kCmdViewBase, kCmdViewFitAll, kCmdViewZoomIn, kCmdViewZoomOut, kCmdViewRangeZoom,
+        kCmdZoomInKey, kCmdZoomInAltKey, kCmdZoomOutKey, kCmdZoomOutAltKey, kCmdLayerSettings, kCmdGrid,
+        kCmdGridPitch, kCmdModuleValue, kCmdFilePrint, kCmdFilePrintPreview, kCmdFilePrintSetup,
+        kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf,
+        // The tool routing: keys, undo, the context menus' cancel, the tool commands.
+        kCmdReturnKey, kCmdTabKey, kCmdDeleteKey, kCmdSelectAll, kCmdSelectAllKey, kCmdEditUndo,
+        kCmdNumericCancel, kCmdRegisterCancel};
+    for (int id = kCmdToolSelect; id <= kCmdToolDelete; ++id)
+        if (id != kCmdToolGeneral) expected.insert(id);
     for (int i = 0; i < 3; ++i) expected.insert(32795 + i);
     for (int i = 0; i < 10; ++i) expected.insert({32798 + i, 32851 + i});
     EXPECT_EQ(ids, expected);

@@ -1,0 +1,112 @@
+// Construction of a tool and the base bodies of the slots the view calls.
+#include "tools/draw_tool.h"
+
+#include "document/quendol2_doc.h"
+#include "platform/qt/qt_device_context.h"
+#include "tools/shared_tool_state.h"
+#include "tools/tool_ids.h"
+#include "tools/tool_list.h"
+#include "tools/undo_repaint.h"
+#include "view/entity_dispatch.h"
+#include "view/quendol_view.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+CDrawTool::CDrawTool(std::int32_t toolId) : m_toolId(toolId)
+{
+    g_toolList.push_back(this);
+    g_rubberBandShown = 0;
+    g_editActive = 0;
+    g_previewShown = 0;
+    g_snapMarkerKind = 0;
+}
+
+CDrawTool::~CDrawTool()
+{
+    std::erase(g_toolList, this);
+}
+
+void CDrawTool::Deactivate(CQuendolView& v)
+{
+    if (EntityRecord* first = v.GetDocument().m_entities.first()) {
+        const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+        for (EntityRecord* e = first; e; e = e->next) {
+            if (e->state != ES_SELECTED && e->state != ES_HIGHLIGHTED) continue;
+            e->state = ES_NORMAL;
+            DrawEntityAnyKind(v, *dc, e, kDrawNormal);
+        }
+    }
+    if (g_editActive && v.TextEdit()) {
+        v.TextEdit()->setGeometry(0, 0, 0, 0);
+        v.TextEdit()->setEnabled(false);
+        v.InvalidateView();
+    }
+    if (g_snapMarkerKind == 0) {
+        m_markerPoint = {};
+        return;
+    }
+    // Wiped in the shape it was drawn in: a drafting tool's larger square or
+    // circle wiped as a small square would leave both on the screen.
+    DrawMarker(v, m_markerShape);
+    g_snapMarkerKind = 0;
+    if (g_previewShown) {
+        if (g_clickCount != 0) {
+            DrawSymbolPreviewRotated(v, m_previewAngle);
+        } else {
+            DrawSymbolPreview(v, m_markerPoint);
+        }
+        g_previewShown = 0;
+        m_markerPoint = {};
+    }
+}
+
+void CDrawTool::OnReturnKey(CQuendolView&) {}
+void CDrawTool::OnTabKey(CQuendolView&) {}
+void CDrawTool::OnLButtonDown(CQuendolView&, unsigned, IntPoint) {}
+void CDrawTool::OnLButtonDblClk(CQuendolView&, unsigned, IntPoint) {}
+
+int CDrawTool::OnLButtonUp(CQuendolView&, unsigned, IntPoint p)
+{
+    if (p == IntPoint{0, 0}) g_currentToolId = kToolSelect;
+    return 0;
+}
+
+void CDrawTool::OnMouseMove(CQuendolView&, unsigned, IntPoint) {}
+void CDrawTool::OnRButtonDown(CQuendolView&, unsigned, IntPoint) {}
+void CDrawTool::OnReserved(void*) {}
+
+void CDrawTool::OnCancel()
+{
+    g_currentToolId = kToolSelect;
+}
+
+void CDrawTool::OnEndCommand(CQuendolView&) {}
+
+void CDrawTool::OnEditUndo(CQuendolView& v)
+{
+    CQuendol2Doc& document = v.GetDocument();
+    if (!HasUndoStep(document.m_entities)) return;
+    // A tool in the middle of an operation may hold elements that the toggle
+    // takes out of the drawing and the next operation frees: the operation
+    // ends first, so that nothing is left pointing at them.
+    CancelOperation(v);
+    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+    const bool toggled =
+        UndoAndRepaint(document.m_entities, document.GetUserServices(),
+                       [&](EntityRecord& e, int mode) { DrawEntityAnyKind(v, *dc, &e, mode); });
+    if (!toggled) return;
+    v.InvalidateView();
+    g_snapMarkerKind = 0;
+}
+
+void CDrawTool::OnDeleteKey(CQuendolView&) {}
+void CDrawTool::OnSelectAll(CQuendolView&) {}
+
+void CDrawTool::CancelOperation(CQuendolView& v)
+{
+    g_operationFinished = 1;
+    OnRButtonDown(v, 0, {0, 0});
+    g_operationFinished = 0;
+}

@@ -1,0 +1,72 @@
+#include "tools/feedback_geometry.h"
+
+#include "geometry/plane_geometry.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+constexpr double kShortestLabelledLength = 0.05;
+constexpr double kNearHorizontalDegrees = 10.0;
+constexpr int kShiftPerCharacter = 8;
+
+}  // namespace
+
+OrthoEnd OrthoRubberEnd(IntPoint anchor, IntPoint current, int orthoMode)
+{
+    const bool horizontal = orthoMode == 0 ? std::abs(anchor.x - current.x) >= std::abs(anchor.y - current.y)
+                            : orthoMode == 1 ? true
+                                             : false;
+    return horizontal ? OrthoEnd{{current.x, anchor.y}, true} : OrthoEnd{{anchor.x, current.y}, false};
+}
+
+std::string FormatMeasurement(double value)
+{
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    if (error != std::errc()) return {};
+    std::string text(buffer, end);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::optional<SegmentLengthLabel> MakeSegmentLengthLabel(float lx, float ly, float cx, float cy)
+{
+    if (lx == cx && ly == cy) return std::nullopt;
+    const double dx = double(cx) - double(lx);
+    const double dy = double(cy) - double(ly);
+    const double length = std::hypot(dx, dy);
+    if (length < kShortestLabelledLength) return std::nullopt;
+
+    double angle = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    if (angle < 0.0) angle += 360.0;
+    SegmentLengthLabel label{FormatMeasurement(length), 0};
+    // Only the side just above 0 degrees counts as near the horizontal, not
+    // the side just below 360: the label keeps the place it has always had.
+    if (std::abs(angle) < kNearHorizontalDegrees || std::abs(angle - 180.0) < kNearHorizontalDegrees) {
+        int characters = 0;
+        for (const char c : label.text) characters += c == '.' ? 0 : 1;
+        label.shiftLeft = kShiftPerCharacter * characters;
+    }
+    return label;
+}
+
+DeviceCircle CircleOnDiameter(IntPoint p1, IntPoint p2)
+{
+    const Point2 a{double(p1.x), double(p1.y)};
+    const Point2 b{double(p2.x), double(p2.y)};
+    double d = 0.0;
+    if (PointDistance(a, b, d) != 0) return {p1, 0};
+    Line2 line;
+    LineFromPoints(a, b, line);
+    Point2 centre = a;
+    PointAlongLine(a, line, d / 2.0, DirectionCode(a, b), centre);
+    return {{int(centre.x), int(centre.y)}, int(d / 2.0)};
+}

@@ -1,0 +1,87 @@
+// The rubber bands and the clicked polyline: inverting figures between
+// logical points that follow the cursor, each wiped by drawing it again.
+#include "tools/draw_tool.h"
+#include "tools/feedback_geometry.h"
+#include "tools/inverting_draw.h"
+#include "tools/shared_tool_state.h"
+#include "view/quendol_view.h"
+
+#include <algorithm>
+
+namespace {
+
+// A rectangle between two device corners as four separate segments.
+void DrawBandRectangle(InvertingDraw& draw, IntPoint a, IntPoint b)
+{
+    const IntPoint lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const IntPoint hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    draw.Segment(lo, {hi.x, lo.y});
+    draw.Segment({hi.x, lo.y}, hi);
+    draw.Segment(hi, {lo.x, hi.y});
+    draw.Segment({lo.x, hi.y}, lo);
+}
+
+}  // namespace
+
+void CDrawTool::DrawRubberBandRect(CQuendolView& v, IntPoint p, int penChoice)
+{
+    InvertingDraw draw(v, PenStyle::Dot, penChoice != 0 ? m_rubberColour : m_markerColour);
+    if (g_rubberBandShown == 1) {
+        DrawBandRectangle(draw, draw.Device(m_anchor), draw.Device(m_current));
+        m_current = p;
+    }
+    DrawBandRectangle(draw, draw.Device(m_anchor), draw.Device(m_current));
+    g_rubberBandShown = 1;
+}
+
+void CDrawTool::DrawRubberBandLine(CQuendolView& v, IntPoint p)
+{
+    InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+    if (g_rubberBandShown == 1) {
+        draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+        m_current = p;
+    }
+    draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+    g_rubberBandShown = 1;
+}
+
+void CDrawTool::DrawOrthoRubberLine(CQuendolView& v, IntPoint p)
+{
+    InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+    if (g_rubberBandShown == 1) {
+        draw.Segment(draw.Device(m_anchor),
+                     draw.Device(OrthoRubberEnd(m_anchor, m_current, m_orthoMode).end));
+        m_current = p;
+    }
+    const OrthoEnd band = OrthoRubberEnd(m_anchor, m_current, m_orthoMode);
+    draw.Segment(draw.Device(m_anchor), draw.Device(band.end));
+    m_orthoDirection = band.horizontal ? 1 : 0;
+    g_rubberBandShown = 1;
+}
+
+void CDrawTool::DrawClickedPolyline(CQuendolView& v)
+{
+    InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+    const int count = std::min(g_clickCount, kMaxClickedPoints);
+    for (int i = 0; i + 1 < count; ++i)
+        draw.Segment(draw.Device(WorldPoint{m_x[i], m_y[i]}),
+                     draw.Device(WorldPoint{m_x[i + 1], m_y[i + 1]}));
+}
+
+void CDrawTool::RemoveLastVertex(CQuendolView& v)
+{
+    InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+    draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+    if (g_clickCount <= 1) {
+        g_clickCount = 0;
+        return;
+    }
+    const int n = std::min(g_clickCount, kMaxClickedPoints) - 1;
+    g_clickCount = n;
+    const WorldPoint before{m_x[n - 1], m_y[n - 1]};
+    // Drawn forwards, as the tools draw their fixed edges and the clicked
+    // polyline: a line drawn backwards leaves out the other end pixel and
+    // would not wipe it.
+    draw.Segment(draw.Device(before), draw.Device(WorldPoint{m_x[n], m_y[n]}));
+    m_anchor = m_current = v.WorldToLogical(before.x, before.y);
+}

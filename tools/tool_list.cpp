@@ -1,0 +1,52 @@
+#include "tools/tool_list.h"
+
+#include "tools/draw_tool.h"
+#include "tools/shared_tool_state.h"
+#include "tools/tool_shells.h"
+
+std::vector<CDrawTool*> g_toolList;
+
+CDrawTool* FindCurrentTool()
+{
+    const std::int32_t id = g_currentToolId;
+    for (CDrawTool* tool : g_toolList)
+        if (tool->m_toolId == id) return tool;
+    return nullptr;
+}
+
+void DeactivateCurrentTool(CQuendolView& view)
+{
+    if (CDrawTool* tool = FindCurrentTool()) tool->Deactivate(view);
+}
+
+DrawingTools::DrawingTools()
+{
+    tools_.reserve(21);
+    tools_.push_back(std::make_unique<CSelectTool>());
+    tools_.push_back(std::make_unique<CRoomTool>());
+    tools_.push_back(std::make_unique<CHashiraTool>());
+    tools_.push_back(std::make_unique<CWallTool>());
+    tools_.push_back(std::make_unique<CTateguTool>());
+    tools_.push_back(std::make_unique<CStairsTool>());
+    tools_.push_back(std::make_unique<CSetubiTool>());
+    tools_.push_back(std::make_unique<CInportTool>());
+    tools_.push_back(std::make_unique<CDeleteTool>());
+    tools_.push_back(std::make_unique<CPointTool>());
+    tools_.push_back(std::make_unique<CLineTool>());
+    tools_.push_back(std::make_unique<CCurveTool>());
+    tools_.push_back(std::make_unique<CCircleTool>());
+    tools_.push_back(std::make_unique<CPolyTool>());
+    tools_.push_back(std::make_unique<CTextTool>());
+    tools_.push_back(std::make_unique<CDimensionTool>());
+    tools_.push_back(std::make_unique<CExpansionTool>());
+    tools_.push_back(std::make_unique<CCornerTool>());
+    tools_.push_back(std::make_unique<CMoveTool>());
+    tools_.push_back(std::make_unique<CHatchiTool>());
+    tools_.push_back(std::make_unique<CImageTool>());
+}
+
+DrawingTools::~DrawingTools()
+{
+    // Last made, first gone: the reverse of the construction order.
+    while (!tools_.empty()) tools_.pop_back();
+}

@@ -1,0 +1,106 @@
+#include "tools/tool_shells.h"
+
+#include "tools/shared_tool_state.h"
+#include "tools/tool_ids.h"
+
+namespace {
+
+// The shared values a tool clears when it is made.
+void ClearClicks()
+{
+    g_clickCount = 0;
+}
+void ClearClicksAndBand()
+{
+    g_clickCount = 0;
+    g_rubberBandShown = 0;
+}
+
+}  // namespace
+
+CSelectTool::CSelectTool() : CDrawTool(kToolSelect)
+{
+    g_rubberBandShown = 0;
+}
+CRoomTool::CRoomTool() : CDrawTool(kToolRoom)
+{
+    ClearClicksAndBand();
+}
+CHashiraTool::CHashiraTool() : CDrawTool(kToolPillar)
+{
+    ClearClicks();
+}
+CWallTool::CWallTool() : CDrawTool(kToolWall)
+{
+    ClearClicksAndBand();
+}
+CTateguTool::CTateguTool() : CDrawTool(kToolFitting)
+{
+    ClearClicksAndBand();
+}
+CStairsTool::CStairsTool() : CDrawTool(kToolStairs)
+{
+    ClearClicksAndBand();
+}
+CSetubiTool::CSetubiTool() : CDrawTool(kToolEquipment)
+{
+    ClearClicks();
+    g_previewShown = 0;
+}
+CInportTool::CInportTool() : CDrawTool(kToolParts)
+{
+    ClearClicks();
+}
+CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
+{
+    ClearClicksAndBand();
+}
+
+CPointTool::CPointTool() : CDrawTool(kToolPoint)
+{
+    ClearClicks();
+}
+CLineTool::CLineTool() : CDrawTool(kToolLine)
+{
+    g_rubberBandShown = 0;
+}
+CCurveTool::CCurveTool() : CDrawTool(kToolCurve)
+{
+    ClearClicks();
+}
+CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
+{
+    g_rubberBandShown = 0;
+}
+CPolyTool::CPolyTool() : CDrawTool(kToolPolygon)
+{
+    ClearClicksAndBand();
+}
+CTextTool::CTextTool() : CDrawTool(kToolText)
+{
+    g_editActive = 0;
+}
+CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
+{
+    ClearClicksAndBand();
+}
+CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
+{
+    ClearClicks();
+}
+CCornerTool::CCornerTool() : CDrawTool(kToolCorner)
+{
+    ClearClicks();
+}
+CMoveTool::CMoveTool() : CDrawTool(kToolMove)
+{
+    ClearClicksAndBand();
+}
+CHatchiTool::CHatchiTool() : CDrawTool(kToolHatch)
+{
+    ClearClicks();
+}
+CImageTool::CImageTool() : CDrawTool(kToolImage)
+{
+    ClearClicksAndBand();
+}

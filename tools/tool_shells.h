@@ -1,0 +1,95 @@
+// The 21 drawing tools as they stand before their own behaviour is built:
+// each has its id and clears, when it is made, the shared values its tool
+// relies on; every slot is the base class's. A tool's own file replaces its
+// shell here when the tool is built.
+#pragma once
+
+#include "tools/draw_tool.h"
+
+// Floor-plan tools and the select tool.
+class CSelectTool : public CDrawTool {
+public:
+    CSelectTool();
+};
+class CRoomTool : public CDrawTool {
+public:
+    CRoomTool();
+};
+class CHashiraTool : public CDrawTool {  // pillars
+public:
+    CHashiraTool();
+};
+class CWallTool : public CDrawTool {
+public:
+    CWallTool();
+};
+class CTateguTool : public CDrawTool {  // doors and windows
+public:
+    CTateguTool();
+};
+class CStairsTool : public CDrawTool {
+public:
+    CStairsTool();
+};
+class CSetubiTool : public CDrawTool {  // equipment
+public:
+    CSetubiTool();
+};
+class CInportTool : public CDrawTool {  // parts placement
+public:
+    CInportTool();
+};
+class CDeleteTool : public CDrawTool {
+public:
+    CDeleteTool();
+};
+
+// The general tools of the general-tool picker.
+class CPointTool : public CDrawTool {
+public:
+    CPointTool();
+};
+class CLineTool : public CDrawTool {
+public:
+    CLineTool();
+};
+class CCurveTool : public CDrawTool {
+public:
+    CCurveTool();
+};
+class CCircleTool : public CDrawTool {
+public:
+    CCircleTool();
+};
+class CPolyTool : public CDrawTool {  // boxes and polygons
+public:
+    CPolyTool();
+};
+class CTextTool : public CDrawTool {
+public:
+    CTextTool();
+};
+class CDimensionTool : public CDrawTool {
+public:
+    CDimensionTool();
+};
+class CExpansionTool : public CDrawTool {  // stretch, cut and join
+public:
+    CExpansionTool();
+};
+class CCornerTool : public CDrawTool {
+public:
+    CCornerTool();
+};
+class CMoveTool : public CDrawTool {  // move, copy and mirror
+public:
+    CMoveTool();
+};
+class CHatchiTool : public CDrawTool {  // hatching and fill
+public:
+    CHatchiTool();
+};
+class CImageTool : public CDrawTool {
+public:
+    CImageTool();
+};

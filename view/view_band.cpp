@@ -1,0 +1,101 @@
+// The view's own rubber band: armed by the range-zoom and image-save
+// commands (mouse mode 1), its first click sets the anchor and arms the drag
+// (mode 2), the dotted inverting rectangle follows the cursor, and the next
+// click wipes it and zooms to it (purpose 0) or saves it as an image
+// (purpose 2). While it runs the tool gets no button or move messages.
+#include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
+#include "view/band_cursors.h"
+#include "view/entity_picking.h"
+#include "view/quendol_view.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kImageBandEndPrompt[] = "画像保存する図形を囲んで終了位置をクリックしてください。";
+
+}  // namespace
+
+void CQuendolView::StartBand(IntPoint logical)
+{
+    IntPoint anchor = logical;
+    if (m_bandPurpose == kBandImageSave) {
+        // An image band starts on the figure under the click, at the point
+        // found on it (nowhere while snapping is off).
+        float wx = 0.0f;
+        float wy = 0.0f;
+        if (PickEntity(g_snapEnabled ? 0 : kPickNothing, logical.x, logical.y, wx, wy))
+            anchor = WorldToLogical(wx, wy);
+    }
+    m_bandRect = {anchor.x, anchor.y, anchor.x, anchor.y};
+    m_bandSavedRop2 = std::int32_t(PreparedDc()->GetRop2());
+}
+
+void CQuendolView::DragBand(IntPoint logical)
+{
+    if (logical.x == m_bandRect.cornerX && logical.y == m_bandRect.cornerY) return;
+    DrawBand();
+    m_bandRect.cornerX = logical.x;
+    m_bandRect.cornerY = logical.y;
+    DrawBand();
+}
+
+void CQuendolView::BandButtonUp()
+{
+    if (m_mouseMode == 1) {
+        m_mouseMode = 2;
+        if (m_bandPurpose == kBandImageSave && neighbours_.showPrompt)
+            neighbours_.showPrompt(kImageBandEndPrompt, false);
+        UpdateBandCursor();
+        return;
+    }
+    m_mouseMode = 0;
+    DrawBand();
+    if (m_bandPurpose == kBandZoom) {
+        ZoomToRect();
+    } else if (m_bandPurpose == kBandImageSave) {
+        CaptureBandBitmap();
+        m_bandPurpose = kBandZoom;
+    }
+    UpdateBandCursor();
+}
+
+void CQuendolView::DrawBand()
+{
+    const int left = std::min(m_bandRect.anchorX, m_bandRect.cornerX);
+    const int right = std::max(m_bandRect.anchorX, m_bandRect.cornerX);
+    const int top = std::min(m_bandRect.anchorY, m_bandRect.cornerY);
+    const int bottom = std::max(m_bandRect.anchorY, m_bandRect.cornerY);
+    // An empty band draws nothing, so that the first move of a drag, which
+    // wipes the band of the click, leaves no dot behind.
+    if (left == right || top == bottom) return;
+    const std::unique_ptr<QtDeviceContext> dc = PreparedDc();
+    const RasterOp saved = dc->SetRop2(RasterOp::NotXorPen);
+    dc->SelectPen(MakePen(PenStyle::Dot, 1, m_bandPenColour));
+    dc->SelectBrush({BrushStyle::Null});
+    dc->Rectangle({left, top, right, bottom});
+    dc->SetRop2(saved);
+}
+
+void CQuendolView::UpdateBandCursor()
+{
+    const int resource = BandCursorResource(m_bandPurpose, m_mouseMode);
+    if (resource == bandCursor_) return;
+    bandCursor_ = resource;
+    if (resource == 0) {
+        viewport()->unsetCursor();
+    } else {
+        viewport()->setCursor(BandCursor(resource));
+    }
+}
+
+void CQuendolView::CaptureBandBitmap()
+{
+    if (bandHooks_.captureBandBitmap) bandHooks_.captureBandBitmap();
+}
+
+void CQuendolView::PlaceAreaTable(IntPoint logical)
+{
+    if (bandHooks_.placeAreaTable) bandHooks_.placeAreaTable(logical);
+}
