@@ -174,8 +174,10 @@ public:
                 break;
             case Kind::Rectangle: {
                 const IntRect& b = p.box;
-                const IntPoint corners[] = {
-                    {b.left, b.top}, {b.right - 1, b.top}, {b.right - 1, b.bottom - 1}, {b.left, b.bottom - 1}};
+                const IntPoint corners[] = {{b.left, b.top},
+                                            {b.right - 1, b.top},
+                                            {b.right - 1, b.bottom - 1},
+                                            {b.left, b.bottom - 1}};
                 Run(p, corners, true);
                 break;
             }
@@ -262,7 +264,8 @@ double MedianMs(int runs, const std::function<void()>& call)
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         call();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -281,7 +284,8 @@ bool KeepAndCheck(const QImage& picture, const QString& name, const Options& opt
 {
     if (!options.saveFolder.isEmpty()) picture.save(options.saveFolder + "/" + name + ".png");
     if (options.checkFolder.isEmpty()) return true;
-    const QImage kept = QImage(options.checkFolder + "/" + name + ".png").convertToFormat(QImage::Format_RGB32);
+    const QImage kept =
+        QImage(options.checkFolder + "/" + name + ".png").convertToFormat(QImage::Format_RGB32);
     const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
     if (kept.size() != shown.size()) {
         std::printf("  %s: no picture of the same size to compare with\n", qPrintable(name));
@@ -317,9 +321,10 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
     std::printf("passes alone %.2f ms\n", passes);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const double floor = MedianMs(runs, [&] { DrawFloor(image, builder.floor); });
-    std::printf("%-10s %8zu primitives %8zu segments %6zu texts   repaint %9.2f ms   floor %8.2f ms   ratio %6.2f\n",
-                name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, floor,
-                repaint / floor);
+    std::printf(
+        "%-10s %8zu primitives %8zu segments %6zu texts   repaint %9.2f ms   floor %8.2f ms   ratio %6.2f\n",
+        name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, floor,
+        repaint / floor);
     return KeepAndCheck(view.BackBuffer(), fileName, options);
 }
 

@@ -267,10 +267,10 @@ struct FontKeyHash {
     {
         const FontSpec& f = key.spec;
         std::size_t h = std::hash<std::string>()(f.faceName);
-        for (const long long v : {(long long)f.height, (long long)f.width, (long long)f.escapement,
-                                  (long long)f.orientation, (long long)f.weight, (long long)f.italic,
-                                  (long long)f.underline, (long long)f.charSet, (long long)f.pitchAndFamily,
-                                  (long long)key.dpi})
+        for (const long long v :
+             {(long long)f.height, (long long)f.width, (long long)f.escapement, (long long)f.orientation,
+              (long long)f.weight, (long long)f.italic, (long long)f.underline, (long long)f.charSet,
+              (long long)f.pitchAndFamily, (long long)key.dpi})
             h = h * 1000003u ^ std::hash<long long>()(v);
         return h;
     }
@@ -693,9 +693,8 @@ void QtDeviceContext::DevFillRect(const IntRect& rect, const BrushSpec& brush)
     const Reach reach = ReachOf(ClipBoxOf(rect));
     if (reach == Reach::Misses) return;
     const IntRect filled = reach == Reach::Far ? Clamped(rect, TargetBox().Widened(1)) : rect;
-    Paint(BoxBounds(filled, 1), RasterOp::CopyPen, [&](QPainter& painter) {
-        painter.fillRect(ToQRect(filled), QBrushOf(brush));
-    });
+    Paint(BoxBounds(filled, 1), RasterOp::CopyPen,
+          [&](QPainter& painter) { painter.fillRect(ToQRect(filled), QBrushOf(brush)); });
 }
 
 void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillMode mode,
@@ -764,7 +763,9 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
                             : int(std::min(double(text.size()) * widest, kLongest));
 
     // Reference point placement in the text's own (unrotated, unscaled) frame.
-    const int x = horizontal == TextAlign::Right ? -advance : horizontal == TextAlign::Center ? -advance / 2 : 0;
+    const int x = horizontal == TextAlign::Right    ? -advance
+                  : horizontal == TextAlign::Center ? -advance / 2
+                                                    : 0;
     const int baseline = (align & TextAlign::VerticalMask) == TextAlign::Baseline ? 0
                          : (align & TextAlign::VerticalMask) == TextAlign::Bottom ? -descent
                                                                                   : ascent;
@@ -798,7 +799,8 @@ IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
 {
     const FontEntry& entry = CurrentFontEntry();
     const int advance = entry.metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
-    return {int(std::lround(advance * entry.font.horizontalScale)), entry.metrics.ascent() + entry.metrics.descent()};
+    return {int(std::lround(advance * entry.font.horizontalScale)),
+            entry.metrics.ascent() + entry.metrics.descent()};
 }
 
 void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)
