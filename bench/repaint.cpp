@@ -274,6 +274,7 @@ double MedianMs(int runs, const std::function<void()>& call)
 struct Options {
     std::size_t records = 100000;
     std::string only;     // "fit" or "close": that zoom alone
+    int runs = 0;         // repaints measured; 0: 5 at fit-all and 21 close up
     QString saveFolder;   // keeps the pictures there
     QString checkFolder;  // compares the pictures with those kept there
 };
@@ -339,6 +340,7 @@ int main(int argc, char** argv)
         const std::string option = argv[i];
         if (option == "--records") options.records = std::size_t(std::strtoul(argv[i + 1], nullptr, 10));
         if (option == "--only") options.only = argv[i + 1];
+        if (option == "--runs") options.runs = std::atoi(argv[i + 1]);
         if (option == "--save") options.saveFolder = argv[i + 1];
         if (option == "--check") options.checkFolder = argv[i + 1];
     }
@@ -376,7 +378,8 @@ int main(int argc, char** argv)
 
     bool same = true;
     view.OnViewFitAll();
-    if (options.only != "close") same &= Measure(view, "fit all", "fit-all", 5, options);
+    if (options.only != "close")
+        same &= Measure(view, "fit all", "fit-all", options.runs > 0 ? options.runs : 5, options);
     if (options.only == "fit") return same ? 0 : 1;
 
     // Some 16 m across the window: two houses and their neighbours.
@@ -386,6 +389,6 @@ int main(int argc, char** argv)
     view.ScrollToPosition({(from.x + to.x - kWidth) / 2, (from.y + to.y - kHeight) / 2});
     view.m_bandRect = {from.x, from.y, to.x, to.y};
     view.ZoomToRect(BandFit::Whole);
-    same &= Measure(view, "close zoom", "close-zoom", 21, options);
+    same &= Measure(view, "close zoom", "close-zoom", options.runs > 0 ? options.runs : 21, options);
     return same ? 0 : 1;
 }

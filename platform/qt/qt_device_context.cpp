@@ -589,13 +589,19 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
-    const QPolygon polygon = ToQPolygon(points);
     Paint(
         PointsBounds(points, PenMargin()), GetRop2(),
         [&](QPainter& painter) {
             painter.setPen(CurrentQPen());
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(polygon);
+            // One segment, the most common figure, as Qt's line: its
+            // quickest way, to the same pixels. Not for coinciding ends,
+            // where the two differ.
+            if (points.size() == 2 && points[0] != points[1]) {
+                painter.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+            } else {
+                painter.drawPolyline(ToQPolygon(points));
+            }
         },
         IsSingleStrokePen());
 }
