@@ -4,6 +4,7 @@
 #include "platform/curve_flattening.h"
 #include "platform/qt/qt_raster_image.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <QPolygon>
@@ -278,27 +279,41 @@ struct FontKeyHash {
 
 }  // namespace
 
-const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()
+std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const FontSpec& spec,
+                                                                          const QPaintDevice& device)
 {
     // Texts of a drawing come in few fonts, but a repaint switches between
-    // them at every text; making a font and its metrics asks Qt's font
-    // database. Fonts are kept for every context; the cache is emptied when
-    // it grows large (a drawing seen at many zooms).
+    // them at every text, and making a font and its metrics asks Qt's font
+    // database: fonts are kept for every context. The cache is emptied when
+    // it grows large (a drawing seen at many zooms), and when the application
+    // goes, before Qt's fonts go.
     static std::unordered_map<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash> cache;
+    static bool emptiedWithTheApplication = false;
+    if (!emptiedWithTheApplication) {
+        emptiedWithTheApplication = true;
+        qAddPostRoutine([] {
+            cache.clear();
+            emptiedWithTheApplication = false;
+        });
+    }
     constexpr std::size_t kMostFonts = 512;
-    const QPaintDevice* device = m_image ? static_cast<QPaintDevice*>(m_image) : m_device;
-    const int dpi = device->logicalDpiY();
-    if (m_font && m_font->dpi == dpi && m_font->spec == GetFont()) return *m_font;
-    FontKey key{GetFont(), dpi};
+    FontKey key{spec, device.logicalDpiY()};
     auto found = cache.find(key);
     if (found == cache.end()) {
         if (cache.size() >= kMostFonts) cache.clear();
-        QtFont font = ToQtFont(key.spec);
-        const QFontMetrics metrics(font.font, device);
-        auto entry = std::make_shared<const FontEntry>(FontEntry{key.spec, dpi, font, metrics});
+        QtFont font = ToQtFont(spec);
+        const QFontMetrics metrics(font.font, &device);
+        auto entry = std::make_shared<const FontEntry>(FontEntry{spec, key.dpi, font, metrics});
         found = cache.emplace(std::move(key), std::move(entry)).first;
     }
-    m_font = found->second;
+    return found->second;
+}
+
+const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()
+{
+    const QPaintDevice& device = m_image ? static_cast<QPaintDevice&>(*m_image) : *m_device;
+    if (!m_font || m_font->dpi != device.logicalDpiY() || m_font->spec != GetFont())
+        m_font = FontOf(GetFont(), device);
     return *m_font;
 }
 

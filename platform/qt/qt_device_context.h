@@ -156,6 +156,7 @@ private:
     const QBrush& QBrushOf(const BrushSpec& brush);
     // The current font with its metrics on this device.
     const FontEntry& CurrentFontEntry();
+    static std::shared_ptr<const FontEntry> FontOf(const FontSpec& spec, const QPaintDevice& device);
     int PenMargin() const;
     // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
     bool IsSingleStrokePen() const;
