@@ -253,6 +253,10 @@ struct QtDeviceContext::FontEntry {
     int dpi = 0;
     QtFont font;
     QFontMetrics metrics;
+    // Read once: every text asks them.
+    int ascent = metrics.ascent();
+    int descent = metrics.descent();
+    int maxWidth = metrics.maxWidth();
 };
 
 namespace {
@@ -758,15 +762,15 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     const FontEntry& entry = CurrentFontEntry();
     const QtFont& font = entry.font;
     const QFontMetrics& metrics = entry.metrics;
-    const int ascent = metrics.ascent();
-    const int descent = metrics.descent();
+    const int ascent = entry.ascent;
+    const int descent = entry.descent;
     const int slack = ascent + descent;  // italic overhang, underline, glyphs beyond the cell
 
     // No character advances further than twice the widest glyph of the face
     // or its cell (glyphs from fallback faces), and each comes from at least
     // one byte: a text that cannot reach the target whatever its alignment and
     // escapement is left out before Qt lays it out.
-    const double widest = 2.0 * std::max(metrics.maxWidth(), slack);
+    const double widest = 2.0 * std::max(entry.maxWidth, slack);
     const double scale = std::max(font.horizontalScale, 1.0);
     const double reach = (double(cp932.size()) * widest + 2.0 * slack) * scale + slack;
     if (!TargetBox().Meets({p.x - reach, p.y - reach, p.x + reach, p.y + reach})) return;
@@ -821,7 +825,7 @@ IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
     const FontEntry& entry = CurrentFontEntry();
     const int advance = entry.metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
     return {int(std::lround(advance * entry.font.horizontalScale)),
-            entry.metrics.ascent() + entry.metrics.descent()};
+            entry.ascent + entry.descent};
 }
 
 void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)
