@@ -7,8 +7,14 @@
 //
 // The drawing has some 100,000 records: houses of a tatami room and a
 // hatched room with their walls, a door, a window and labels, lines, arcs
-// and texts around them, laid out over the whole world. Run it in a release
-// build; "repaint_bench <records>" draws another size.
+// and texts around them, laid out over the whole world. The paint pass's
+// walks and painters are also timed alone, on a device that draws nothing.
+//
+// Run it in a release build. Options: --records N (another size), --only fit
+// or --only close, --runs N (repaints timed, median kept), --save FOLDER
+// (keeps the pictures as fit-all.png and close-zoom.png) and --check FOLDER
+// (counts the pixels that differ from the pictures kept there: a change meant
+// to leave the picture as it was must show none).
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
@@ -319,12 +325,12 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
         view.OnDraw(dc);
         view.m_redrawMode = 0;
     });
-    std::printf("passes alone %.2f ms\n", passes);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     const double floor = MedianMs(runs, [&] { DrawFloor(image, builder.floor); });
     std::printf(
-        "%-10s %8zu primitives %8zu segments %6zu texts   repaint %9.2f ms   floor %8.2f ms   ratio %6.2f\n",
-        name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, floor,
+        "%-10s %zu primitives, %zu segments, %zu texts: repaint %.2f ms (walks and painters %.2f ms), "
+        "floor %.2f ms, ratio %.2f\n",
+        name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, passes, floor,
         repaint / floor);
     return KeepAndCheck(view.BackBuffer(), fileName, options);
 }
