@@ -7,6 +7,7 @@
 #include "view/fill_boundary.h"
 #include "view/hatch_lines.h"
 #include "view/image_file_cache.h"
+#include "view/linear_painting.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,8 +77,8 @@ std::optional<IntRect> DeviceBoundsOf(const ViewState& view, std::span<const Bou
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return std::nullopt;
     // Logical coordinates saturate far away, which keeps the side the box lies on.
-    const IntPoint corners[] = {ToDevice(view, minX, minY, deviceFlag),
-                                ToDevice(view, maxX, maxY, deviceFlag)};
+    const IntPoint corners[] = {TargetPoint(view, {minX, minY}, deviceFlag),
+                                TargetPoint(view, {maxX, maxY}, deviceFlag)};
     return BoundsOf(corners);
 }
 
