@@ -80,8 +80,9 @@ protected:
         ViewFixture::TearDown();
     }
 
-    // A new drawing with the owner of `input` and `values` (x, y pairs about
-    // the window's middle) and its children made by `generate`.
+    // A new drawing of one owner of `input` and `values`, whose first
+    // `points` x, y pairs are taken about the window's middle; the caller
+    // generates its children.
     EntityRecord& NewOwner(const EntityInput& input, std::vector<float> values, std::size_t points)
     {
         list_.FreeAll();
