@@ -7,7 +7,6 @@
 #include "view/fill_boundary.h"
 #include "view/hatch_lines.h"
 #include "view/image_file_cache.h"
-#include "view/linear_painting.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,9 +75,16 @@ std::optional<IntRect> DeviceBoundsOf(const ViewState& view, std::span<const Bou
     }
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return std::nullopt;
-    // Logical coordinates saturate far away, which keeps the side the box lies on.
-    const IntPoint corners[] = {TargetPoint(view, {minX, minY}, deviceFlag),
-                                TargetPoint(view, {maxX, maxY}, deviceFlag)};
+    // Held far beyond any logical coordinate and within float range, so that
+    // the narrowing stays defined; logical coordinates saturate, which keeps
+    // the side of the window the box lies on.
+    constexpr double kFar = 1.0e30;
+    const auto onTarget = [&](double x, double y) {
+        const IntPoint logical =
+            view.WorldToLogical(float(std::clamp(x, -kFar, kFar)), float(std::clamp(y, -kFar, kFar)));
+        return deviceFlag ? view.LogicalToDevice(logical) : logical;
+    };
+    const IntPoint corners[] = {onTarget(minX, minY), onTarget(maxX, maxY)};
     return BoundsOf(corners);
 }
 
