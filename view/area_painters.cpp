@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -40,6 +43,44 @@ bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, int margin)
     const auto before = [margin](int a, int b) { return std::int64_t(a) + margin < b; };
     return before(bounds.right, clip.left) || before(clip.right, bounds.left) ||
            before(bounds.bottom, clip.top) || before(clip.bottom, bounds.top);
+}
+
+// The device box of a boundary's figures (arcs and circles by their whole
+// circle); none when a figure is not a number, or there are none.
+std::optional<IntRect> DeviceBoundsOf(const ViewState& view, std::span<const BoundaryFigure> figures,
+                                      int deviceFlag)
+{
+    if (figures.empty()) return std::nullopt;
+    double minX = figures[0].point.x, minY = figures[0].point.y, maxX = minX, maxY = minY;
+    const auto take = [&](double x0, double y0, double x1, double y1) {
+        minX = std::min(minX, x0);
+        minY = std::min(minY, y0);
+        maxX = std::max(maxX, x1);
+        maxY = std::max(maxY, y1);
+    };
+    for (const BoundaryFigure& f : figures) {
+        take(f.point.x, f.point.y, f.point.x, f.point.y);
+        if (f.kind == BoundaryFigure::Kind::Arc) {
+            const double r = std::abs(f.radius);
+            take(f.centre.x - r, f.centre.y - r, f.centre.x + r, f.centre.y + r);
+        } else if (f.kind == BoundaryFigure::Kind::Circle) {
+            const double r = std::abs(f.radius);
+            take(f.point.x - r, f.point.y - r, f.point.x + r, f.point.y + r);
+        }
+    }
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return std::nullopt;
+    // Held far beyond any logical coordinate and within float range, so that
+    // the narrowing stays defined; logical coordinates saturate, which keeps
+    // the side of the window the box lies on.
+    constexpr double kFar = 1.0e30;
+    const auto onTarget = [&](double x, double y) {
+        const IntPoint logical =
+            view.WorldToLogical(float(std::clamp(x, -kFar, kFar)), float(std::clamp(y, -kFar, kFar)));
+        return deviceFlag ? view.LogicalToDevice(logical) : logical;
+    };
+    const IntPoint corners[] = {onTarget(minX, minY), onTarget(maxX, maxY)};
+    return BoundsOf(corners);
 }
 
 // A polygon of a thick line type on the screen: a geometric pen with square
@@ -163,12 +204,18 @@ void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
     const std::size_t figureCount = std::size_t(std::max<std::int16_t>(entity.codes.front(), 0));
     // The boundary closes on its first figure, whatever is stored after it.
     const BoundaryWalk walk = ReadBoundaryFigures(entity.codes, v, kHatchParameterCount, figureCount);
+    // Every hatch line lies within the boundary: a boundary away from the
+    // clip box is left out before its lines are laid.
+    const int width = view.m_drawTarget;
+    if (const std::optional<IntRect> box = DeviceBoundsOf(view, walk.figures, deviceFlag);
+        box && MissesClipBox(dc, *box, width + 1))
+        return;
     const std::vector<HatchSegment> segments = HatchSegments(walk.figures, parameters, entity.subkind);
     if (segments.empty()) return;
 
     drawMode = ResolvedDrawMode(view, entity, drawMode);
-    const PenSpec previousPen = dc.SelectPen(
-        MakePen(PenStyle::Solid, view.m_drawTarget, view.GetDisplayColour(drawMode, entity.colour)));
+    const PenSpec previousPen =
+        dc.SelectPen(MakePen(PenStyle::Solid, width, view.GetDisplayColour(drawMode, entity.colour)));
     for (const HatchSegment& segment : segments) DrawHatchSegment(view, dc, segment, deviceFlag);
     dc.SelectPen(previousPen);
 }

@@ -3,10 +3,10 @@
 
 #include "platform/curve_flattening.h"
 #include "view/circle_figure.h"
+#include "view/entity_dispatch.h"
 #include "view/entity_draw_mode.h"
 #include "view/entity_pen.h"
 #include "view/linear_painting.h"
-#include "view/entity_dispatch.h"
 
 #include <cmath>
 #include <numbers>
@@ -59,13 +59,19 @@ std::vector<PolylinePiece> FarCircleParts(const ViewState& view, const DeviceCon
     return ClipPolylineToBox(points, cut);
 }
 
-PlacedCircle PlaceCircle(const ViewState& view, const DeviceContext& dc, const CircleFigure& f,
-                         int deviceFlag)
+// The circle's box on the device context, in double precision.
+ClipBox DeviceBox(const ViewState& view, const CircleFigure& f, int deviceFlag)
 {
-    PlacedCircle placed;
     const PointF centre = TargetPointF(view, {f.centreX, f.centreY}, deviceFlag);
     const double radius = std::abs(f.radius) * double(view.m_scale) / double(view.m_zoom);
-    const ClipBox bounds{centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+    return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+}
+
+// The circle of `bounds` (its DeviceBox) placed on the device context.
+PlacedCircle PlaceCircle(const ViewState& view, const DeviceContext& dc, const CircleFigure& f,
+                         const ClipBox& bounds, int deviceFlag)
+{
+    PlacedCircle placed;
     if (!TargetClipBox(dc).Widened(kFarFigureReach).Contains(bounds)) {
         placed.far = true;
         placed.pieces = FarCircleParts(view, dc, f, deviceFlag);
@@ -103,18 +109,13 @@ void TraceQuarters(EntityStroke& stroke, const IntRect& box)
     stroke.PolyBezierTo(At(mx - kw, b), At(l, my + kh), At(l, my));
 }
 
-}  // namespace
-
-void DrawCircleEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
-                      int deviceFlag)
+void DrawFigure(const ViewState& view, DeviceContext& dc, const EntityRecord& entity,
+                const CircleFigure& figure, const ClipBox& bounds, int drawMode, COLORREF colour,
+                int deviceFlag)
 {
-    const std::optional<CircleFigure> figure = ReadCircleFigure(entity);
-    if (!figure) return;
-    drawMode = ResolvedDrawMode(view, entity, drawMode);
-    const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
-    const PlacedCircle placed = PlaceCircle(view, dc, *figure, deviceFlag);
+    const PlacedCircle placed = PlaceCircle(view, dc, figure, bounds, deviceFlag);
 
-    if (dc.IsPrinting() && !figure->fullCircle) {
+    if (dc.IsPrinting() && !figure.fullCircle) {
         // A printed arc: the screen style at the printed width, no
         // millimetre dashes.
         PenSpec pen = ScreenPenOf(entity.penCode, drawMode, colour);
@@ -138,6 +139,21 @@ void DrawCircleEntity(const ViewState& view, DeviceContext& dc, const EntityReco
             dc.Arc(placed.box, placed.start, placed.end);
         }
     }
+}
 
+}  // namespace
+
+void DrawCircleEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
+                      int deviceFlag)
+{
+    const std::optional<CircleFigure> figure = ReadCircleFigure(entity);
+    if (!figure) return;
+    drawMode = ResolvedDrawMode(view, entity, drawMode);
+    const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
+    // A circle whose box misses the clip box is left out before its pen and
+    // points are made: a repaint close up passes most of a drawing's.
+    const ClipBox bounds = DeviceBox(view, *figure, deviceFlag);
+    if (!MissesTarget(dc, bounds))
+        DrawFigure(view, dc, entity, *figure, bounds, drawMode, colour, deviceFlag);
     if (entity.state == ES_SELECTED && !entity.parent) DrawSnapMarkers(view, dc, entity, deviceFlag);
 }

@@ -117,27 +117,42 @@ void DrawEntityWithChildren(const ViewState& view, DeviceContext& dc, const Enti
 void DrawAllEntities(const ViewState& view, DeviceContext& dc, int deviceFlag)
 {
     ForEachEntity(view, [&](const EntityRecord& e) {
-        if (e.category != CATEGORY_PLAIN && e.category != CATEGORY_PART) return;
-        if (IsShown(view, e)) Paint(DispatchPainterOf(e.kind), view, dc, e, e.state, deviceFlag);
+        if (InPlainPass(e) && IsShown(view, e))
+            Paint(DispatchPainterOf(e.kind), view, dc, e, e.state, deviceFlag);
     });
 }
 
 void DrawSymbolEntities(const ViewState& view, DeviceContext& dc, int deviceFlag)
 {
     ForEachEntity(view, [&](const EntityRecord& e) {
-        if (e.category != CATEGORY_SYMBOL || !IsOneOf(kSymbolMemberKinds, e.kind)) return;
-        if (e.kind == EK_SOLID_FILL && g_cadDrawingMode == 1) return;
-        if (IsShown(view, e)) Paint(DispatchPainterOf(e.kind), view, dc, e, e.state, deviceFlag);
+        if (InSymbolMemberPass(e) && IsShown(view, e))
+            Paint(DispatchPainterOf(e.kind), view, dc, e, e.state, deviceFlag);
     });
 }
 
 void DrawAllRoomChildren(const ViewState& view, DeviceContext& dc, int deviceFlag, int pass)
 {
     ForEachEntity(view, [&](const EntityRecord& e) {
-        if (e.category != CATEGORY_ROOM || !IsOneOf(kRoomChildKinds, e.kind)) return;
-        if (e.parent && (e.parent->penCode == 0) != (pass == 0)) return;
-        if (IsShown(view, e)) Paint(DispatchPainterOf(e.kind), view, dc, e, e.state, deviceFlag);
+        if (InRoomChildPass(e, pass) && IsShown(view, e))
+            Paint(DispatchPainterOf(e.kind), view, dc, e, e.state, deviceFlag);
     });
+}
+
+bool InPlainPass(const EntityRecord& entity)
+{
+    return entity.category == CATEGORY_PLAIN || entity.category == CATEGORY_PART;
+}
+
+bool InSymbolMemberPass(const EntityRecord& entity)
+{
+    if (entity.category != CATEGORY_SYMBOL || !IsOneOf(kSymbolMemberKinds, entity.kind)) return false;
+    return entity.kind != EK_SOLID_FILL || g_cadDrawingMode != 1;
+}
+
+bool InRoomChildPass(const EntityRecord& entity, int pass)
+{
+    if (entity.category != CATEGORY_ROOM || !IsOneOf(kRoomChildKinds, entity.kind)) return false;
+    return !entity.parent || (entity.parent->penCode == 0) == (pass == 0);
 }
 
 bool IsFittingKind(std::int16_t kind)

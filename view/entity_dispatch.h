@@ -41,6 +41,10 @@ void DrawSymbolEntities(const ViewState& view, DeviceContext& dc, int deviceFlag
 // Room labels and outline bands (category 1): pass 0 those of porch-type
 // rooms (room type 0), pass 1 the others; a child without a room in both.
 void DrawAllRoomChildren(const ViewState& view, DeviceContext& dc, int deviceFlag, int pass);
+// Whether those walks take the entity, whatever its floor and layer.
+bool InPlainPass(const EntityRecord& entity);
+bool InSymbolMemberPass(const EntityRecord& entity);
+bool InRoomChildPass(const EntityRecord& entity, int pass);
 
 // Doors and windows (kinds 120 to 125).
 bool IsFittingKind(std::int16_t kind);

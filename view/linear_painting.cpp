@@ -22,6 +22,11 @@ ClipBox TargetClipBox(const DeviceContext& dc)
     return ClipBoxOf(dc.GetClipBox());
 }
 
+bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds)
+{
+    return !TargetClipBox(dc).Widened(kFarFigureCutMargin).Meets(bounds);
+}
+
 void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
                          std::span<const Point2> world, int deviceFlag)
 {
@@ -29,7 +34,11 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
     exact.reserve(world.size());
     for (Point2 p : world) exact.push_back(TargetPointF(view, p, deviceFlag));
     const ClipBox clip = TargetClipBox(dc);
-    if (clip.Widened(kFarFigureReach).Contains(BoundsOf(exact))) {
+    const ClipBox bounds = BoundsOf(exact);
+    // Points that are not numbers give bounds that meet nothing: those
+    // polylines go on as before.
+    if (MissesTarget(dc, bounds) && !bounds.Empty()) return;
+    if (clip.Widened(kFarFigureReach).Contains(bounds)) {
         stroke.Polyline(TargetPoints(view, world, deviceFlag));
         return;
     }

@@ -27,6 +27,10 @@ PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag);
 inline constexpr double kFarFigureReach = 1 << 20;
 inline constexpr double kFarFigureCutMargin = 1024;  // beyond any pen's width
 ClipBox TargetClipBox(const DeviceContext& dc);
+// True when a figure within `bounds` (units of the device context) cannot
+// show: it lies beyond kFarFigureCutMargin of the clip box, farther than any
+// pen reaches. Such a figure is left out before its points are made.
+bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds);
 
 // MoveTo the start of every piece and LineTo its other points, on a device
 // context or an EntityStroke.

@@ -1,7 +1,6 @@
 // The paint pass: background, grid, the visible rectangle, then rooms,
 // walls, symbols and every other entity, in that order; on a printer at the
 // printer's resolution and 1:100.
-#include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 
 namespace {
@@ -38,10 +37,7 @@ void CQuendolView::OnDraw(DeviceContext& dc)
     m_visibleRect.right = m_visibleRect.left + float(client.cx) / m_scale * m_zoom;
     m_visibleRect.bottom = m_visibleRect.top - float(client.cy) / m_scale * m_zoom;
 
-    DrawRooms(dc);
-    DrawWalls(dc);
-    DrawSymbols(dc);
-    DrawAllEntities(*this, dc, m_redrawMode);
+    DrawDrawing(dc);
 
     if (dc.IsPrinting()) SetTransform(screen);
 }

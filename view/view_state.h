@@ -106,6 +106,10 @@ public:
     // Doors and windows, pillars and the markers of selected stairs, then
     // the members of every symbol.
     void DrawSymbols(DeviceContext& dc) const;
+    // The three passes above and then DrawAllEntities, with the drawing
+    // walked once: each pass takes its entities in list order, as a walk of
+    // its own would.
+    void DrawDrawing(DeviceContext& dc) const;
 
     // --- The fields.
     std::int16_t m_copying = 0;   // 1 while painting into a metafile: no grid

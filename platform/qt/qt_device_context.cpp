@@ -4,6 +4,7 @@
 #include "platform/curve_flattening.h"
 #include "platform/qt/qt_raster_image.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <QPolygon>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 namespace {
 
@@ -181,6 +184,20 @@ QPainter::CompositionMode BlitCompositionMode(BlitOp op)
     }
 }
 
+// Runs draw with the painter's opacity and composition mode set, and puts
+// them back.
+template <typename Draw>
+void DrawImageWith(QPainter& painter, double opacity, QPainter::CompositionMode mode, const Draw& draw)
+{
+    const double previousOpacity = painter.opacity();
+    const QPainter::CompositionMode previousMode = painter.compositionMode();
+    painter.setOpacity(opacity);
+    painter.setCompositionMode(mode);
+    draw();
+    painter.setCompositionMode(previousMode);
+    painter.setOpacity(previousOpacity);
+}
+
 }  // namespace
 
 QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition) : m_image(&image)
@@ -194,6 +211,115 @@ QtDeviceContext::QtDeviceContext(QPaintDevice& device, bool printing)
 }
 
 QtDeviceContext::~QtDeviceContext() = default;
+
+// The painter of an image context over a QImage of the image's pixels, and
+// what it was last set up for, so that only changes are passed on.
+struct QtDeviceContext::ImagePainter {
+    QImage surface;
+    QPainter painter;
+    Qt::BGMode bkMode = Qt::TransparentMode;
+    QColor bkColour;
+    std::optional<QRect> clip;
+    QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+
+    explicit ImagePainter(QImage& image)
+        : surface(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format())
+    {
+        surface.setDevicePixelRatio(image.devicePixelRatio());
+        surface.setDotsPerMeterX(image.dotsPerMeterX());
+        surface.setDotsPerMeterY(image.dotsPerMeterY());
+        if (image.colorCount() > 0) surface.setColorTable(image.colorTable());
+        painter.begin(&surface);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        bkMode = painter.backgroundMode();
+        bkColour = painter.background().color();
+        composition = painter.compositionMode();
+    }
+    // Still on the image's pixels: the image was not replaced, resized or
+    // detached from a copy since.
+    bool Covers(const QImage& image, const uchar* bits) const
+    {
+        return bits == surface.constBits() && image.size() == surface.size() &&
+               image.format() == surface.format() && image.bytesPerLine() == surface.bytesPerLine() &&
+               image.devicePixelRatio() == surface.devicePixelRatio();
+    }
+};
+
+// A font as drawn on one device, with its metrics there.
+struct QtDeviceContext::FontEntry {
+    FontSpec spec;
+    int dpi = 0;
+    QtFont font;
+    QFontMetrics metrics;
+    // Read once: every text asks them.
+    int ascent = metrics.ascent();
+    int descent = metrics.descent();
+    int maxWidth = metrics.maxWidth();
+};
+
+namespace {
+
+struct FontKey {
+    FontSpec spec;
+    int dpi = 0;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+};
+
+struct FontKeyHash {
+    std::size_t operator()(const FontKey& key) const
+    {
+        const FontSpec& f = key.spec;
+        std::size_t h = std::hash<std::string>()(f.faceName);
+        for (const long long v :
+             {(long long)f.height, (long long)f.width, (long long)f.escapement, (long long)f.orientation,
+              (long long)f.weight, (long long)f.italic, (long long)f.underline, (long long)f.charSet,
+              (long long)f.pitchAndFamily, (long long)key.dpi})
+            h = h * 1000003u ^ std::hash<long long>()(v);
+        return h;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const FontSpec& spec,
+                                                                          const QPaintDevice& device)
+{
+    // Texts of a drawing come in few fonts, but a repaint switches between
+    // them at every text, and making a font and its metrics asks Qt's font
+    // database: fonts are kept for every context. The cache is emptied when
+    // it grows large (a drawing seen at many zooms), and when the application
+    // goes, before Qt's fonts go.
+    static std::unordered_map<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash> cache;
+    static bool emptiedWithTheApplication = false;
+    if (!emptiedWithTheApplication) {
+        emptiedWithTheApplication = true;
+        qAddPostRoutine([] {
+            cache.clear();
+            emptiedWithTheApplication = false;
+        });
+    }
+    constexpr std::size_t kMostFonts = 512;
+    FontKey key{spec, device.logicalDpiY()};
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= kMostFonts) cache.clear();
+        QtFont font = ToQtFont(spec);
+        const QFontMetrics metrics(font.font, &device);
+        auto entry = std::make_shared<const FontEntry>(FontEntry{spec, key.dpi, font, metrics});
+        found = cache.emplace(std::move(key), std::move(entry)).first;
+    }
+    return found->second;
+}
+
+const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()
+{
+    const QPaintDevice& device = m_image ? static_cast<QPaintDevice&>(*m_image) : *m_device;
+    if (!m_font || m_font->dpi != device.logicalDpiY() || m_font->spec != GetFont())
+        m_font = FontOf(GetFont(), device);
+    return *m_font;
+}
 
 IntSize QtDeviceContext::GetDeviceSize() const
 {
@@ -222,11 +348,31 @@ QRect QtDeviceContext::ToImagePixels(const QRect& area) const
 
 const QtFont& QtDeviceContext::CurrentQtFont()
 {
-    if (!m_font || m_fontSpec != GetFont()) {
-        m_fontSpec = GetFont();
-        m_font = ToQtFont(m_fontSpec);
+    return CurrentFontEntry().font;
+}
+
+const QPen& QtDeviceContext::CurrentQPen()
+{
+    if (!m_qPenSpec || *m_qPenSpec != GetPen()) {
+        m_qPenSpec = GetPen();
+        m_qPen = ToQPen(*m_qPenSpec);
     }
-    return *m_font;
+    return m_qPen;
+}
+
+const QBrush& QtDeviceContext::QBrushOf(const BrushSpec& brush)
+{
+    const BrushKey key{brush, GetBkMode(), GetBkColour()};
+    if (!m_qBrushKey || *m_qBrushKey != key) {
+        m_qBrushKey = key;
+        m_qBrush = ToQBrush(brush, key.bkMode, key.bkColour);
+    }
+    return m_qBrush;
+}
+
+const QBrush& QtDeviceContext::CurrentQBrush()
+{
+    return QBrushOf(GetBrush());
 }
 
 // --- painting machinery ---
@@ -241,10 +387,10 @@ void QtDeviceContext::Prepare(QPainter& painter) const
     painter.setBackground(ToQColor(GetBkColour()));
 }
 
-void QtDeviceContext::SelectOutlineAndFill(QPainter& painter) const
+void QtDeviceContext::SelectOutlineAndFill(QPainter& painter)
 {
-    painter.setPen(ToQPen(GetPen()));
-    painter.setBrush(ToQBrush(GetBrush(), GetBkMode(), GetBkColour()));
+    painter.setPen(CurrentQPen());
+    painter.setBrush(CurrentQBrush());
 }
 
 int QtDeviceContext::PenMargin() const
@@ -263,7 +409,38 @@ bool QtDeviceContext::IsSingleStrokePen() const
            (pen.style == PenStyle::Solid || GetBkMode() == BackgroundMode::Transparent);
 }
 
-void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const DrawFunction& draw, bool singleStroke)
+QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
+{
+    // bits() detaches the image from a copy taken since the last figure, so
+    // that the copy keeps what it saw.
+    const uchar* bits = m_image->bits();
+    if (!bits) return nullptr;
+    if (!m_imagePainter || !m_imagePainter->Covers(*m_image, bits)) {
+        m_imagePainter.reset();
+        m_imagePainter = std::make_unique<ImagePainter>(*m_image);
+    }
+    ImagePainter& p = *m_imagePainter;
+    // The gaps of styled pens take the background colour in opaque mode.
+    const Qt::BGMode bkMode = GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode;
+    if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);
+    const QColor bkColour = ToQColor(GetBkColour());
+    if (p.bkColour != bkColour) p.painter.setBackground(p.bkColour = bkColour);
+    const std::optional<QRect> clip = HasClip() ? std::optional(ToQRect(DeviceClip())) : std::nullopt;
+    if (p.clip != clip) {
+        if (clip) {
+            p.painter.setClipRect(*clip);
+        } else {
+            p.painter.setClipping(false);
+        }
+        p.clip = clip;
+    }
+    const QPainter::CompositionMode composition = ToCompositionMode(op);
+    if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
+    return &p.painter;
+}
+
+template <typename Draw>
+void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, bool singleStroke)
 {
     if (op == RasterOp::Nop) return;
     if (m_image) {
@@ -274,11 +451,7 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const DrawFunction
             PaintThroughMask(bounds, op, draw);
             return;
         }
-        QPainter painter(m_image);
-        Prepare(painter);
-        if (HasClip()) painter.setClipRect(ToQRect(DeviceClip()));
-        painter.setCompositionMode(ToCompositionMode(op));
-        draw(painter);
+        if (QPainter* painter = ImagePainterFor(op)) draw(*painter);
         return;
     }
     if (!m_painter->isActive()) return;
@@ -290,7 +463,8 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const DrawFunction
     m_painter->restore();
 }
 
-void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const DrawFunction& draw)
+template <typename Draw>
+void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const Draw& draw)
 {
     // Qt may touch a pixel more than once within one figure (a fill under its
     // outline, overlapping glyphs), which an inverting operation would undo.
@@ -413,7 +587,7 @@ void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
     Paint(ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) {
         if (!fill.empty()) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ToQBrush(GetBrush(), GetBkMode(), GetBkColour()));
+            painter.setBrush(CurrentQBrush());
             painter.drawPolygon(ToQPolygonF(fill), rule);
         }
         outline.Draw(painter);
@@ -434,13 +608,19 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
-    const QPolygon polygon = ToQPolygon(points);
     Paint(
         PointsBounds(points, PenMargin()), GetRop2(),
         [&](QPainter& painter) {
-            painter.setPen(ToQPen(GetPen()));
+            painter.setPen(CurrentQPen());
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(polygon);
+            // One segment, the most common figure, as Qt's line: its
+            // quickest way, to the same pixels. Not for coinciding ends,
+            // where the two differ.
+            if (points.size() == 2 && points[0] != points[1]) {
+                painter.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+            } else {
+                painter.drawPolyline(ToQPolygon(points));
+            }
         },
         IsSingleStrokePen());
 }
@@ -538,9 +718,8 @@ void QtDeviceContext::DevFillRect(const IntRect& rect, const BrushSpec& brush)
     const Reach reach = ReachOf(ClipBoxOf(rect));
     if (reach == Reach::Misses) return;
     const IntRect filled = reach == Reach::Far ? Clamped(rect, TargetBox().Widened(1)) : rect;
-    Paint(BoxBounds(filled, 1), RasterOp::CopyPen, [&](QPainter& painter) {
-        painter.fillRect(ToQRect(filled), ToQBrush(brush, GetBkMode(), GetBkColour()));
-    });
+    Paint(BoxBounds(filled, 1), RasterOp::CopyPen,
+          [&](QPainter& painter) { painter.fillRect(ToQRect(filled), QBrushOf(brush)); });
 }
 
 void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillMode mode,
@@ -556,7 +735,7 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
         Paint(cut.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1), RasterOp::CopyPen,
               [&](QPainter& painter) {
                   painter.setPen(Qt::NoPen);
-                  painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
+                  painter.setBrush(QBrushOf(brush));
                   painter.drawPolygon(cut, rule);
               });
         return;
@@ -564,7 +743,7 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
     const QPolygon polygon = ToQPolygon(points);
     Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQBrush(brush, GetBkMode(), GetBkColour()));
+        painter.setBrush(QBrushOf(brush));
         painter.drawPolygon(polygon, rule);
     });
 }
@@ -580,18 +759,38 @@ void QtDeviceContext::DevSetPixel(IntPoint p, COLORREF colour)
 
 void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
 {
-    const QtFont& font = CurrentQtFont();
+    const FontEntry& entry = CurrentFontEntry();
+    const QtFont& font = entry.font;
+    const QFontMetrics& metrics = entry.metrics;
+    const int ascent = entry.ascent;
+    const int descent = entry.descent;
+    const int slack = ascent + descent;  // italic overhang, underline, glyphs beyond the cell
+
+    // No character advances further than twice the widest glyph of the face
+    // or its cell (glyphs from fallback faces), and each comes from at least
+    // one byte: a text that cannot reach the target whatever its alignment and
+    // escapement is left out before Qt lays it out.
+    const double widest = 2.0 * std::max(entry.maxWidth, slack);
+    const double scale = std::max(font.horizontalScale, 1.0);
+    const double reach = (double(cp932.size()) * widest + 2.0 * slack) * scale + slack;
+    if (!TargetBox().Meets({p.x - reach, p.y - reach, p.x + reach, p.y + reach})) return;
+
     const QString text = QString::fromStdU16String(Cp932ToUtf16(cp932));
-    const QFontMetrics metrics(font.font, m_image ? static_cast<QPaintDevice*>(m_image) : m_device);
-    const int advance = metrics.horizontalAdvance(text);
-    const int ascent = metrics.ascent();
-    const int descent = metrics.descent();
+    const unsigned align = GetTextAlign();
+    const unsigned horizontal = align & TextAlign::HorizontalMask;
+    const bool opaque = GetBkMode() == BackgroundMode::Opaque;
+    // The advance places the text and bounds its background. A left-aligned
+    // text over a transparent background needs neither: it is bounded by the
+    // widest advance, and laid out only once, as Qt draws it.
+    constexpr double kLongest = 1 << 28;
+    const int advance = opaque || horizontal != TextAlign::Left
+                            ? metrics.horizontalAdvance(text)
+                            : int(std::min(double(text.size()) * widest, kLongest));
 
     // Reference point placement in the text's own (unrotated, unscaled) frame.
-    const unsigned align = GetTextAlign();
-    const int x = (align & TextAlign::HorizontalMask) == TextAlign::Right    ? -advance
-                  : (align & TextAlign::HorizontalMask) == TextAlign::Center ? -advance / 2
-                                                                             : 0;
+    const int x = horizontal == TextAlign::Right    ? -advance
+                  : horizontal == TextAlign::Center ? -advance / 2
+                                                    : 0;
     const int baseline = (align & TextAlign::VerticalMask) == TextAlign::Baseline ? 0
                          : (align & TextAlign::VerticalMask) == TextAlign::Bottom ? -descent
                                                                                   : ascent;
@@ -603,28 +802,30 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     frame.translate(p.x, p.y);
     frame.rotate(-GetFont().escapement / 10.0);
     frame.scale(font.horizontalScale, 1.0);
-    const int slack = ascent + descent;  // italic overhang, underline, glyphs beyond the cell
     const QRect bounds = frame.mapRect(QRectF(cell.adjusted(-slack, -slack, slack, slack))).toAlignedRect();
     if (!TargetBox().Meets(ClipBoxOf({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1})))
         return;
 
-    const bool opaque = GetBkMode() == BackgroundMode::Opaque;
     Paint(bounds, GetRop2(), [&](QPainter& painter) {
+        const QTransform previousTransform = painter.transform();
+        const Qt::BGMode previousMode = painter.backgroundMode();
         painter.setTransform(frame, true);
         if (opaque) painter.fillRect(cell, ToQColor(GetBkColour()));
         painter.setBackgroundMode(Qt::TransparentMode);
         painter.setFont(font.font);
         painter.setPen(ToQColor(GetTextColour()));
         painter.drawText(QPoint(x, baseline), text);
+        painter.setBackgroundMode(previousMode);
+        painter.setTransform(previousTransform);
     });
 }
 
 IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
 {
-    const QtFont& font = CurrentQtFont();
-    const QFontMetrics metrics(font.font, m_image ? static_cast<QPaintDevice*>(m_image) : m_device);
-    const int advance = metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
-    return {int(std::lround(advance * font.horizontalScale)), metrics.ascent() + metrics.descent()};
+    const FontEntry& entry = CurrentFontEntry();
+    const int advance = entry.metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
+    return {int(std::lround(advance * entry.font.horizontalScale)),
+            entry.ascent + entry.descent};
 }
 
 void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)
@@ -648,9 +849,8 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
         }
         part.setDevicePixelRatio(ratio);
         Paint(shown, RasterOp::CopyPen, [&](QPainter& painter) {
-            painter.setOpacity(opacity);
-            painter.setCompositionMode(BlitCompositionMode(op));
-            painter.drawImage(QPointF(pixels.topLeft()) / ratio, part);
+            DrawImageWith(painter, opacity, BlitCompositionMode(op),
+                          [&] { painter.drawImage(QPointF(pixels.topLeft()) / ratio, part); });
         });
         return;
     }
@@ -678,9 +878,7 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
         return;
     }
     Paint(target, RasterOp::CopyPen, [&](QPainter& painter) {
-        painter.setOpacity(opacity);
-        painter.setCompositionMode(BlitCompositionMode(op));
-        painter.drawImage(target, source);
+        DrawImageWith(painter, opacity, BlitCompositionMode(op), [&] { painter.drawImage(target, source); });
     });
 }
 
@@ -718,7 +916,7 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
     // One path, so that a pixel where figures cross is drawn once.
     Paint(path.boundingRect().toAlignedRect().adjusted(-PenMargin(), -PenMargin(), PenMargin(), PenMargin()),
           GetRop2(), [&](QPainter& painter) {
-              painter.setPen(ToQPen(GetPen()));
+              painter.setPen(CurrentQPen());
               painter.setBrush(Qt::NoBrush);
               painter.drawPath(path);
           });

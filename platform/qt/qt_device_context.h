@@ -10,6 +10,14 @@
 // operation maps onto Qt's raster composition modes, as far as the device
 // supports them.
 //
+// On an image, one painter draws every figure that goes straight onto it,
+// from the first to the context's end: opening a painter for each figure
+// would cost more than drawing most of them. It paints on the image's pixels
+// through a QImage of its own, so that the image stays free to be read,
+// filled, copied (the copy is detached before the next figure) or replaced
+// while the context lives, and so that several contexts may draw on one
+// image in turn, as several device contexts of one window do.
+//
 // An image with a device pixel ratio above 1 (a back buffer on a scaled
 // desktop) is drawn in its device-independent pixels: coordinates, sizes and
 // clipping are in those, while one-pixel pens and text use every physical
@@ -40,7 +48,6 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -91,7 +98,8 @@ protected:
     void DevStrokePath(const std::vector<std::vector<IntPoint>>& figures) override;
 
 private:
-    using DrawFunction = std::function<void(QPainter&)>;
+    struct ImagePainter;
+    struct FontEntry;
     // Where a figure of these bounds (device units, pen included) lies.
     enum class Reach { Misses, Fits, Far };
     Reach ReachOf(const ClipBox& bounds) const;
@@ -125,15 +133,30 @@ private:
     void StrokeFar(const std::vector<FarFigure>& figures);
     // A far closed figure: its fill cut to the target, its outline stroked.
     void PaintFarPolygon(std::vector<PointF> ring);
-    // Runs draw with the painter set up for the context's state, under raster
-    // operation op; bounds (device units) must contain everything draw touches.
-    // singleStroke says that Qt touches each pixel of the figure once, so that
-    // Qt's own raster composition is exact on an opaque image.
-    void Paint(const QRect& bounds, RasterOp op, const DrawFunction& draw, bool singleStroke = false);
-    void PaintThroughMask(const QRect& bounds, RasterOp op, const DrawFunction& draw);
+    // Runs draw(QPainter&) with the painter set up for the context's state,
+    // under raster operation op; bounds (device units) must contain everything
+    // draw touches. singleStroke says that Qt touches each pixel of the figure
+    // once, so that Qt's own raster composition is exact on an opaque image.
+    // draw sets the pen and brush it uses, and puts back any other state of
+    // the painter that it changes.
+    template <typename Draw>
+    void Paint(const QRect& bounds, RasterOp op, const Draw& draw, bool singleStroke = false);
+    template <typename Draw>
+    void PaintThroughMask(const QRect& bounds, RasterOp op, const Draw& draw);
     void Prepare(QPainter& painter) const;
+    // The painter kept open on the image, set up for the context's state
+    // under op; null when the image has no pixels.
+    QPainter* ImagePainterFor(RasterOp op);
     // Pen, brush and fill rule of the current state, for the figures.
-    void SelectOutlineAndFill(QPainter& painter) const;
+    void SelectOutlineAndFill(QPainter& painter);
+    // The current pen and brush as Qt draws them, made again only when they
+    // change.
+    const QPen& CurrentQPen();
+    const QBrush& CurrentQBrush();
+    const QBrush& QBrushOf(const BrushSpec& brush);
+    // The current font with its metrics on this device.
+    const FontEntry& CurrentFontEntry();
+    static std::shared_ptr<const FontEntry> FontOf(const FontSpec& spec, const QPaintDevice& device);
     int PenMargin() const;
     // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
     bool IsSingleStrokePen() const;
@@ -143,9 +166,19 @@ private:
     QRect ToImagePixels(const QRect& area) const;
 
     QImage* m_image = nullptr;
-    std::unique_ptr<QPainter> m_painter;  // devices other than images
+    std::unique_ptr<ImagePainter> m_imagePainter;  // images: open from the first figure on
+    std::unique_ptr<QPainter> m_painter;           // devices other than images
     QPaintDevice* m_device = nullptr;
     bool m_printing = false;
-    std::optional<QtFont> m_font;
-    FontSpec m_fontSpec;  // what m_font was made from
+    std::shared_ptr<const FontEntry> m_font;  // shared with the cache of fonts
+    std::optional<PenSpec> m_qPenSpec;        // what m_qPen was made from
+    QPen m_qPen;
+    struct BrushKey {
+        BrushSpec brush;
+        BackgroundMode bkMode;
+        COLORREF bkColour;
+        friend bool operator==(const BrushKey&, const BrushKey&) = default;
+    };
+    std::optional<BrushKey> m_qBrushKey;  // what m_qBrush was made from
+    QBrush m_qBrush;
 };

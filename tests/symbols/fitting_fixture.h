@@ -4,15 +4,43 @@
 #pragma once
 
 #include "generated_children.h"
-#include "symbols/symbol_generation.h"
 #include "model/entity_list.h"
 #include "model/global_settings.h"
+#include "symbols/symbol_generation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 #include <vector>
+
+// The door and window picker's 24 variants: kind, subkind and the
+// orientations each takes.
+struct FittingVariant {
+    std::int16_t kind, subkind, orientations;
+};
+inline constexpr FittingVariant kFittingVariants[24] = {
+    {120, 0, 4}, {120, 1, 2}, {120, 2, 4}, {120, 3, 4}, {121, 0, 1}, {121, 1, 1}, {121, 2, 1}, {121, 3, 1},
+    {122, 0, 2}, {122, 1, 2}, {122, 2, 2}, {122, 3, 2}, {122, 4, 2}, {123, 0, 2}, {124, 0, 4}, {124, 1, 2},
+    {125, 0, 1}, {125, 1, 1}, {125, 2, 4}, {125, 3, 2}, {125, 4, 1}, {125, 5, 1}, {125, 6, 1}, {125, 7, 1},
+};
+
+// Directions of the opening, in degrees, that the figures are tried in.
+inline constexpr double kFittingDirections[] = {0, 30, 90, 135, 180, 251, 270, 333};
+
+// The points of an opening of 1800 from (x0, y0) in the direction; a fitting
+// along a polyline turns left after it for another 900.
+inline std::vector<float> FittingOpening(std::int16_t kind, float x0, float y0, double degrees)
+{
+    const double a = degrees * std::numbers::pi / 180.0;
+    std::vector<float> values = {x0, y0, float(x0 + 1800 * std::cos(a)), float(y0 + 1800 * std::sin(a))};
+    if (kind == EK_FITTING_POLYLINE) {
+        values.push_back(values[2] - float(900 * std::sin(a)));
+        values.push_back(values[3] + float(900 * std::cos(a)));
+    }
+    return values;
+}
 
 // An arc child: centre, radius, start and end angle, direction (subkind).
 struct ArcChild {

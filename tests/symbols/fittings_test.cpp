@@ -478,34 +478,14 @@ TEST_F(FittingFigures, StraightPathKeepsItsMiddleOffsetPoint)
     }
 }
 
-// The door and window picker's 24 variants: kind, subkind and the
-// orientations each takes.
-struct Variant {
-    std::int16_t kind, subkind, orientations;
-};
-constexpr Variant kVariants[24] = {
-    {120, 0, 4}, {120, 1, 2}, {120, 2, 4}, {120, 3, 4}, {121, 0, 1}, {121, 1, 1}, {121, 2, 1}, {121, 3, 1},
-    {122, 0, 2}, {122, 1, 2}, {122, 2, 2}, {122, 3, 2}, {122, 4, 2}, {123, 0, 2}, {124, 0, 4}, {124, 1, 2},
-    {125, 0, 1}, {125, 1, 1}, {125, 2, 4}, {125, 3, 2}, {125, 4, 1}, {125, 5, 1}, {125, 6, 1}, {125, 7, 1},
-};
-
 TEST_F(FittingFigures, EveryVariantInEveryDirectionGivesFiniteChildren)
 {
-    const double directions[] = {0, 30, 90, 135, 180, 251, 270, 333};
     for (std::size_t index = 0; index < 24; ++index) {
-        const Variant v = kVariants[index];
+        const FittingVariant v = kFittingVariants[index];
         for (std::int16_t orientation = 0; orientation < v.orientations; ++orientation) {
-            for (const double degrees : directions) {
+            for (const double degrees : kFittingDirections) {
                 for (const std::int16_t allowForWall : {0, 1}) {
-                    const double a = degrees * std::numbers::pi / 180.0;
-                    const float x0 = 5000.0f;
-                    const float y0 = -3000.0f;
-                    std::vector<float> values = {x0, y0, float(x0 + 1800 * std::cos(a)),
-                                                 float(y0 + 1800 * std::sin(a))};
-                    if (v.kind == EK_FITTING_POLYLINE) {
-                        values.push_back(values[2] - float(900 * std::sin(a)));
-                        values.push_back(values[3] + float(900 * std::cos(a)));
-                    }
+                    const std::vector<float> values = FittingOpening(v.kind, 5000.0f, -3000.0f, degrees);
                     list.FreeAll();
                     const auto children = Generate(v.kind, v.subkind, orientation, values, 150, allowForWall);
                     SCOPED_TRACE("index " + std::to_string(index) + " orientation " +
@@ -532,7 +512,7 @@ TEST_F(FittingFigures, DegenerateInputsShowTheWallBandOrNothing)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<Case> cases;
-    for (const Variant v : kVariants) {
+    for (const FittingVariant v : kFittingVariants) {
         if (v.kind == EK_FITTING_POLYLINE) continue;
         // No direction at all: nothing to draw.
         cases.push_back({"zero-length opening", v.kind, v.subkind, 0, {500, 500, 500, 500}, 150, 0});

@@ -68,7 +68,8 @@ protected:
     SnapPointList snaps_;
     ViewState view_;
     RecordingDeviceContext prepared_;
-    RecordingDeviceContext dc_;
+    // As large as the canvas: painters leave out what misses the surface.
+    RecordingDeviceContext dc_{{kCanvasWidth, kCanvasHeight}};
 };
 
 TEST_F(EntityDispatchTest, EachKindHasOnePainterAndTheViewsOwnKindsAreNotDispatched)

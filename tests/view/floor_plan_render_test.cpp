@@ -1,10 +1,11 @@
 // A small plan added through the document's services and painted by the
 // view, read back pixel by pixel. The picture is kept as
-// floor_plan_render.png in the test's working directory.
+// test-artefacts/floor_plan_render.png in the test's working directory.
 #include "view_fixture.h"
 
 #include "model/global_settings.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <vector>
@@ -90,7 +91,8 @@ TEST_F(FloorPlanRenderTest, ASmallPlan)
     View().InvalidateView();  // on the prepared context
     const QImage& image = View().BackBuffer();
     EXPECT_TRUE(image == full);
-    image.save("floor_plan_render.png");
+    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
+    EXPECT_TRUE(image.save("test-artefacts/floor_plan_render.png"));
 
     EXPECT_EQ(At(1365, 3640), Pixel(kWalls));              // the top wall
     EXPECT_EQ(At(6370, 1800), Pixel(kWalls));              // the right wall

@@ -37,13 +37,16 @@ protected:
         view_.m_snapPoints = &snaps_;
     }
 
-    // As the paint pass sets the view up for a printer at 600 dpi (1:100).
+    // As the paint pass sets the view up for a printer at 600 dpi (1:100),
+    // with the world point (kX, kY) at logical (0, 400) on the page.
     void Print()
     {
         view_.m_printing = 1;
         view_.m_drawTarget = 2;
         view_.m_printerPixelsPerMm = k600Dpi;
         view_.m_scale = k600Dpi;
+        view_.m_originX = SaturatingTrunc(k600Dpi * kX / view_.m_zoom + 0.5f);
+        view_.m_originY = SaturatingTrunc(k600Dpi * kY / view_.m_zoom + 0.5f) + 400 - kCanvasHeight;
     }
 
     EntityRecord& Add(std::int16_t kind, std::vector<float> values, std::int16_t penCode = 0,

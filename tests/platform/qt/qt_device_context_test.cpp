@@ -488,3 +488,71 @@ TEST(QtDeviceContext, ReportsTheDevicesHorizontalResolution)
     printer.setResolution(600);
     EXPECT_EQ(QtDeviceContext(printer, true).GetLogPixelsX(), 600);
 }
+
+TEST(QtDeviceContext, TheImageMayBeCopiedFilledOrReplacedWhileTheContextDrawsOnIt)
+{
+    QImage image = WhiteImage(60, 40);
+    QtDeviceContext dc(image);
+    dc.SetPixel({5, 5}, kBlack);
+    // A copy taken between two figures keeps what it saw.
+    const QImage copy = image;
+    dc.SetPixel({6, 5}, kBlack);
+    EXPECT_EQ(copy.pixel(6, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(6, 5), qRgb(0, 0, 0));
+
+    // Filled, and then replaced by a larger image: the next figures land on
+    // what the image is now.
+    image.fill(Qt::white);
+    dc.SetPixel({7, 5}, kBlack);
+    EXPECT_EQ(InkBounds(image, qRgb(255, 255, 255)), QRect(7, 5, 1, 1));
+    image = WhiteImage(120, 80);
+    dc.SetPixel({100, 70}, kBlack);
+    EXPECT_EQ(InkBounds(image, qRgb(255, 255, 255)), QRect(100, 70, 1, 1));
+    EXPECT_EQ(dc.GetDeviceSize(), (IntSize{120, 80}));
+
+    // Two contexts of one image draw on it in turn.
+    image.fill(Qt::white);
+    QtDeviceContext other(image);
+    dc.SetPixel({1, 1}, kBlack);
+    other.SetPixel({2, 1}, kBlack);
+    dc.SetPixel({3, 1}, kBlack);
+    EXPECT_EQ(InkBounds(image, qRgb(255, 255, 255)), QRect(1, 1, 3, 1));
+}
+
+TEST(QtDeviceContext, TextsReachingTheImageFromOutsideShow)
+{
+    // Texts whose reference point lies off the image but whose letters
+    // reach into it, by their alignment or escapement; one entirely off it
+    // draws nothing.
+    const QRgb white = qRgb(255, 255, 255);
+    const std::string text = "HHHHHHHHHH";  // some 100 pixels at 20
+    const struct {
+        const char* name;
+        IntPoint at;
+        unsigned align;
+        int escapement;
+        bool shows;
+    } cases[] = {
+        {"left-aligned from the left", {-60, 10}, TextAlign::Left, 0, true},
+        {"right-aligned from the right", {160, 10}, TextAlign::Right, 0, true},
+        {"centred from above", {50, -15}, TextAlign::Center | TextAlign::Top, 0, true},
+        {"turned down into it from above", {30, -50}, TextAlign::Left, -900, true},
+        {"left-aligned beyond the right", {101, 10}, TextAlign::Left, 0, false},
+        {"right-aligned far off", {-20, 10}, TextAlign::Right, 0, false},
+    };
+    for (const auto& c : cases) {
+        for (const BackgroundMode mode : {BackgroundMode::Transparent, BackgroundMode::Opaque}) {
+            QImage image = WhiteImage(100, 40);
+            QtDeviceContext dc(image);
+            FontSpec font = JapaneseFont(-20);
+            font.escapement = c.escapement;
+            dc.SelectFont(font);
+            dc.SetTextAlign(c.align);
+            dc.SetBkMode(mode);
+            dc.SetBkColour(RGB(255, 0, 0));
+            dc.TextOut(c.at, text);
+            EXPECT_EQ(InkBounds(image, white).isValid(), c.shows) << c.name << " " << int(mode);
+        }
+    }
+}

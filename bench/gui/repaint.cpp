@@ -1,0 +1,400 @@
+// A full repaint of a large drawing into the view's back buffer of
+// 1920 x 1080, at fit-all and at a close zoom, against a floor: the same
+// device segments (as the painters hand them to the device context, after
+// the transform and their clipping) drawn with one QPainter and one drawLine
+// each in the same pens. Texts, fills and images have no floor of their own:
+// they count only in the repaint.
+//
+// The drawing has some 100,000 records: houses of a tatami room and a
+// hatched room with their walls, a door, a window and labels, lines, arcs
+// and texts around them, laid out over the whole world. The paint pass's
+// walks and painters are also timed alone, on a device that draws nothing.
+//
+// Run it in a release build. Options: --records N (another size), --only fit
+// or --only close, --runs N (repaints timed, median kept), --save FOLDER
+// (keeps the pictures as fit-all.png and close-zoom.png) and --check FOLDER
+// (counts the pixels that differ from the pictures kept there: a change meant
+// to leave the picture as it was must show none).
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/cp932.h"
+#include "platform/curve_flattening.h"
+#include "platform/qt/qt_gdi_objects.h"
+#include "platform/recording_device_context.h"
+#include "platform/scripted_user_services.h"
+#include "view/quendol_view.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// One house per cell; the cells fill rows of kColumns from the lower left.
+constexpr float kCellWidth = 5800.0f;
+constexpr float kCellHeight = 5200.0f;
+constexpr int kColumns = 50;
+constexpr float kLeft = 5000.0f;
+constexpr float kBottom = 4000.0f;
+
+constexpr COLORREF kWalls = RGB(0, 0, 128);
+
+class DrawingBuilder {
+public:
+    explicit DrawingBuilder(CQuendol2Doc& doc) : doc_(doc) {}
+
+    void AddHouse(int cell)
+    {
+        const float x = kLeft + float(cell % kColumns) * kCellWidth;
+        const float y = kBottom + float(cell / kColumns) * kCellHeight;
+        const float roomW = 2730.0f, roomH = 3640.0f;
+
+        Room(3, 0, RGB(200, 230, 160), x, y, roomW, roomH, "和室");
+        Room(2, 100 * (1 + cell % 6), RGB(255, 160, 160), x + roomW, y, roomW, roomH, "洋室");
+        Symbol({EK_WALL, 0, 0, 0, 0, 0, 10},
+               {x, y, x, y + roomH, x + 2 * roomW, y + roomH, x + 2 * roomW, y, x, y}, kWalls, g_wallWidth);
+        Symbol({EK_WALL, 0, 0, 0, 0, 0, 4}, {x + roomW, y, x + roomW, y + roomH}, kWalls, g_wallWidth);
+        Symbol({EK_FITTING_SWING, std::int16_t(cell % 4), std::int16_t(cell % 2), 1, 0, 0, 4},
+               {x + roomW, y + 1000, x + roomW, y + 1900}, 0, g_wallWidth);
+        Symbol({EK_FITTING_FRAME, std::int16_t(cell % 4), 0, 0, 0, 0, 4},
+               {x + roomW + 900, y, x + 2 * roomW - 900, y}, 0, g_wallWidth);
+        Hatch(cell % 4, x + roomW + 300, y + 300, x + roomW + 1500, y + 1200);
+
+        // Furniture and notes: lines and arcs in the rooms, texts beside them.
+        for (int i = 0; i < 40; ++i) {
+            const float x0 = x + Uniform(200, 2 * roomW - 200), y0 = y + Uniform(200, roomH - 200);
+            Line(x0, y0, x0 + Uniform(-800, 800), y0 + Uniform(-800, 800), std::int16_t(penCodes_[i % 6]));
+        }
+        for (int i = 0; i < 10; ++i) {
+            Arc(x + Uniform(400, 2 * roomW - 400), y + Uniform(400, roomH - 400), Uniform(100, 700),
+                Uniform(0, 360), Uniform(0, 360));
+        }
+        static const char* const kNotes[] = {"収納", "押入", "ＰＳ", "冷蔵庫", "机 W1200", "本棚"};
+        for (int i = 0; i < 6; ++i)
+            Text(x + Uniform(100, 2 * roomW - 800), y + roomH + Uniform(250, 1200), Uniform(150, 300),
+                 kNotes[i]);
+    }
+
+private:
+    float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random_); }
+
+    void Room(std::int16_t type, std::int16_t fillOption, COLORREF colour, float x, float y, float w, float h,
+              const char* label)
+    {
+        const float values[] = {x, y, x, y + h, x + w, y + h, x + w, y, x, y};
+        const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
+        doc_.AddRoom(Utf8ToCp932(label), {EK_ROOM_RECT, 0, fillOption, type, 0, 0, 10}, g_wallColour, colour,
+                     g_wallWidth, 2400.0f, w * h / 1e6f, x + w / 3, y + h / 2, 300.0f, codes, values);
+    }
+    void Symbol(const EntityInput& input, std::vector<float> values, COLORREF colour, float width)
+    {
+        doc_.AddEntity(input, colour, 2400.0f, values, width);
+    }
+    void Hatch(int pattern, float x0, float y0, float x1, float y1)
+    {
+        const std::int16_t codes[] = {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20, 10, 20};
+        const float values[] = {100, 200, 30, x0, y0, x1, y1, x0, y0, x1, y0, x1, y1, x0, y1};
+        doc_.m_entities.AddEntity({EK_HATCH, std::int16_t(pattern), 0, 1, 0, 0, 15}, codes, RGB(0, 120, 0),
+                                  values);
+    }
+    void Line(float x0, float y0, float x1, float y1, std::int16_t penCode)
+    {
+        const std::int16_t codes[] = {10, 20, 11, 21};
+        const float values[] = {x0, y0, x1, y1};
+        doc_.m_entities.AddEntity({EK_LINE, 0, 0, penCode, 0, 0, 4}, codes, 0, values);
+    }
+    void Arc(float cx, float cy, float r, float from, float to)
+    {
+        const std::int16_t codes[] = {10, 20, 40, 50, 51};
+        const float values[] = {cx, cy, r, from, to};
+        doc_.m_entities.AddEntity({EK_ARC, 0, 0, 2, 0, 0, 5}, codes, RGB(128, 0, 0), values);
+    }
+    void Text(float x, float y, float height, const char* utf8)
+    {
+        const std::int16_t codes[] = {10, 20, 30, 40, 50};
+        const float values[] = {x, y, height, height, 0};
+        doc_.m_entities.AddEntity({EK_TEXT, 0, 0, 0, 0, 0, 5}, codes, 0, values, Utf8ToCp932(utf8),
+                                  g_fontName);
+    }
+
+    CQuendol2Doc& doc_;
+    std::mt19937 random_{20240521};
+    // Solid, dotted, dashed, dash-dot and two thick line types.
+    std::array<int, 6> penCodes_ = {1, 11, 21, 31, 51, 61};
+};
+
+// The records after `from` (from the first when null).
+std::size_t RecordsAfter(const EntityList& list, const EntityRecord* from)
+{
+    std::size_t count = 0;
+    for (const EntityRecord* e = from ? from->next : list.first(); e; e = e->next) ++count;
+    return count;
+}
+
+// --- The floor.
+
+struct FloorSegment {
+    QLine line;
+    std::size_t pen;  // index into the pens
+};
+
+struct Floor {
+    std::vector<QPen> pens;
+    std::vector<FloorSegment> segments;
+};
+
+class FloorBuilder {
+public:
+    void Add(const RecordedPrimitive& p)
+    {
+        using Kind = RecordedPrimitive::Kind;
+        if (p.pen.style == PenStyle::Null) return;
+        switch (p.kind) {
+            case Kind::Polyline:
+                Run(p, p.points, false);
+                break;
+            case Kind::Bezier:
+                Run(p, FlattenBeziers(p.points), false);
+                break;
+            case Kind::Arc:
+            case Kind::Pie:
+            case Kind::Chord:
+                if (p.points.size() == 2) Run(p, FlattenEllipseArc(p.box, p.points[0], p.points[1]), false);
+                break;
+            case Kind::Ellipse:
+                Run(p, FlattenEllipseArc(p.box, {p.box.left, p.box.top}, {p.box.left, p.box.top}), true);
+                break;
+            case Kind::Rectangle: {
+                const IntRect& b = p.box;
+                const IntPoint corners[] = {{b.left, b.top},
+                                            {b.right - 1, b.top},
+                                            {b.right - 1, b.bottom - 1},
+                                            {b.left, b.bottom - 1}};
+                Run(p, corners, true);
+                break;
+            }
+            case Kind::Polygon:
+                Run(p, p.points, true);
+                break;
+            case Kind::StrokePath:
+                for (const auto& figure : p.figures) Run(p, figure, false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    Floor floor;
+
+private:
+    void Run(const RecordedPrimitive& p, std::span<const IntPoint> points, bool closed)
+    {
+        if (points.size() < 2) return;
+        const std::size_t pen = PenIndex(p.pen);
+        const int reach = std::max(p.pen.width, 1) + 1;
+        const QRect image = QRect(0, 0, kWidth, kHeight).adjusted(-reach, -reach, reach, reach);
+        const auto add = [&](IntPoint a, IntPoint b) {
+            const QRect bounds = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                       QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+            // What misses the back buffer is left out, as clipping would.
+            if (bounds.intersects(image)) floor.segments.push_back({QLine(a.x, a.y, b.x, b.y), pen});
+        };
+        for (std::size_t i = 1; i < points.size(); ++i) add(points[i - 1], points[i]);
+        if (closed) add(points.back(), points.front());
+    }
+    std::size_t PenIndex(const PenSpec& spec)
+    {
+        if (spec == lastSpec_ && !floor.pens.empty()) return floor.pens.size() - 1;
+        lastSpec_ = spec;
+        floor.pens.push_back(ToQPen(spec));
+        return floor.pens.size() - 1;
+    }
+
+    PenSpec lastSpec_;
+};
+
+void DrawFloor(QImage& image, const Floor& floor)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    std::size_t current = floor.pens.size();
+    for (const FloorSegment& s : floor.segments) {
+        if (s.pen != current) {
+            current = s.pen;
+            painter.setPen(floor.pens[current]);
+        }
+        painter.drawLine(s.line);
+    }
+}
+
+// A device that draws nothing: the paint pass's walks and painters alone.
+class NullDeviceContext : public DeviceContext {
+public:
+    IntSize GetDeviceSize() const override { return {kWidth, kHeight}; }
+    int GetLogPixelsX() const override { return 96; }
+
+protected:
+    void DevPolyline(std::span<const IntPoint>) override {}
+    void DevBezier(std::span<const IntPoint>) override {}
+    void DevArc(const IntRect&, IntPoint, IntPoint, ArcKind) override {}
+    void DevRectangle(const IntRect&) override {}
+    void DevEllipse(const IntRect&) override {}
+    void DevPolygon(std::span<const IntPoint>) override {}
+    void DevFillRect(const IntRect&, const BrushSpec&) override {}
+    void DevFillPolygon(std::span<const IntPoint>, PolyFillMode, const BrushSpec&) override {}
+    void DevSetPixel(IntPoint, COLORREF) override {}
+    void DevText(IntPoint, std::string_view) override {}
+    IntSize DevTextExtent(std::string_view) override { return {}; }
+    void DevImage(const IntRect&, const RasterImage&, BlitOp, double) override {}
+    void DevStrokePath(const std::vector<std::vector<IntPoint>>&) override {}
+};
+
+// The median time of `runs` calls, in milliseconds.
+double MedianMs(int runs, const std::function<void()>& call)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        call();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Options {
+    std::size_t records = 100000;
+    std::string only;     // "fit" or "close": that zoom alone
+    int runs = 0;         // repaints measured; 0: 5 at fit-all and 21 close up
+    QString saveFolder;   // keeps the pictures there
+    QString checkFolder;  // compares the pictures with those kept there
+};
+
+// Keeps the back buffer as <name>.png in the save folder and compares it
+// pixel by pixel with the one in the check folder; false when they differ.
+bool KeepAndCheck(const QImage& picture, const QString& name, const Options& options)
+{
+    if (!options.saveFolder.isEmpty()) picture.save(options.saveFolder + "/" + name + ".png");
+    if (options.checkFolder.isEmpty()) return true;
+    const QImage kept =
+        QImage(options.checkFolder + "/" + name + ".png").convertToFormat(QImage::Format_RGB32);
+    const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
+    if (kept.size() != shown.size()) {
+        std::printf("  %s: no picture of the same size to compare with\n", qPrintable(name));
+        return false;
+    }
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differing += kept.pixel(x, y) != shown.pixel(x, y);
+    std::printf("  %s: %d pixels differ from the kept picture\n", qPrintable(name), differing);
+    return differing == 0;
+}
+
+bool Measure(CQuendolView& view, const char* name, const QString& fileName, int runs, const Options& options)
+{
+    RecordingDeviceContext recording({kWidth, kHeight});
+    view.m_redrawMode = 1;
+    view.OnDraw(recording);
+    view.m_redrawMode = 0;
+    FloorBuilder builder;
+    std::size_t texts = 0;
+    for (const RecordedPrimitive& p : recording.primitives) {
+        builder.Add(p);
+        texts += p.kind == RecordedPrimitive::Kind::Text;
+    }
+
+    const double repaint = MedianMs(runs, [&] { view.FullRedraw(); });
+    const double passes = MedianMs(runs, [&] {
+        NullDeviceContext dc;
+        view.m_redrawMode = 1;
+        view.OnDraw(dc);
+        view.m_redrawMode = 0;
+    });
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    const double floor = MedianMs(runs, [&] { DrawFloor(image, builder.floor); });
+    std::printf(
+        "%-10s %zu primitives, %zu segments, %zu texts: repaint %.2f ms (walks and painters %.2f ms), "
+        "floor %.2f ms, ratio %.2f\n",
+        name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, passes, floor,
+        repaint / floor);
+    return KeepAndCheck(view.BackBuffer(), fileName, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--records") options.records = std::size_t(std::strtoul(argv[i + 1], nullptr, 10));
+        if (option == "--only") options.only = argv[i + 1];
+        if (option == "--runs") options.runs = std::atoi(argv[i + 1]);
+        if (option == "--save") options.saveFolder = argv[i + 1];
+        if (option == "--check") options.checkFolder = argv[i + 1];
+    }
+
+    QTemporaryDir folder;
+    ApplySettingStartValues();
+    g_dataFolder = folder.path().toStdString() + "/data";
+    g_partsFolder = folder.path().toStdString() + "/parts";
+    g_wallWidth = 150.0f;
+    g_wallColour = kWalls;
+    ScriptedUserServices services;
+    CQuendol2Doc doc(services);
+    doc.OnNewDocument();
+    doc.AddModuleRecordIfEmpty();
+    DrawingBuilder builder(doc);
+    std::size_t records = RecordsAfter(doc.m_entities, nullptr);
+    for (int cell = 0; records < options.records; ++cell) {
+        const EntityRecord* last = doc.m_entities.last();
+        builder.AddHouse(cell);
+        records += RecordsAfter(doc.m_entities, last);
+    }
+    std::printf("%zu records\n", records);
+
+    CQuendolView view(doc);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(kWidth, kHeight);
+    view.show();
+    view.OnInitialUpdate();
+    if (view.ClientSize() != IntSize{kWidth, kHeight}) {
+        std::fprintf(stderr, "the window is %d x %d\n", view.ClientSize().cx, view.ClientSize().cy);
+        return 1;
+    }
+
+    bool same = true;
+    view.OnViewFitAll();
+    if (options.only != "close")
+        same &= Measure(view, "fit all", "fit-all", options.runs > 0 ? options.runs : 5, options);
+    if (options.only == "fit") return same ? 0 : 1;
+
+    // Some 16 m across the window: two houses and their neighbours.
+    const float cx = kLeft + 24.5f * kCellWidth, cy = kBottom + 12.5f * kCellHeight;
+    const IntPoint from = view.WorldToLogical(cx - 8000, cy + 4500);
+    const IntPoint to = view.WorldToLogical(cx + 8000, cy - 4500);
+    view.ScrollToPosition({(from.x + to.x - kWidth) / 2, (from.y + to.y - kHeight) / 2});
+    view.m_bandRect = {from.x, from.y, to.x, to.y};
+    view.ZoomToRect(BandFit::Whole);
+    same &= Measure(view, "close zoom", "close-zoom", options.runs > 0 ? options.runs : 21, options);
+    return same ? 0 : 1;
+}
