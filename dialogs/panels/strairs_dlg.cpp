@@ -104,6 +104,13 @@ CStrairsDlg::CStrairsDlg(UserServices& userServices, QWidget* parent)
     m_widthEdit->setText(QString::fromStdString(FormatFieldNumber(g_stairsWidth)));
 }
 
+CStrairsDlg::~CStrairsDlg()
+{
+    // The window's going can take the focus from the width field while its
+    // controls still exist but this object no longer does.
+    disconnect(m_widthEdit, nullptr, this, nullptr);
+}
+
 void CStrairsDlg::OnShape(int position)
 {
     g_stairsType = std::int16_t(position / 2);

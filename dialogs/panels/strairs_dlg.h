@@ -19,6 +19,7 @@ class CStrairsDlg : public FloatingPicker {
     Q_OBJECT
 public:
     CStrairsDlg(UserServices& userServices, QWidget* parent);
+    ~CStrairsDlg() override;
 
     // Shape position: g_stairsSubtype + 2 x g_stairsType.
     QToolButton* ShapeButton(int position) const { return m_shapeButtons.at(std::size_t(position)); }

@@ -2,6 +2,7 @@
 
 #include "dialogs/panels/strairs_dlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -85,6 +86,22 @@ TEST_F(StairsPickerTest, TheWidthTakes0To9999WhenTheFieldIsLeft)
                   *c.message == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.message})
             << c.text;
     }
+}
+
+// The field loses the focus when the picker's window goes, after the
+// picker itself has gone: nothing is read from it then.
+TEST_F(StairsPickerTest, APickerDestroyedWhileTheWidthIsTypedReadsNothing)
+{
+    frame_->show();
+    CStrairsDlg* picker = Open<CStrairsDlg>(services_);
+    QApplication::setActiveWindow(picker);
+    picker->WidthEdit()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(picker->WidthEdit()->hasFocus());
+    picker->WidthEdit()->setText("1234");
+    delete picker;
+    EXPECT_EQ(g_stairsWidth, 910.0f);
+    EXPECT_TRUE(services_.MessageTexts().empty());
 }
 
 }  // namespace
