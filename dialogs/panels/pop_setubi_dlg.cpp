@@ -1,0 +1,182 @@
+#include "dialogs/panels/pop_setubi_dlg.h"
+
+#include "dialogs/panels/equipment_preview.h"
+#include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
+#include "symbols/equipment_catalogue.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Large enough for every item at its preview placement (they reach
+// x = 96 and y = 88).
+constexpr QSize kPreviewSize(100, 96);
+constexpr int kIconSize = 32;
+constexpr int kIconMargin = 2;
+constexpr int kCategoryColumns = 6;
+constexpr int kListRows = 9;
+constexpr const char* kRefPointNames[] = {" 左上基準点", " 右上基準点", " 左下基準点", " 右下基準点",
+                                          " 中心基準点"};
+
+// The placement that fits a symbol's points into a square picture.
+PreviewPlacement FitPlacement(const SymbolPath& path, int size)
+{
+    double minX = std::numeric_limits<double>::max(), minY = minX;
+    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
+    auto include = [&](double x, double y, double r) {
+        minX = std::min(minX, x - r);
+        maxX = std::max(maxX, x + r);
+        minY = std::min(minY, y - r);
+        maxY = std::max(maxY, y + r);
+    };
+    for (std::size_t i = 0; i < std::size_t(std::max(path.count, 0)); ++i) {
+        const std::int16_t command = path.commands[i];
+        if (command == SP_CMD_RADIUS || command == SP_CMD_ARC_RADIUS) continue;
+        const bool round = (command == SP_CMD_CIRCLE || command == SP_CMD_ARC) && i + 1 < path.xs.size();
+        include(path.xs[i], path.ys[i], round ? path.xs[i + 1] : 0.0);
+    }
+    if (minX > maxX) return {};
+    const double extent = std::max({maxX - minX, maxY - minY, 1.0});
+    const double scale = (size - 2.0 * kIconMargin) / extent;
+    return {scale, int(std::lround((size - scale * (minX + maxX)) / 2.0)),
+            int(std::lround((size - scale * (minY + maxY)) / 2.0))};
+}
+
+// A category's button picture: its first item drawn as the preview draws
+// it, on a transparent ground so that the pressed button shows as pressed.
+QPixmap CategoryIcon(int category, qreal pixelRatio)
+{
+    QPixmap picture(QSize(kIconSize, kIconSize) * pixelRatio);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QtDeviceContext dc(picture, false);
+        SymbolPath path;
+        path.Build(1, std::int16_t(category), 0, SP_REF_TOP_LEFT, 0.0f, 0.0f);
+        DrawSymbolPath(dc, path, category, FitPlacement(path, kIconSize));
+    }
+    return picture;
+}
+
+}  // namespace
+
+EquipmentPreviewBox::EquipmentPreviewBox(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(kPreviewSize);
+}
+
+void EquipmentPreviewBox::paintEvent(QPaintEvent*)
+{
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::black);  // the frame: the preview leaves a pixel on each side
+    {
+        QtDeviceContext dc(image);
+        DrawEquipmentPreview(dc, {width(), height()}, g_equipCategory, g_pickerItem);
+    }
+    QPainter(this).drawImage(0, 0, image);
+}
+
+CPopSetubiDlg::CPopSetubiDlg(QWidget* parent)
+    : FloatingPicker("設備作図", EnterKey::Ignored, parent),
+      m_itemList(new QListWidget),
+      m_preview(new EquipmentPreviewBox),
+      m_wallCheck(new QCheckBox("壁厚を考慮")),
+      m_refPointList(new QComboBox),
+      m_categories(new QButtonGroup(this))
+{
+    auto* categories = new QGridLayout;
+    categories->setSpacing(1);
+    for (int category = 0; category < kCategoryCount; ++category) {
+        auto* button = new QToolButton;
+        button->setCheckable(true);
+        button->setIconSize(QSize(kIconSize, kIconSize));
+        button->setIcon(CategoryIcon(category, devicePixelRatioF()));
+        button->setToolTip(QString::fromUtf8(EquipmentCategoryName(category)));
+        m_categoryButtons[std::size_t(category)] = button;
+        m_categories->addButton(button, category);
+        categories->addWidget(button, category / kCategoryColumns, category % kCategoryColumns);
+    }
+    m_itemList->setFixedHeight(m_itemList->fontMetrics().height() * kListRows);
+    for (const char* name : kRefPointNames) m_refPointList->addItem(QString::fromUtf8(name));
+
+    auto* itemRow = new QHBoxLayout;
+    itemRow->addWidget(m_itemList, 1);
+    itemRow->addWidget(m_preview, 0, Qt::AlignTop);
+    auto* optionRow = new QHBoxLayout;
+    optionRow->addWidget(m_wallCheck);
+    optionRow->addStretch();
+    optionRow->addWidget(m_refPointList);
+    categories->setColumnStretch(kCategoryColumns, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(categories);
+    layout->addLayout(itemRow);
+    layout->addLayout(optionRow);
+
+    Place();
+    FillItemList(g_equipCategory);
+    // The list shows the item the tool will place: the one chosen last when
+    // the category has it, else the first (the stairs picker leaves its side
+    // in g_pickerItem).
+    if (g_pickerItem >= 0 && g_pickerItem < m_itemList->count()) {
+        const QSignalBlocker quiet(m_itemList);
+        m_itemList->setCurrentRow(g_pickerItem);
+    } else {
+        g_pickerItem = 0;
+    }
+    if (g_equipCategory >= 0 && g_equipCategory < kCategoryCount)
+        m_categoryButtons[std::size_t(g_equipCategory)]->setChecked(true);
+    m_wallCheck->setChecked(g_allowForWallThickness != 0);
+    m_refPointList->setCurrentIndex(g_equipRefPoint);
+
+    connect(m_categories, &QButtonGroup::idClicked, this, &CPopSetubiDlg::OnCategory);
+    connect(m_itemList, &QListWidget::currentRowChanged, this, &CPopSetubiDlg::OnItemChange);
+    connect(m_wallCheck, &QCheckBox::clicked, this,
+            [](bool ticked) { g_allowForWallThickness = ticked ? 1 : 0; });
+    connect(m_refPointList, &QComboBox::currentIndexChanged, this, &CPopSetubiDlg::OnRefPointChange);
+}
+
+void CPopSetubiDlg::FillItemList(int category)
+{
+    if (category < 0 || category >= kCategoryCount) return;
+    // Filling is not a choice of the user's: g_pickerItem is the caller's.
+    const QSignalBlocker quiet(m_itemList);
+    m_itemList->clear();
+    for (const EquipmentCatalogueItem& item : EquipmentCatalogueItems(category))
+        m_itemList->addItem(QString::fromUtf8(item.name));
+    m_itemList->setCurrentRow(0);
+}
+
+void CPopSetubiDlg::OnCategory(int category)
+{
+    g_equipCategory = std::int16_t(category);
+    g_pickerItem = 0;
+    FillItemList(category);
+    m_preview->update();
+}
+
+void CPopSetubiDlg::OnItemChange(int row)
+{
+    if (row < 0) return;
+    g_pickerItem = std::int16_t(row);
+    m_preview->update();
+}
+
+void CPopSetubiDlg::OnRefPointChange(int index)
+{
+    if (index < 0) return;
+    g_equipRefPoint = std::int16_t(index);
+}

@@ -1,0 +1,37 @@
+// The door and window picker "建具作図": 24 push-like buttons, one per
+// fitting, and the wall allowance. A button sets g_fittingIndex at once; the
+// door and window tool makes the fitting's kind and subkind from it.
+#pragma once
+
+#include "dialogs/panels/floating_picker.h"
+
+#include <array>
+#include <cstdint>
+
+class QButtonGroup;
+class QCheckBox;
+class QToolButton;
+
+// A fitting of the picker: its button and the element it makes.
+struct FittingButton {
+    int controlId;
+    std::int16_t kind;
+    std::int16_t subkind;
+};
+inline constexpr int kFittingCount = 24;
+// In fitting-index order.
+extern const std::array<FittingButton, kFittingCount> kFittingButtons;
+
+class CPopTateguDlg : public FloatingPicker {
+    Q_OBJECT
+public:
+    explicit CPopTateguDlg(QWidget* parent);
+
+    QToolButton* FittingButtonAt(int index) const { return m_buttons.at(std::size_t(index)); }
+    QCheckBox* WallCheck() const { return m_wallCheck; }
+
+private:
+    std::array<QToolButton*, kFittingCount> m_buttons{};
+    QCheckBox* m_wallCheck;  // control 1289
+    QButtonGroup* m_fittings;
+};
