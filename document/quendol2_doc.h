@@ -126,6 +126,9 @@ public:
     // `stepStart` is the first element the step added, when the list does not
     // know it (EntityList::operationStart); null when the step added nothing.
     void UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart = nullptr);
+    // Frees the first area table with its rows and texts, not undoable;
+    // false when there is none.
+    bool RemoveAreaTable();
 
     // --- The CAD-drawing mode (g_cadDrawingMode): rooms and walls as plain
     // outline lines, the form in which the drawing is exported.
