@@ -16,7 +16,8 @@
 // (mouse, keys, undo and context menus to the current tool),
 // tool_switch.cpp (the tool commands and pickers), view_band.cpp (the
 // view's own rubber band and its cursors), view_output.cpp (clipboard,
-// metafile and image output), area_table_command.cpp, view_printing.cpp.
+// metafile and image output), area_table_command.cpp,
+// parts_registration.cpp, view_printing.cpp.
 #pragma once
 
 #include "resources/command_binding.h"
@@ -28,6 +29,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,6 +153,15 @@ public:
     // point found on the figure under the click or else at the click.
     void PlaceAreaTable(IntPoint logical);
 
+    // --- Parts registration (parts_registration.cpp). 32819: the selection,
+    // with the outline lines of its walls and rooms, as a part file in the
+    // folder and format the registration dialog gives; the CAD-drawing mode
+    // and the modified flag are as before afterwards, and the current tool
+    // ends its command.
+    void OnRegisterParts();
+    void RegisterPartsTrl(const std::filesystem::path& folder);
+    void RegisterPartsJww(const std::filesystem::path& folder);
+
     // --- Printing (view_printing.cpp).
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -203,6 +214,9 @@ private:
     // The cursor of the band's state (what the window system asks for on
     // every move).
     void UpdateBandCursor();
+    // The save dialog of one part format in `folder`, and the file written by
+    // its writer.
+    void RegisterPartFile(std::size_t format, const std::filesystem::path& folder);
     // Logical units of a point of the window.
     IntPoint DeviceToLogical(QPointF device) const;
     void ResetCurrentTool();

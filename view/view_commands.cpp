@@ -43,6 +43,7 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
         {kCmdSaveImage, [this] { OnSaveImage(); }, {}},
         {kCmdAreaTable, [this] { OnAreaTable(); }, [](CommandUi& ui) { ui.checked = g_areaTableShown != 0; }},
+        {kCmdRegisterParts, [this] { OnRegisterParts(); }, {}},
         {kCmdHideTextBox, [this] { OnHideTextBox(); }, {}},
     };
     for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
