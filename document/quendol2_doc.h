@@ -11,6 +11,7 @@
 #include "document/document_dialogs.h"
 #include "document/drawing_header.h"
 #include "formats/drawing_header_block.h"
+#include "formats/exchange_writers.h"
 #include "formats/settings_file.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
@@ -63,6 +64,8 @@ public:
     DocumentDialogs& Dialogs() { return dialogs_; }
     UserServices& GetUserServices() const { return userServices_; }
     DocumentNeighbours& Neighbours() { return neighbours_; }
+    // The exchange writers that the part registration and the exports use.
+    ExchangeWriters& Writers() { return writers_; }
 
     // --- Life of a drawing.
     // Empties the drawing and starts a new one named "無　題": header of
@@ -126,6 +129,9 @@ public:
     // `stepStart` is the first element the step added, when the list does not
     // know it (EntityList::operationStart); null when the step added nothing.
     void UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart = nullptr);
+    // Frees the first area table with its rows and texts, not undoable;
+    // false when there is none.
+    bool RemoveAreaTable();
 
     // --- The CAD-drawing mode (g_cadDrawingMode): rooms and walls as plain
     // outline lines, the form in which the drawing is exported.
@@ -202,6 +208,7 @@ private:
     UserServices& userServices_;
     DocumentDialogs dialogs_;
     DocumentNeighbours neighbours_;
+    ExchangeWriters writers_;
     std::string title_;
     std::filesystem::path pathName_;
     bool modified_ = false;

@@ -16,7 +16,8 @@
 // (mouse, keys, undo and context menus to the current tool),
 // tool_switch.cpp (the tool commands and pickers), view_band.cpp (the
 // view's own rubber band and its cursors), view_output.cpp (clipboard,
-// metafile and image output), view_printing.cpp.
+// metafile and image output), area_table_command.cpp,
+// parts_registration.cpp, view_printing.cpp.
 #pragma once
 
 #include "resources/command_binding.h"
@@ -28,7 +29,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include <functional>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,13 +45,6 @@ enum BandPurpose : std::int32_t {
     kBandZoom = 0,
     kBandImageSave = 2,
     kBandAreaTable = 3,  // the next click places the area table
-};
-
-// Where the view's band hands on: the image output saves the band of purpose
-// 2, the area-table command places its table at the click of purpose 3.
-struct BandHooks {
-    std::function<void()> captureBandBitmap;
-    std::function<void(IntPoint logical)> placeAreaTable;
 };
 
 class CQuendolView : public QAbstractScrollArea, public ViewState {
@@ -109,6 +103,10 @@ public:
     void OnLayerSettings();
     void OnModuleValue();
     void OnCadDrawing();
+    // 4 (the general-tool picker, when a tool is chosen): every selected or
+    // highlighted entity back to normal, and the text box hidden unless the
+    // text tool is chosen.
+    void OnHideTextBox();
 
     // --- Output (view_output.cpp). The paint pass, with m_copying set (no
     // grid), into an enhanced metafile with the window's mapping, and into an
@@ -141,9 +139,28 @@ public:
     void OnToolCancel();
 
     // --- The view's own band (view_band.cpp).
-    BandHooks& Hooks() { return bandHooks_; }
+    // 32818: arms the image band, with its prompt.
+    void OnSaveImage();
+    // The end of an image band: its corner goes to the point found on the
+    // figure under it (while snapping is on), then CaptureBandImage.
     void CaptureBandBitmap();
+
+    // --- The area table (area_table_command.cpp).
+    // 32782: switches the area table; off frees it at once (not undoable), on
+    // rebuilds the one there is or places a new one at the next click.
+    void OnAreaTable();
+    // The click of band purpose 3: a new table, its lower-left corner at the
+    // point found on the figure under the click or else at the click.
     void PlaceAreaTable(IntPoint logical);
+
+    // --- Parts registration (parts_registration.cpp). 32819: the selection,
+    // with the outline lines of its walls and rooms, as a part file in the
+    // folder and format the registration dialog gives; the CAD-drawing mode
+    // and the modified flag are as before afterwards, and the current tool
+    // ends its command.
+    void OnRegisterParts();
+    void RegisterPartsTrl(const std::filesystem::path& folder);
+    void RegisterPartsJww(const std::filesystem::path& folder);
 
     // --- Printing (view_printing.cpp).
     void OnFilePrint();
@@ -191,9 +208,15 @@ private:
     void DragBand(IntPoint logical);
     void BandButtonUp();
     void DrawBand();
+    // Where a band's anchor or corner goes: the logical point of the point
+    // found on the figure under it while snapping is on, else the point.
+    IntPoint SnapBandPoint(IntPoint logical) const;
     // The cursor of the band's state (what the window system asks for on
     // every move).
     void UpdateBandCursor();
+    // The save dialog of one part format in `folder`, and the file written by
+    // its writer.
+    void RegisterPartFile(std::size_t format, const std::filesystem::path& folder);
     // Logical units of a point of the window.
     IntPoint DeviceToLogical(QPointF device) const;
     void ResetCurrentTool();
@@ -214,6 +237,5 @@ private:
     bool renderOnScroll_ = true;
     // The view holds the mouse from a left button-down to its button-up.
     bool mouseCaptured_ = false;
-    BandHooks bandHooks_;
     int bandCursor_ = 0;  // the cursor resource on show; 0 the default
 };

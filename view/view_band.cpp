@@ -2,7 +2,8 @@
 // commands (mouse mode 1), its first click sets the anchor and arms the drag
 // (mode 2), the dotted inverting rectangle follows the cursor, and the next
 // click wipes it and zooms to it (purpose 0) or saves it as an image
-// (purpose 2). While it runs the tool gets no button or move messages.
+// (purpose 2, armed by 32818). While it runs the tool gets no button or move
+// messages.
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "view/band_cursors.h"
@@ -13,21 +14,33 @@
 
 namespace {
 
+constexpr char kImageBandStartPrompt[] = "画像保存する開始位置をクリックしてください。";
 constexpr char kImageBandEndPrompt[] = "画像保存する図形を囲んで終了位置をクリックしてください。";
 
 }  // namespace
 
+void CQuendolView::OnSaveImage()
+{
+    // A band being dragged is wiped as it is given up, not left on the screen.
+    if (m_mouseMode == 2) DrawBand();
+    m_mouseMode = 1;
+    m_bandPurpose = kBandImageSave;
+    if (neighbours_.showPrompt) neighbours_.showPrompt(kImageBandStartPrompt, false);
+    UpdateBandCursor();
+}
+
+IntPoint CQuendolView::SnapBandPoint(IntPoint logical) const
+{
+    float wx = 0.0f;
+    float wy = 0.0f;
+    if (!PickEntity(g_snapEnabled ? 0 : kPickNothing, logical.x, logical.y, wx, wy)) return logical;
+    return WorldToLogical(wx, wy);
+}
+
 void CQuendolView::StartBand(IntPoint logical)
 {
-    IntPoint anchor = logical;
-    if (m_bandPurpose == kBandImageSave) {
-        // An image band starts on the figure under the click, at the point
-        // found on it (nowhere while snapping is off).
-        float wx = 0.0f;
-        float wy = 0.0f;
-        if (PickEntity(g_snapEnabled ? 0 : kPickNothing, logical.x, logical.y, wx, wy))
-            anchor = WorldToLogical(wx, wy);
-    }
+    // An image band starts on the figure under the click.
+    const IntPoint anchor = m_bandPurpose == kBandImageSave ? SnapBandPoint(logical) : logical;
     m_bandRect = {anchor.x, anchor.y, anchor.x, anchor.y};
     m_bandSavedRop2 = std::int32_t(PreparedDc()->GetRop2());
 }
@@ -92,10 +105,10 @@ void CQuendolView::UpdateBandCursor()
 
 void CQuendolView::CaptureBandBitmap()
 {
-    if (bandHooks_.captureBandBitmap) bandHooks_.captureBandBitmap();
-}
-
-void CQuendolView::PlaceAreaTable(IntPoint logical)
-{
-    if (bandHooks_.placeAreaTable) bandHooks_.placeAreaTable(logical);
+    // The corner is taken as the anchor was, after the band was wiped: the
+    // pixels saved are the drawing's, without the dotted rectangle.
+    const IntPoint corner = SnapBandPoint({m_bandRect.cornerX, m_bandRect.cornerY});
+    m_bandRect.cornerX = corner.x;
+    m_bandRect.cornerY = corner.y;
+    CaptureBandImage(m_bandRect);
 }

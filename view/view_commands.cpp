@@ -1,18 +1,25 @@
 // The view's commands: redraw, zoom and base view, fit all, range zoom,
-// floors, layers, grid, layer display states, the module value and the
-// CAD-drawing switch, and the bindings of the tool routing. Every command
-// that changes what the view shows first resets the current tool.
+// floors, layers, grid, layer display states, the module value, the
+// CAD-drawing switch and the hiding of the text box, and the bindings of the
+// tool routing. Every command that changes what the view shows first resets
+// the current tool.
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
 #include "tools/shared_tool_state.h"
+#include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
+
+#include <QLineEdit>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kLayersPerRow = 10;
+constexpr std::int16_t kGeneralTextTool = 5;
+constexpr std::int16_t kGeneralMoveTool = 9;
 
 }  // namespace
 
@@ -34,6 +41,10 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
          [](CommandUi& ui) { ui.checked = g_cadDrawingMode != 0; }},
         {kCmdEditCopy, [this] { OnEditCopy(); }, {}},
         {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
+        {kCmdSaveImage, [this] { OnSaveImage(); }, {}},
+        {kCmdAreaTable, [this] { OnAreaTable(); }, [](CommandUi& ui) { ui.checked = g_areaTableShown != 0; }},
+        {kCmdRegisterParts, [this] { OnRegisterParts(); }, {}},
+        {kCmdHideTextBox, [this] { OnHideTextBox(); }, {}},
     };
     for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
         bindings.push_back({id, [this] { OnViewZoom(ZoomDirection::In); }, {}});
@@ -204,4 +215,26 @@ void CQuendolView::OnCadDrawing()
     ResetCurrentTool();
     // The document has every view shown again (DocumentNeighbours).
     document_.ToggleCadDrawing();
+}
+
+void CQuendolView::OnHideTextBox()
+{
+    bool deselected = false;
+    std::unique_ptr<QtDeviceContext> dc;
+    for (EntityRecord* e = document_.m_entities.first(); e; e = e->next) {
+        if (e->state != ES_HIGHLIGHTED && e->state != ES_SELECTED) continue;
+        if (!dc) dc = ClientDc();
+        e->state = ES_NORMAL;
+        DrawEntityAnyKind(*this, *dc, e, kDrawNormal);
+        deselected = true;
+    }
+    // The text tool keeps the box it types into.
+    if (g_editActive && g_generalToolIndex != kGeneralTextTool && m_textEdit) {
+        m_textEdit->setGeometry(0, 0, 0, 0);
+        m_textEdit->setEnabled(false);
+        g_editActive = 0;
+    }
+    // Under the move tool the window is painted again as a whole after a
+    // deselection.
+    if (g_generalToolIndex == kGeneralMoveTool && deselected) InvalidateView();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -17,10 +18,20 @@ struct LayerDisplayStates {
     friend bool operator==(const LayerDisplayStates&, const LayerDisplayStates&) = default;
 };
 
+// Where and how the selection is registered as a part file.
+struct PartsRegistrationChoice {
+    std::filesystem::path folder;
+    std::int32_t format = 0;  // 0 DXF, 1 TRL, 2 JWW
+};
+
 struct ViewDialogs {
     // "レイヤ設定": the states on OK.
     std::function<std::optional<LayerDisplayStates>(const LayerDisplayStates&)> layerSettings;
     // "モジュール値設定": edits the settings record's module, showing the
     // drawing's module beside it; the edited value on OK.
     std::function<std::optional<float>(float settingsModule, float drawingModule)> moduleValue;
+    // "部品データ登録場所指定": starts in the parts folder with format 0; the
+    // folder and format chosen on OK.
+    std::function<std::optional<PartsRegistrationChoice>(const std::filesystem::path& partsFolder)>
+        partsRegistration;
 };

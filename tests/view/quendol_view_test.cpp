@@ -146,7 +146,8 @@ TEST_F(QuendolViewTest, EveryCommandIsBoundOnce)
         kCmdViewRedraw, kCmdViewBase, kCmdViewFitAll, kCmdViewZoomIn, kCmdViewZoomOut, kCmdViewRangeZoom,
         kCmdZoomInKey, kCmdZoomInAltKey, kCmdZoomOutKey, kCmdZoomOutAltKey, kCmdLayerSettings, kCmdGrid,
         kCmdGridPitch, kCmdModuleValue, kCmdFilePrint, kCmdFilePrintPreview, kCmdFilePrintSetup,
-        kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf,
+        kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf, kCmdSaveImage, kCmdAreaTable, kCmdRegisterParts,
+        kCmdHideTextBox,
         // The tool routing: keys, undo, the context menus' cancel, the tool commands.
         kCmdReturnKey, kCmdTabKey, kCmdDeleteKey, kCmdSelectAll, kCmdSelectAllKey, kCmdEditUndo,
         kCmdNumericCancel, kCmdRegisterCancel};

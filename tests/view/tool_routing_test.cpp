@@ -4,6 +4,8 @@
 #include "tools/recording_tool.h"
 #include "view_fixture.h"
 
+#include "support/temp_folder.h"
+
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "tools/tool_ids.h"
@@ -391,13 +393,15 @@ TEST_F(BandTest, GivingUpADraggedBandLeavesNoTrace)
 TEST_F(BandTest, AnImageBandTakesItsPromptsCursorsAndTheRightButton)
 {
     RecordingTool& tool = Tool(kToolSelect);
-    int captured = 0;
-    View().Hooks().captureBandBitmap = [&] { ++captured; };
     const QImage screen = View().BackBuffer().copy();
-    View().m_bandPurpose = kBandImageSave;
-    View().m_mouseMode = 1;
-    Move({50, 50});
+    prompts_.clear();
+    Run(kCmdSaveImage);
+    EXPECT_EQ(View().m_mouseMode, 1);
+    EXPECT_EQ(View().m_bandPurpose, kBandImageSave);
     EXPECT_EQ(View().viewport()->cursor().shape(), Qt::BitmapCursor);
+    ASSERT_EQ(prompts_.size(), 1u);
+    EXPECT_EQ(prompts_[0].text, "画像保存する開始位置をクリックしてください。");
+    Move({50, 50});
     prompts_.clear();
     Click({100, 100});
     ASSERT_EQ(prompts_.size(), 1u);
@@ -412,13 +416,14 @@ TEST_F(BandTest, AnImageBandTakesItsPromptsCursorsAndTheRightButton)
     Move({60, 60});
     EXPECT_EQ(View().viewport()->cursor().shape(), Qt::ArrowCursor);
 
-    // Completed, the band goes to the image output and the purpose back to zoom.
-    View().m_bandPurpose = kBandImageSave;
-    View().m_mouseMode = 1;
+    // Completed, the band goes to the image output (whose save dialog is
+    // cancelled) and the purpose back to zoom.
+    EXPECT_TRUE(services_.FileRequests().empty());
+    Run(kCmdSaveImage);
     Click({100, 100});
     Move({150, 180});
     Click({150, 180});
-    EXPECT_EQ(captured, 1);
+    EXPECT_EQ(services_.FileRequests().size(), 1u);
     EXPECT_EQ(View().m_bandPurpose, kBandZoom);
     EXPECT_EQ(View().BackBuffer(), screen);
 }
@@ -448,10 +453,63 @@ TEST_F(BandTest, AnImageBandStartsOnTheFigureUnderTheClickWhileSnappingIsOn)
     g_snapEnabled = 1;
 }
 
+TEST_F(BandTest, AnImageBandIsSavedUnderItsSnappedCornerWithoutItsDottedRectangle)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "band.png";
+    services_.QueueFileToSave(file.string());
+    const QImage screen = View().BackBuffer().copy();
+    // The corner is clicked 3 pixels below the middle of the fixture's line.
+    const IntPoint onLine = View().WorldToLogical(kDrawingOriginX, kDrawingOriginY + 500.0f);
+    const IntPoint scroll = View().GetScrollPosition();
+    const QPoint corner(onLine.x - scroll.x, onLine.y - scroll.y + 3);
+    const QPoint anchor = corner - QPoint(80, 60);
+    Run(kCmdSaveImage);
+    Click(anchor);
+    Move(corner);
+    Click(corner);
+
+    const BandRect band = View().m_bandRect;
+    EXPECT_LE(std::abs(band.cornerX - onLine.x), 1);
+    EXPECT_LE(std::abs(band.cornerY - onLine.y), 1);
+    const QImage read(QString::fromStdString(file.string()));
+    const QRect pixels(QPoint(band.anchorX - scroll.x, band.anchorY - scroll.y),
+                       QSize(band.cornerX - band.anchorX, band.cornerY - band.anchorY));
+    ASSERT_EQ(read.size(), pixels.size());
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), screen.copy(pixels));
+}
+
+TEST_F(BandTest, ABandOfTenUnitsIsCapturedNineIsNotAndTheRangeZoomWorksAfter)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "band.bmp";
+    services_.QueueFileToSave(file.string());
+    g_snapEnabled = 0;
+    Run(kCmdSaveImage);
+    Click({20, 20});
+    Move({30, 30});
+    Click({30, 30});
+    EXPECT_EQ(QImage(QString::fromStdString(file.string())).size(), QSize(10, 10));
+
+    Run(kCmdSaveImage);
+    Click({20, 20});
+    Move({29, 70});
+    Click({29, 70});
+    EXPECT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(View().m_bandPurpose, kBandZoom);
+    g_snapEnabled = 1;
+
+    const int pixelsPerModule = View().PixelsPerModule();
+    Run(kCmdViewRangeZoom);
+    Click({200, 100});
+    Move({400, 300});
+    Click({400, 300});
+    EXPECT_GT(View().PixelsPerModule(), 2 * pixelsPerModule);
+}
+
 TEST_F(BandTest, TheAreaTableClickPlacesTheTableAndOnlyTheSelectToolSeesTheRelease)
 {
-    std::vector<IntPoint> placed;
-    View().Hooks().placeAreaTable = [&](IntPoint at) { placed.push_back(at); };
+    g_snapEnabled = 0;
     for (const std::int32_t id : {kToolSelect, kToolRoom}) {
         RecordingTool& tool = Tool(id);
         g_currentToolId = id;
@@ -460,8 +518,16 @@ TEST_F(BandTest, TheAreaTableClickPlacesTheTableAndOnlyTheSelectToolSeesTheRelea
         Click({30, 40});
         EXPECT_EQ(View().m_bandPurpose, kBandZoom);
         EXPECT_EQ(tool.Slots(), (id == kToolSelect ? std::vector<int>{3, 5} : std::vector<int>{3})) << id;
+        // The table's lower-left corner is the click.
+        const EntityRecord* table = Doc().m_entities.last()->parent;
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->kind, EK_AREA_TABLE);
+        const IntPoint click = LogicalOf({30, 40});
+        const WorldPoint world = View().LogicalToWorld(click.x, click.y);
+        EXPECT_EQ(table->values[0], world.x);
+        EXPECT_EQ(table->values[1], world.y);
     }
-    EXPECT_EQ(placed, (std::vector<IntPoint>{LogicalOf({30, 40}), LogicalOf({30, 40})}));
+    g_snapEnabled = 1;
 }
 
 TEST(BandCursorTest, EachBandStateHasItsCursor)

@@ -1,0 +1,21 @@
+// The area table that the view's area-table command places with a click and
+// takes away again.
+#pragma once
+
+#include "model/entity_list.h"
+
+#include <array>
+#include <cstdint>
+
+// The first area table of the list, or null.
+EntityRecord* FindAreaTable(const EntityList& list);
+
+// A table placed with its lower-left corner at (x0, y0): as many rows as
+// AreaTableRowCount gives, and its nine values: x0, y0, x0 + 3600,
+// y0 + 400 x rows, the row height 400, 1.0, then the room areas of floors 0,
+// 1 and 2 in m² (every room on the floor, whatever its state or layer).
+struct PlacedAreaTable {
+    std::int16_t rows = 0;
+    std::array<float, 9> values{};
+};
+PlacedAreaTable MakePlacedAreaTable(const EntityList& list, float buildingArea, float x0, float y0);

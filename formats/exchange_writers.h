@@ -1,0 +1,29 @@
+// The writers of the exchange formats (DXF, TRL, JWW) as the commands that
+// write part files and exports see them: each turns the drawing's entity list
+// into the bytes of a whole file, and the command writes the file. A writer
+// the program does not have yet is left empty; the command then says so.
+#pragma once
+
+#include "model/entity_list.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct ExchangeWriteSettings {
+    // Only the selected elements (state 3) are written.
+    bool selectionOnly = false;
+    // DXF: the line-type scale; JWW: the drawing's scale; TRL: not read.
+    float scale = 100.0f;
+};
+
+using ExchangeWriter =
+    std::function<std::vector<std::uint8_t>(const EntityList&, const ExchangeWriteSettings&)>;
+
+// The formats in the order of the parts-registration dialog's choice (0 DXF,
+// 1 TRL, 2 JWW).
+struct ExchangeWriters {
+    ExchangeWriter dxf;
+    ExchangeWriter trl;
+    ExchangeWriter jww;
+};
