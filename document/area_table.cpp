@@ -11,11 +11,8 @@
 
 namespace {
 
-constexpr int kFloorCount = 3;
 // The table's figure gives a floor a row only above this area (m²).
 constexpr float kCountingArea = 0.001f;
-constexpr float kTableWidth = 3600.0f;
-constexpr float kRowHeight = 400.0f;
 
 bool InList(const EntityList& list, const EntityRecord* record)
 {
@@ -36,19 +33,23 @@ bool AtOrAfter(const EntityRecord* start, const EntityRecord* record)
 
 }  // namespace
 
-int AreaTableRowCount(const EntityList& list, float buildingArea)
+std::array<float, kAreaTableFloors> FloorAreaSums(const EntityList& list)
 {
-    // Summed in single precision and list order, as the figure sums them.
-    std::array<float, kFloorCount> sums{};
+    std::array<float, kAreaTableFloors> sums{};
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         if ((e->kind == EK_ROOM_RECT || e->kind == EK_ROOM_POLYGON) && e->floor >= 0 &&
-            e->floor < kFloorCount) {
+            e->floor < kAreaTableFloors) {
             sums[e->floor] += e->areaValue;
         }
     }
+    return sums;
+}
+
+int AreaTableRowCount(const EntityList& list, float buildingArea)
+{
     int rows = 2;
     if (buildingArea > 0.0f) ++rows;
-    for (const float sum : sums) {
+    for (const float sum : FloorAreaSums(list)) {
         if (sum > kCountingArea) ++rows;
     }
     return rows;
@@ -102,8 +103,8 @@ void CQuendol2Doc::UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart)
     std::vector<float> values = table->values;
     values.resize(std::max<std::size_t>(values.size(), 6), 0.0f);
     const int rows = AreaTableRowCount(m_entities, m_buildingArea);
-    values[2] = values[0] + kTableWidth;
-    values[3] = values[1] + kRowHeight * static_cast<float>(rows);
+    values[2] = values[0] + kAreaTableWidth;
+    values[3] = values[1] + kAreaTableRowHeight * static_cast<float>(rows);
     const COLORREF colour = table->colour;
     const float memberValue = table->memberValue;
     const float widthValue = table->widthValue;

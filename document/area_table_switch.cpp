@@ -5,12 +5,11 @@
 #include "document/area_table.h"
 #include "document/quendol2_doc.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr float kTableWidth = 3600.0f;
-constexpr float kRowHeight = 400.0f;
 constexpr std::size_t kFirstFloorArea = 6;
-constexpr int kFloors = 3;
 
 }  // namespace
 
@@ -28,15 +27,12 @@ PlacedAreaTable MakePlacedAreaTable(const EntityList& list, float buildingArea, 
     table.rows = static_cast<std::int16_t>(AreaTableRowCount(list, buildingArea));
     table.values[0] = x0;
     table.values[1] = y0;
-    table.values[2] = x0 + kTableWidth;
-    table.values[3] = y0 + kRowHeight * static_cast<float>(table.rows);
-    table.values[4] = kRowHeight;
+    table.values[2] = x0 + kAreaTableWidth;
+    table.values[3] = y0 + kAreaTableRowHeight * static_cast<float>(table.rows);
+    table.values[4] = kAreaTableRowHeight;
     table.values[5] = 1.0f;
-    // Summed in single precision and list order, as the table's figure sums them.
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if ((e->kind == EK_ROOM_RECT || e->kind == EK_ROOM_POLYGON) && e->floor >= 0 && e->floor < kFloors)
-            table.values[kFirstFloorArea + std::size_t(e->floor)] += e->areaValue;
-    }
+    const auto sums = FloorAreaSums(list);
+    std::copy(sums.begin(), sums.end(), table.values.begin() + kFirstFloorArea);
     return table;
 }
 
