@@ -23,4 +23,7 @@ struct ViewDialogs {
     // "モジュール値設定": edits the settings record's module, showing the
     // drawing's module beside it; the edited value on OK.
     std::function<std::optional<float>(float settingsModule, float drawingModule)> moduleValue;
+    // "数値入力": the number typed on OK; the label kind as NumericInputKind
+    // gives it (view/numeric_input.h).
+    std::function<std::optional<float>(std::int16_t labelKind)> numericInput;
 };
