@@ -209,6 +209,17 @@ void DrawText(QPainter& painter, const QRectF& box, const QString& text, const Q
     painter.restore();
 }
 
+void DrawOutline(QPainter& painter, const QPainterPath& path, const IconOutline& outline)
+{
+    QPen pen(outline.pen, outline.width);
+    pen.setStyle(outline.pen.alpha() == 0 ? Qt::NoPen : outline.dashed ? Qt::DashLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(outline.fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(outline.fill));
+    painter.drawPath(path);
+}
+
 }  // namespace
 
 QPixmap DrawCommandIcon(CommandIcon icon, int number, int size)
@@ -228,14 +239,20 @@ QPixmap DrawCommandIcon(CommandIcon icon, int number, int size)
                      ColourOf(stroke.pen));
             continue;
         }
-        QPen pen(ColourOf(stroke.pen), stroke.width);
-        pen.setStyle(stroke.pen == Ink::None ? Qt::NoPen : stroke.dashed ? Qt::DashLine : Qt::SolidLine);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(stroke.fill == Ink::None ? QBrush(Qt::NoBrush) : QBrush(ColourOf(stroke.fill)));
-        painter.drawPath(path);
+        DrawOutline(painter, path,
+                    {ColourOf(stroke.pen), ColourOf(stroke.fill), stroke.path, stroke.width, stroke.dashed});
     }
+    return pixmap;
+}
+
+QPixmap DrawIconOutlines(std::span<const IconOutline> outlines, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 16.0, size / 16.0);
+    for (const IconOutline& outline : outlines) DrawOutline(painter, ParsePath(outline.path), outline);
     return pixmap;
 }
 

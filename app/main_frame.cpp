@@ -8,12 +8,17 @@
 #include "app/msg_operate_dlg.h"
 #include "app/operation_bar.h"
 #include "app/splash_wnd.h"
+#include "dialogs/panels/picker_factory.h"
+#include "dialogs/panels/input_num_dlg.h"
+#include "dialogs/panels/operation_box_widget.h"
+#include "dialogs/panels/pop_entity_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
+#include "view/tool_commands.h"
 #include "view/view_neighbours.h"
 
 #include <QCloseEvent>
@@ -81,6 +86,7 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     neighbours.showContextMenu = [&frame](const MenuPopup& menu, IntPoint at) {
         frame.ShowContextMenu(menu, QPoint(at.x, at.y));
     };
+    neighbours.focusOperationBox = [&frame] { frame.FocusOperationBox(); };
 }
 
 }  // namespace
@@ -98,6 +104,16 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     BuildBars();
     AttachViewShortcuts(*view_);
     ConnectViewNeighbours(*view_, *this);
+    // The numeric-entry boxes, the floating pickers and the numeric-input
+    // dialog of the general tools.
+    UserServices& services = document_.GetUserServices();
+    SetOperationBoxFactory(MakeOperationBoxFactory(services));
+    SetPickerFactory([this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
+        return kind == kPickerGeneralTools ? new CPopEntityDlg(*this) : floorPlanPickers(kind, parent);
+    });
+    view_->Dialogs().numericInput = [this, &services](std::int16_t kind) {
+        return RunNumericInput(kind, services, this);
+    };
     document_.Neighbours().updateAllViews = [view = view_] { view->InvalidateView(); };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);

@@ -33,7 +33,8 @@ const OperationBoxKind kKinds[kOperationBoxKinds] = {
      }},
     {7, 150, "　ＢＯＸ指定 ",
      [] {
-         return std::vector<BoxValue>{g_boxWidth, g_boxHeight, g_shapeAngle, std::int32_t{0},
+         // The reference-point list shows the point in force, not always its first entry.
+         return std::vector<BoxValue>{g_boxWidth, g_boxHeight, g_shapeAngle, std::int32_t{g_boxRefPoint},
                                       Switch(g_shapeByMouse)};
      }},
     {8, 149, "　多角形指定 ",

@@ -34,8 +34,9 @@ class OperationBox : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    // Dialog data exchange: the members into the controls, and the controls'
-    // values into the members (which also writes the settings they belong to).
+    // Dialog data exchange: the members into the controls, and, as the box
+    // goes, the controls' values into the members. The settings are written
+    // by the box's own fields as they are left or pressed, not here.
     virtual void ValuesToControls() = 0;
     virtual void ValuesFromControls() = 0;
 };

@@ -6,7 +6,6 @@
 #include "app/main_frame.h"
 #include "app/qt_translations.h"
 #include "app/splash_wnd.h"
-#include "dialogs/panels/picker_factory.h"
 #include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -87,7 +86,6 @@ bool CQuendol2App::InitInstance(const QStringList& arguments)
     // to the desktop by the installed .desktop file and MIME type, not here.
     document_ = std::make_unique<CQuendol2Doc>(userServices_);
     mainFrame_ = std::make_unique<CMainFrame>(*document_, recentFiles_);
-    mainFrame_->SetPickerFactory(MakePickerFactory(userServices_));
     BindCommands();
     qApp->installEventFilter(this);
 

@@ -235,6 +235,11 @@ void ApplySettingStartValues()
     ApplyPickerAndScreenStartValues();
 }
 
+std::int16_t CurrentPenCode()
+{
+    return std::int16_t(g_penIndex + 10 * g_lineStyle);
+}
+
 void AssignCp932Limited(std::string& target, std::string_view cp932, std::size_t maxBytes)
 {
     target.assign(TruncateCp932(cp932, maxBytes));

@@ -130,6 +130,9 @@ extern std::int32_t g_displayWidth;  // horizontal resolution of the view's devi
 extern std::int16_t g_cadDrawingMode;
 extern std::int16_t g_areaTableShown;
 
+// The pen code of new drafting elements: g_penIndex + 10 x g_lineStyle.
+std::int16_t CurrentPenCode();
+
 // Gives every setting its start value, group by group. Lengths whose start
 // value is the module take g_moduleSize as it is at this moment (910 at
 // start-up), so they keep that value when the settings file later changes the

@@ -25,6 +25,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kFaces{{
     {"MSPMINCHO", "IPAPMincho"},
 }};
 
+// One spelling of each face the table maps; "MS UI Gothic" has no
+// full-width spelling.
+constexpr std::array<std::string_view, 5> kDrawingFaces{
+    "ＭＳゴシック", "ＭＳ Ｐゴシック", "ＭＳ明朝", "ＭＳ Ｐ明朝", "MS UI Gothic",
+};
+
 bool IsValidUtf8(std::string_view text)
 {
     std::size_t i = 0;
@@ -87,4 +93,9 @@ std::string InstalledFontFamily(std::string_view faceName)
     const bool ascii =
         std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? utf8 : std::string(kDefaultFamily);
+}
+
+std::span<const std::string_view> DrawingFaceNames()
+{
+    return kDrawingFaces;
 }

@@ -3,6 +3,7 @@
 // (the IPA fonts).
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,3 +12,8 @@
 // faces in any of their spellings, "IPAGothic" for the empty name and for any
 // other Japanese (non-ASCII) face, and any other ASCII name unchanged.
 std::string InstalledFontFamily(std::string_view faceName);
+
+// The Windows Japanese faces that drawings name and the map above knows, as
+// their users spell them (UTF-8), so that font lists can offer them beside the
+// installed families.
+std::span<const std::string_view> DrawingFaceNames();

@@ -24,6 +24,7 @@ emf2svg
 fonts-ipafont-gothic
 fonts-ipafont-mincho
 fontconfig
+locales
 xvfb
 xauth
 "

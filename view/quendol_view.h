@@ -137,6 +137,15 @@ public:
     void OnEditUndo();
     // "キャンセル" of the context menus (32820, 32822): slot 10.
     void OnToolCancel();
+    // "汎用機能" (32780, general_tool_selection.cpp): slot 0, the switch to
+    // the general-tool picker, the general tool and mode chosen last, and
+    // the command's prompt.
+    void OnGeneralTools();
+    // "数値入力..." (32821, numeric_input.cpp): the numeric-input dialog with
+    // the label of the current tool's step; OK hands the number to slot 5
+    // (g_typedNumber, g_numberTyped), Cancel calls slot 10. g_clickCount is
+    // what it was before the dialog either way.
+    void OnNumericInput();
 
     // --- The view's own band (view_band.cpp).
     // 32818: arms the image band, with its prompt.

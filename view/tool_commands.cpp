@@ -20,7 +20,6 @@ constexpr ToolCommand kToolCommands[] = {
     {kCmdToolDelete, kPickerDelete, kToolDelete, 0, "削除対象の図形を選択してください。"},
 };
 
-constexpr int kGeneralToolPicker = 8;
 constexpr std::int32_t kCircleNumericModes[] = {0, 2, 3};
 constexpr std::int32_t kCircleModeAfterTwoClicks = 4;
 constexpr std::int32_t kPolygonNumericMode = 2;
@@ -29,13 +28,13 @@ constexpr std::int32_t kPolygonNumericMode = 2;
 
 bool PickerKindHasWindow(int pickerKind)
 {
-    return pickerKind >= 1 && pickerKind <= kGeneralToolPicker && pickerKind != kPickerDelete;
+    return pickerKind >= 1 && pickerKind <= kPickerGeneralTools && pickerKind != kPickerDelete;
 }
 
 std::optional<int> PickerKindOfTool(std::int32_t toolId)
 {
     if (toolId >= kToolSelect && toolId <= kToolDelete) return toolId;  // the floor-plan tools' own kinds
-    if (toolId >= kToolPoint && toolId <= kToolImage) return kGeneralToolPicker;
+    if (toolId >= kToolPoint && toolId <= kToolImage) return kPickerGeneralTools;
     if (toolId == kToolWall) return kPickerWall;
     return std::nullopt;
 }

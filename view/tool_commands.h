@@ -14,6 +14,7 @@
 // 9 none (wall).
 inline constexpr int kPickerNone = 0;
 inline constexpr int kPickerDelete = 7;
+inline constexpr int kPickerGeneralTools = 8;
 inline constexpr int kPickerWall = 9;
 // Whether a picker kind has a floating picker window.
 bool PickerKindHasWindow(int pickerKind);

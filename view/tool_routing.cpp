@@ -9,6 +9,7 @@
 #include "tools/shared_tool_state.h"
 #include "tools/tool_ids.h"
 #include "tools/tool_list.h"
+#include "view/general_tool_selection.h"
 #include "view/quendol_view.h"
 #include "view/tool_commands.h"
 
@@ -62,6 +63,9 @@ std::vector<CommandBinding> CQuendolView::ToolCommandBindings()
         {kCmdEditUndo, [this] { OnEditUndo(); }, {}},
         {kCmdNumericCancel, [this] { OnToolCancel(); }, {}},
         {kCmdRegisterCancel, [this] { OnToolCancel(); }, {}},
+        {kCmdToolGeneral, [this] { OnGeneralTools(); },
+         [](CommandUi& ui) { ui.checked = IsGeneralToolCurrent(g_currentToolId); }},
+        {kCmdNumericInput, [this] { OnNumericInput(); }, {}},
     };
     for (const ToolCommand& command : ToolCommands()) {
         bindings.push_back({command.commandId, [this, &command] { OnToolCommand(command); },
@@ -91,6 +95,9 @@ void CQuendolView::OnToolCancel()
 void CQuendolView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    // The view takes the focus before the tool sees the press, so that a
+    // field of the operation box that had it takes its value first.
+    setFocus(Qt::MouseFocusReason);
     if (event->button() == Qt::LeftButton) {
         OnLButtonDown(DeviceToLogical(event->position()), MouseFlags(*event));
     } else if (event->button() == Qt::RightButton) {

@@ -34,4 +34,7 @@ struct ViewDialogs {
     // folder and format chosen on OK.
     std::function<std::optional<PartsRegistrationChoice>(const std::filesystem::path& partsFolder)>
         partsRegistration;
+    // "数値入力": the number typed on OK; the label kind as NumericInputKind
+    // gives it (view/numeric_input.h).
+    std::function<std::optional<float>(std::int16_t labelKind)> numericInput;
 };

@@ -29,4 +29,7 @@ struct ViewNeighbours {
     // Shows a context menu at a point of the screen; its commands come back
     // to the view through the main window.
     std::function<void(const MenuPopup& menu, IntPoint screenPoint)> showContextMenu;
+    // Gives the keyboard focus to the first field of the numeric-entry box
+    // on show (the tools' Tab key).
+    std::function<void()> focusOperationBox;
 };

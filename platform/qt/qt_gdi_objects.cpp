@@ -101,6 +101,12 @@ QColor ToQColor(COLORREF colour)
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
+COLORREF ToColorRef(const QColor& colour)
+{
+    return RGB(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+               static_cast<std::uint8_t>(colour.blue()));
+}
+
 QPen ToQPen(const PenSpec& spec)
 {
     if (spec.style == PenStyle::Null) return QPen(Qt::NoPen);

@@ -11,6 +11,8 @@
 #include <QPen>
 
 QColor ToQColor(COLORREF colour);
+// The colour's red, green and blue; alpha is dropped.
+COLORREF ToColorRef(const QColor& colour);
 
 // Cosmetic pens (one pixel) get GDI's short style runs in device pixels: dash
 // 18 on 6 off, dot 3/3, dash-dot 9,6,3,6, dash-dot-dot 9,3,3,3,3,3. A

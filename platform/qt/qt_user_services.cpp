@@ -1,5 +1,7 @@
 #include "platform/qt/qt_user_services.h"
 
+#include "platform/qt/qt_gdi_objects.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -81,17 +83,6 @@ std::optional<SaveFileChoice> RunFileDialog(QWidget* parent, const FileDialogReq
     const int filter = int(names.indexOf(dialog.selectedNameFilter()));
     return SaveFileChoice{dialog.selectedFiles().constFirst().toStdString(),
                           std::size_t(std::max(filter, 0))};
-}
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-COLORREF ToColorRef(const QColor& colour)
-{
-    return RGB(static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-               static_cast<std::uint8_t>(colour.blue()));
 }
 
 }  // namespace

@@ -259,6 +259,7 @@ TEST_F(MainFrameTest, ClosePopupDestroysThePickerOfItsKind)
 
 TEST_F(MainFrameTest, OpenPopupShowsThePickerOfItsKindMadeOnceAndAgainWhenItWent)
 {
+    frame_->SetPickerFactory({});
     frame_->OpenPopup(2);  // no factory: nothing to show
     EXPECT_EQ(frame_->Popup(2), nullptr);
     std::vector<int> made;

@@ -74,7 +74,7 @@ TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
         {kCmdFileSendMail, "図面送信...", true},
         {kCmdFilePrintSetup, "プリンタの設定(&R)...", true},
         {kCmdToolSelect, "選択", true},
-        {kCmdToolGeneral, "汎用機能", false},  // no general-tool picker yet: unbound
+        {kCmdToolGeneral, "汎用機能", true},
         {kCmdAppExit, "アプリケーションの終了(&X)", true},
         {kCmdAppAbout, "バージョン情報 Quendol2(&A)...", true},
     };

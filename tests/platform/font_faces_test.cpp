@@ -30,3 +30,12 @@ TEST(InstalledFontFamily, MapsWindowsJapaneseFacesInEverySpelling)
         EXPECT_EQ(InstalledFontFamily(Utf8ToCp932(c.utf8)), c.family) << c.utf8 << " as cp932";
     }
 }
+
+TEST(DrawingFaceNames, AreFacesTheMapKnows)
+{
+    ASSERT_FALSE(DrawingFaceNames().empty());
+    for (const std::string_view face : DrawingFaceNames()) {
+        const std::string family = InstalledFontFamily(face);
+        EXPECT_EQ(family.rfind("IPA", 0), 0u) << face << " maps to " << family;
+    }
+}

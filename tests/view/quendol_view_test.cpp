@@ -150,9 +150,8 @@ TEST_F(QuendolViewTest, EveryCommandIsBoundOnce)
         kCmdHideTextBox,
         // The tool routing: keys, undo, the context menus' cancel, the tool commands.
         kCmdReturnKey, kCmdTabKey, kCmdDeleteKey, kCmdSelectAll, kCmdSelectAllKey, kCmdEditUndo,
-        kCmdNumericCancel, kCmdRegisterCancel};
-    for (int id = kCmdToolSelect; id <= kCmdToolDelete; ++id)
-        if (id != kCmdToolGeneral) expected.insert(id);
+        kCmdNumericCancel, kCmdRegisterCancel, kCmdNumericInput};
+    for (int id = kCmdToolSelect; id <= kCmdToolDelete; ++id) expected.insert(id);
     for (int i = 0; i < 3; ++i) expected.insert(32795 + i);
     for (int i = 0; i < 10; ++i) expected.insert({32798 + i, 32851 + i});
     EXPECT_EQ(ids, expected);
