@@ -45,30 +45,6 @@ protected:
         return *tools_.back();
     }
 
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* port = View().viewport();
-        QMouseEvent event(type, QPointF(at), QPointF(port->mapToGlobal(at)), button, buttons, modifiers);
-        QCoreApplication::sendEvent(port, &event);
-    }
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        Send(QEvent::MouseButtonPress, at, button, button);
-    }
-    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-    }
-    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
-    {
-        Send(QEvent::MouseMove, at, Qt::NoButton, buttons);
-    }
-    void Click(QPoint at)
-    {
-        Press(at);
-        Release(at);
-    }
     IntPoint LogicalOf(QPoint at)
     {
         const IntPoint scroll = View().GetScrollPosition();
