@@ -4,6 +4,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/grid_cursor.h"
+#include "tools/shared_tool_bodies.h"
 #include "tools/shared_tool_state.h"
 #include "tools/tool_ids.h"
 #include "tools/tool_prompts.h"
@@ -47,7 +48,7 @@ float CSetubiTool::PreviewAngle(WorldPoint at, WorldPoint to, std::int16_t refer
 void CSetubiTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
 {
     if (m_ropSaved) return;
-    g_savedRop2 = static_cast<std::int32_t>(v.ClientDc()->GetRop2());
+    SaveViewRasterOperation(v);
     m_ropSaved = 1;
 }
 

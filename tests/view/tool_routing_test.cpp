@@ -192,8 +192,10 @@ TEST_F(ToolRoutingTest, EachToolCommandMakesItsToolCurrentWithItsPromptAndRadioM
         EXPECT_EQ(g_currentToolId, c.id) << c.command;
         EXPECT_EQ(g_roomToolMode, c.roomMode) << c.command;
         EXPECT_EQ(g_toolSubMode, 0) << c.command;
-        ASSERT_EQ(prompts_.size(), 1u) << c.command;
-        EXPECT_EQ(prompts_[0].text, c.prompt) << c.command;
+        // The old tool may write its own prompt as it cancels (the
+        // equipment tool does): the new tool's comes last.
+        ASSERT_FALSE(prompts_.empty()) << c.command;
+        EXPECT_EQ(prompts_.back().text, c.prompt) << c.command;
         for (const Case& other : cases) {
             const bool marked = other.id == c.id && (c.id != kToolRoom || other.roomMode == g_roomToolMode);
             EXPECT_EQ(Update(other.command).checked, marked) << c.command << " marks " << other.command;
