@@ -56,11 +56,11 @@ EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<con
     return before ? before->next : m_entities.first();
 }
 
-bool CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
-                             std::span<const float> values, float widthValue)
+EntityRecord* CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
+                                      std::span<const float> values, float widthValue)
 {
-    if (RefuseAdding(input, values)) return false;
-    return AppendSymbolElement(input, colour, memberValue, values, widthValue) != nullptr;
+    if (RefuseAdding(input, values)) return nullptr;
+    return AppendSymbolElement(input, colour, memberValue, values, widthValue);
 }
 
 EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
@@ -76,14 +76,14 @@ EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORR
     return element;
 }
 
-bool CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
-                           COLORREF roomColour, float widthValue, float memberValue, float areaValue,
-                           float labelX, float labelY, float labelHeight, std::span<const std::int16_t> codes,
-                           std::span<const float> values)
+EntityRecord* CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
+                                    COLORREF roomColour, float widthValue, float memberValue, float areaValue,
+                                    float labelX, float labelY, float labelHeight,
+                                    std::span<const std::int16_t> codes, std::span<const float> values)
 {
-    if (RefuseAdding(input, values)) return false;
+    if (RefuseAdding(input, values)) return nullptr;
     EntityRecord* room = AppendEntity(input, codes, roomColour, values);
-    if (!room) return false;
+    if (!room) return nullptr;
     modified_ = true;
     room->memberValue = memberValue;
     room->widthValue = widthValue;
@@ -95,7 +95,7 @@ bool CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& input, COL
     if (!label.empty()) AddRoomLabel(*room, label, labelX, labelY, labelHeight);
     // After the label, so that the room's children stay right behind it.
     if (g_cadDrawingMode) RebuildOutlinesInStep(room);
-    return true;
+    return room;
 }
 
 void CQuendol2Doc::AddRoomOutline(const EntityInput& roomInput, std::span<const float> values,
@@ -117,18 +117,18 @@ void CQuendol2Doc::AddRoomLabel(EntityRecord& room, std::string_view label, floa
     m_entities.AddChildEntity(CATEGORY_ROOM, input, kLabelCodes, 0, values, label, g_fontName, &room);
 }
 
-bool CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
-                              std::span<const float> values, float widthValue)
+EntityRecord* CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
+                                       std::span<const float> values, float widthValue)
 {
-    if (RefuseAdding(input, values)) return false;
+    if (RefuseAdding(input, values)) return nullptr;
     EntityRecord* equipment = AppendEntity(input, {}, colour, values);
-    if (!equipment) return false;
+    if (!equipment) return nullptr;
     modified_ = true;
     equipment->memberValue = memberValue;
     equipment->widthValue = widthValue;
     // Equipment and its figures get no snap points.
     BuildFixtureChildren(m_entities, *equipment);
-    return true;
+    return equipment;
 }
 
 bool CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes,

@@ -101,22 +101,27 @@ public:
     // figures are built from its values) with
     // "図面で扱える範囲を超える座標を含むため、追加できません。", adding nothing
     // then; else appends the element last in the list with its children, and
-    // marks the drawing modified. True when the element was added. They leave
-    // the undo step to the caller, who closed the previous one
-    // (EntityList::CommitOperation).
+    // marks the drawing modified. They leave the undo step to the caller, who
+    // closed the previous one (EntityList::CommitOperation).
+    // AddEntity, AddRoom and AddFixture return the element they appended, or
+    // null when they added nothing: the list's last element need not be one
+    // of its children (a CAD-drawing rebuild appends outlines of other rooms
+    // and walls after a room), nor, after a refusal, anything new.
     // Walls, pillars, doors and windows, stairs and the area table.
-    bool AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
-                   std::span<const float> values, float widthValue);
+    EntityRecord* AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
+                            std::span<const float> values, float widthValue);
     // A room with its outline band (outside CAD-drawing mode) and, for a
     // non-empty label (CP932), its label text.
-    bool AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour, COLORREF roomColour,
-                 float widthValue, float memberValue, float areaValue, float labelX, float labelY,
-                 float labelHeight, std::span<const std::int16_t> codes, std::span<const float> values);
+    EntityRecord* AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
+                          COLORREF roomColour, float widthValue, float memberValue, float areaValue,
+                          float labelX, float labelY, float labelHeight, std::span<const std::int16_t> codes,
+                          std::span<const float> values);
     // Equipment (kind 140): values x, y, angle; subkind category x 100 + item;
     // attr the reference point.
-    bool AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
-                    std::span<const float> values, float widthValue);
-    // A copy of an element that carries a text (CP932 text and font).
+    EntityRecord* AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
+                             std::span<const float> values, float widthValue);
+    // A copy of an element that carries a text (CP932 text and font); true
+    // when it was added.
     bool AddTextEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                        std::span<const float> values, std::string_view text, std::string_view fontName);
     // The outline band of `room` (kind 27, category 1): nothing when the

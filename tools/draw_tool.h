@@ -148,8 +148,9 @@ public:
     // onto the view with the label's upper-left corner at device (x, y); the
     // same call again restores the view.
     static void DrawXorLabel(CQuendolView& v, int x, int y, std::string_view text);
-    // Steps back one clicked point: wipes the rubber line and the last fixed
-    // edge, and moves the band's anchor to the point before.
+    // Steps back one clicked point: wipes the rubber line (when
+    // g_rubberBandShown says one is on screen, clearing the flag) and the
+    // last fixed edge, and moves the band's anchor to the point before.
     void RemoveLastVertex(CQuendolView& v);
     // The snap marker at m_markerPoint in m_markerColour, inverting; the
     // shape is kept, so that Deactivate wipes what was drawn.

@@ -71,7 +71,10 @@ void CDrawTool::DrawClickedPolyline(CQuendolView& v)
 void CDrawTool::RemoveLastVertex(CQuendolView& v)
 {
     InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
-    draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+    // The band, when one is on screen (a click wipes it, and the next move
+    // draws it): wiping one that is not there would draw it.
+    if (g_rubberBandShown == 1) draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+    g_rubberBandShown = 0;
     if (g_clickCount <= 1) {
         g_clickCount = 0;
         return;

@@ -1,8 +1,13 @@
 #include "tools/tool_list.h"
 
 #include "tools/draw_tool.h"
+#include "tools/equipment_tool.h"
+#include "tools/pillar_tool.h"
+#include "tools/room_tool.h"
 #include "tools/shared_tool_state.h"
+#include "tools/stairs_tool.h"
 #include "tools/tool_shells.h"
+#include "tools/wall_tool.h"
 
 std::vector<CDrawTool*> g_toolList;
 

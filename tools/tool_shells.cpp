@@ -22,30 +22,9 @@ CSelectTool::CSelectTool() : CDrawTool(kToolSelect)
 {
     g_rubberBandShown = 0;
 }
-CRoomTool::CRoomTool() : CDrawTool(kToolRoom)
-{
-    ClearClicksAndBand();
-}
-CHashiraTool::CHashiraTool() : CDrawTool(kToolPillar)
-{
-    ClearClicks();
-}
-CWallTool::CWallTool() : CDrawTool(kToolWall)
-{
-    ClearClicksAndBand();
-}
 CTateguTool::CTateguTool() : CDrawTool(kToolFitting)
 {
     ClearClicksAndBand();
-}
-CStairsTool::CStairsTool() : CDrawTool(kToolStairs)
-{
-    ClearClicksAndBand();
-}
-CSetubiTool::CSetubiTool() : CDrawTool(kToolEquipment)
-{
-    ClearClicks();
-    g_previewShown = 0;
 }
 CInportTool::CInportTool() : CDrawTool(kToolParts)
 {

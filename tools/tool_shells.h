@@ -6,34 +6,14 @@
 
 #include "tools/draw_tool.h"
 
-// Floor-plan tools and the select tool.
+// The select tool and the floor-plan tools not yet built.
 class CSelectTool : public CDrawTool {
 public:
     CSelectTool();
 };
-class CRoomTool : public CDrawTool {
-public:
-    CRoomTool();
-};
-class CHashiraTool : public CDrawTool {  // pillars
-public:
-    CHashiraTool();
-};
-class CWallTool : public CDrawTool {
-public:
-    CWallTool();
-};
 class CTateguTool : public CDrawTool {  // doors and windows
 public:
     CTateguTool();
-};
-class CStairsTool : public CDrawTool {
-public:
-    CStairsTool();
-};
-class CSetubiTool : public CDrawTool {  // equipment
-public:
-    CSetubiTool();
 };
 class CInportTool : public CDrawTool {  // parts placement
 public:

@@ -84,6 +84,36 @@ TEST_F(AddServicesTest, AProtectedDrawingRefusesEveryServiceWithItsMessageOnce)
     }
 }
 
+TEST_F(AddServicesTest, EachServiceReturnsTheElementItAppendedAndNullWhenItAddedNothing)
+{
+    const float values[] = {0, 0, 1820, 0, 1820, 910, 0, 910};
+    EntityRecord* pillar = Doc().AddEntity({EK_PILLAR, 0, 0, 0, 0, 0, 4}, 0, 2400.0f, values, 900.0f);
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_EQ(pillar->kind, EK_PILLAR);
+    EXPECT_EQ(Doc().m_entities.last()->parent, pillar);
+    EntityRecord* basin = Doc().AddFixture({EK_EQUIPMENT, 100, 0, 0, 0, 0, 5}, 0, 500.0f, values, 900.0f);
+    ASSERT_NE(basin, nullptr);
+    EXPECT_EQ(basin->kind, EK_EQUIPMENT);
+    EXPECT_EQ(Doc().m_entities.last()->parent, basin);
+
+    // In CAD-drawing mode the outlines of every wall and room are built again
+    // after a room: a room inside a ring of walls gets no outline of its own,
+    // and the list's last element is a wall's.
+    AddWall({0, 0, 3640, 0, 3640, 3640, 0, 3640, 0, 0});
+    g_cadDrawingMode = 1;
+    EntityRecord* room = AddRectRoom(0, 0, 3640, 3640, 0, 1.0f, "");
+    g_cadDrawingMode = 0;
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->kind, EK_ROOM_RECT);
+    EXPECT_EQ(room->values[0], 0.0f);
+    EXPECT_NE(Doc().m_entities.last()->parent, room);
+
+    Doc().m_protection = kWriteProhibited;
+    EXPECT_EQ(Doc().AddEntity({EK_WALL, 0, 0, 0, 0, 0, 4}, 0, 2400.0f, values, 150.0f), nullptr);
+    EXPECT_EQ(Doc().AddFixture({EK_EQUIPMENT, 100, 0, 0, 0, 0, 5}, 0, 500.0f, values, 900.0f), nullptr);
+    EXPECT_EQ(AddRectRoom(0, 0, 1000, 1000), nullptr);
+}
+
 TEST_F(AddServicesTest, AWashbasinGetsItsTwoPaintFillsAndOutlineTurnedAndPlaced)
 {
     g_allowForWallThickness = 0;

@@ -65,23 +65,20 @@ protected:
         const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
         const float values[] = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
         const EntityInput input{EK_ROOM_RECT, 1, 11, roomType, floor, 0, 10};
-        doc_->AddRoom(label, input, g_wallColour, 0xD2FFFF, g_wallWidth, 2400.0f, area, x + w / 2, y + h / 2,
-                      300.0f, codes, values);
-        return LastOwner();
+        return doc_->AddRoom(label, input, g_wallColour, 0xD2FFFF, g_wallWidth, 2400.0f, area, x + w / 2,
+                             y + h / 2, 300.0f, codes, values);
     }
     // A wall through the points (x, y pairs) of width `width`.
     EntityRecord* AddWall(std::vector<float> points, float width = 150.0f)
     {
         const EntityInput input{EK_WALL, 0, 0, 2, 0, 0, std::int16_t(points.size())};
-        doc_->AddEntity(input, g_wallColour, 2400.0f, points, width);
-        return LastOwner();
+        return doc_->AddEntity(input, g_wallColour, 2400.0f, points, width);
     }
     // An area table at (x, y) with rows of 400.
     EntityRecord* AddAreaTable(float x, float y)
     {
         const float values[] = {x, y, x + 3600.0f, y + 800.0f, 400.0f, 0.0f};
-        doc_->AddEntity({EK_AREA_TABLE, 0, 0, 0, 0, 0, 6}, 0x123456, 2400.0f, values, 150.0f);
-        return LastOwner();
+        return doc_->AddEntity({EK_AREA_TABLE, 0, 0, 0, 0, 0, 6}, 0x123456, 2400.0f, values, 150.0f);
     }
 
     ScriptedUserServices services_;

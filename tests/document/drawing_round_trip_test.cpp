@@ -99,34 +99,37 @@ TEST_F(DrawingRoundTripTest, ElementsAtTheBoundsComeBackAndThosePastThemAreNever
          false, false},
         {"wall at the bounds",
          [&] {
-             return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallAt, 150.0f);
+             return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallAt, 150.0f) != nullptr;
          },
          true, false},
         {"wall past the bound",
          [&] {
-             return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallPast, 150.0f);
+             return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallPast, 150.0f) != nullptr;
          },
          false, true},
         {"door past the bound",
          [&] {
-             return Doc().AddEntity({EK_FITTING_SWING, 0, 1, 0, 0, 0, 4}, 0, 2400.0f, wallPast, 150.0f);
+             return Doc().AddEntity({EK_FITTING_SWING, 0, 1, 0, 0, 0, 4}, 0, 2400.0f, wallPast, 150.0f) !=
+                    nullptr;
          },
          false, true},
         {"equipment past the bound",
          [&] {
-             return Doc().AddFixture({EK_EQUIPMENT, 100, 0, 0, 0, 0, 3}, 0, 500.0f, text, 900.0f);
+             return Doc().AddFixture({EK_EQUIPMENT, 100, 0, 0, 0, 0, 3}, 0, 500.0f, text, 900.0f) != nullptr;
          },
          false, true},
         {"room at the bound",
          [&] {
              const EntityInput input{EK_ROOM_RECT, 1, 11, 2, 0, 0, 8};
-             return Doc().AddRoom("", input, 0, 0xD2FFFF, 120.0f, 2400.0f, 0, 0, 0, 300, roomCodes, room);
+             return Doc().AddRoom("", input, 0, 0xD2FFFF, 120.0f, 2400.0f, 0, 0, 0, 300, roomCodes, room) !=
+                    nullptr;
          },
          true, false},
         {"room past the bound",
          [&] {
              const EntityInput input{EK_ROOM_RECT, 1, 11, 2, 0, 0, 8};
-             return Doc().AddRoom("", input, 0, 0xD2FFFF, 120.0f, 2400.0f, 0, 0, 0, 300, roomCodes, roomPast);
+             return Doc().AddRoom("", input, 0, 0xD2FFFF, 120.0f, 2400.0f, 0, 0, 0, 300, roomCodes,
+                                  roomPast) != nullptr;
          },
          false, true},
         {"text past the bound",

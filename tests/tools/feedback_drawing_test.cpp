@@ -215,15 +215,17 @@ TEST_F(FeedbackDrawingTest, SteppingBackWipesTheBandAndTheLastEdge)
 
     t.RemoveLastVertex(View());
     EXPECT_EQ(g_clickCount, 2);
+    EXPECT_EQ(g_rubberBandShown, 0);
     EXPECT_EQ(t.m_anchor, View().WorldToLogical(t.m_x[1], t.m_y[1]));
     EXPECT_EQ(t.m_current, t.m_anchor);
-    // What is left is the first edge alone.
-    t.DrawClickedPolyline(View());
+    // No band since: the next step back wipes only the edge.
+    t.RemoveLastVertex(View());
+    EXPECT_EQ(g_clickCount, 1);
     EXPECT_EQ(View().BackBuffer(), before);
 
-    g_clickCount = 1;
     t.RemoveLastVertex(View());
     EXPECT_EQ(g_clickCount, 0);
+    EXPECT_EQ(View().BackBuffer(), before);
 }
 
 TEST_F(FeedbackDrawingTest, DeactivateWipesTheMarkerInTheShapeItWasDrawnIn)

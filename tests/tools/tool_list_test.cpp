@@ -1,8 +1,13 @@
 #include "recording_tool.h"
 
+#include "tools/equipment_tool.h"
+#include "tools/pillar_tool.h"
+#include "tools/room_tool.h"
+#include "tools/stairs_tool.h"
 #include "tools/tool_ids.h"
 #include "tools/tool_list.h"
 #include "tools/tool_shells.h"
+#include "tools/wall_tool.h"
 
 #include <gtest/gtest.h>
 

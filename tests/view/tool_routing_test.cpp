@@ -47,30 +47,6 @@ protected:
         return *tools_.back();
     }
 
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* port = View().viewport();
-        QMouseEvent event(type, QPointF(at), QPointF(port->mapToGlobal(at)), button, buttons, modifiers);
-        QCoreApplication::sendEvent(port, &event);
-    }
-    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        Send(QEvent::MouseButtonPress, at, button, button);
-    }
-    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-    }
-    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
-    {
-        Send(QEvent::MouseMove, at, Qt::NoButton, buttons);
-    }
-    void Click(QPoint at)
-    {
-        Press(at);
-        Release(at);
-    }
     IntPoint LogicalOf(QPoint at)
     {
         const IntPoint scroll = View().GetScrollPosition();
@@ -218,8 +194,10 @@ TEST_F(ToolRoutingTest, EachToolCommandMakesItsToolCurrentWithItsPromptAndRadioM
         EXPECT_EQ(g_currentToolId, c.id) << c.command;
         EXPECT_EQ(g_roomToolMode, c.roomMode) << c.command;
         EXPECT_EQ(g_toolSubMode, 0) << c.command;
-        ASSERT_EQ(prompts_.size(), 1u) << c.command;
-        EXPECT_EQ(prompts_[0].text, c.prompt) << c.command;
+        // The old tool may write its own prompt as it cancels (the
+        // equipment tool does): the new tool's comes last.
+        ASSERT_FALSE(prompts_.empty()) << c.command;
+        EXPECT_EQ(prompts_.back().text, c.prompt) << c.command;
         for (const Case& other : cases) {
             const bool marked = other.id == c.id && (c.id != kToolRoom || other.roomMode == g_roomToolMode);
             EXPECT_EQ(Update(other.command).checked, marked) << c.command << " marks " << other.command;

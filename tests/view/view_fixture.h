@@ -1,13 +1,15 @@
 // A view on a fresh document, shown off screen in a window of 1000 x 500,
 // after its first update. Resets of the current tool are counted, and the
 // prompts, cursor positions and grid-combo refills it hands the frame are
-// kept.
+// kept. Mouse messages reach it as the window system sends them.
 #pragma once
 
 #include "document/document_fixture.h"
 #include "view/quendol_view.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <memory>
 #include <string>
@@ -64,6 +66,32 @@ protected:
 
     // Where a world point lands in the window.
     IntPoint DevicePoint(float wx, float wy) { return View().LogicalToDevice(View().WorldToLogical(wx, wy)); }
+
+    // Mouse messages at a point of the window.
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* port = View().viewport();
+        QMouseEvent event(type, QPointF(at), QPointF(port->mapToGlobal(at)), button, buttons, modifiers);
+        QCoreApplication::sendEvent(port, &event);
+    }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonPress, at, button, button);
+    }
+    void Release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        Send(QEvent::MouseMove, at, Qt::NoButton, buttons);
+    }
+    void Click(QPoint at)
+    {
+        Press(at);
+        Release(at);
+    }
 
     struct Prompt {
         std::string text;

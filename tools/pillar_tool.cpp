@@ -1,0 +1,52 @@
+#include "tools/pillar_tool.h"
+
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
+#include "tools/shared_tool_bodies.h"
+#include "tools/shared_tool_state.h"
+#include "tools/tool_ids.h"
+#include "view/entity_dispatch.h"
+#include "view/quendol_view.h"
+
+namespace {
+
+// The pick's kind filter: any figure while snapping is on; with it off a
+// kind that no figure has, so that the pick finds nothing.
+constexpr int kPickAnyKind = 0;
+constexpr int kPickNothing = -999;
+
+}  // namespace
+
+CHashiraTool::CHashiraTool() : CDrawTool(kToolPillar)
+{
+    g_clickCount = 0;
+}
+
+void CHashiraTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint p)
+{
+    SaveViewRasterOperation(v);
+    m_anchor = m_current = p;
+}
+
+int CHashiraTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
+{
+    WorldPoint at;
+    if (!v.PickEntity(g_snapEnabled != 0 ? kPickAnyKind : kPickNothing, p.x, p.y, at.x, at.y))
+        at = v.LogicalToWorld(p.x, p.y);
+    CQuendol2Doc& document = v.GetDocument();
+    document.m_entities.CommitOperation(document.m_snapPoints);
+    const EntityInput input{EK_PILLAR,
+                            g_pillarKind,
+                            0,
+                            std::int16_t(g_lineStyle * 10 + g_pillarPen),
+                            std::int16_t(v.m_currentFloor),
+                            std::int16_t(v.m_currentLayer),
+                            4};
+    const float values[] = {at.x, at.y, g_pillarSize, 0.0f};
+    if (const EntityRecord* pillar =
+            document.AddEntity(input, 0, g_memberDefaultValue, values, g_stairsWidth)) {
+        DrawEntityWithSymbolParts(v, *v.ClientDc(), pillar, kDrawNormal);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+// What the room tool makes of a preset and an outline: the tatami number,
+// the label, the attr, the order of the outline's points and the test of a
+// new edge against the edges before it. Coordinates are world millimetres,
+// texts CP932.
+#pragma once
+
+#include "formats/room_presets_file.h"
+#include "view/view_coordinates.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The floor area of one tatami mat (帖), in square millimetres.
+inline constexpr double kTatamiArea = 1656200.0;
+inline constexpr char kTatamiUnit[] = "\x92\x9f";  // 帖
+
+// The preset that g_currentRoomPreset names in g_roomPresetList; null when
+// the list has no such entry (an empty list when "roominfo" could not be
+// made).
+const RoomPreset* CurrentRoomPreset();
+
+// "%0.1f" of the area in tatami, trailing zeros and point removed: 6.0
+// gives "6", 4.5 stays. As long as the area needs: no field to overrun.
+std::string TatamiNumber(double areaMm2);
+// The room's label by the preset's draw-name flag and size mode (1 the
+// tatami number, 2 the number and 帖): the name, the name with the number,
+// with the number and 帖, the number alone, with 帖, or nothing.
+std::string RoomLabelText(const RoomPreset& preset, double areaMm2);
+// 100 x fill option + 10 x draw-name flag + size mode.
+std::int16_t RoomAttr(const RoomPreset& preset);
+
+// Puts the outline's points in the order rooms are stored, reversing them
+// when the turn from point 0 to point 1 about the centre of their bounding
+// box is counter-clockwise or none. A rectangle from its lower left corner
+// up, right, down and back is kept as it is.
+void OrientOutline(std::span<float> xs, std::span<float> ys);
+
+// Whether the edge from the last of the points to `to` crosses one of the
+// edges between them, the edge that ends at the last point left out: the
+// lines' crossing lies on both segments, within 0.5 mm. Parallel and
+// degenerate pairs do not cross. With skipFirstEdge the edge from point 0,
+// which a closing edge meets at its end, is left out too.
+bool EdgeCrossesOutline(std::span<const float> xs, std::span<const float> ys, WorldPoint to,
+                        bool skipFirstEdge);

@@ -1,0 +1,31 @@
+#include "tools/shared_tool_bodies.h"
+
+#include "platform/qt/qt_device_context.h"
+#include "tools/draw_tool.h"
+#include "tools/inverting_draw.h"
+#include "tools/shared_tool_state.h"
+#include "view/quendol_view.h"
+
+void SaveViewRasterOperation(CQuendolView& v)
+{
+    g_savedRop2 = static_cast<std::int32_t>(v.ClientDc()->GetRop2());
+}
+
+void DrawStoredAnchorRectangle(CDrawTool& tool, CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    InvertingDraw draw(v, PenStyle::Solid, tool.m_rubberColour);
+    const IntPoint a = tool.m_anchor;
+    const IntPoint c = tool.m_current;
+    const IntPoint corners[] = {a, {c.x, a.y}, c, {a.x, c.y}, a};
+    draw.Dc().Polyline(corners);
+}
+
+void WipeRubberLine(CDrawTool& tool, CQuendolView& v)
+{
+    if (g_rubberBandShown == 0) return;
+    // With the flag down the band's call draws it once more, which wipes it.
+    g_rubberBandShown = 0;
+    tool.DrawRubberBandLine(v, tool.m_current);
+    g_rubberBandShown = 0;
+}

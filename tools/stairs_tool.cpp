@@ -1,0 +1,76 @@
+#include "tools/stairs_tool.h"
+
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
+#include "tools/corner_chain.h"
+#include "tools/shared_tool_bodies.h"
+#include "tools/shared_tool_state.h"
+#include "tools/tool_ids.h"
+#include "view/entity_dispatch.h"
+#include "view/quendol_view.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr char kIdlePrompt[] = "階段を作図します。開始位置をクリックしてください。";
+
+}  // namespace
+
+CStairsTool::CStairsTool() : CDrawTool(kToolStairs)
+{
+    g_clickCount = 0;
+    g_rubberBandShown = 0;
+}
+
+void CStairsTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    SaveViewRasterOperation(v);
+}
+
+int CStairsTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
+{
+    return ChainButtonUp(*this, m_finished, v, p, [&] { AddStairs(v); });
+}
+
+void CStairsTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
+{
+    FollowChainCursor(*this, v, p);
+}
+
+void CStairsTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    StepBackChain(*this, v, kIdlePrompt);
+}
+
+void CStairsTool::AddPoint(CQuendolView& v, IntPoint p)
+{
+    AddChainCorner(*this, m_finished, v, p);
+}
+
+void CStairsTool::AddStairs(CQuendolView& v)
+{
+    WipeChain(*this, v, kIdlePrompt);
+    CQuendol2Doc& document = v.GetDocument();
+    document.m_entities.CommitOperation(document.m_snapPoints);
+    const int count = std::clamp(g_clickCount, 0, kMaxClickedPoints);
+    std::vector<float> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(m_x[i]);
+        values.push_back(m_y[i]);
+    }
+    const EntityInput input{g_stairsType == 0 ? EK_STAIRS_A : EK_STAIRS_B,
+                            std::int16_t(10 * g_allowForWallThickness + g_stairsSubtype),
+                            g_pickerItem,
+                            0,
+                            std::int16_t(v.m_currentFloor),
+                            std::int16_t(v.m_currentLayer),
+                            std::int16_t(values.size())};
+    m_finished = 0;
+    g_clickCount = 0;
+    if (const EntityRecord* stairs =
+            document.AddEntity(input, 0, g_memberDefaultValue, values, g_stairsWidth))
+        DrawEntityWithSymbolParts(v, *v.ClientDc(), stairs, kDrawNormal);
+}
