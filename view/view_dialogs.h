@@ -17,10 +17,26 @@ struct LayerDisplayStates {
     friend bool operator==(const LayerDisplayStates&, const LayerDisplayStates&) = default;
 };
 
+// The distances of a door or window on a room edge ("建具距離指定"), in mm.
+struct FittingDistances {
+    float startDistance = 0.0f;
+    float length = 0.0f;
+};
+// The distances of an opening laid along a room's walls.
+struct OpeningDistances {
+    float startDistance = 0.0f;
+    float lengthFromEndWall = 0.0f;
+    std::int32_t wallsSpanned = 0;
+};
+
 struct ViewDialogs {
     // "レイヤ設定": the states on OK.
     std::function<std::optional<LayerDisplayStates>(const LayerDisplayStates&)> layerSettings;
     // "モジュール値設定": edits the settings record's module, showing the
     // drawing's module beside it; the edited value on OK.
     std::function<std::optional<float>(float settingsModule, float drawingModule)> moduleValue;
+    // The door and window tool's distance dialogs, run from a double click on
+    // a room edge: the distances on OK.
+    std::function<std::optional<FittingDistances>()> fittingDistances;
+    std::function<std::optional<OpeningDistances>()> openingDistances;
 };
