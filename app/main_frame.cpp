@@ -8,6 +8,8 @@
 #include "app/msg_operate_dlg.h"
 #include "app/operation_bar.h"
 #include "app/splash_wnd.h"
+#include "dialogs/panels/kaikou2_dlg.h"
+#include "dialogs/panels/kaikou_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
@@ -81,6 +83,10 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     neighbours.showContextMenu = [&frame](const MenuPopup& menu, IntPoint at) {
         frame.ShowContextMenu(menu, QPoint(at.x, at.y));
     };
+    ViewDialogs& dialogs = view.Dialogs();
+    UserServices& services = view.GetDocument().GetUserServices();
+    dialogs.fittingDistances = [&services, &frame] { return RunKaikouDlg(services, &frame); };
+    dialogs.openingDistances = [&services, &frame] { return RunKaikou2Dlg(services, &frame); };
 }
 
 }  // namespace
