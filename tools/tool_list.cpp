@@ -2,6 +2,7 @@
 
 #include "tools/draw_tool.h"
 #include "tools/shared_tool_state.h"
+#include "tools/tategu_tool.h"
 #include "tools/tool_shells.h"
 
 std::vector<CDrawTool*> g_toolList;

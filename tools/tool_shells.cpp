@@ -34,10 +34,6 @@ CWallTool::CWallTool() : CDrawTool(kToolWall)
 {
     ClearClicksAndBand();
 }
-CTateguTool::CTateguTool() : CDrawTool(kToolFitting)
-{
-    ClearClicksAndBand();
-}
 CStairsTool::CStairsTool() : CDrawTool(kToolStairs)
 {
     ClearClicksAndBand();

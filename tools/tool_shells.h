@@ -23,10 +23,6 @@ class CWallTool : public CDrawTool {
 public:
     CWallTool();
 };
-class CTateguTool : public CDrawTool {  // doors and windows
-public:
-    CTateguTool();
-};
 class CStairsTool : public CDrawTool {
 public:
     CStairsTool();

@@ -2,6 +2,7 @@
 
 #include "tools/tool_ids.h"
 #include "tools/tool_list.h"
+#include "tools/tategu_tool.h"
 #include "tools/tool_shells.h"
 
 #include <gtest/gtest.h>
