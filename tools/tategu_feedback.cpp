@@ -71,7 +71,8 @@ void CTateguTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 
 void CTateguTool::EraseRubberLine(CQuendolView& v)
 {
-    if (g_rubberBandShown == 1) {
+    // Without a point held the flag may be another tool's, left as it was.
+    if (g_rubberBandShown == 1 && g_clickCount > 0) {
         InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
         draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
     }
