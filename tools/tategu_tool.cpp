@@ -1,6 +1,5 @@
 #include "tools/tategu_tool.h"
 
-#include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/shared_tool_state.h"
