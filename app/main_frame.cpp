@@ -8,9 +8,11 @@
 #include "app/msg_operate_dlg.h"
 #include "app/operation_bar.h"
 #include "app/splash_wnd.h"
-#include "dialogs/panels/picker_factory.h"
 #include "dialogs/panels/input_num_dlg.h"
+#include "dialogs/panels/kaikou2_dlg.h"
+#include "dialogs/panels/kaikou_dlg.h"
 #include "dialogs/panels/operation_box_widget.h"
+#include "dialogs/panels/picker_factory.h"
 #include "dialogs/panels/pop_entity_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -87,6 +89,10 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
         frame.ShowContextMenu(menu, QPoint(at.x, at.y));
     };
     neighbours.focusOperationBox = [&frame] { frame.FocusOperationBox(); };
+    ViewDialogs& dialogs = view.Dialogs();
+    UserServices& services = view.GetDocument().GetUserServices();
+    dialogs.fittingDistances = [&services, &frame] { return RunKaikouDlg(services, &frame); };
+    dialogs.openingDistances = [&services, &frame] { return RunKaikou2Dlg(services, &frame); };
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tools/room_tool.h"
 #include "tools/shared_tool_state.h"
 #include "tools/stairs_tool.h"
+#include "tools/tategu_tool.h"
 #include "tools/tool_shells.h"
 #include "tools/wall_tool.h"
 

@@ -22,10 +22,6 @@ CSelectTool::CSelectTool() : CDrawTool(kToolSelect)
 {
     g_rubberBandShown = 0;
 }
-CTateguTool::CTateguTool() : CDrawTool(kToolFitting)
-{
-    ClearClicksAndBand();
-}
 CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();

@@ -11,10 +11,6 @@ class CSelectTool : public CDrawTool {
 public:
     CSelectTool();
 };
-class CTateguTool : public CDrawTool {  // doors and windows
-public:
-    CTateguTool();
-};
 class CInportTool : public CDrawTool {  // parts placement
 public:
     CInportTool();

@@ -94,6 +94,7 @@ void CQuendolView::FullRedraw()
     }
     m_eraseBackground = 0;
     m_redrawMode = 0;
+    ++repaints_;
     viewport()->update();
 }
 
@@ -104,6 +105,7 @@ void CQuendolView::InvalidateView()
     EraseBackground();
     QtDeviceContext dc(backBuffer_, GetScrollPosition());
     OnDraw(dc);
+    ++repaints_;
     viewport()->update();
 }
 

@@ -78,6 +78,10 @@ public:
     std::unique_ptr<QtDeviceContext> ClientDc();
     std::unique_ptr<QtDeviceContext> PreparedDc();
     const QImage& BackBuffer() const { return backBuffer_; }
+    // How many times the whole back buffer was painted anew (full redraws,
+    // invalidations, scrolls, zooms): a tool whose inverting figures were on
+    // it knows from a change that they are gone.
+    std::uint64_t RepaintCount() const { return repaints_; }
     QLineEdit* TextEdit() const { return m_textEdit; }
 
     // --- Paint pass (view_paint.cpp): the whole drawing onto dc in its fixed
@@ -184,6 +188,13 @@ public:
     bool PrintTo(QPrinter& printer);
     QPrinter& Printer();
 
+    // The mouse capture: while the view holds it, the left button's release
+    // reaches the current tool. A button-down takes it and the release gives
+    // it back; a tool whose double click stands for a second click takes it
+    // there, and gives it up when it opens a dialog that ends the click.
+    void SetCapture() { mouseCaptured_ = true; }
+    void ReleaseCapture() { mouseCaptured_ = false; }
+
     // --- The view's band and mouse state.
     std::int32_t m_mouseMode = 0;  // 0 mouse to the current tool, 1 band armed, 2 band being dragged
     std::int32_t m_bandPurpose = kBandZoom;
@@ -246,5 +257,6 @@ private:
     bool renderOnScroll_ = true;
     // The view holds the mouse from a left button-down to its button-up.
     bool mouseCaptured_ = false;
+    std::uint64_t repaints_ = 0;
     int bandCursor_ = 0;  // the cursor resource on show; 0 the default
 };

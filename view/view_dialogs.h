@@ -23,6 +23,17 @@ struct PartsRegistrationChoice {
     std::filesystem::path folder;
     std::int32_t format = 0;  // 0 DXF, 1 TRL, 2 JWW
 };
+// The distances of a door or window on a room edge ("建具距離指定"), in mm.
+struct FittingDistances {
+    float startDistance = 0.0f;
+    float length = 0.0f;
+};
+// The distances of an opening laid along a room's walls.
+struct OpeningDistances {
+    float startDistance = 0.0f;
+    float lengthFromEndWall = 0.0f;
+    std::int32_t wallsSpanned = 0;
+};
 
 struct ViewDialogs {
     // "レイヤ設定": the states on OK.
@@ -37,4 +48,8 @@ struct ViewDialogs {
     // "数値入力": the number typed on OK; the label kind as NumericInputKind
     // gives it (view/numeric_input.h).
     std::function<std::optional<float>(std::int16_t labelKind)> numericInput;
+    // The door and window tool's distance dialogs, run from a double click on
+    // a room edge: the distances on OK.
+    std::function<std::optional<FittingDistances>()> fittingDistances;
+    std::function<std::optional<OpeningDistances>()> openingDistances;
 };

@@ -9,13 +9,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-const std::array<FittingButton, kFittingCount> kFittingButtons = {{
-    {1054, 120, 0}, {1055, 120, 1}, {1057, 120, 2}, {1058, 120, 3}, {1059, 121, 0}, {1060, 121, 1},
-    {1061, 121, 2}, {1062, 121, 3}, {1063, 122, 0}, {1064, 122, 1}, {1065, 122, 2}, {1066, 122, 3},
-    {1067, 122, 4}, {1068, 123, 0}, {1069, 124, 0}, {1070, 124, 1}, {1071, 125, 0}, {1072, 125, 1},
-    {1073, 125, 2}, {1074, 125, 3}, {1075, 125, 4}, {1076, 125, 5}, {1077, 125, 6}, {1078, 125, 7},
-}};
-
 namespace {
 
 constexpr QSize kIconSize(48, 36);
@@ -26,7 +19,7 @@ constexpr float kOpening = 910.0f;
 constexpr float kWall = 150.0f;
 constexpr double kWallStretch = 200.0;
 
-QPixmap FittingIcon(const FittingButton& fitting, qreal pixelRatio)
+QPixmap FittingIcon(const FittingVariant& fitting, qreal pixelRatio)
 {
     const float opening[] = {0.0f, 0.0f, kOpening, 0.0f};
     EntityList figure;
@@ -49,7 +42,7 @@ CPopTateguDlg::CPopTateguDlg(QWidget* parent)
         auto* button = new QToolButton;
         button->setCheckable(true);
         button->setIconSize(kIconSize);
-        button->setIcon(FittingIcon(kFittingButtons[std::size_t(index)], devicePixelRatioF()));
+        button->setIcon(FittingIcon(TateguKindTable[std::size_t(index)], devicePixelRatioF()));
         m_buttons[std::size_t(index)] = button;
         m_fittings->addButton(button, index);
         grid->addWidget(button, index / kColumns, index % kColumns);

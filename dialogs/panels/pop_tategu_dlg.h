@@ -12,15 +12,9 @@ class QButtonGroup;
 class QCheckBox;
 class QToolButton;
 
-// A fitting of the picker: its button and the element it makes.
-struct FittingButton {
-    int controlId;
-    std::int16_t kind;
-    std::int16_t subkind;
-};
-inline constexpr int kFittingCount = 24;
-// In fitting-index order.
-extern const std::array<FittingButton, kFittingCount> kFittingButtons;
+#include "symbols/fitting_variants.h"
+
+inline constexpr int kFittingCount = kFittingVariantCount;
 
 class CPopTateguDlg : public FloatingPicker {
     Q_OBJECT

@@ -15,12 +15,12 @@
 #include <sstream>
 #include <vector>
 
-// The door and window picker's 24 variants: kind, subkind and the
-// orientations each takes.
-struct FittingVariant {
+// The door and window picker's 24 variants (TateguKindTable's order): kind,
+// subkind and the orientations each takes.
+struct FittingCase {
     std::int16_t kind, subkind, orientations;
 };
-inline constexpr FittingVariant kFittingVariants[24] = {
+inline constexpr FittingCase kFittingCases[24] = {
     {120, 0, 4}, {120, 1, 2}, {120, 2, 4}, {120, 3, 4}, {121, 0, 1}, {121, 1, 1}, {121, 2, 1}, {121, 3, 1},
     {122, 0, 2}, {122, 1, 2}, {122, 2, 2}, {122, 3, 2}, {122, 4, 2}, {123, 0, 2}, {124, 0, 4}, {124, 1, 2},
     {125, 0, 1}, {125, 1, 1}, {125, 2, 4}, {125, 3, 2}, {125, 4, 1}, {125, 5, 1}, {125, 6, 1}, {125, 7, 1},

@@ -481,7 +481,7 @@ TEST_F(FittingFigures, StraightPathKeepsItsMiddleOffsetPoint)
 TEST_F(FittingFigures, EveryVariantInEveryDirectionGivesFiniteChildren)
 {
     for (std::size_t index = 0; index < 24; ++index) {
-        const FittingVariant v = kFittingVariants[index];
+        const FittingCase v = kFittingCases[index];
         for (std::int16_t orientation = 0; orientation < v.orientations; ++orientation) {
             for (const double degrees : kFittingDirections) {
                 for (const std::int16_t allowForWall : {0, 1}) {
@@ -512,7 +512,7 @@ TEST_F(FittingFigures, DegenerateInputsShowTheWallBandOrNothing)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<Case> cases;
-    for (const FittingVariant v : kFittingVariants) {
+    for (const FittingCase v : kFittingCases) {
         if (v.kind == EK_FITTING_POLYLINE) continue;
         // No direction at all: nothing to draw.
         cases.push_back({"zero-length opening", v.kind, v.subkind, 0, {500, 500, 500, 500}, 150, 0});

@@ -6,6 +6,7 @@
 #include "tools/stairs_tool.h"
 #include "tools/tool_ids.h"
 #include "tools/tool_list.h"
+#include "tools/tategu_tool.h"
 #include "tools/tool_shells.h"
 #include "tools/wall_tool.h"
 

@@ -134,7 +134,7 @@ protected:
 
 TEST_F(GeneratedFiguresTest, EveryDoorAndWindowVariantInEveryOrientationAndDirection)
 {
-    for (const FittingVariant v : kFittingVariants) {
+    for (const FittingCase v : kFittingCases) {
         for (std::int16_t orientation = 0; orientation < v.orientations; ++orientation) {
             for (const double degrees : kFittingDirections) {
                 for (const std::int16_t allowForWall : {0, 1}) {
