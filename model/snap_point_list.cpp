@@ -362,8 +362,11 @@ void SnapPointList::TakeOwnerStates()
     for (const Owner& owner : owners_) {
         if (!owner.record) continue;
         // A record out of the list may have been freed by whoever took it:
-        // its state is not read.
-        const std::int16_t flag = owner.outOfList ? SNAP_DISABLED : owner.record->state;
+        // its state is not read. Of the other states only the mark for
+        // removal disables: an element that is picked or highlighted stays
+        // something to snap to, and a selected one keeps its grips.
+        const bool disabled = owner.outOfList || owner.record->state == ES_MARKED_FOR_REMOVAL;
+        const std::int16_t flag = disabled ? SNAP_DISABLED : SNAP_SEARCHABLE;
         for (const SnapPoint* point : owner.points) const_cast<SnapPoint*>(point)->flag = flag;
     }
 }

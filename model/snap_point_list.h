@@ -81,8 +81,10 @@ public:
     // Flags. A point of a record out of the entity list stays disabled.
     void SetFlag(const SnapPoint* point, std::int16_t flag);
     void SetOwnerFlags(const EntityRecord* owner, std::int16_t flag);
-    // Every owned point takes its owner's state as its flag, so that points of
-    // entities in a non-zero state are skipped.
+    // Every owned point takes a flag from its owner's state: disabled (-1)
+    // for an owner marked for removal (or out of the list), searchable (0)
+    // for every other state, so that the points of elements on their way out
+    // are skipped and selected or highlighted ones stay found.
     void TakeOwnerStates();
 
     // Records that left the entity list without being freed (the undo chain,
