@@ -1,5 +1,7 @@
 #include "model/entity_record.h"
 
+#include <atomic>
+
 bool IsSymbolKind(std::int16_t kind)
 {
     switch (kind) {
@@ -82,4 +84,10 @@ bool KindHasFont(std::int16_t kind)
 bool IsReservedKind(std::int16_t kind)
 {
     return kind == EK_RESERVED_25 || kind == EK_RESERVED_32 || kind == EK_RESERVED_33;
+}
+
+std::uint64_t NextEntitySerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
