@@ -465,6 +465,18 @@ TEST_F(SnapUndo, DeletedLineComesBackWithItsPoints)
     EXPECT_EQ(CrossingsOwnedBy(points, circle), 0u);
 }
 
+TEST_F(SnapUndo, ARecordTakenOutSelectedIsFoundWhenItComesBack)
+{
+    Draw(LineFig(-100, -100, -100, 100));
+    EntityRecord* line = Draw(LineFig(0, 0, 1000, 0));
+    list.CommitOperation(points);
+    line->state = ES_SELECTED;
+    list.MoveSingleToUndo(line);
+    EXPECT_FALSE(Finds(1000, 0));
+    list.Undo(ui);
+    EXPECT_TRUE(Finds(1000, 0));
+}
+
 TEST_F(SnapUndo, ReplacementSwapsWhichPointsAreFound)
 {
     EntityRecord* old = Draw(LineFig(0, 0, 1000, 0));
