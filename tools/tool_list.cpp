@@ -1,6 +1,7 @@
 #include "tools/tool_list.h"
 
 #include "tools/draw_tool.h"
+#include "tools/select_tool.h"
 #include "tools/shared_tool_state.h"
 #include "tools/tool_shells.h"
 

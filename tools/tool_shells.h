@@ -6,11 +6,7 @@
 
 #include "tools/draw_tool.h"
 
-// Floor-plan tools and the select tool.
-class CSelectTool : public CDrawTool {
-public:
-    CSelectTool();
-};
+// Floor-plan tools.
 class CRoomTool : public CDrawTool {
 public:
     CRoomTool();

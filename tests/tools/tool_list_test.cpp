@@ -1,6 +1,7 @@
 #include "recording_tool.h"
 
 #include "tools/tool_ids.h"
+#include "tools/select_tool.h"
 #include "tools/tool_list.h"
 #include "tools/tool_shells.h"
 
