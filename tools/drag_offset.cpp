@@ -109,7 +109,8 @@ std::vector<Point2> DragCandidates(const EntityRecord& e)
             AddBoundary(out, e, 0, std::size_t(std::max<int>(e.subkind, 0)), true);
             break;
         case EK_HATCH:
-            if (!e.codes.empty()) AddBoundary(out, e, kHatchHeader, std::size_t(std::max<int>(e.codes[0], 0)), false);
+            if (!e.codes.empty())
+                AddBoundary(out, e, kHatchHeader, std::size_t(std::max<int>(e.codes[0], 0)), false);
             break;
         default:
             break;
@@ -117,13 +118,16 @@ std::vector<Point2> DragCandidates(const EntityRecord& e)
     return out;
 }
 
-Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw, const DragSnap& snap)
+Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw,
+                      const DragSnap& snap)
 {
     Point2 v = raw;
     double best = snap.reach;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         if (e->state != ES_SELECTED) continue;
-        const auto others = [e](const SnapPoint& p) { return p.flag == SNAP_SEARCHABLE && !OwnedByFamily(p, *e); };
+        const auto others = [e](const SnapPoint& p) {
+            return p.flag == SNAP_SEARCHABLE && !OwnedByFamily(p, *e);
+        };
         for (const Point2 c : DragCandidates(*e)) {
             const SnapHit hit = snapPoints.FindNearest(c.x + v.x, c.y + v.y, best, others);
             if (hit.point) {
@@ -149,7 +153,8 @@ Point2 SnapGripDrop(const SnapPointList& snapPoints, const EntityRecord& grabbed
     Point2 result = drop;
     double best = snap.reach;
     const SnapHit hit = snapPoints.FindNearest(drop.x, drop.y, best, [&](const SnapPoint& p) {
-        return p.flag == SNAP_SEARCHABLE && !OwnedByFamily(p, grabbed) && !SameGripPoint({p.x, p.y}, grabbedPoint);
+        return p.flag == SNAP_SEARCHABLE && !OwnedByFamily(p, grabbed) &&
+               !SameGripPoint({p.x, p.y}, grabbedPoint);
     });
     if (hit.point) {
         best = hit.distance;

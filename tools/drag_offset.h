@@ -34,7 +34,8 @@ std::vector<Point2> DragCandidates(const EntityRecord& entity);
 // the best so far (never one of the entity's own or of its members) makes v
 // put C on it, and then the grid point nearest to C + v the same. The first
 // of equally near candidates stays.
-Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw, const DragSnap& snap);
+Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw,
+                      const DragSnap& snap);
 
 // The grip's drop point: the nearest of the snap points (but those of the
 // grabbed entity and its members, and those on the grabbed point, which move

@@ -20,8 +20,8 @@ bool SameGripPoint(Point2 a, Point2 b);
 // edge by the offset.
 struct GripDrag {
     int mode = 1;
-    Point2 grabbed;  // mode 1
-    Point2 drop;     // mode 1
+    Point2 grabbed;             // mode 1
+    Point2 drop;                // mode 1
     Point2 edgeStart, edgeEnd;  // mode 2
     Point2 offset;              // mode 2
 

@@ -197,9 +197,11 @@ void DrawMovedEntity(PreviewCanvas& canvas, const EntityRecord& e, float dx, flo
             canvas.SetPen(PenStyle::Solid, 1);
             const IntPoint at = view.WorldToLogical(v[0], v[1]);
             if (e.kind == EK_HORIZONTAL_LINE) {
-                canvas.DeviceSegment(canvas.DeviceOfLogical({0, at.y}), canvas.DeviceOfLogical({view.m_extentX, at.y}));
+                canvas.DeviceSegment(canvas.DeviceOfLogical({0, at.y}),
+                                     canvas.DeviceOfLogical({view.m_extentX, at.y}));
             } else {
-                canvas.DeviceSegment(canvas.DeviceOfLogical({at.x, 0}), canvas.DeviceOfLogical({at.x, view.m_extentY}));
+                canvas.DeviceSegment(canvas.DeviceOfLogical({at.x, 0}),
+                                     canvas.DeviceOfLogical({at.x, view.m_extentY}));
             }
             return;
         }

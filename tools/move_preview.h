@@ -12,7 +12,8 @@
 // and circles, pillars by their shape. Nothing for the kinds that show
 // through their members (dimensions, the area table, room bands), for
 // members drawn by their owner's figure, and for rooms in CAD-drawing mode.
-void DrawMovedEntity(PreviewCanvas& canvas, const EntityRecord& entity, float dx, float dy, bool cadDrawingMode);
+void DrawMovedEntity(PreviewCanvas& canvas, const EntityRecord& entity, float dx, float dy,
+                     bool cadDrawingMode);
 
 // The outline of a text (40, 41) at anchor (x, y): its half-width columns x
 // width / 2 long and its height high, turned about the anchor by its angle

@@ -96,9 +96,11 @@ std::optional<DimensionLayout> DimensionLayoutOf(const EntityRecord& dimension)
     switch (dimension.subkind) {
         case 0:
         case 5:
-            return DimensionLayout{15, {10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 40, 41, 50, 51}, {9, 11, 13}};
+            return DimensionLayout{
+                15, {10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 40, 41, 50, 51}, {9, 11, 13}};
         case 4:
-            return DimensionLayout{15, {10, 11, 12, 13, 14, 15, 16, 18, 19, 42, 43, 40, 41, 50, 51}, {9, 11, 13}};
+            return DimensionLayout{
+                15, {10, 11, 12, 13, 14, 15, 16, 18, 19, 42, 43, 40, 41, 50, 51}, {9, 11, 13}};
         case 1:
         case 2: {
             if (size < 13) return std::nullopt;
@@ -115,7 +117,8 @@ std::optional<DimensionLayout> DimensionLayoutOf(const EntityRecord& dimension)
             return DimensionLayout{13, {10, 11, 12, 13, 14, 40, 41, 50, 51, 60, 61, 42, 43}, {5, 7, 9, 11}};
         case 6:
         case 7:
-            return DimensionLayout{16, {10, 11, 12, 13, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 42, 43}, {9, 14}};
+            return DimensionLayout{
+                16, {10, 11, 12, 13, 14, 15, 16, 18, 19, 23, 24, 25, 26, 27, 42, 43}, {9, 14}};
         case 8:
             return DimensionLayout{6, {10, 11, 12, 13, 40, 41}, {4}};
         default:
@@ -132,8 +135,8 @@ std::optional<DimensionLayout> FittingDimensionLayout(const EntityRecord& dimens
     return layout;
 }
 
-std::vector<float> MovedDimensionValues(const EntityRecord& dimension, const DimensionLayout& layout, float dx,
-                                        float dy)
+std::vector<float> MovedDimensionValues(const EntityRecord& dimension, const DimensionLayout& layout,
+                                        float dx, float dy)
 {
     std::vector<float> v(dimension.values.begin(), dimension.values.begin() + std::ptrdiff_t(layout.count));
     for (std::size_t x : layout.shiftedPairs) ShiftPair(v, x, dx, dy);
@@ -150,8 +153,10 @@ std::vector<float> MovedDimensionValues(const EntityRecord& dimension, const Dim
 std::vector<std::int16_t> LayoutCodes(std::initializer_list<std::int16_t> fixed, std::size_t count,
                                       const EntityRecord& old)
 {
-    std::vector<std::int16_t> codes(fixed.begin(), fixed.begin() + std::ptrdiff_t(std::min(count, fixed.size())));
-    for (std::size_t i = codes.size(); i < count; ++i) codes.push_back(i < old.codes.size() ? old.codes[i] : 0);
+    std::vector<std::int16_t> codes(fixed.begin(),
+                                    fixed.begin() + std::ptrdiff_t(std::min(count, fixed.size())));
+    for (std::size_t i = codes.size(); i < count; ++i)
+        codes.push_back(i < old.codes.size() ? old.codes[i] : 0);
     return codes;
 }
 
@@ -211,7 +216,8 @@ EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
             if (roomParent && cadDrawingMode) return EditFate::Keep;
             if (roomParent && (parent->state == ES_SELECTED || parent->state == ES_MARKED_FOR_REMOVAL))
                 return EditFate::Drop;
-            if (parent && (parent->kind == EK_DIMENSION || parent->kind == EK_AREA_TABLE)) return EditFate::Drop;
+            if (parent && (parent->kind == EK_DIMENSION || parent->kind == EK_AREA_TABLE))
+                return EditFate::Drop;
             return EditFate::Recreate;
         case EK_SOLID_FILL:
             return parent && parent->kind == EK_EQUIPMENT ? EditFate::Drop : EditFate::Recreate;
@@ -325,7 +331,8 @@ Recreation RoomRecreation(const EntityRecord& room, std::vector<float> values, c
     return r;
 }
 
-std::optional<Recreation> MovedCopyOf(const EntityRecord& e, float dx, float dy, const EntityRecord* roomLabel)
+std::optional<Recreation> MovedCopyOf(const EntityRecord& e, float dx, float dy,
+                                      const EntityRecord* roomLabel)
 {
     std::optional<std::vector<float>> values = MovedValues(e, dx, dy);
     if (!values) return std::nullopt;
@@ -392,7 +399,8 @@ std::optional<Recreation> MovedCopyOf(const EntityRecord& e, float dx, float dy,
             break;
         default:
             // Kinds with group codes keep theirs; the others have none.
-            r.codes.assign(e.codes.begin(), e.codes.begin() + std::ptrdiff_t(std::min(count, e.codes.size())));
+            r.codes.assign(e.codes.begin(),
+                           e.codes.begin() + std::ptrdiff_t(std::min(count, e.codes.size())));
             break;
     }
     r.values = std::move(*values);

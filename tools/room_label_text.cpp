@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
-constexpr double kTatamiArea = 1656200.0;  // 910 x 1820 mm
+constexpr double kTatamiArea = 1656200.0;     // 910 x 1820 mm
 constexpr char kTatamiSuffix[] = "\x92\x9f";  // 帖
 
 }  // namespace

@@ -2,30 +2,11 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "tools/drag_offset.h"
-#include "tools/grip_edits.h"
-#include "tools/moved_copies.h"
 #include "tools/select_tool.h"
 #include "tools/selection_replacement.h"
 #include "view/quendol_view.h"
 
-#include <unordered_map>
-
 namespace {
-
-bool IsRoom(std::int16_t kind)
-{
-    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
-}
-
-// The label text of each room: its first text.
-std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(const EntityList& list)
-{
-    std::unordered_map<const EntityRecord*, const EntityRecord*> labels;
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (e->kind == EK_TEXT && e->parent && IsRoom(e->parent->kind)) labels.try_emplace(e->parent, e);
-    }
-    return labels;
-}
 
 DragSnap DragSnapOf(const CQuendolView& v)
 {
@@ -58,7 +39,8 @@ void CSelectTool::ComputeDragOffset(CQuendolView& v, IntPoint p, float& vx, floa
         if (const EntityRecord* grabbed = GrabbedEntity(v))
             value = SnapGripDrop(document.m_snapPoints, *grabbed, {m_x[0], m_y[0]}, value, DragSnapOf(v));
     } else {
-        value = SnapMoveOffset(document.m_entities, document.m_snapPoints, RawDragOffset(v, p), DragSnapOf(v));
+        value =
+            SnapMoveOffset(document.m_entities, document.m_snapPoints, RawDragOffset(v, p), DragSnapOf(v));
     }
     vx = float(value.x);
     vy = float(value.y);
@@ -68,18 +50,7 @@ void CSelectTool::CommitMove(CQuendolView& v, IntPoint p)
 {
     float dx = 0.0f, dy = 0.0f;
     ComputeDragOffset(v, p, dx, dy);
-    CQuendol2Doc& document = v.GetDocument();
-    const bool cadDrawing = g_cadDrawingMode != 0;
-    const auto labels = RoomLabels(document.m_entities);
-    ReplaceSelection(document, [&](const EntityRecord& e) {
-        SelectionEdit edit{MoveFateOf(e, cadDrawing), {}};
-        if (edit.fate != EditFate::Recreate) return edit;
-        const auto label = labels.find(&e);
-        std::optional<Recreation> copy = MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
-        if (!copy) return SelectionEdit{};
-        edit.recreation = std::move(*copy);
-        return edit;
-    });
+    MoveSelection(v.GetDocument(), dx, dy, g_cadDrawingMode != 0);
     v.InvalidateView();
     m_picked.Reset();
 }
@@ -89,10 +60,8 @@ void CSelectTool::CommitGripEdit(CQuendolView& v, IntPoint p)
     float x = 0.0f, y = 0.0f;
     ComputeDragOffset(v, p, x, y);
     CQuendol2Doc& document = v.GetDocument();
-    const bool cadDrawing = g_cadDrawingMode != 0;
-    const GripDrag drag = CurrentGripDrag({x, y}, {x, y});
     const ReplacementResult result =
-        ReplaceSelection(document, [&](const EntityRecord& e) { return GripEditOf(e, drag, cadDrawing); });
+        ReshapeSelection(document, CurrentGripDrag({x, y}, {x, y}), g_cadDrawingMode != 0);
     if (result.roomRecreated && g_areaTableShown == 1) {
         for (EntityRecord* e = document.m_entities.first(); e; e = e->next) {
             if (e->kind != EK_AREA_TABLE) continue;

@@ -110,8 +110,8 @@ void CSelectTool::StartGripDrag(float x, float y, CQuendolView& v, EntityRecord&
         case EK_PART_GROUP: {
             // The far ends of the part's lines that meet at the grabbed point.
             int count = 1;
-            for (const EntityRecord* line = v.GetDocument().m_entities.first(); line && count < kMaxClickedPoints;
-                 line = line->next) {
+            for (const EntityRecord* line = v.GetDocument().m_entities.first();
+                 line && count < kMaxClickedPoints; line = line->next) {
                 if (line->kind != EK_LINE || line->state != ES_SELECTED || line->values.size() < 4) continue;
                 if (SameGripPoint(VertexOf(line->values, 0), grabbed)) {
                     fix(count++, VertexOf(line->values, 1));
@@ -239,7 +239,8 @@ void CSelectTool::DrawGripPreview(CQuendolView& v, IntPoint p)
         case EK_ARC: {
             if (count < 1) return;
             const ArcEndGrip grip{fixed(1), m_x[2], m_y[2], int(m_x[3]), int(m_y[3])};
-            if (const std::optional<ArcShape> arc = ReshapeArcByEnd(moving, grip)) canvas.Circle(ArcFigureOf(*arc));
+            if (const std::optional<ArcShape> arc = ReshapeArcByEnd(moving, grip))
+                canvas.Circle(ArcFigureOf(*arc));
             return;
         }
         case EK_IMAGE: {

@@ -8,7 +8,6 @@
 #include "tools/attribute_dialogs.h"
 #include "tools/shared_tool_state.h"
 #include "tools/tool_ids.h"
-#include "tools/window_selection.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -49,40 +48,41 @@ bool OwnsFamily(std::int16_t kind)
     }
 }
 
-// Whether window selection finds the entity inside the rectangle, by kind;
-// the kinds without a test are reached through their members.
-bool InsideWindow(const EntityRecord& e, float xmin, float ymin, float xmax, float ymax)
+// Whether window selection finds the entity inside the rectangle, by the
+// tool's inside tests for its kind; the kinds without a test are reached
+// through their members.
+bool InsideWindow(CDrawTool& tool, const EntityRecord& e, float xmin, float ymin, float xmax, float ymax)
 {
     switch (e.kind) {
         case EK_POINT:
         case EK_PILLAR:
-            return IsPointInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsPointInRect(xmin, ymin, xmax, ymax, e);
         case EK_LINE:
         case EK_IMAGE:
-            return IsLineInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsLineInRect(xmin, ymin, xmax, ymax, e);
         case EK_SPLINE:
-            return IsCurveInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsCurveInRect(xmin, ymin, xmax, ymax, e);
         case EK_FREE_CURVE:
         case EK_POLYGON:
         case EK_WALL:
-            return IsPolylineInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsPolylineInRect(xmin, ymin, xmax, ymax, e);
         case EK_CIRCLE:
-            return IsCircleInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsCircleInRect(xmin, ymin, xmax, ymax, e);
         case EK_ARC:
-            return IsArcInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsArcInRect(xmin, ymin, xmax, ymax, e);
         // Texts are as wide as their half-width columns, as the pick and the
         // move preview take them.
         case EK_TEXT:
-            return IsTextInRect(xmin, ymin, xmax, ymax, int(SjisTextColumns(e.text)), e);
+            return tool.IsTextInRect(xmin, ymin, xmax, ymax, int(SjisTextColumns(e.text)), e);
         case EK_LEADER_TEXT:
-            return IsLeaderTextInRect(xmin, ymin, xmax, ymax, int(SjisTextColumns(e.text)), e);
+            return tool.IsLeaderTextInRect(xmin, ymin, xmax, ymax, int(SjisTextColumns(e.text)), e);
         case EK_SOLID_FILL:
-            return IsPaintInRect(1, xmin, ymin, xmax, ymax, e);
+            return tool.IsPaintInRect(1, xmin, ymin, xmax, ymax, e);
         case EK_HATCH:
-            return IsPaintInRect(0, xmin, ymin, xmax, ymax, e);
+            return tool.IsPaintInRect(0, xmin, ymin, xmax, ymax, e);
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
-            return IsRoomInRect(xmin, ymin, xmax, ymax, e);
+            return tool.IsRoomInRect(xmin, ymin, xmax, ymax, e);
         default:
             return false;
     }
@@ -232,7 +232,7 @@ void CSelectTool::SelectInWindow(CQuendolView& v, IntPoint p)
     std::unordered_set<const EntityRecord*> owners;
     for (EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
         if (e->floor != v.m_currentFloor || e->layer != v.m_currentLayer) continue;
-        if (!InsideWindow(*e, xmin, ymin, xmax, ymax)) continue;
+        if (!InsideWindow(*this, *e, xmin, ymin, xmax, ymax)) continue;
         e->state = ES_SELECTED;
         if (EntityRecord* owner = e->parent) {
             if (owners.insert(owner).second) {

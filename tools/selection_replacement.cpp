@@ -2,6 +2,8 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
+#include "tools/grip_edits.h"
+#include "tools/moved_copies.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -55,6 +57,21 @@ void RelinkPlacedParts(EntityList& list)
     }
 }
 
+bool IsRoom(std::int16_t kind)
+{
+    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
+}
+
+// The label text of each room: its first text.
+std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(const EntityList& list)
+{
+    std::unordered_map<const EntityRecord*, const EntityRecord*> labels;
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        if (e->kind == EK_TEXT && e->parent && IsRoom(e->parent->kind)) labels.try_emplace(e->parent, e);
+    }
+    return labels;
+}
+
 }  // namespace
 
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule)
@@ -96,4 +113,25 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     document.m_snapPoints.TakeOwnerStates();
     if (result.firstAdded && list.undoChain()) list.MarkReplacement(result.firstAdded);
     return result;
+}
+
+ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode)
+{
+    const auto labels = RoomLabels(document.m_entities);
+    return ReplaceSelection(document, [&](const EntityRecord& e) {
+        SelectionEdit edit{MoveFateOf(e, cadDrawingMode), {}};
+        if (edit.fate != EditFate::Recreate) return edit;
+        const auto label = labels.find(&e);
+        std::optional<Recreation> copy =
+            MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
+        if (!copy) return SelectionEdit{};
+        edit.recreation = std::move(*copy);
+        return edit;
+    });
+}
+
+ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode)
+{
+    return ReplaceSelection(document,
+                            [&](const EntityRecord& e) { return GripEditOf(e, drag, cadDrawingMode); });
 }

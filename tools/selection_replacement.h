@@ -7,6 +7,7 @@
 
 #include "model/entity_record.h"
 #include "tools/entity_recreation.h"
+#include "tools/grip_geometry.h"
 
 #include <functional>
 
@@ -15,7 +16,7 @@ class CQuendol2Doc;
 using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>;
 
 struct ReplacementResult {
-    bool refused = false;               // nothing changed
+    bool refused = false;                // nothing changed
     EntityRecord* firstAdded = nullptr;  // the first re-creation, or null
     bool roomRecreated = false;
 };
@@ -33,3 +34,9 @@ struct ReplacementResult {
 //   follow (the old ones are not found, the new ones are), and the step
 //   becomes a replacement that one Undo swaps back.
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule);
+
+// The move of the selection by (dx, dy) world mm: each selected entity by
+// MoveFateOf and MovedCopyOf, a room's label keeping its place beside it.
+ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode);
+// The grip edit of the selection by the drag (GripEditOf).
+ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode);

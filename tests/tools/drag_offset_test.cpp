@@ -66,8 +66,9 @@ TEST_F(DragOffset, EachKindOffersItsCharacteristicPoints)
               (std::vector<Point2>{{1, 2}, {3, 4}}));
     EXPECT_EQ(DragCandidates(*draw_.Add(EK_EQUIPMENT, 100, {1, 2, 90, 0, 0})), (std::vector<Point2>{{1, 2}}));
     EXPECT_EQ(DragCandidates(*draw_.Add(EK_PART_GROUP, 0, {1, 2, 1, 0})), (std::vector<Point2>{}));
-    EXPECT_EQ(DragCandidates(*draw_.Fill({VertexFigure(0, 0), ArcFigure(0, 5, 5, 1, 1, 1), VertexFigure(9, 9)})),
-              (std::vector<Point2>{{0, 0}, {1, 1}, {9, 9}}));
+    EXPECT_EQ(
+        DragCandidates(*draw_.Fill({VertexFigure(0, 0), ArcFigure(0, 5, 5, 1, 1, 1), VertexFigure(9, 9)})),
+        (std::vector<Point2>{{0, 0}, {1, 1}, {9, 9}}));
     const auto arc = DragCandidates(*draw_.Arc(0, 0, 100, 0, 90));
     ASSERT_EQ(arc.size(), 3u);
     EXPECT_TRUE(Near(arc[2], {0, 100}, 1e-4));

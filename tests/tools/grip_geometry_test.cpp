@@ -71,7 +71,8 @@ TEST(GripGeometry, AnArcDraggedByOneEndKeepsItsSagittaToChordRatio)
         EXPECT_NEAR(on(c.drop), shape->radius, 1e-6);
         const double newChord = std::hypot(c.drop.x, c.drop.y - 1000);
         EXPECT_NEAR(newChord, chord * c.chordFactor, 1e-6);
-        const double newSagitta = shape->radius - std::sqrt(shape->radius * shape->radius - newChord * newChord / 4);
+        const double newSagitta =
+            shape->radius - std::sqrt(shape->radius * shape->radius - newChord * newChord / 4);
         EXPECT_NEAR(newSagitta, sagitta * c.chordFactor, 1e-6);
         // Still the short way round from the dragged end to the fixed one.
         EXPECT_EQ(shape->direction, 1);
@@ -125,7 +126,8 @@ TEST(GripGeometry, ImageCornersAndVertexMoves)
     GripDrag grip;
     grip.grabbed = {0, 0};
     grip.drop = {-100, -50};
-    EXPECT_EQ(MoveGripVertices(ring, grip), (std::vector<float>{-100, -50, 1000, 0, 1000, 1000, 0, 1000, -100, -50}));
+    EXPECT_EQ(MoveGripVertices(ring, grip),
+              (std::vector<float>{-100, -50, 1000, 0, 1000, 1000, 0, 1000, -100, -50}));
     GripDrag edge;
     edge.mode = 2;
     edge.edgeStart = {1000, 0};

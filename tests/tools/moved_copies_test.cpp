@@ -15,7 +15,8 @@ namespace {
 class MovedCopies : public ::testing::Test {
 protected:
     // A dimension, not the last of the members the list makes with it.
-    EntityRecord* Dimension(std::int16_t subkind, std::vector<float> values, std::vector<std::int16_t> codes = {})
+    EntityRecord* Dimension(std::int16_t subkind, std::vector<float> values,
+                            std::vector<std::int16_t> codes = {})
     {
         EntityRecord* last = draw_.Add(EK_DIMENSION, subkind, std::move(values), std::move(codes));
         while (last->kind != EK_DIMENSION) last = last->prev;
@@ -55,7 +56,8 @@ TEST_F(MovedCopies, EachKindShiftsItsPositionsAndKeepsTheRest)
          draw_.Add(EK_EQUIPMENT, 100, {100, 100, 90, 7, 7}),
          {110, 120, 90, 0, 0}},
         {"pillar: its centre", draw_.Add(EK_PILLAR, 0, {0, 0, 300, 0}), {10, 20, 300, 0}},
-        {"area table: both corners", draw_.Add(EK_AREA_TABLE, 0, {0, 0, 3600, 800, 400, 0}),
+        {"area table: both corners",
+         draw_.Add(EK_AREA_TABLE, 0, {0, 0, 3600, 800, 400, 0}),
          {10, 20, 3610, 820, 400, 0}},
         {"door: both ends only", draw_.Add(EK_FITTING_FRAME, 0, {0, 0, 910, 0, 5, 5}), {10, 20, 920, 20}},
     };
@@ -83,7 +85,8 @@ TEST_F(MovedCopies, DimensionsAreCopiedByTheLayoutOfTheirSubkind)
     EXPECT_EQ(copy->values[2], 270);
     EXPECT_EQ(copy->values[11], 110);
     EXPECT_EQ(copy->values[14], 420);
-    EXPECT_EQ(copy->codes, (std::vector<std::int16_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40, 41}));
+    EXPECT_EQ(copy->codes,
+              (std::vector<std::int16_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 40, 41}));
     EXPECT_EQ(copy->input.attr, 0);
 
     // A distance dimension shorter than its 15 values stays where it is: its

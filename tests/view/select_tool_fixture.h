@@ -8,8 +8,8 @@
 #include "view_fixture.h"
 
 #include "model/global_settings.h"
-#include "platform/qt/qt_device_context.h"
 #include "platform/cp932.h"
+#include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
 #include "support/drawing_builder.h"
 #include "tools/attribute_dialogs.h"
@@ -200,17 +200,29 @@ private:
         p.spline = add(EK_SPLINE, 0, {6370, 3640, 6825, 4095, 7280, 3640});
         p.freeCurve = add(EK_FREE_CURVE, 0, {8190, 3640, 8645, 4095, 9100, 3640});
         p.endlessLine = add(EK_HORIZONTAL_LINE, 0, {0, 5460, 910, 5460}, {10, 20, 11, 21});
-        p.dimension = Dimension(0, {{10, 1820}, {11, 150}, {12, 0}, {13, 1100}, {14, 11}, {15, 300},
-                                    {16, 300}, {18, 100}, {19, 100}, {21, kX}, {22, kY - 1210},
-                                    {40, kX}, {41, kY - 910}, {50, kX + 1820}, {51, kY - 910}});
+        p.dimension = Dimension(0, {{10, 1820},
+                                    {11, 150},
+                                    {12, 0},
+                                    {13, 1100},
+                                    {14, 11},
+                                    {15, 300},
+                                    {16, 300},
+                                    {18, 100},
+                                    {19, 100},
+                                    {21, kX},
+                                    {22, kY - 1210},
+                                    {40, kX},
+                                    {41, kY - 910},
+                                    {50, kX + 1820},
+                                    {51, kY - 910}});
         p.areaDimension =
             Dimension(8, {{10, 1656200}, {11, 200}, {12, 0}, {13, 1120}, {40, kX + 2730}, {41, kY - 910}});
         p.part = add(EK_PART_GROUP, 1, {4550, -1820, 1, 0}, {10, 20, 11, 22});
-        for (const std::vector<float>& member : {std::vector<float>{4550, -1820, 5460, -1820},
-                                                std::vector<float>{5460, -1820, 5460, -910}}) {
+        for (const std::vector<float>& member :
+             {std::vector<float>{4550, -1820, 5460, -1820}, std::vector<float>{5460, -1820, 5460, -910}}) {
             const std::int16_t codes[] = {10, 20, 11, 21};
-            doc.m_entities.AddChildEntity(CATEGORY_PART, {EK_LINE, 0, 0, 1, 0, 0, 4}, codes, 0, Plan(member), {},
-                                          {}, p.part);
+            doc.m_entities.AddChildEntity(CATEGORY_PART, {EK_LINE, 0, 0, 1, 0, 0, 4}, codes, 0, Plan(member),
+                                          {}, {}, p.part);
         }
         p.fill = draw.Fill({VertexFigure(kX + 6370, kY - 1820), VertexFigure(kX + 7280, kY - 1820),
                             VertexFigure(kX + 7280, kY - 910), VertexFigure(kX + 6370, kY - 910)});

@@ -17,6 +17,13 @@ protected:
         ASSERT_EQ(Tool().m_state, 1);
         Drag(grip, drop);
     }
+    static std::vector<std::string> TextsOf(const std::vector<EntityRecord*>& records)
+    {
+        std::vector<std::string> texts;
+        for (const EntityRecord* e : records)
+            if (e->kind == EK_TEXT) texts.push_back(Cp932ToUtf8(e->text));
+        return texts;
+    }
     std::string LabelOf(const EntityRecord* room) const
     {
         for (EntityRecord* e : ChildrenOf(room))
@@ -88,6 +95,10 @@ TEST_F(SelectToolGripTest, ARoomVertexReshapesTheRoomWithANewLabelAndAreaTable)
     EntityRecord* table = LastOfKind(EK_AREA_TABLE);
     ASSERT_NE(table, nullptr);
     EXPECT_NE(table, plan_.areaTable);
+    // Its sums: the room's floor now has an area.
+    EXPECT_EQ(TextsOf(oldTable), (std::vector<std::string>{"延床面積", "0.00", "階", "面積　㎡"}));
+    EXPECT_EQ(TextsOf(ChildrenOf(table)),
+              (std::vector<std::string>{"延床面積", "11.18", "１", "11.18", "階", "面積　㎡"}));
 
     // One Undo brings back the old room and the old table together.
     Run(kCmdEditUndo);

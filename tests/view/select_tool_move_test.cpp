@@ -153,7 +153,8 @@ TEST_F(SelectToolMoveTest, EquipmentGetsItsFiguresAndFillsAnew)
     for (const EntityRecord* e : old)
         if (e->kind == EK_LINE && !line) line = e;
     ASSERT_NE(line, nullptr);
-    const float x = (line->values[0] + line->values[2]) / 2 - kX, y = (line->values[1] + line->values[3]) / 2 - kY;
+    const float x = (line->values[0] + line->values[2]) / 2 - kX,
+                y = (line->values[1] + line->values[3]) / 2 - kY;
     Click(At(x, y));
     ASSERT_EQ(plan_.equipment->state, ES_SELECTED);
     MoveFrom(x, y, 910, 0);
@@ -178,7 +179,8 @@ TEST_F(SelectToolMoveTest, AProtectedDrawingRefusesTheMoveWithOneMessage)
     const std::vector<EntityRecord*> before = Elements();
     ASSERT_GE(Selected().size(), 3u);
     MoveFrom(7000, 0, 910, 0);
-    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{"この図面は、書きこみ禁止状態になっています。"});
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"この図面は、書きこみ禁止状態になっています。"});
     EXPECT_EQ(Elements(), before);
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(plan_.line->values, Plan({6370, 0, 8190, 0}));
