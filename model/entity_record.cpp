@@ -23,6 +23,16 @@ bool IsSymbolKind(std::int16_t kind)
     }
 }
 
+bool IsRoomKind(std::int16_t kind)
+{
+    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
+}
+
+bool IsStairsKind(std::int16_t kind)
+{
+    return kind == EK_STAIRS_A || kind == EK_STAIRS_B;
+}
+
 KindStorage StorageOfKind(std::int16_t kind)
 {
     if (IsSymbolKind(kind)) return KindStorage::Values;

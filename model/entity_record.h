@@ -67,6 +67,9 @@ enum class KindStorage { None, Values, CodesAndValues };
 // Doors and windows, stairs, equipment, pillars, walls and the area table:
 // the owners of generated symbol figures (category 2).
 bool IsSymbolKind(std::int16_t kind);
+// Rooms (110, 111) and stairs (130, 131).
+bool IsRoomKind(std::int16_t kind);
+bool IsStairsKind(std::int16_t kind);
 KindStorage StorageOfKind(std::int16_t kind);
 // The category a record of this kind gets when it is added at top level.
 std::int16_t CategoryOfKind(std::int16_t kind);

@@ -1,21 +1,13 @@
 #include "tools/grip_edits.h"
 
 #include "tools/moved_copies.h"
+#include "view/entity_dispatch.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-bool IsRoom(std::int16_t kind)
-{
-    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
-}
-bool IsFittingOrStairs(std::int16_t kind)
-{
-    return (kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP) || kind == EK_STAIRS_A ||
-           kind == EK_STAIRS_B;
-}
 // Owners of members that no grip reshapes.
 bool HoldsFixedMembers(std::int16_t kind)
 {
@@ -105,12 +97,13 @@ SelectionEdit GripEditOf(const EntityRecord& e, const GripDrag& drag, bool cadDr
 {
     const EntityRecord* parent = e.parent;
     if (parent && parent->state == ES_SELECTED &&
-        ((IsRoom(parent->kind) && !cadDrawingMode) || IsFittingOrStairs(parent->kind)))
+        ((IsRoomKind(parent->kind) && !cadDrawingMode) || IsFittingKind(parent->kind) ||
+         IsStairsKind(parent->kind)))
         return {EditFate::Drop, {}};
     const bool fixedMember = parent && HoldsFixedMembers(parent->kind);
     switch (e.kind) {
         case EK_LINE:
-            if (fixedMember || (parent && IsRoom(parent->kind))) return Kept();
+            if (fixedMember || (parent && IsRoomKind(parent->kind))) return Kept();
             [[fallthrough]];
         case EK_SPLINE:
         case EK_POLYGON:

@@ -3,6 +3,7 @@
 #include "geometry/sjis_text.h"
 #include "model/snap_crossings.h"
 #include "tools/moved_copies.h"
+#include "view/entity_dispatch.h"
 #include "view/fill_boundary.h"
 #include "view/view_state.h"
 
@@ -18,19 +19,10 @@ constexpr int kCrossHalf = 3;
 constexpr std::size_t kMostFillPoints = 300;
 constexpr std::size_t kHatchHeader = 7;
 
-bool IsRoom(std::int16_t kind)
-{
-    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
-}
-bool IsFitting(std::int16_t kind)
-{
-    return kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP;
-}
 // Owners whose own figure shows their members' lines and circles.
 bool DrawsMembers(std::int16_t kind)
 {
-    return IsFitting(kind) || kind == EK_STAIRS_A || kind == EK_STAIRS_B || kind == EK_EQUIPMENT ||
-           kind == EK_PILLAR;
+    return IsFittingKind(kind) || IsStairsKind(kind) || kind == EK_EQUIPMENT || kind == EK_PILLAR;
 }
 
 std::vector<Point2> Pairs(const std::vector<float>& v)
@@ -158,14 +150,14 @@ void DrawMovedEntity(PreviewCanvas& canvas, const EntityRecord& e, float dx, flo
     const EntityRecord* parent = e.parent;
     switch (e.kind) {
         case EK_LINE:
-            if (parent && (IsRoom(parent->kind) || DrawsMembers(parent->kind))) return;
+            if (parent && (IsRoomKind(parent->kind) || DrawsMembers(parent->kind))) return;
             break;
         case EK_CIRCLE:
         case EK_ARC:
             if (parent && DrawsMembers(parent->kind)) return;
             break;
         case EK_TEXT:
-            if (parent && IsRoom(parent->kind) &&
+            if (parent && IsRoomKind(parent->kind) &&
                 (parent->state == ES_SELECTED || parent->state == ES_MARKED_FOR_REMOVAL))
                 return;
             break;

@@ -2,6 +2,7 @@
 
 #include "tools/label_placement.h"
 #include "tools/room_label_text.h"
+#include "view/entity_dispatch.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,22 +10,10 @@
 
 namespace {
 
-bool IsRoom(std::int16_t kind)
-{
-    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
-}
-bool IsFitting(std::int16_t kind)
-{
-    return kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP;
-}
-bool IsStairs(std::int16_t kind)
-{
-    return kind == EK_STAIRS_A || kind == EK_STAIRS_B;
-}
 // Owners whose copies generate these members again.
 bool GeneratesFigures(std::int16_t kind)
 {
-    return kind == EK_DIMENSION || IsFitting(kind) || IsStairs(kind) || kind == EK_EQUIPMENT ||
+    return kind == EK_DIMENSION || IsFittingKind(kind) || IsStairsKind(kind) || kind == EK_EQUIPMENT ||
            kind == EK_PILLAR || kind == EK_AREA_TABLE;
 }
 
@@ -177,11 +166,11 @@ std::vector<std::int16_t> RoomCodes(std::size_t count)
 EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
 {
     const EntityRecord* parent = e.parent;
-    const bool roomParent = parent && IsRoom(parent->kind);
+    const bool roomParent = parent && IsRoomKind(parent->kind);
     switch (e.kind) {
         case EK_POINT:
             // The points of stairs are made again with the stairs.
-            return parent && IsStairs(parent->kind) ? EditFate::Drop : EditFate::Recreate;
+            return parent && IsStairsKind(parent->kind) ? EditFate::Drop : EditFate::Recreate;
         case EK_HORIZONTAL_LINE:
         case EK_VERTICAL_LINE:
         case EK_SPLINE:
@@ -207,7 +196,7 @@ EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
             return EditFate::Recreate;
         case EK_LINE:
             if (roomParent && cadDrawingMode) return EditFate::Keep;
-            if (parent && (IsRoom(parent->kind) || GeneratesFigures(parent->kind))) return EditFate::Drop;
+            if (parent && (IsRoomKind(parent->kind) || GeneratesFigures(parent->kind))) return EditFate::Drop;
             return EditFate::Recreate;
         case EK_CIRCLE:
         case EK_ARC:
@@ -337,7 +326,7 @@ std::optional<Recreation> MovedCopyOf(const EntityRecord& e, float dx, float dy,
     std::optional<std::vector<float>> values = MovedValues(e, dx, dy);
     if (!values) return std::nullopt;
     const std::size_t count = values->size();
-    if (IsRoom(e.kind)) {
+    if (IsRoomKind(e.kind)) {
         const RoomLabelling labelling = LabelRoom(e, *values);
         // The label keeps its place beside the room.
         float x = labelling.labelX, y = labelling.labelY;

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool IsRoom(std::int16_t kind)
-{
-    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
-}
-
 // Owners of generated or member parts: Delete takes them with their family.
 bool OwnsFamily(std::int16_t kind)
 {
@@ -210,8 +205,8 @@ void CSelectTool::PickByClick(CQuendolView& v, IntPoint p)
     // A member is picked as its owner, but for a room's name text, which can
     // be moved alone. In CAD-drawing mode a room is not picked through its
     // outline lines: they stand for the room's walls.
-    if (EntityRecord* owner = e->parent; owner && !(e->kind == EK_TEXT && IsRoom(owner->kind))) {
-        if (g_cadDrawingMode && IsRoom(owner->kind)) return;
+    if (EntityRecord* owner = e->parent; owner && !(e->kind == EK_TEXT && IsRoomKind(owner->kind))) {
+        if (g_cadDrawingMode && IsRoomKind(owner->kind)) return;
         e = owner;
     }
     e->state = ES_SELECTED;
@@ -240,7 +235,7 @@ void CSelectTool::SelectInWindow(CQuendolView& v, IntPoint p)
                 SelectChildren(v, *owner);
                 DrawSelected(v, *owner);
             }
-        } else if ((IsRoom(e->kind) || e->kind == EK_PILLAR) && owners.insert(e).second) {
+        } else if ((IsRoomKind(e->kind) || e->kind == EK_PILLAR) && owners.insert(e).second) {
             SelectChildren(v, *e);
         }
         DrawSelected(v, *e);

@@ -57,17 +57,12 @@ void RelinkPlacedParts(EntityList& list)
     }
 }
 
-bool IsRoom(std::int16_t kind)
-{
-    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
-}
-
 // The label text of each room: its first text.
 std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(const EntityList& list)
 {
     std::unordered_map<const EntityRecord*, const EntityRecord*> labels;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (e->kind == EK_TEXT && e->parent && IsRoom(e->parent->kind)) labels.try_emplace(e->parent, e);
+        if (e->kind == EK_TEXT && e->parent && IsRoomKind(e->parent->kind)) labels.try_emplace(e->parent, e);
     }
     return labels;
 }
