@@ -55,16 +55,6 @@ int AreaTableRowCount(const EntityList& list, float buildingArea)
     return rows;
 }
 
-void TakeOwnerStatesAsSnapFlags(const EntityList& list, SnapPointList& snapPoints)
-{
-    // Only the flags of the list's own elements: the sentinel has no owner,
-    // and an element in any other state (picked, highlighted) stays
-    // searchable.
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        snapPoints.SetOwnerFlags(e, e->state == ES_MARKED_FOR_REMOVAL ? SNAP_DISABLED : SNAP_SEARCHABLE);
-    }
-}
-
 void CQuendol2Doc::MoveMarkedIntoPendingStep()
 {
     const int state = m_entities.undoState();
@@ -114,7 +104,7 @@ void CQuendol2Doc::UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart)
         for (EntityRecord* e = m_entities.first(); e; e = e->next) {
             if (e->parent == table) e->state = ES_MARKED_FOR_REMOVAL;
         }
-        TakeOwnerStatesAsSnapFlags(m_entities, m_snapPoints);
+        m_snapPoints.TakeOwnerStates();
         if (start && AtOrAfter(start, table)) {
             // The step added this table itself: Undo takes back its additions
             // whole, so the first table need not be kept.

@@ -1,4 +1,4 @@
-// The size of the area table and the snap-point flags around a rebuild.
+// The size of the area table.
 #pragma once
 
 #include "model/entity_list.h"
@@ -17,6 +17,3 @@ std::array<float, kAreaTableFloors> FloorAreaSums(const EntityList& list);
 // one, and every floor whose rooms have an area (as the table's figure counts
 // them, so that frame and rows agree).
 int AreaTableRowCount(const EntityList& list, float buildingArea);
-// Every snap point takes the state of its owner: disabled (-1) for an element
-// marked for removal, searchable (0) for every other element of the list.
-void TakeOwnerStatesAsSnapFlags(const EntityList& list, SnapPointList& snapPoints);

@@ -1,5 +1,7 @@
 #include "model/entity_record.h"
 
+#include <atomic>
+
 bool IsSymbolKind(std::int16_t kind)
 {
     switch (kind) {
@@ -19,6 +21,16 @@ bool IsSymbolKind(std::int16_t kind)
         default:
             return false;
     }
+}
+
+bool IsRoomKind(std::int16_t kind)
+{
+    return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
+}
+
+bool IsStairsKind(std::int16_t kind)
+{
+    return kind == EK_STAIRS_A || kind == EK_STAIRS_B;
 }
 
 KindStorage StorageOfKind(std::int16_t kind)
@@ -82,4 +94,10 @@ bool KindHasFont(std::int16_t kind)
 bool IsReservedKind(std::int16_t kind)
 {
     return kind == EK_RESERVED_25 || kind == EK_RESERVED_32 || kind == EK_RESERVED_33;
+}
+
+std::uint64_t NextEntitySerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }

@@ -67,6 +67,9 @@ enum class KindStorage { None, Values, CodesAndValues };
 // Doors and windows, stairs, equipment, pillars, walls and the area table:
 // the owners of generated symbol figures (category 2).
 bool IsSymbolKind(std::int16_t kind);
+// Rooms (110, 111) and stairs (130, 131).
+bool IsRoomKind(std::int16_t kind);
+bool IsStairsKind(std::int16_t kind);
 KindStorage StorageOfKind(std::int16_t kind);
 // The category a record of this kind gets when it is added at top level.
 std::int16_t CategoryOfKind(std::int16_t kind);
@@ -75,6 +78,9 @@ bool KindHasText(std::int16_t kind);
 bool KindHasFont(std::int16_t kind);
 // 25, 32 and 33: kinds that own arrays but that nothing makes, draws or reads.
 bool IsReservedKind(std::int16_t kind);
+
+// A number no other record made in this run has had, for EntityHandle.
+std::uint64_t NextEntitySerial();
 
 struct EntityRecord {
     // Links of the list (or of a detached undo chain). The EntityList owns
@@ -107,6 +113,10 @@ struct EntityRecord {
     std::vector<float> values;        // empty where the kind owns no values
     std::string text;                 // CP932; kinds 40, 41 (text) and 80 (image path)
     std::string fontName;             // CP932; kinds 40 and 41
+
+    // Given when the record is made and never given again, so that a holder
+    // can tell this record from one later made where it lay (EntityHandle).
+    std::uint64_t serial = NextEntitySerial();
 };
 
 // The creation header a tool fills.

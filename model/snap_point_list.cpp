@@ -357,13 +357,18 @@ void SnapPointList::SetOwnerFlags(const EntityRecord* owner, std::int16_t flag)
     for (const SnapPoint* point : found->points) const_cast<SnapPoint*>(point)->flag = flag;
 }
 
+std::int16_t FlagOfOwnerState(std::int16_t state)
+{
+    return state == ES_MARKED_FOR_REMOVAL ? SNAP_DISABLED : SNAP_SEARCHABLE;
+}
+
 void SnapPointList::TakeOwnerStates()
 {
     for (const Owner& owner : owners_) {
         if (!owner.record) continue;
         // A record out of the list may have been freed by whoever took it:
         // its state is not read.
-        const std::int16_t flag = owner.outOfList ? SNAP_DISABLED : owner.record->state;
+        const std::int16_t flag = owner.outOfList ? SNAP_DISABLED : FlagOfOwnerState(owner.record->state);
         for (const SnapPoint* point : owner.points) const_cast<SnapPoint*>(point)->flag = flag;
     }
 }
@@ -391,7 +396,7 @@ void SnapPointList::OwnersReturnedToList(std::span<EntityRecord* const> records)
         if (!owner || !owner->outOfList) continue;
         owner->outOfList = false;
         for (const SnapPoint* point : owner->points) {
-            const_cast<SnapPoint*>(point)->flag = record->state;
+            const_cast<SnapPoint*>(point)->flag = FlagOfOwnerState(record->state);
             grid_.Insert(point);
         }
     }

@@ -27,6 +27,12 @@
 #include <span>
 #include <vector>
 
+// The flag of a point whose owner is in the list in `state`: disabled (-1)
+// when the owner is marked for removal, else searchable (0). An element
+// that is picked, highlighted or selected stays something to snap to, and a
+// selected one keeps its grips.
+std::int16_t FlagOfOwnerState(std::int16_t state);
+
 class SnapPointList {
 public:
     SnapPointList() = default;
@@ -81,12 +87,14 @@ public:
     // Flags. A point of a record out of the entity list stays disabled.
     void SetFlag(const SnapPoint* point, std::int16_t flag);
     void SetOwnerFlags(const EntityRecord* owner, std::int16_t flag);
-    // Every owned point takes its owner's state as its flag, so that points of
-    // entities in a non-zero state are skipped.
+    // Every owned point takes the flag of its owner's state
+    // (FlagOfOwnerState; disabled for an owner out of the list), so that the
+    // points of elements on their way out are skipped.
     void TakeOwnerStates();
 
     // Records that left the entity list without being freed (the undo chain,
-    // or handed out by UnlinkMarked) and records that came back.
+    // or handed out by UnlinkMarked) and records that came back, whose points
+    // take the flag of their state.
     void OwnersLeftList(std::span<EntityRecord* const> records);
     void OwnersReturnedToList(std::span<EntityRecord* const> records);
 

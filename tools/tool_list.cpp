@@ -4,6 +4,7 @@
 #include "tools/equipment_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/room_tool.h"
+#include "tools/select_tool.h"
 #include "tools/shared_tool_state.h"
 #include "tools/stairs_tool.h"
 #include "tools/tategu_tool.h"

@@ -18,10 +18,6 @@ void ClearClicksAndBand()
 
 }  // namespace
 
-CSelectTool::CSelectTool() : CDrawTool(kToolSelect)
-{
-    g_rubberBandShown = 0;
-}
 CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();

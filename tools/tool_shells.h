@@ -6,11 +6,6 @@
 
 #include "tools/draw_tool.h"
 
-// The select tool and the floor-plan tools not yet built.
-class CSelectTool : public CDrawTool {
-public:
-    CSelectTool();
-};
 class CInportTool : public CDrawTool {  // parts placement
 public:
     CInportTool();

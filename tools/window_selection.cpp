@@ -102,9 +102,9 @@ int InsideByKind(const Rect& r, const EntityRecord& e)
         case EK_ARC:
             return IsArcInRect(r.xmin, r.ymin, r.xmax, r.ymax, e);
         case EK_TEXT:
-            return IsTextInRect(r.xmin, r.ymin, r.xmax, r.ymax, int(CountSjisChars(e.text)), e);
+            return IsTextInRect(r.xmin, r.ymin, r.xmax, r.ymax, int(SjisTextColumns(e.text)), e);
         case EK_LEADER_TEXT:
-            return IsLeaderTextInRect(r.xmin, r.ymin, r.xmax, r.ymax, int(CountSjisChars(e.text)), e);
+            return IsLeaderTextInRect(r.xmin, r.ymin, r.xmax, r.ymax, int(SjisTextColumns(e.text)), e);
         case EK_SOLID_FILL:
             return IsPaintInRect(1, r.xmin, r.ymin, r.xmax, r.ymax, e);
         case EK_HATCH:

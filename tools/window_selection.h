@@ -46,8 +46,10 @@ int IsCircleInRect(float xmin, float ymin, float xmax, float ymax, const EntityR
 // Leader texts (41): the text's box as for a text, and both leader points.
 int IsLeaderTextInRect(float xmin, float ymin, float xmax, float ymax, int textLength, const EntityRecord& e);
 // Texts (40): the insertion point and the corner textLength x height / 2 to
-// the right and one height up (textLength in characters; the angle is not
-// considered).
+// the right and one height up (the angle is not considered). Callers pass
+// the text's half-width columns (SjisTextColumns), as the pick and the move
+// preview measure a text: a count of characters would take a full-width
+// text as half its width.
 int IsTextInRect(float xmin, float ymin, float xmax, float ymax, int textLength, const EntityRecord& e);
 // Solid fills (isFill 1) and hatchings (0): every boundary figure; a vertex
 // by its point, an arc by its start point and its circle's box, a circle by

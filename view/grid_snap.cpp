@@ -9,8 +9,10 @@ float RoundToGrid(float v, float step)
 {
     float i = std::trunc(v / step);
     const float rest = v - i * step;
-    if (i >= 0.0f && rest > step / 2.0f) i += 1.0f;
-    if (i < 0.0f && std::fabs(rest) > step / 2.0f) i -= 1.0f;
+    // The rest's sign says which way is away from 0: the quotient of a value
+    // between -step and 0 truncates to 0 and would not.
+    if (rest > step / 2.0f) i += 1.0f;
+    if (rest < -step / 2.0f) i -= 1.0f;
     return i * step;
 }
 

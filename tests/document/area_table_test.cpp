@@ -128,7 +128,7 @@ TEST_F(AreaTableTest, SnapFlagsFollowOnlyTheMarkOfRemoval)
     kept->state = ES_SELECTED;
     removed->state = ES_MARKED_FOR_REMOVAL;
 
-    TakeOwnerStatesAsSnapFlags(Doc().m_entities, Doc().m_snapPoints);
+    Doc().m_snapPoints.TakeOwnerStates();
 
     ASSERT_NE(Doc().m_snapPoints.first(), nullptr);
     EXPECT_EQ(Doc().m_snapPoints.first()->flag, SNAP_SENTINEL);

@@ -361,18 +361,38 @@ TEST(SnapPointList, RemovalKeepsTheCrossingsOfTheEarlierLine)
     EXPECT_EQ(points.FindNearest(500, 0, 100).point, nullptr);
 }
 
-TEST(SnapPointList, FlagsFollowOwnerStatesAndSetters)
+TEST(SnapPointList, FlagsFollowOnlyTheMarkOfRemovalAndTheSetters)
 {
     EntityList list;
     SnapPointList points;
     EntityRecord* line = Append(list, kBaseLine);
     points.RegisterEntity(*line);
+    EntityRecord* removed = Append(list, LineFig(0, 500, 1000, 500));
+    points.RegisterEntity(*removed);
+    EntityRecord* highlighted = Append(list, LineFig(0, 900, 1000, 900));
+    points.RegisterEntity(*highlighted);
+
+    // Selected and highlighted elements stay found (a selected one by its
+    // grips); one marked for removal is not.
     line->state = ES_SELECTED;
+    highlighted->state = ES_HIGHLIGHTED;
+    removed->state = ES_MARKED_FOR_REMOVAL;
     points.TakeOwnerStates();
     EXPECT_EQ(points.first()->flag, SNAP_SENTINEL);
-    for (const SnapPoint* p : points.PointsOf(line)) EXPECT_EQ(p->flag, ES_SELECTED);
-    EXPECT_EQ(points.FindNearest(0, 0, 10).point, nullptr);
+    for (const SnapPoint* p : points.PointsOf(line)) EXPECT_EQ(p->flag, SNAP_SEARCHABLE);
+    for (const SnapPoint* p : points.PointsOf(highlighted)) EXPECT_EQ(p->flag, SNAP_SEARCHABLE);
+    ASSERT_FALSE(points.PointsOf(removed).empty());
+    for (const SnapPoint* p : points.PointsOf(removed)) EXPECT_EQ(p->flag, SNAP_DISABLED);
+    EXPECT_NE(points.FindNearest(0, 0, 10).point, nullptr);
+    EXPECT_EQ(points.FindNearest(0, 500, 10).point, nullptr);
 
+    // Back to state 0, the points are found again.
+    removed->state = ES_NORMAL;
+    points.TakeOwnerStates();
+    EXPECT_NE(points.FindNearest(0, 500, 10).point, nullptr);
+
+    points.SetOwnerFlags(line, SNAP_DISABLED);
+    EXPECT_EQ(points.FindNearest(0, 0, 10).point, nullptr);
     points.SetOwnerFlags(line, SNAP_SEARCHABLE);
     EXPECT_NE(points.FindNearest(0, 0, 10).point, nullptr);
     points.SetFlag(points.PointsOf(line)[0], SNAP_DISABLED);
@@ -443,6 +463,18 @@ TEST_F(SnapUndo, DeletedLineComesBackWithItsPoints)
     EntityRecord* circle = Draw(CircleFig(500, 0, 100));
     EXPECT_EQ(CrossingsOwnedBy(points, line), 2u);
     EXPECT_EQ(CrossingsOwnedBy(points, circle), 0u);
+}
+
+TEST_F(SnapUndo, ARecordTakenOutSelectedIsFoundWhenItComesBack)
+{
+    Draw(LineFig(-100, -100, -100, 100));
+    EntityRecord* line = Draw(LineFig(0, 0, 1000, 0));
+    list.CommitOperation(points);
+    line->state = ES_SELECTED;
+    list.MoveSingleToUndo(line);
+    EXPECT_FALSE(Finds(1000, 0));
+    list.Undo(ui);
+    EXPECT_TRUE(Finds(1000, 0));
 }
 
 TEST_F(SnapUndo, ReplacementSwapsWhichPointsAreFound)

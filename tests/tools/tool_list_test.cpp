@@ -5,6 +5,7 @@
 #include "tools/room_tool.h"
 #include "tools/stairs_tool.h"
 #include "tools/tool_ids.h"
+#include "tools/select_tool.h"
 #include "tools/tool_list.h"
 #include "tools/tategu_tool.h"
 #include "tools/tool_shells.h"

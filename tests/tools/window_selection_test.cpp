@@ -1,6 +1,7 @@
 #include "tools/window_selection.h"
 
 #include "model/snap_point_list.h"
+#include "platform/cp932.h"
 #include "platform/recording_device_context.h"
 #include "support/drawing_builder.h"
 #include "view/view_state.h"
@@ -259,6 +260,16 @@ TEST_F(SelectInRectTest, NothingOfTheCurrentFloorAndLayerInsideSelectsAndPaintsN
     EXPECT_EQ(Select(0, 0, 1000, 1000), 1);
     EXPECT_EQ(inside->state, ES_SELECTED);
     EXPECT_FALSE(dc_.primitives.empty());
+}
+
+TEST_F(SelectInRectTest, AFullWidthTextIsAsWideAsItsColumns)
+{
+    // Four full-width characters of 200: eight columns, 800 wide.
+    EntityRecord* text = add_.Text(0, 0, 200, 200, 0, Utf8ToCp932("和室和室"));
+    EXPECT_EQ(Select(-1, -1, 500, 300), 0);
+    EXPECT_EQ(text->state, ES_NORMAL);
+    EXPECT_EQ(Select(-1, -1, 801, 300), 1);
+    EXPECT_EQ(text->state, ES_SELECTED);
 }
 
 TEST_F(SelectInRectTest, DeselectingAStateRestoresItsEntitiesAndTheirChildrensSnapPoints)

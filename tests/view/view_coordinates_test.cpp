@@ -122,6 +122,7 @@ TEST(ViewCoordinatesTest, GridSnapTakesPointsWithinHalfAStep)
         {1000, 1300, 1, 910, 1365},
         {682.5f, 0, 0, 682.5f, 0},  // exactly halfway: not snapped, unchanged
         {-1000, -1300, 1, -910, -1365},
+        {-300, 300, 1, -455, 455},  // within the first step below 0
     };
     for (const Case& c : cases) {
         float x = 0, y = 0;

@@ -1,0 +1,93 @@
+// The commit that replaces the selection, on a document: what stays, the
+// refusals, and the one undo step.
+#include "tools/selection_replacement.h"
+
+#include "document/document_fixture.h"
+#include "support/drawing_builder.h"
+
+namespace {
+
+class SelectionReplacement : public DocumentFixture {
+protected:
+    EntityRecord* Dimension(std::int16_t subkind, std::vector<float> values)
+    {
+        EntityRecord* before = Doc().m_entities.last();
+        DrawingBuilder(Doc().m_entities).Add(EK_DIMENSION, subkind, std::move(values));
+        return before->next;
+    }
+    void SelectFamily(EntityRecord* owner)
+    {
+        owner->state = ES_SELECTED;
+        for (EntityRecord* e : ChildrenOf(owner)) e->state = ES_SELECTED;
+    }
+};
+
+TEST_F(SelectionReplacement, ADimensionTooShortForItsLayoutStaysWithItsMembers)
+{
+    // An angle dimension needs 16 values; this one holds 13.
+    std::vector<float> values(13, 100.0f);
+    EntityRecord* shortDimension = Dimension(6, values);
+    const std::vector<EntityRecord*> members = ChildrenOf(shortDimension);
+    EntityRecord* line = DrawingBuilder(Doc().m_entities).Line(0, 0, 100, 0);
+    SelectFamily(shortDimension);
+    line->state = ES_SELECTED;
+
+    const ReplacementResult result = MoveSelection(Doc(), 10, 0, false);
+    EXPECT_FALSE(result.refused);
+    EXPECT_EQ(shortDimension->state, ES_NORMAL);
+    EXPECT_EQ(shortDimension->values, values);
+    EXPECT_EQ(ChildrenOf(shortDimension), members);
+    for (EntityRecord* e : members) EXPECT_EQ(e->state, ES_NORMAL);
+    // The line moved.
+    EXPECT_EQ(Doc().m_entities.last()->values, (std::vector<float>{10, 0, 110, 0}));
+}
+
+TEST_F(SelectionReplacement, AHorizontalDimensionsAngleComesIntoTheCircle)
+{
+    std::vector<float> values(15, 0.0f);
+    values[2] = -90;
+    EntityRecord* dimension = Dimension(1, values);
+    SelectFamily(dimension);
+    const ReplacementResult result = MoveSelection(Doc(), 10, 0, false);
+    ASSERT_NE(result.firstAdded, nullptr);
+    EXPECT_EQ(result.firstAdded->kind, EK_DIMENSION);
+    EXPECT_EQ(result.firstAdded->values[2], 270);
+    EXPECT_EQ(result.firstAdded->category, dimension->category);
+}
+
+TEST_F(SelectionReplacement, ACopyBeyondTheDrawingAreaRefusesTheWholeMoveOnce)
+{
+    EntityRecord* near = DrawingBuilder(Doc().m_entities).Line(0, 0, 100, 0);
+    EntityRecord* far = DrawingBuilder(Doc().m_entities).Line(0, 0, 99999990.0f, 0);
+    near->state = far->state = ES_SELECTED;
+    const std::vector<EntityRecord*> before = Elements();
+    const ReplacementResult result = MoveSelection(Doc(), 20, 0, false);
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"図面で扱える範囲を超える座標を含むため、追加できません。"});
+    EXPECT_EQ(Elements(), before);
+    EXPECT_EQ(near->state, ES_NORMAL);
+    EXPECT_EQ(far->state, ES_NORMAL);
+}
+
+TEST_F(SelectionReplacement, TheReplacementIsOneUndoStepAndTheSnapPointsFollowIt)
+{
+    EntityRecord* circle = DrawingBuilder(Doc().m_entities).Circle(500, 0, 100);
+    Doc().m_snapPoints.RegisterEntity(*circle);
+    circle->state = ES_SELECTED;
+    const ReplacementResult result = MoveSelection(Doc(), 50, 0, false);
+    ASSERT_NE(result.firstAdded, nullptr);
+    const SnapPointList& snaps = Doc().m_snapPoints;
+    EXPECT_FALSE(snaps.FindNearest(400, 0, 1).point);
+    EXPECT_TRUE(snaps.FindNearest(450, 0, 1).point);
+    // The copy was made with the old circle out of the drawing: it has no
+    // crossings with the place the circle left.
+    EXPECT_FALSE(snaps.FindNearest(525, 96.8246, 1).point);
+    for (const SnapPoint* p : snaps.PointsOf(result.firstAdded)) EXPECT_NE(p->kind, SK_INTERSECTION);
+    EXPECT_EQ(Doc().m_entities.undoState(), UNDO_REPLACED);
+    Doc().m_entities.Undo(services_);
+    EXPECT_TRUE(snaps.FindNearest(400, 0, 1).point);
+    EXPECT_FALSE(snaps.FindNearest(450, 0, 1).point);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// An entity made anew from an old one, as the select tool's move and grip
+// edit make them: the old entity is taken out for undo and its re-creation
+// added at the end of the list through the service that fits its kind, so
+// that parametric entities get their children generated again.
+#pragma once
+
+#include "model/entity_record.h"
+
+#include <string>
+#include <vector>
+
+class CQuendol2Doc;
+
+enum class RecreationRoute {
+    // EntityList::AddEntity with its snap points registered (a dimension's
+    // new children too); the re-creation keeps the old category and sequence,
+    // so that a member of a placed part stays one.
+    List,
+    Symbol,   // CQuendol2Doc::AddEntity: walls, pillars, doors and windows, stairs, the area table
+    Room,     // CQuendol2Doc::AddRoom, with its band and label
+    Fixture,  // CQuendol2Doc::AddFixture: equipment
+    Image,    // CQuendol2Doc::AddTextEntity; keeps category and sequence as List does
+};
+
+struct Recreation {
+    RecreationRoute route = RecreationRoute::List;
+    EntityInput input;
+    std::vector<std::int16_t> codes;
+    std::vector<float> values;
+    COLORREF colour = 0;
+    std::string text;      // CP932
+    std::string fontName;  // CP932
+    float memberValue = 0.0f;
+    float widthValue = 0.0f;
+    float areaValue = 0.0f;  // rooms: square metres
+    std::int16_t category = 0;
+    std::int16_t sequence = 0;
+    EntityRecord* parent = nullptr;  // List: a text keeps its owner
+    // Rooms: the label and where it goes.
+    std::string label;
+    float labelX = 0.0f;
+    float labelY = 0.0f;
+};
+
+// What an edit of the selection makes of one selected entity: it stays as it
+// is, it goes (its owner's re-creation makes it again), or it goes and is
+// made anew.
+enum class EditFate { Keep, Drop, Recreate };
+struct SelectionEdit {
+    EditFate fate = EditFate::Keep;
+    Recreation recreation;  // when the fate is Recreate
+};
+
+// A re-creation of `old` by `route` with its header (count from values
+// later), colour, text, font, parameters, category and sequence.
+Recreation RecreationOf(const EntityRecord& old, RecreationRoute route);
+
+// Whether the route's service would take the values (a route through the
+// document refuses any value outside the drawing area; the list, values that
+// a drawing could not store).
+bool RecreationStorable(const Recreation& recreation);
+
+// Adds the re-creation (the count set from its values) and marks the drawing
+// modified; the new entity, or null when nothing was added.
+EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& recreation);

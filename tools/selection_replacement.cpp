@@ -1,0 +1,132 @@
+#include "tools/selection_replacement.h"
+
+#include "document/protection.h"
+#include "document/quendol2_doc.h"
+#include "tools/grip_edits.h"
+#include "tools/moved_copies.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The add services' refusal of values beyond the drawing area.
+constexpr char kOutsideDrawingArea[] = "図面で扱える範囲を超える座標を含むため、追加できません。";
+
+struct Planned {
+    EntityRecord* entity;
+    SelectionEdit edit;
+};
+
+void Deselect(EntityList& list)
+{
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (e->state == ES_SELECTED) e->state = ES_NORMAL;
+    }
+}
+
+// The fate of every selected entity. A member of an owner that stays stays
+// too: its owner's re-creation would not make it again.
+std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& rule)
+{
+    std::vector<Planned> plan;
+    std::unordered_set<const EntityRecord*> kept;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (e->state != ES_SELECTED || e->kind == EK_MODULE) continue;
+        SelectionEdit edit = e->parent && kept.contains(e->parent) ? SelectionEdit{} : rule(*e);
+        if (edit.fate == EditFate::Keep) kept.insert(e);
+        plan.push_back({e, std::move(edit)});
+    }
+    return plan;
+}
+
+// Members of placed parts belong to the header of their sequence that is
+// in the list (the last such header when there are more).
+void RelinkPlacedParts(EntityList& list)
+{
+    std::unordered_map<std::int16_t, EntityRecord*> headers;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (e->kind == EK_PART_GROUP && e->category == CATEGORY_PART) headers[e->sequence] = e;
+    }
+    if (headers.empty()) return;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (e->kind == EK_PART_GROUP || e->category != CATEGORY_PART) continue;
+        if (const auto found = headers.find(e->sequence); found != headers.end()) e->parent = found->second;
+    }
+}
+
+// The label text of each room: its first text.
+std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(const EntityList& list)
+{
+    std::unordered_map<const EntityRecord*, const EntityRecord*> labels;
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        if (e->kind == EK_TEXT && e->parent && IsRoomKind(e->parent->kind)) labels.try_emplace(e->parent, e);
+    }
+    return labels;
+}
+
+}  // namespace
+
+ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule)
+{
+    EntityList& list = document.m_entities;
+    UserServices& ui = document.GetUserServices();
+    ReplacementResult result;
+    if (RefuseWhenProtected(document.m_protection, ui)) {
+        Deselect(list);
+        result.refused = true;
+        return result;
+    }
+    std::vector<Planned> plan = PlanSelection(list, rule);
+    for (const Planned& p : plan) {
+        if (p.edit.fate == EditFate::Recreate && !RecreationStorable(p.edit.recreation)) {
+            ui.ShowMessage(kOutsideDrawingArea);
+            Deselect(list);
+            result.refused = true;
+            return result;
+        }
+    }
+
+    list.CommitOperation(document.m_snapPoints);
+    for (const Planned& p : plan) {
+        p.entity->state = p.edit.fate == EditFate::Keep ? ES_NORMAL : ES_MARKED_FOR_REMOVAL;
+    }
+    // The old entities leave the list before their re-creations come: a
+    // re-creation then crosses only what stays in the drawing, and its snap
+    // points include no crossing with the place it left.
+    list.CollectMarked();
+    for (const Planned& p : plan) {
+        if (p.edit.fate != EditFate::Recreate) continue;
+        EntityRecord* added = AddRecreation(document, p.edit.recreation);
+        if (!added) continue;
+        if (!result.firstAdded) result.firstAdded = added;
+        if (p.edit.recreation.route == RecreationRoute::Room) result.roomRecreated = true;
+    }
+    RelinkPlacedParts(list);
+    document.m_snapPoints.TakeOwnerStates();
+    if (result.firstAdded && list.undoChain()) list.MarkReplacement(result.firstAdded);
+    return result;
+}
+
+ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode)
+{
+    const auto labels = RoomLabels(document.m_entities);
+    return ReplaceSelection(document, [&](const EntityRecord& e) {
+        SelectionEdit edit{MoveFateOf(e, cadDrawingMode), {}};
+        if (edit.fate != EditFate::Recreate) return edit;
+        const auto label = labels.find(&e);
+        std::optional<Recreation> copy =
+            MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
+        if (!copy) return SelectionEdit{};
+        edit.recreation = std::move(*copy);
+        return edit;
+    });
+}
+
+ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode)
+{
+    return ReplaceSelection(document,
+                            [&](const EntityRecord& e) { return GripEditOf(e, drag, cadDrawingMode); });
+}

@@ -1,0 +1,42 @@
+// The one commit of the select tool's move and grip edit: every selected
+// entity is kept, dropped or made again by a rule, in one undo step that
+// Edit > Undo takes back whole. Nothing is changed in place: the old entities
+// go to the undo chain and their re-creations are added at the end of the
+// list.
+#pragma once
+
+#include "model/entity_record.h"
+#include "tools/entity_recreation.h"
+#include "tools/grip_geometry.h"
+
+#include <functional>
+
+class CQuendol2Doc;
+
+using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>;
+
+struct ReplacementResult {
+    bool refused = false;                // nothing changed
+    EntityRecord* firstAdded = nullptr;  // the first re-creation, or null
+    bool roomRecreated = false;
+};
+
+// Applies the rule to every selected entity (state 3) but the module record,
+// in list order:
+// - a protected drawing refuses with its message, and so does a drawing in
+//   which a re-creation would leave the drawing area ("図面で扱える範囲を超える
+//   座標を含むため、追加できません。", once): every selected entity goes back to
+//   state 0 and nothing else changes;
+// - otherwise the previous undo step is closed, the kept entities go back
+//   to state 0 (a member of a kept owner with it), the others leave the list
+//   for the undo chain, and the re-creations are added in list order. Placed
+//   parts' members are linked to their headers again, the snap points
+//   follow (the old ones are not found, the new ones are), and the step
+//   becomes a replacement that one Undo swaps back.
+ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule);
+
+// The move of the selection by (dx, dy) world mm: each selected entity by
+// MoveFateOf and MovedCopyOf, a room's label keeping its place beside it.
+ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode);
+// The grip edit of the selection by the drag (GripEditOf).
+ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode);
