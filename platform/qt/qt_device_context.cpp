@@ -802,9 +802,11 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     frame.translate(p.x, p.y);
     frame.rotate(-GetFont().escapement / 10.0);
     frame.scale(font.horizontalScale, 1.0);
-    const QRect bounds = frame.mapRect(QRectF(cell.adjusted(-slack, -slack, slack, slack))).toAlignedRect();
-    if (!TargetBox().Meets(ClipBoxOf({bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1})))
-        return;
+    const QRectF extent = frame.mapRect(QRectF(cell.adjusted(-slack, -slack, slack, slack)));
+    // Tested in doubles: the whole-pixel box of a text far out reaches the
+    // int range's ends.
+    if (!TargetBox().Meets({extent.left(), extent.top(), extent.right(), extent.bottom()})) return;
+    const QRect bounds = extent.toAlignedRect();
 
     Paint(bounds, GetRop2(), [&](QPainter& painter) {
         const QTransform previousTransform = painter.transform();
