@@ -293,4 +293,22 @@ TEST_F(SmallHouseAppTest, AHouseDrawnWithThePickersComesBackFromItsFile)
     EXPECT_TRUE(services_.Messages().empty());
 }
 
+TEST_F(SmallHouseAppTest, ANewDrawingEndsTheOperationInProgress)
+{
+    Press(kCmdToolRoomLines);
+    Draw({{0, 0}, {3640, 0}, {3640, 2730}});
+    MoveTo(1820, 2730);
+    services_.QueueAnswer(MessageAnswer::No);
+
+    Press(kCmdFileNew);
+
+    ASSERT_EQ(Doc().m_entities.first()->next, nullptr);  // the module record only
+    EXPECT_EQ(g_clickCount, 0);
+    Picture();  // nothing of the abandoned outline is left on the window
+    // The points clicked on the other drawing make no room of this one.
+    Draw({{0, 0}});
+    EXPECT_EQ(g_clickCount, 1);
+    EXPECT_TRUE(OfKind(EK_ROOM_POLYGON).empty());
+}
+
 }  // namespace
