@@ -198,6 +198,7 @@ bool CQuendol2App::SaveModified()
 void CQuendol2App::OnFileNew()
 {
     if (!SaveModified()) return;
+    EndToolOperation();
     if (!document_->OnNewDocument()) return;
     InitialUpdateView();
     mainFrame_->UpdateTitle();
@@ -238,6 +239,7 @@ void CQuendol2App::SaveDocumentFile(const std::string& path)
 
 bool CQuendol2App::OpenDocumentFile(const std::string& path)
 {
+    EndToolOperation();
     if (!document_->OnOpenDocument(path)) {
         // A recent entry that cannot be opened leaves the list.
         const std::size_t entries = recentFiles_.Entries().size();
@@ -249,6 +251,13 @@ bool CQuendol2App::OpenDocumentFile(const std::string& path)
     AddRecentFile(path);
     mainFrame_->UpdateTitle();
     return true;
+}
+
+void CQuendol2App::EndToolOperation()
+{
+    // Points clicked on the drawing that goes would otherwise make an element
+    // of the next one, and the feedback drawn for them would outlast it.
+    if (CQuendolView* view = mainFrame_->GetView()) view->EndToolOperation();
 }
 
 void CQuendol2App::InitialUpdateView()

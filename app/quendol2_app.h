@@ -67,6 +67,8 @@ private:
     void SaveDocumentFile(const std::string& path);
     // A file that was opened or saved goes to the top of the recent-file list.
     void AddRecentFile(const std::string& path);
+    // The current tool's operation ends before the drawing is replaced.
+    void EndToolOperation();
     // The view's first update of the drawing that was made or read.
     void InitialUpdateView();
 

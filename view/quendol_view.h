@@ -136,6 +136,11 @@ public:
     // 1) and exchanges the floating picker for one of pickerKind; a picker of
     // the same kind stays, and comes back when the user closed or hid it.
     void SwitchTool(int pickerKind);
+    // Ends the current tool's operation as a tool switch does (slot 0, then
+    // slot 7 with g_operationFinished 1); the tool stays current. Run before
+    // the drawing is replaced, while the points the tool holds and the
+    // feedback it shows still belong to the drawing on screen.
+    void EndToolOperation();
     // Edit > Undo (57643): slot 11, then g_areaTableShown follows whether an
     // area table is left in the drawing.
     void OnEditUndo();

@@ -38,3 +38,9 @@ void CQuendolView::SwitchTool(int pickerKind)
     g_pickerKind = pickerKind;
     if (PickerKindHasWindow(pickerKind)) neighbours_.openPicker(pickerKind);
 }
+
+void CQuendolView::EndToolOperation()
+{
+    ResetCurrentTool();
+    if (CDrawTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
+}

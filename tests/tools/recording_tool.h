@@ -31,9 +31,10 @@ public:
     // The slots called, in order.
     std::vector<int> Slots() const
     {
-        std::vector<int> slots;
-        for (const SlotCall& call : calls) slots.push_back(call.slot);
-        return slots;
+        // Not named "slots", which Qt's headers take for a keyword.
+        std::vector<int> called;
+        for (const SlotCall& call : calls) called.push_back(call.slot);
+        return called;
     }
 
     void Deactivate(CQuendolView& v) override
