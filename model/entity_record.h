@@ -3,6 +3,7 @@
 // read records rely on 16-bit integers, 32-bit floats and COLORREF colours.
 #pragma once
 
+#include "model/record_array.h"
 #include "platform/colour.h"
 
 #include <cstdint>
@@ -103,10 +104,12 @@ struct EntityRecord {
     float areaValue = 0.0f;
     COLORREF colour = 0;
 
-    std::vector<std::int16_t> codes;  // empty where the kind owns no codes
-    std::vector<float> values;        // empty where the kind owns no values
-    std::string text;                 // CP932; kinds 40, 41 (text) and 80 (image path)
-    std::string fontName;             // CP932; kinds 40 and 41
+    // Vector-like (record_array.h); the entries of lines, circles, arcs,
+    // points and texts are held inside the record.
+    RecordArray<std::int16_t, 8> codes;  // empty where the kind owns no codes
+    RecordArray<float, 6> values;        // empty where the kind owns no values
+    std::string text;                    // CP932; kinds 40, 41 (text) and 80 (image path)
+    std::string fontName;                // CP932; kinds 40 and 41
 };
 
 // The creation header a tool fills.

@@ -160,7 +160,7 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
 BoxFilter NearLine(const EntityRecord& line, const Line2& coefficients)
 {
     const double norm = std::hypot(coefficients.a, coefficients.b);
-    const std::vector<float>& v = line.values;
+    const auto& v = line.values;
     const double margin = CullMargin({v[0], v[1], v[2], v[3]});
     const bool bounded = line.kind == EK_LINE;
     const Box own{std::min(v[0], v[2]) - margin, std::min(v[1], v[3]) - margin, std::max(v[0], v[2]) + margin,

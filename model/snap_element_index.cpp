@@ -110,7 +110,7 @@ using Reach = SnapElementIndex::Reach;
 // can give none (other kinds, too few values, zero-length lines).
 bool ReachOf(const EntityRecord& record, Reach& reach)
 {
-    const std::vector<float>& v = record.values;
+    const auto& v = record.values;
     reach = Reach{};
     if (IsCrossingLineKind(record.kind)) {
         if (v.size() < 4) return false;

@@ -163,7 +163,7 @@ void SnapPointList::AddPoints(EntityRecord& owner, std::int16_t kind, const std:
 
 void SnapPointList::AddSegmentPoints(EntityRecord& element, std::int16_t firstKind, std::int16_t middleKind)
 {
-    const std::vector<float>& v = element.values;
+    const auto& v = element.values;
     if (v.size() < 4) return;
     Add(v[0], v[1], firstKind, &element);
     Add(v[2], v[3], firstKind + 1, &element);
@@ -174,7 +174,7 @@ void SnapPointList::AddSegmentPoints(EntityRecord& element, std::int16_t firstKi
 
 void SnapPointList::AddOwnPoints(EntityRecord& element)
 {
-    const std::vector<float>& v = element.values;
+    const auto& v = element.values;
     switch (element.kind) {
         case EK_POINT:
         case EK_PILLAR:
@@ -240,7 +240,7 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
 
 void SnapPointList::AddArcPoints(EntityRecord& arc)
 {
-    const std::vector<float>& v = arc.values;
+    const auto& v = arc.values;
     if (v.size() < 5) return;
     const double start = std::trunc(double(v[3]));
     const double end = std::trunc(double(v[4]));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -33,7 +34,7 @@ std::size_t ValuesOfFigure(std::int16_t code)
     }
 }
 
-Point2 ValuePoint(const std::vector<float>& values, std::size_t i)
+Point2 ValuePoint(std::span<const float> values, std::size_t i)
 {
     return {values[i], values[i + 1]};
 }
