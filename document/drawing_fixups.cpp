@@ -36,6 +36,8 @@ void RelinkFamilies(EntityList& list)
         if (IsFamilyOwner(*e)) owners[{e->category, e->sequence}] = e;
     }
     for (EntityRecord* e = list.first(); e; e = e->next) {
+        // Only categories 1 to 3 have owners: spares a look-up for most records.
+        if (e->category < CATEGORY_ROOM || e->category > CATEGORY_PART) continue;
         const auto owner = owners.find({e->category, e->sequence});
         if (owner == owners.end() || owner->second == e) continue;
         e->parent = owner->second;
