@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -170,7 +171,9 @@ void CQuendol2Doc::RebuildSnapPoints()
 {
     if (!m_entities.first()) return;
     m_snapPoints.RemoveAll();
-    for (EntityRecord* e = m_entities.first(); e; e = e->next) m_snapPoints.RegisterEntity(*e);
+    std::vector<EntityRecord*> records;
+    for (EntityRecord* e = m_entities.first(); e; e = e->next) records.push_back(e);
+    m_snapPoints.RegisterInBulk(records);
 }
 
 void CQuendol2Doc::AddModuleRecordIfEmpty()

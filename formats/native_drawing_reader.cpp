@@ -314,7 +314,7 @@ public:
     // number of elements left out.
     std::size_t Finish()
     {
-        for (EntityRecord* e : registered_) snapPoints_.RegisterEntity(*e);
+        snapPoints_.RegisterInBulk(registered_);
         return refused_;
     }
 
@@ -336,7 +336,8 @@ NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
     std::vector<StoredElement>& elements = result.drawing.elements;
     elements.reserve(decoder.Count());
     StoredElement scratch;
-    if (!decoder.ForEachElement(scratch, result.message, [&](StoredElement& e) { elements.push_back(std::move(e)); })) {
+    if (!decoder.ForEachElement(scratch, result.message,
+                                [&](StoredElement& e) { elements.push_back(std::move(e)); })) {
         elements.clear();
         return result;
     }

@@ -18,7 +18,8 @@
 // Figures are the fastest of --repeats runs (default 5; 3 for the fresh
 // processes, 2 for the opens of the line drawings). --quick leaves out the
 // drawings of 1,000,000 elements; --no-mixed the mixed drawings, --no-grid
-// the grid, --no-short the short lines.
+// the grid, --no-short the short lines. For profiling, "--write-mixed N FILE"
+// saves the mixed drawing of N elements, and "--open FILE" opens one.
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "model/global_settings.h"
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,16 +58,33 @@ double Seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// The fastest of `times` runs of `run`, in seconds; `between` runs untimed
-// before each.
-double Fastest(int times, const std::function<void()>& run, const std::function<void()>& between = {})
+// The processor time of this process (user and system), in seconds: on a
+// machine shared with other work it tells what the wall clock cannot.
+double ProcessorSeconds()
 {
-    double best = 1e30;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A time on the wall clock and in processor time, in seconds.
+struct Time {
+    double wall = 1e30;
+    double cpu = 1e30;
+};
+
+// The fastest of `times` runs of `run` by either clock; `between` runs
+// untimed before each.
+Time Fastest(int times, const std::function<void()>& run, const std::function<void()>& between = {})
+{
+    Time best;
     for (int i = 0; i < times; ++i) {
         if (between) between();
         const auto start = Clock::now();
+        const double cpuStart = ProcessorSeconds();
         run();
-        best = std::min(best, Seconds(start));
+        best.cpu = std::min(best.cpu, ProcessorSeconds() - cpuStart);
+        best.wall = std::min(best.wall, Seconds(start));
     }
     return best;
 }
@@ -278,7 +297,7 @@ void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes)
 // --- The fresh process.
 
 struct FreshOpen {
-    double seconds = 0;
+    Time time;
     double peakMB = 0;      // the process's peak resident memory after the open
     double baselineMB = 0;  // ... before it
 };
@@ -288,9 +307,11 @@ int OpenInThisProcess(const char* file)
     Document d;
     const long before = PeakKilobytes();
     const auto start = Clock::now();
+    const double cpuStart = ProcessorSeconds();
     const bool ok = d.doc.OnOpenDocument(file);
+    const double cpu = ProcessorSeconds() - cpuStart;
     const double seconds = Seconds(start);
-    std::printf("%d %.6f %ld %ld\n", ok ? 1 : 0, seconds, PeakKilobytes(), before);
+    std::printf("%d %.6f %.6f %ld %ld\n", ok ? 1 : 0, seconds, cpu, PeakKilobytes(), before);
     std::fflush(stdout);
     std::_Exit(0);  // the drawing is not freed: the figures are taken
 }
@@ -375,17 +396,19 @@ Launcher g_launcher;
 
 FreshOpen OpenInFreshProcess(const fs::path& file)
 {
-    FreshOpen best{1e30, 0, 0};
+    FreshOpen best;
     for (int i = 0; i < g_processRepeats; ++i) {
         const std::string line = g_launcher.Open(file);
         int ok = 0;
-        double seconds = 0;
+        double seconds = 0, cpu = 0;
         long peak = 0, before = 0;
-        if (std::sscanf(line.c_str(), "%d %lf %ld %ld", &ok, &seconds, &peak, &before) != 4 || !ok) {
+        if (std::sscanf(line.c_str(), "%d %lf %lf %ld %ld", &ok, &seconds, &cpu, &peak, &before) != 5 ||
+            !ok) {
             std::printf("  the fresh process could not open %s\n", file.c_str());
             return {};
         }
-        best.seconds = std::min(best.seconds, seconds);
+        best.time.wall = std::min(best.time.wall, seconds);
+        best.time.cpu = std::min(best.time.cpu, cpu);
         best.peakMB = std::max(best.peakMB, double(peak) / 1024.0);
         best.baselineMB = std::max(best.baselineMB, double(before) / 1024.0);
     }
@@ -399,16 +422,41 @@ void Figure(const char* what, double value, const char* unit)
     std::printf("  %-58s %12.2f %s\n", what, value, unit);
 }
 
+// A time in milliseconds, on the wall clock and in processor time.
+void Figure(const char* what, const Time& t)
+{
+    std::printf("  %-58s %12.2f ms   (processor %.2f ms)\n", what, t.wall * 1e3, t.cpu * 1e3);
+}
+
+void Ratio(const char* what, const Time& a, const Time& b)
+{
+    std::printf("  %-58s %12.2f      (processor %.2f)\n", what, a.wall / b.wall, a.cpu / b.cpu);
+}
+
 void Goal(const char* what, double value, double limit)
 {
     std::printf("  %-58s %12.2f   (goal at most %g: %s)\n", what, value, limit,
                 value <= limit ? "met" : "NOT MET");
 }
 
+// A goal on the ratio of two times, judged by the wall clock; the ratio of
+// processor times beside it tells what a loaded machine added.
+void Goal(const char* what, const Time& a, const Time& b, double limit, bool byProcessor = true)
+{
+    const double wall = a.wall / b.wall;
+    if (byProcessor) {
+        const double cpu = a.cpu / b.cpu;
+        std::printf("  %-58s %12.2f   (goal at most %g: %s; processor time %.2f: %s)\n", what, wall, limit,
+                    wall <= limit ? "met" : "NOT MET", cpu, cpu <= limit ? "met" : "NOT MET");
+    } else {
+        Goal(what, wall, limit);
+    }
+}
+
 struct MixedFigures {
     std::size_t elements = 0;
     double fileMB = 0;
-    double rawRead = 0, rawWrite = 0, decode = 0, open = 0, save = 0, close = 0;
+    Time rawRead, rawWrite, decode, open, save, close;
     FreshOpen fresh;
 };
 
@@ -447,25 +495,25 @@ MixedFigures MeasureMixed(std::size_t elements)
 void PrintMixed(const MixedFigures& f)
 {
     std::printf("\nMixed drawing of %zu elements (file %.1f MB)\n", f.elements, f.fileMB);
-    Figure("raw read of the file's bytes (floor)", f.rawRead * 1e3, "ms");
-    Figure("raw write of the same bytes with fsync (floor)", f.rawWrite * 1e3, "ms");
-    Figure("decode alone", f.decode * 1e3, "ms");
-    Figure("document's whole open, repeated", f.open * 1e3, "ms");
-    Figure("first open in a fresh process", f.fresh.seconds * 1e3, "ms");
-    Figure("document's save", f.save * 1e3, "ms");
-    Figure("closing the drawing", f.close * 1e3, "ms");
+    Figure("raw read of the file's bytes (floor)", f.rawRead);
+    Figure("raw write of the same bytes with fsync (floor)", f.rawWrite);
+    Figure("decode alone", f.decode);
+    Figure("document's whole open, repeated", f.open);
+    Figure("first open in a fresh process", f.fresh.time);
+    Figure("document's save", f.save);
+    Figure("closing the drawing", f.close);
     Figure("peak resident memory of the fresh process", f.fresh.peakMB, "MB");
     Figure("  of which before the open", f.fresh.baselineMB, "MB");
     Figure("peak per element", f.fresh.peakMB * 1024 * 1024 / double(f.elements), "bytes");
-    Figure("ratio whole open / decode", f.open / f.decode, "");
-    Figure("ratio save / raw write", f.save / f.rawWrite, "");
+    Ratio("ratio whole open / decode", f.open, f.decode);
+    Ratio("ratio save / raw write", f.save, f.rawWrite);
 }
 
 struct LineFigures {
     std::size_t lines = 0;
-    double open = 0;
+    Time open;
     FreshOpen fresh;
-    double search = 0;
+    Time search;
     std::size_t found = 0;
 };
 
@@ -497,10 +545,10 @@ LineFigures MeasureLines(const LineSet& set, const char* name)
 void PrintLines(const char* title, const LineFigures& crossing, const LineFigures& apart)
 {
     std::printf("\n%s (%zu lines)\n", title, crossing.lines);
-    Figure("open, repeated", crossing.open * 1e3, "ms");
-    Figure("open of the same lines apart, repeated (floor)", apart.open * 1e3, "ms");
-    Figure("first open in a fresh process", crossing.fresh.seconds * 1e3, "ms");
-    Figure("  of the lines apart", apart.fresh.seconds * 1e3, "ms");
+    Figure("open, repeated", crossing.open);
+    Figure("open of the same lines apart, repeated (floor)", apart.open);
+    Figure("first open in a fresh process", crossing.fresh.time);
+    Figure("  of the lines apart", apart.fresh.time);
     Figure("peak resident memory of the fresh process", crossing.fresh.peakMB, "MB");
     Figure("  of the lines apart", apart.fresh.peakMB, "MB");
     Figure("memory of the open per line",
@@ -508,10 +556,19 @@ void PrintLines(const char* title, const LineFigures& crossing, const LineFigure
            "bytes");
     Figure("  of the lines apart",
            (apart.fresh.peakMB - apart.fresh.baselineMB) * 1024 * 1024 / double(apart.lines), "bytes");
-    Figure("nearest snap point at 10,000 positions", crossing.search * 1e3, "ms");
-    Figure("  over the lines apart (floor)", apart.search * 1e3, "ms");
+    Figure("nearest snap point at 10,000 positions", crossing.search);
+    Figure("  over the lines apart (floor)", apart.search);
     Figure("  positions with a point found", double(crossing.found), "");
     Figure("  over the lines apart", double(apart.found), "");
+}
+
+// For profiling: the mixed drawing of `elements` saved to `file`.
+int WriteMixed(std::size_t elements, const char* file)
+{
+    Document d;
+    d.doc.OnNewDocument();
+    BuildMixedDrawing(d.doc, elements);
+    return d.doc.OnSaveDocument(file) ? 0 : 1;
 }
 
 void MeasureAllMixed(bool quick)
@@ -520,20 +577,22 @@ void MeasureAllMixed(bool quick)
     PrintMixed(small);
     if (quick) {
         std::printf("\nGoals\n");
-        Goal("whole open / decode at 100k", small.open / small.decode, 10);
-        Goal("save / raw write at 100k", small.save / small.rawWrite, 5);
+        Goal("whole open / decode at 100k", small.open, small.decode, 10);
+        // The raw write waits for the disk, which takes no processor time.
+        Goal("save / raw write at 100k", small.save, small.rawWrite, 5, false);
         return;
     }
     const MixedFigures large = MeasureMixed(1000000);
     PrintMixed(large);
     std::printf("\nGoals\n");
-    Goal("1M / 100k, whole open", large.open / small.open, 11);
-    Goal("1M / 100k, save", large.save / small.save, 11);
-    Goal("1M / 100k, closing", large.close / small.close, 11);
-    Figure("1M / 100k, first open in a fresh process", large.fresh.seconds / small.fresh.seconds, "");
-    Goal("whole open / decode at 100k", small.open / small.decode, 10);
-    Goal("save / raw write at 100k", small.save / small.rawWrite, 5);
-    Goal("save / raw write at 1M", large.save / large.rawWrite, 5);
+    Goal("1M / 100k, whole open", large.open, small.open, 11);
+    Goal("1M / 100k, save", large.save, small.save, 11);
+    Goal("1M / 100k, closing", large.close, small.close, 11);
+    Ratio("1M / 100k, first open in a fresh process", large.fresh.time, small.fresh.time);
+    Ratio("1M / 100k, decode", large.decode, small.decode);
+    Goal("whole open / decode at 100k", small.open, small.decode, 10);
+    Goal("save / raw write at 100k", small.save, small.rawWrite, 5, false);
+    Goal("save / raw write at 1M", large.save, large.rawWrite, 5, false);
     Goal("peak memory of the 1M open (MB)", large.fresh.peakMB, 350);
 }
 
@@ -542,12 +601,12 @@ void MeasureGrid()
     const LineFigures grid = MeasureLines(Grid(false), "grid");
     const LineFigures apart = MeasureLines(Grid(true), "grid-apart");
     PrintLines("Grid of 6,000 x 6,000 lines, 100 mm apart", grid, apart);
-    Goal("grid open / open of the lines apart", grid.open / apart.open, 20);
+    Goal("grid open / open of the lines apart", grid.open, apart.open, 20);
     Goal("grid memory of the open / that of the lines apart",
          (grid.fresh.peakMB - grid.fresh.baselineMB) /
              std::max(1e-9, apart.fresh.peakMB - apart.fresh.baselineMB),
          3);
-    Goal("grid search / search over the lines apart", grid.search / apart.search, 3);
+    Goal("grid search / search over the lines apart", grid.search, apart.search, 3);
 }
 
 void MeasureShortLines()
@@ -555,8 +614,8 @@ void MeasureShortLines()
     const LineFigures packed = MeasureLines(ShortLines(false), "short-lines");
     const LineFigures apart = MeasureLines(ShortLines(true), "short-lines-apart");
     PrintLines("1,000,000 short lines 10 mm apart, crossing in pairs", packed, apart);
-    Figure("open / open of the lines apart", packed.open / apart.open, "");
-    Figure("search / search over the lines apart", packed.search / apart.search, "");
+    Ratio("open / open of the lines apart", packed.open, apart.open);
+    Ratio("search / search over the lines apart", packed.search, apart.search);
 }
 
 }  // namespace
@@ -566,6 +625,8 @@ int main(int argc, char** argv)
     bool quick = false, mixed = true, grid = true, shortLines = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) return OpenInThisProcess(argv[i + 1]);
+        if (std::strcmp(argv[i], "--write-mixed") == 0 && i + 2 < argc)
+            return WriteMixed(std::size_t(std::atol(argv[i + 1])), argv[i + 2]);
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             g_repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
