@@ -30,6 +30,7 @@ void LoadLittleEndian(const std::uint8_t* bytes, T* out, std::size_t n)
         if (n > 0) std::memcpy(out, bytes, n * sizeof(T));
     } else {
         using U = std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint32_t>;
+        static_assert(sizeof(T) == 2 || sizeof(T) == 4);
         for (std::size_t i = 0; i < n; ++i) {
             U v = 0;
             for (std::size_t b = 0; b < sizeof(T); ++b) v = U(v | (U(bytes[i * sizeof(T) + b]) << (8 * b)));
@@ -106,11 +107,18 @@ private:
         block.otherFloorMode = *file_.I16At(kOtherFloorMode);
     }
 
-    // Null when the record decoded, else what is wrong with it.
+    // Null when the record decoded, else what is wrong with it. The record
+    // lies within the table, whose bounds are checked already.
     const char* DecodeRecord(std::size_t at, StoredElement& e)
     {
-        auto i16 = [&](std::size_t field) { return *file_.I16At(at + field); };
-        auto slot = [&](std::size_t k) { return *file_.F32At(at + kRecSlots + 4 * k); };
+        const std::uint8_t* record = file_.BytesAt(at, kRecordSize)->data();
+        auto field = [&]<typename T>(std::size_t offset, T) {
+            T value;
+            LoadLittleEndian(record + offset, &value, 1);
+            return value;
+        };
+        auto i16 = [&](std::size_t offset) { return field(offset, std::int16_t()); };
+        auto slot = [&](std::size_t k) { return field(kRecSlots + 4 * k, float()); };
         StoredEntityHeader& h = e.header;
         h.kind = i16(kRecKind);
         h.subkind = i16(kRecSubkind);
@@ -121,9 +129,9 @@ private:
         h.layer = std::clamp<std::int16_t>(i16(kRecLayer), 0, kLastLayer);
         h.category = i16(kRecCategory);
         h.sequence = i16(kRecSequence);
-        e.colour = *file_.U32At(at + kRecColour);
-        const std::int32_t count = *file_.I32At(at + kRecCount);
-        const std::uint32_t data = *file_.U32At(at + kRecData);
+        e.colour = field(kRecColour, std::uint32_t());
+        const std::int32_t count = field(kRecCount, std::int32_t());
+        const std::uint32_t data = field(kRecData, std::uint32_t());
 
         const KindLayout kind = LayoutOfKind(h.kind);
         std::size_t n = 0;
@@ -195,7 +203,8 @@ private:
     void SlotValues(StoredElement& e, std::size_t at, const KindLayout& kind) const
     {
         e.values.resize(kind.slotValues);
-        for (std::size_t k = 0; k < kind.slotValues; ++k) e.values[k] = *file_.F32At(at + kRecSlots + 4 * k);
+        LoadLittleEndian(file_.BytesAt(at + kRecSlots, 4 * kSlotCount)->data(), e.values.data(),
+                         kind.slotValues);
         e.codes.assign(kind.codes.begin(), kind.codes.end());
     }
 

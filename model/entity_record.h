@@ -6,7 +6,9 @@
 #include "model/record_array.h"
 #include "platform/colour.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,15 @@ struct EntityRecord {
     RecordArray<float, 6> values;        // empty where the kind owns no values
     std::string text;                    // CP932; kinds 40, 41 (text) and 80 (image path)
     std::string fontName;                // CP932; kinds 40 and 41
+
+    // Records are allocated from the record pool (record_pool.h), which keeps
+    // a drawing's records together in memory; new and delete work as ever.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* record, std::size_t size) noexcept;
+    static void operator delete(void* record, std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void*, void*) noexcept {}
 };
 
 // The creation header a tool fills.

@@ -111,8 +111,7 @@ public:
     // Places figure `id` (numbers are the caller's, small and reused).
     void Insert(std::uint32_t id, const SnapReach& reach);
     // Places many figures at once, each cell growing once: forEachId(visit)
-    // calls visit(id) for each of them, reachOf(id) gives a figure's reach
-    // (both are asked twice).
+    // calls visit(id) for each of them, reachOf(id) gives a figure's reach.
     template <typename ForEachId, typename ReachOf>
     void InsertMany(ForEachId&& forEachId, ReachOf&& reachOf);
     // Takes a placed figure out, from where it was placed (its record's
@@ -219,7 +218,17 @@ void SnapElementIndex::ForEachNear(const SnapReach& reach, F&& visit) const
 template <typename ForEachId, typename ReachOf>
 void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
 {
+    // The cells of each figure are worked out once and kept in order, so
+    // that every cell can be given its room before it is filled.
+    struct Entry {
+        std::uint32_t id;
+        std::uint32_t levelAndCell;  // the level in the top four bits
+    };
+    std::vector<Entry> entries;
     std::array<std::vector<std::uint32_t>, kLevels> counts;
+    std::size_t figures = 0;
+    forEachId([&](std::uint32_t) { ++figures; });
+    entries.reserve(figures + figures / 2);
     forEachId([&](std::uint32_t id) {
         const SnapReach reach = reachOf(id);
         const Placement& placement = Decide(id, reach);
@@ -230,6 +239,7 @@ void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
             const std::uint32_t cell = CellFor(grid, row, column);
             if (cell >= count.size()) count.resize(std::size_t(cell) + 1);
             ++count[cell];
+            entries.push_back({id, (std::uint32_t(placement.level) << 28) | cell});
         });
     });
     for (int level = 0; level < kLevels; ++level) {
@@ -237,12 +247,5 @@ void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
             if (counts[level][cell] > 0) grids_[level].cells.EnsureRoom(cell, counts[level][cell]);
         }
     }
-    forEachId([&](std::uint32_t id) {
-        const Placement& placement = placements_[id];
-        if (placement.place != Place::Grid) return;
-        Grid& grid = grids_[placement.level];
-        ForEachCellOf(placement, reachOf(id), [&](std::int64_t row, std::int64_t column) {
-            grid.cells.Push(grid.cellByKey.Find(snap_cells::CellKey(row, column)), id);
-        });
-    });
+    for (const Entry& e : entries) grids_[e.levelAndCell >> 28].cells.Push(e.levelAndCell & 0x0FFFFFFF, e.id);
 }

@@ -51,6 +51,42 @@ struct Extent {
     }
 };
 
+// At least as many points as AddOwnPoints gives the element.
+std::size_t MostOwnPoints(const EntityRecord& e)
+{
+    const std::size_t n = e.values.size();
+    switch (e.kind) {
+        case EK_POINT:
+        case EK_PILLAR:
+            return 1;
+        case EK_LINE:
+        case EK_FITTING_SWING:
+        case EK_FITTING_FRAME:
+        case EK_FITTING_PROJECTING:
+        case EK_FITTING_END_MARKS:
+        case EK_FITTING_STRIP:
+            return 3;
+        case EK_SPLINE:
+        case EK_POLYGON:
+        case EK_FITTING_POLYLINE:
+        case EK_STAIRS_A:
+        case EK_STAIRS_B:
+        case EK_WALL:
+            return n / 2;
+        case EK_FREE_CURVE:
+            return 2;
+        case EK_WIDE_LINE:
+            return n;
+        case EK_CIRCLE:
+        case EK_IMAGE:
+            return 4;
+        case EK_ARC:
+            return 6;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 // The best candidate of a search: a stored point, or a crossing of a lazy pair.
@@ -70,7 +106,7 @@ bool SnapPointList::IsKnownFigure(const EntityRecord* record) const
     return slot != kNone && slots_[slot].figure != kNone;
 }
 
-void SnapPointList::NewFigure(std::uint32_t slot, const SnapReach& reach)
+void SnapPointList::NewFigure(std::uint32_t slot)
 {
     if (figureOrder_ + 1 >= kMostFigureOrders) Renumber();
     std::uint32_t id = kNone;
@@ -88,7 +124,11 @@ void SnapPointList::NewFigure(std::uint32_t slot, const SnapReach& reach)
     figure.order = ++figureOrder_;
     figure.kind = slots_[slot].record->kind;
     slots_[slot].figure = id;
-    if (!deferPlacing_) index_.Insert(id, reach);
+    if (!deferPlacing_) {
+        SnapReach reach;
+        SnapReachOf(*slots_[slot].record, reach);
+        index_.Insert(id, reach);
+    }
 }
 
 void SnapPointList::ForgetFigure(std::uint32_t figure)
@@ -224,7 +264,7 @@ void SnapPointList::StoreEveryPair()
 
 // --- Registration.
 
-void SnapPointList::CatchUp(EntityRecord& element)
+std::uint32_t SnapPointList::CatchUp(EntityRecord& element, bool& metElement)
 {
     fresh_.clear();
     bool metLast = false;
@@ -233,12 +273,14 @@ void SnapPointList::CatchUp(EntityRecord& element)
             metLast = true;
             break;
         }
-        if (IsKnownFigure(r)) break;
+        if (!allNew_ && IsKnownFigure(r)) break;
         fresh_.push_back(r);
     }
+    metElement = !fresh_.empty() && fresh_.front() == &element;
+    std::uint32_t elementSlot = kNone;
     for (auto it = fresh_.rbegin(); it != fresh_.rend(); ++it) {
         EntityRecord* record = *it;
-        std::uint32_t slot = FindSlot(record);
+        std::uint32_t slot = allNew_ ? kNone : FindSlot(record);
         // A record new to the list that already owns points out of the list
         // sits where a record handed out of the list and freed used to be:
         // those points are not its own.
@@ -246,20 +288,23 @@ void SnapPointList::CatchUp(EntityRecord& element)
             FreeSlot(slot);
             slot = kNone;
         }
-        SnapReach reach;
-        if (!SnapReachOf(*record, reach)) continue;
-        if (slot == kNone) slot = NewSlot(record);
-        NewFigure(slot, reach);
+        if (IsSnapFigure(*record)) {
+            if (slot == kNone) slot = NewSlot(record);
+            NewFigure(slot);
+        }
+        if (record == &element) elementSlot = slot;
     }
     // Every record up to the element is known now; one that lies further on
     // stays the mark.
     if (metLast || !lastCaught_ || !element.next) lastCaught_ = &element;
+    return elementSlot;
 }
 
 void SnapPointList::RegisterEntity(EntityRecord& element)
 {
-    CatchUp(element);
-    const std::uint32_t slot = FindSlot(&element);
+    bool met = false;
+    std::uint32_t slot = CatchUp(element, met);
+    if (!met) slot = FindSlot(&element);
     const std::uint32_t figure = slot == kNone ? kNone : slots_[slot].figure;
     // Registered again while known: its crossings of the first time are
     // stored, the new ones come after them.
@@ -267,6 +312,8 @@ void SnapPointList::RegisterEntity(EntityRecord& element)
     const std::uint32_t major = ++major_;
     registering_ = &element;
     registeringSlot_ = slot;
+    // Registering new records in bulk, a slot the walk did not make is none.
+    registeringSlotIsNew_ = allNew_ && met && slot == kNone;
     registeringMajor_ = major;
     registeringRank_ = 0;
     AddOwnPoints(element);
@@ -283,46 +330,52 @@ void SnapPointList::RegisterEntity(EntityRecord& element)
 void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)
 {
     if (elements.empty()) return;
+    // The records the elements bring to the list, and how many slots they need.
+    std::size_t figures = 0, owners = 0;
+    Extent pointExtent, figureExtent;
+    for (const EntityRecord* r = elements.back(); r && r != lastCaught_; r = r->prev) {
+        if (!IsSnapFigure(*r)) continue;
+        ++figures;
+        const auto& v = r->values;
+        if (IsCrossingCircleKind(r->kind)) {
+            figureExtent.Add(v[0] - std::fabs(v[2]), v[1] - std::fabs(v[2]), v[0] + std::fabs(v[2]),
+                             v[1] + std::fabs(v[2]));
+        } else {
+            figureExtent.Add(std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                             std::max(v[1], v[3]));
+        }
+    }
+    for (const EntityRecord* e : elements) {
+        if (!IsSnapFigure(*e)) ++owners;
+        // Dimensions, fills and hatchings do not start with a point.
+        if (e->kind == EK_DIMENSION || e->kind == EK_SOLID_FILL || e->kind == EK_HATCH) continue;
+        const auto& v = e->values;
+        for (std::size_t i = 0; i + 1 < v.size() && i < 8; i += 2)
+            pointExtent.Add(v[i], v[i + 1], v[i], v[i + 1]);
+    }
     if (grid_.empty() && figures_.empty()) {
         // The cells fit the drawing's density: a drawing of lines 10 mm apart
         // gets small cells, a site plan large ones.
-        Extent points, figures;
-        for (const EntityRecord* e : elements) {
-            // Dimensions, fills and hatchings do not start with a point.
-            if (e->kind == EK_DIMENSION || e->kind == EK_SOLID_FILL || e->kind == EK_HATCH) continue;
-            const auto& v = e->values;
-            for (std::size_t i = 0; i + 1 < v.size() && i < 8; i += 2)
-                points.Add(v[i], v[i + 1], v[i], v[i + 1]);
-        }
-        for (const EntityRecord* r = elements.back(); r && r != lastCaught_; r = r->prev) {
-            SnapReach reach;
-            if (SnapReachOf(*r, reach)) figures.Add(reach.x0, reach.y0, reach.x1, reach.y1);
-        }
-        if (const double cell = points.Cell(kPointsPerCell)) grid_.SetCellSize(cell);
-        if (const double cell = figures.Cell(kFiguresPerCell)) index_.SetBaseCell(cell);
+        if (const double cell = pointExtent.Cell(kPointsPerCell)) grid_.SetCellSize(cell);
+        if (const double cell = figureExtent.Cell(kFiguresPerCell)) index_.SetBaseCell(cell);
     }
-    // Slots for the figures and for the elements with points of their own.
-    std::size_t figures = 0, owners = 0;
-    for (const EntityRecord* r = elements.back(); r && r != lastCaught_; r = r->prev) {
-        SnapReach reach;
-        figures += SnapReachOf(*r, reach) ? 1 : 0;
-    }
-    for (const EntityRecord* e : elements)
-        owners += IsCrossingLineKind(e->kind) || IsCrossingCircleKind(e->kind) || IsCrossingCurveKind(e->kind)
-                      ? 0
-                      : 1;
     slots_.reserve(slots_.size() + figures + owners);
     slotByRecord_.Reserve(slots_.size() + figures + owners);
     figures_.reserve(figures_.size() + figures);
+    stamps_.reserve(figures_.size() + figures);
     index_.Reserve(figures_.size() + figures);
-    points_.reserve(points_.size() + 3 * elements.size());
+    std::size_t points = 0;
+    for (const EntityRecord* e : elements) points += MostOwnPoints(*e);
+    points_.reserve(points_.size() + points);
 
+    allNew_ = slots_.empty();
     deferPlacing_ = true;
     deferredPoints_ = points_.size();
     deferredFigures_ = figures_.size();
     for (EntityRecord* element : elements) RegisterEntity(*element);
     PlaceDeferred();
     deferPlacing_ = false;
+    allNew_ = false;
 }
 
 void SnapPointList::PlaceDeferred()

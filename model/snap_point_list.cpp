@@ -26,9 +26,12 @@ SnapPointList::~SnapPointList() = default;
 
 std::size_t SnapPointList::SlotTable::Home(const EntityRecord* record) const
 {
-    // Fibonacci hashing: the top bits of the product depend on every bit of
-    // the address.
-    return std::size_t((RecordKey(record) * 0x9E3779B97F4A7C15ull) >> shift_);
+    // Records made one after the other lie one after the other (the record
+    // pool): their homes follow each other too, so that registering a drawing
+    // writes the table in order. The higher bits folded in keep records far
+    // apart from sharing homes.
+    const std::uint64_t address = RecordKey(record);
+    return std::size_t((address >> 6) ^ (address >> 27) ^ (address >> 48)) & (table_.size() - 1);
 }
 
 std::uint32_t SnapPointList::SlotTable::Find(const EntityRecord* record) const
@@ -82,8 +85,6 @@ void SnapPointList::SlotTable::Reserve(std::size_t count)
 void SnapPointList::SlotTable::Rehash(std::size_t size)
 {
     std::vector<std::uint32_t> old = std::exchange(table_, std::vector<std::uint32_t>(size, kNone));
-    shift_ = 64;
-    for (std::size_t n = size; n > 1; n >>= 1) --shift_;
     count_ = 0;
     for (std::uint32_t slot : old) {
         if (slot != kNone) Insert(slots_[slot].record, slot);
@@ -94,7 +95,6 @@ void SnapPointList::SlotTable::Clear()
 {
     std::vector<std::uint32_t>().swap(table_);
     count_ = 0;
-    shift_ = 64;
 }
 
 // --- Slots, points and keys.
@@ -240,7 +240,8 @@ int SnapPointList::Add(float x, float y, std::int16_t kind, EntityRecord* owner)
     try {
         std::uint32_t slot = kNone;
         if (owner == registering_) {
-            if (registeringSlot_ == kNone) registeringSlot_ = SlotOf(owner);
+            if (registeringSlot_ == kNone)
+                registeringSlot_ = registeringSlotIsNew_ ? NewSlot(owner) : SlotOf(owner);
             slot = registeringSlot_;
         } else {
             slot = SlotOf(owner);

@@ -192,7 +192,6 @@ private:
         const std::vector<Slot>& slots_;
         std::vector<std::uint32_t> table_;  // a power of two in size, at most three quarters full
         std::size_t count_ = 0;
-        int shift_ = 64;
     };
 
     // --- Slots, points and keys.
@@ -213,8 +212,10 @@ private:
     void PlaceDeferred();
 
     // --- Figures.
-    void CatchUp(EntityRecord& element);
-    void NewFigure(std::uint32_t slot, const SnapReach& reach);
+    // Makes the element and the records before it known; the element's slot
+    // when the walk met it, else kNone with `metElement` false.
+    std::uint32_t CatchUp(EntityRecord& element, bool& metElement);
+    void NewFigure(std::uint32_t slot);
     void ForgetFigure(std::uint32_t figure);
     void Renumber();
     bool IsKnownFigure(const EntityRecord* record) const;
@@ -268,6 +269,7 @@ private:
     // The element being registered and the next rank of its own points.
     EntityRecord* registering_ = nullptr;
     std::uint32_t registeringSlot_ = kNone;
+    bool registeringSlotIsNew_ = false;
     std::uint32_t registeringMajor_ = 0;
     std::uint32_t registeringRank_ = 0;
     // The last element registered: every record before it is known.
@@ -278,6 +280,8 @@ private:
     // be placed (PlaceDeferred), so that the grids are built once with the
     // room each cell needs; meanwhile nothing freed is reused.
     bool deferPlacing_ = false;
+    // Registering in bulk onto an empty list: every record met is new.
+    bool allNew_ = false;
     std::size_t deferredPoints_ = 0;
     std::size_t deferredFigures_ = 0;
 

@@ -122,6 +122,15 @@ bool SnapReachOf(const EntityRecord& record, SnapReach& reach)
     return false;
 }
 
+bool IsSnapFigure(const EntityRecord& record)
+{
+    const auto& v = record.values;
+    if (IsCrossingLineKind(record.kind)) return v.size() >= 4 && !(v[0] == v[2] && v[1] == v[3]);
+    if (IsCrossingCircleKind(record.kind)) return v.size() >= (record.kind == EK_ARC ? 5u : 3u);
+    if (IsCrossingCurveKind(record.kind)) return v.size() >= 4;
+    return false;
+}
+
 bool SnapReach::MayMeetBox(const SnapReach& other) const
 {
     if (form == Form::Box || !other.BoxIsFinite()) return true;

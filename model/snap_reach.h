@@ -36,5 +36,7 @@ struct SnapReach {
 // can give none (other kinds, too few values, zero-length lines). A figure
 // with a value that is not finite reaches everywhere.
 bool SnapReachOf(const EntityRecord& record, SnapReach& reach);
+// Whether SnapReachOf gives the record a reach, without working it out.
+bool IsSnapFigure(const EntityRecord& record);
 
 bool SnapReachesMayMeet(const SnapReach& p, const SnapReach& q);
