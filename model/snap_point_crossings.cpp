@@ -20,6 +20,7 @@ constexpr double kPointsPerCell = 32.0;
 constexpr double kFiguresPerCell = 8.0;
 constexpr double kSmallestCell = 32.0;
 constexpr double kLargestCell = 4096.0;
+constexpr std::size_t kCompactAbove = 4096;
 
 // Counts coordinates and their bounds, to size the cells.
 struct Extent {
@@ -324,7 +325,9 @@ void SnapPointList::RegisterEntity(EntityRecord& element)
         figures_[figure].major = major;
     }
     ++version_;
-    if (!deferPlacing_ && freePoints_.size() > 65536 && freePoints_.size() > livePoints_) Compact();
+    // Points freed and not reused (a new element's own points take new ones)
+    // are packed away once they outnumber the points kept.
+    if (!deferPlacing_ && freePoints_.size() > kCompactAbove && freePoints_.size() > livePoints_) Compact();
 }
 
 void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)

@@ -447,3 +447,39 @@ TEST_P(SnapGridDifferential, CrossingsOfAGridMatchThePlainWalk)
 INSTANTIATE_TEST_SUITE_P(Seeds, SnapGridDifferential, testing::Values(1u, 2u, 3u));
 
 }  // namespace
+
+namespace {
+
+// Thousands of elements drawn and deleted for good leave their points'
+// places free until the list packs its points: the points kept, their order
+// and what a search finds stay those of the plain walk.
+TEST(SnapCompaction, PackingTheStoredPointsChangesNoAnswer)
+{
+    RandomDrawing random(9);
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    for (int round = 0; round < 6; ++round) {
+        std::vector<EntityRecord*> drawn;
+        for (int i = 0; i < 1000; ++i) {
+            d.Commit();
+            EntityRecord* added = Append(d.list, random.Next());
+            d.Register(*added);
+            drawn.push_back(added);
+        }
+        // Most of them deleted and made final.
+        d.Commit();
+        for (EntityRecord* r : drawn) {
+            if (random.Int(0, 9) < 9 && !r->parent) r->state = ES_MARKED_FOR_REMOVAL;
+        }
+        for (EntityRecord* r = d.list.first(); r; r = r->next) {
+            if (r->parent && r->parent->state == ES_MARKED_FOR_REMOVAL) r->state = ES_MARKED_FOR_REMOVAL;
+        }
+        d.indexed.TakeOwnerStates();
+        d.list.CollectMarked();
+        d.Commit();
+        ExpectSearchesMatchTheWalk(d.indexed, d.walked, d.list, random, 200);
+    }
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+}
+
+}  // namespace
