@@ -5,6 +5,7 @@
 #include "model/snap_point_list.h"
 
 #include "geometry/plane_geometry.h"
+#include "model/record_pool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,7 @@ struct Extent {
         y1 = std::max(y1, y1_);
         ++count;
     }
-    // The cell side that spreads the counted things about kPerCell to a cell;
+    // The cell side that spreads the counted things about `perCell` to a cell;
     // 0 when there is nothing to go by.
     double Cell(double perCell) const
     {

@@ -280,10 +280,10 @@ private:
     // be placed (PlaceDeferred), so that the grids are built once with the
     // room each cell needs; meanwhile nothing freed is reused.
     bool deferPlacing_ = false;
-    // Registering in bulk onto an empty list: every record met is new.
-    bool allNew_ = false;
     std::size_t deferredPoints_ = 0;
     std::size_t deferredFigures_ = 0;
+    // Registering in bulk onto an empty list: every record met is new.
+    bool allNew_ = false;
 
     // Handed-out points and the walk, kept in step with the stored points.
     std::deque<Proxy> proxies_;
