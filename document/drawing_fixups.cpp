@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -31,12 +31,17 @@ void RelinkFamilies(EntityList& list)
 {
     // Owners by (category, sequence). Where two owners share a key, the later
     // one wins for every member, as when each owner in turn claims them all.
-    std::map<std::pair<std::int16_t, std::int16_t>, EntityRecord*> owners;
+    const auto key = [](const EntityRecord& e) {
+        return (std::uint32_t(std::uint16_t(e.category)) << 16) | std::uint16_t(e.sequence);
+    };
+    std::unordered_map<std::uint32_t, EntityRecord*> owners;
     for (EntityRecord* e = list.first(); e; e = e->next) {
-        if (IsFamilyOwner(*e)) owners[{e->category, e->sequence}] = e;
+        if (IsFamilyOwner(*e)) owners[key(*e)] = e;
     }
     for (EntityRecord* e = list.first(); e; e = e->next) {
-        const auto owner = owners.find({e->category, e->sequence});
+        // Only categories 1 to 3 have owners: spares a look-up for most records.
+        if (e->category < CATEGORY_ROOM || e->category > CATEGORY_PART) continue;
+        const auto owner = owners.find(key(*e));
         if (owner == owners.end() || owner->second == e) continue;
         e->parent = owner->second;
     }

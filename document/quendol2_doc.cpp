@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,19 +92,19 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
 {
     // The file is decoded and checked whole before the drawing on show is
     // touched, so that a bad file leaves it as it was.
-    NativeDecodeResult decoded = LoadNativeDrawingFile(path);
-    if (!decoded.ok) {
+    CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(path);
+    if (!checked.ok) {
         userServices_.ShowMessage("図面ファイル \"" + path.string() + "\" を読み込めません。\n" +
-                                  decoded.message);
+                                  checked.message);
         return false;
     }
 
     FreeDrawing();
     g_cadDrawingMode = 0;
     g_areaTableShown = 0;
-    const std::size_t refused = AppendNativeDrawing(decoded.drawing, m_entities, m_snapPoints);
+    const DrawingHeaderBlock block = checked.header;
+    const std::size_t refused = AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints);
 
-    const DrawingHeaderBlock& block = decoded.drawing.header;
     m_header = DecodeDrawingHeader(block.header);
     m_reservedValues = block.reservedHeader;
     m_otherFloorMode = block.otherFloorMode;
@@ -170,7 +171,9 @@ void CQuendol2Doc::RebuildSnapPoints()
 {
     if (!m_entities.first()) return;
     m_snapPoints.RemoveAll();
-    for (EntityRecord* e = m_entities.first(); e; e = e->next) m_snapPoints.RegisterEntity(*e);
+    std::vector<EntityRecord*> records;
+    for (EntityRecord* e = m_entities.first(); e; e = e->next) records.push_back(e);
+    m_snapPoints.RegisterInBulk(records);
 }
 
 void CQuendol2Doc::AddModuleRecordIfEmpty()

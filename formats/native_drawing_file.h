@@ -1,12 +1,13 @@
 // The drawing's own file format (".qnd", signature "QDL", version 2; version 1
 // is read too). The layout is in native_drawing_layout.h.
 //
-// Writing produces the whole file in memory; saving puts it beside the target
+// Writing produces the whole file in memory, in one buffer sized from the
+// records before the first byte is written; saving puts it beside the target
 // and renames it over the target only once every byte is on disk. Reading
 // checks the signature and the file's length before it reads the body, then
-// decodes and checks the whole file without touching any list, so that
-// a bad file changes nothing; only a good one is appended to the caller's
-// entity list, with its snap points.
+// checks the whole file without touching any list, so that a bad file changes
+// nothing; only a good one is appended to the caller's entity list, with its
+// snap points, each element decoded as it is appended.
 #pragma once
 
 #include "formats/drawing_header_block.h"
@@ -85,6 +86,20 @@ NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes);
 // be opened or read, and one too long to be a drawing (refused unread).
 NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file);
 
+// A file checked whole as DecodeNativeDrawing checks it, kept as its bytes:
+// its elements are decoded one at a time as they are appended, so that a
+// large drawing is never held twice.
+struct CheckedNativeDrawing {
+    bool ok = false;
+    std::string message;  // when !ok (UTF-8), as NativeDecodeResult's
+    DrawingHeaderBlock header;
+    std::vector<std::uint8_t> bytes;  // the whole file when ok
+};
+
+CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes);
+// LoadNativeDrawingFile's reading and messages, with CheckNativeDrawing.
+CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file);
+
 // Appends the decoded elements in order with EntityList::AddStoredEntity
 // (which rebuilds the parts of dimensions) and registers the snap points of
 // each element added. Returns the number of elements left out: those whose
@@ -93,6 +108,9 @@ NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file);
 // that becomes the list's first element gets the default module in place of
 // one outside the accepted range.
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints);
+// The same for a checked file, which gives up its bytes once its elements are
+// in the list (before their snap points are registered).
+std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list, SnapPointList& snapPoints);
 
 struct NativeReadResult {
     bool ok = false;

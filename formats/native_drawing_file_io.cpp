@@ -17,18 +17,52 @@ std::string WithReason(const char* what, const std::filesystem::path& file, cons
     return std::string(what) + "\n" + file.string() + ": " + reason;
 }
 
-NativeDecodeResult ReadFailure(int error)
+template <typename Result>
+Result Failure(std::string message)
 {
-    NativeDecodeResult result;
-    result.message = FileErrorText(error, FileAccess::Reading);
+    Result result;
+    result.message = std::move(message);
     return result;
 }
 
-NativeDecodeResult TooLarge()
+// The bytes of a file that may be a drawing: false with the reason when it
+// cannot be read or is too long to be one. A file that is not a drawing is
+// read no further than its header, whatever its length, and left to the
+// decoder to refuse.
+bool ReadDrawingBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
+                      std::string& problem)
 {
-    NativeDecodeResult result;
-    result.message = "ファイルが大きすぎます。";
-    return result;
+    using namespace native_file;
+    ReadableFile f(file);
+    if (f.OpenError() != 0) {
+        problem = FileErrorText(f.OpenError(), FileAccess::Reading);
+        return false;
+    }
+    if (const int error = f.ReadOn(bytes, kHeaderSize)) {
+        problem = FileErrorText(error, FileAccess::Reading);
+        return false;
+    }
+    if (bytes.size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters, bytes.begin()))
+        return true;
+
+    // Offsets in the file are 32-bit: anything longer is not a drawing. A
+    // regular file says so by its length, before its body is read; a pipe or
+    // a device is read one byte past the largest drawing at most.
+    constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
+    const char* const tooLarge = "ファイルが大きすぎます。";
+    if (f.Length().value_or(0) > kLargestFile) {
+        problem = tooLarge;
+        return false;
+    }
+    if (const int error = f.ReadOn(bytes, kLargestFile + 1)) {
+        problem = FileErrorText(error, FileAccess::Reading);
+        return false;
+    }
+    if (bytes.size() > kLargestFile) {
+        problem = tooLarge;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -56,23 +90,16 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
 
 NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file)
 {
-    using namespace native_file;
-    ReadableFile f(file);
-    if (f.OpenError() != 0) return ReadFailure(f.OpenError());
-
-    // The header first: a file that is not a drawing is refused from it,
-    // whatever its length.
     std::vector<std::uint8_t> bytes;
-    if (const int error = f.ReadOn(bytes, kHeaderSize)) return ReadFailure(error);
-    if (bytes.size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters, bytes.begin()))
-        return DecodeNativeDrawing(bytes);
-
-    // Offsets in the file are 32-bit: anything longer is not a drawing. A
-    // regular file says so by its length, before its body is read; a pipe or
-    // a device is read one byte past the largest drawing at most.
-    constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
-    if (f.Length().value_or(0) > kLargestFile) return TooLarge();
-    if (const int error = f.ReadOn(bytes, kLargestFile + 1)) return ReadFailure(error);
-    if (bytes.size() > kLargestFile) return TooLarge();
+    std::string problem;
+    if (!ReadDrawingBytes(file, bytes, problem)) return Failure<NativeDecodeResult>(std::move(problem));
     return DecodeNativeDrawing(bytes);
+}
+
+CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    if (!ReadDrawingBytes(file, bytes, problem)) return Failure<CheckedNativeDrawing>(std::move(problem));
+    return CheckNativeDrawing(std::move(bytes));
 }

@@ -6,7 +6,12 @@
 #include "platform/byte_codec.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
+#include <span>
+#include <type_traits>
 
 using namespace native_file;
 
@@ -16,6 +21,23 @@ constexpr std::int16_t kLastFloor = 2;
 constexpr std::int16_t kLastLayer = static_cast<std::int16_t>(kLayerCount) - 1;
 // A text stored with a width of at most this takes its height as its width.
 constexpr float kNarrowestTextWidth = 1.1f;
+
+// n little-endian values of T from `bytes` (which holds them all).
+template <typename T>
+void LoadLittleEndian(const std::uint8_t* bytes, T* out, std::size_t n)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n > 0) std::memcpy(out, bytes, n * sizeof(T));
+    } else {
+        using U = std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint32_t>;
+        static_assert(sizeof(T) == 2 || sizeof(T) == 4);
+        for (std::size_t i = 0; i < n; ++i) {
+            U v = 0;
+            for (std::size_t b = 0; b < sizeof(T); ++b) v = U(v | (U(bytes[i * sizeof(T) + b]) << (8 * b)));
+            out[i] = std::bit_cast<T>(v);
+        }
+    }
+}
 
 std::string Problem(std::string_view what, std::size_t record)
 {
@@ -30,40 +52,47 @@ class DrawingDecoder {
 public:
     explicit DrawingDecoder(std::span<const std::uint8_t> bytes) : file_(bytes), blockBudget_(bytes.size()) {}
 
-    NativeDecodeResult Decode()
+    // Reads the header and the index; false, with what is wrong, for a file
+    // that is not a drawing or whose record table is cut short.
+    bool Open(DrawingHeaderBlock& header, std::string& message)
     {
-        NativeDecodeResult result;
         if (file_.Size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters,
                                                       file_.BytesAt(0, kSignatureLetters)->begin())) {
-            result.message = "Quendol2 の図面ファイル（.qnd）ではありません。";
-            return result;
+            message = "Quendol2 の図面ファイル（.qnd）ではありません。";
+            return false;
         }
         if (file_.Size() < kIndexOffset + kIndexSize) {
-            result.message = "ファイルが途中で切れています（索引）。";
-            return result;
+            message = "ファイルが途中で切れています（索引）。";
+            return false;
         }
-        NativeDrawing& drawing = result.drawing;
-        DecodeHeader(drawing.header);
+        DecodeHeader(header);
         version_ = *file_.U16At(drawing_header::kVersion);
+        table_ = *file_.U32At(kIndexTableOffset);
+        count_ = *file_.U32At(kIndexSecondCount);
+        if (table_ + count_ * kRecordSize > file_.Size()) {
+            message = "ファイルが途中で切れています（要素の表）。";
+            return false;
+        }
+        return true;
+    }
 
-        const std::uint64_t table = *file_.U32At(kIndexTableOffset);
-        const std::uint64_t count = *file_.U32At(kIndexSecondCount);
-        if (table + count * kRecordSize > file_.Size()) {
-            result.message = "ファイルが途中で切れています（要素の表）。";
-            return result;
-        }
-        drawing.elements.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            StoredElement element;
-            if (const char* problem = DecodeRecord(table + kRecordSize * i, element)) {
-                result.message = Problem(problem, i);
-                result.drawing.elements.clear();
-                return result;
+    std::size_t Count() const { return static_cast<std::size_t>(count_); }
+
+    // Decodes the elements in file order, each into `e` (whose arrays and
+    // strings are reused), handing each to `take`; false, with what is wrong
+    // and where, at the first element that does not decode.
+    template <typename Take>
+    bool ForEachElement(StoredElement& e, std::string& message, Take&& take)
+    {
+        for (std::size_t i = 0; i < Count(); ++i) {
+            Clear(e);
+            if (const char* problem = DecodeRecord(table_ + kRecordSize * i, e)) {
+                message = Problem(problem, i);
+                return false;
             }
-            drawing.elements.push_back(std::move(element));
+            take(e);
         }
-        result.ok = true;
-        return result;
+        return true;
     }
 
 private:
@@ -78,11 +107,18 @@ private:
         block.otherFloorMode = *file_.I16At(kOtherFloorMode);
     }
 
-    // Null when the record decoded, else what is wrong with it.
+    // Null when the record decoded, else what is wrong with it. The record
+    // lies within the table, whose bounds are checked already.
     const char* DecodeRecord(std::size_t at, StoredElement& e)
     {
-        auto i16 = [&](std::size_t field) { return *file_.I16At(at + field); };
-        auto slot = [&](std::size_t k) { return *file_.F32At(at + kRecSlots + 4 * k); };
+        const std::uint8_t* record = file_.BytesAt(at, kRecordSize)->data();
+        auto field = [&]<typename T>(std::size_t offset, T) {
+            T value;
+            LoadLittleEndian(record + offset, &value, 1);
+            return value;
+        };
+        auto i16 = [&](std::size_t offset) { return field(offset, std::int16_t()); };
+        auto slot = [&](std::size_t k) { return field(kRecSlots + 4 * k, float()); };
         StoredEntityHeader& h = e.header;
         h.kind = i16(kRecKind);
         h.subkind = i16(kRecSubkind);
@@ -93,9 +129,9 @@ private:
         h.layer = std::clamp<std::int16_t>(i16(kRecLayer), 0, kLastLayer);
         h.category = i16(kRecCategory);
         h.sequence = i16(kRecSequence);
-        e.colour = *file_.U32At(at + kRecColour);
-        const std::int32_t count = *file_.I32At(at + kRecCount);
-        const std::uint32_t data = *file_.U32At(at + kRecData);
+        e.colour = field(kRecColour, std::uint32_t());
+        const std::int32_t count = field(kRecCount, std::int32_t());
+        const std::uint32_t data = field(kRecData, std::uint32_t());
 
         const KindLayout kind = LayoutOfKind(h.kind);
         std::size_t n = 0;
@@ -167,7 +203,8 @@ private:
     void SlotValues(StoredElement& e, std::size_t at, const KindLayout& kind) const
     {
         e.values.resize(kind.slotValues);
-        for (std::size_t k = 0; k < kind.slotValues; ++k) e.values[k] = *file_.F32At(at + kRecSlots + 4 * k);
+        LoadLittleEndian(file_.BytesAt(at + kRecSlots, 4 * kSlotCount)->data(), e.values.data(),
+                         kind.slotValues);
         e.codes.assign(kind.codes.begin(), kind.codes.end());
     }
 
@@ -199,9 +236,8 @@ private:
     {
         auto codes = Block(at, CodeBlockLength(n));
         if (!codes) return "ファイルが途中で切れています。";
-        ByteReader reader(*codes);
         e.codes.resize(n);
-        for (std::int16_t& code : e.codes) code = reader.ReadI16();
+        LoadLittleEndian(codes->data(), e.codes.data(), n);
         return ReadValues(e, at + CodeBlockLength(n), n);
     }
 
@@ -209,9 +245,8 @@ private:
     {
         auto values = Block(at, 4 * n);
         if (!values) return "ファイルが途中で切れています。";
-        ByteReader reader(*values);
         e.values.resize(n);
-        for (float& v : e.values) v = reader.ReadF32();
+        LoadLittleEndian(values->data(), e.values.data(), n);
         return nullptr;
     }
 
@@ -240,57 +275,131 @@ private:
         return nullptr;
     }
 
+    static void Clear(StoredElement& e)
+    {
+        e.header = {};
+        e.colour = 0;
+        e.codes.clear();
+        e.values.clear();
+        e.text.clear();
+        e.fontName.clear();
+        e.memberValue = e.widthValue = e.areaValue = 0.0f;
+    }
+
     ByteReader file_;
     std::size_t blockBudget_;
     std::uint16_t version_ = 0;
+    std::uint64_t table_ = 0;
+    std::uint64_t count_ = 0;
 };
 
-// The module record that opens a drawing brings back every module the
-// program accepts; anything else falls back to the default.
-std::vector<float> WithSaneModule(std::vector<float> values)
-{
-    if (values.size() >= 3) {
-        float& module = values[2];
-        if (!(module >= kMinimumReadModule && module <= kMaximumReadModule)) module = kDefaultReadModule;
+// Appends decoded elements to a list and registers their snap points.
+class DrawingAppender {
+public:
+    DrawingAppender(EntityList& list, SnapPointList& snapPoints) : list_(list), snapPoints_(snapPoints) {}
+
+    void Append(const StoredElement& e)
+    {
+        std::span<const float> values = e.values;
+        if (!list_.first() && e.header.kind == EK_MODULE && values.size() >= 3) {
+            // The module record that opens a drawing brings back every module
+            // the program accepts; anything else falls back to the default.
+            module_.assign(values.begin(), values.end());
+            float& module = module_[2];
+            if (!(module >= kMinimumReadModule && module <= kMaximumReadModule)) module = kDefaultReadModule;
+            values = module_;
+        }
+        if (list_.AddStoredEntity(e.header, e.codes, e.colour, values, e.text, e.fontName, e.memberValue,
+                                  e.widthValue, e.areaValue) != 0) {
+            ++refused_;
+            return;
+        }
+        // The last record is the element, or the last rebuilt part of a
+        // dimension, registered as after a dimension is drawn.
+        registered_.push_back(list_.last());
     }
-    return values;
-}
+
+    // Registers the snap points of what was appended, in list order; the
+    // number of elements left out.
+    std::size_t Finish()
+    {
+        snapPoints_.RegisterInBulk(registered_);
+        return refused_;
+    }
+
+private:
+    EntityList& list_;
+    SnapPointList& snapPoints_;
+    std::vector<EntityRecord*> registered_;
+    std::vector<float> module_;
+    std::size_t refused_ = 0;
+};
 
 }  // namespace
 
 NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
 {
-    return DrawingDecoder(bytes).Decode();
+    NativeDecodeResult result;
+    DrawingDecoder decoder(bytes);
+    if (!decoder.Open(result.drawing.header, result.message)) return result;
+    std::vector<StoredElement>& elements = result.drawing.elements;
+    elements.reserve(decoder.Count());
+    StoredElement scratch;
+    if (!decoder.ForEachElement(scratch, result.message,
+                                [&](StoredElement& e) { elements.push_back(std::move(e)); })) {
+        elements.clear();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes)
+{
+    CheckedNativeDrawing result;
+    DrawingDecoder decoder(bytes);
+    StoredElement scratch;
+    if (!decoder.Open(result.header, result.message) ||
+        !decoder.ForEachElement(scratch, result.message, [](const StoredElement&) {})) {
+        return result;
+    }
+    result.ok = true;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints)
 {
-    std::size_t refused = 0;
-    for (const StoredElement& e : drawing.elements) {
-        std::vector<float> module;
-        const std::vector<float>* values = &e.values;
-        if (!list.first() && e.header.kind == EK_MODULE) values = &(module = WithSaneModule(e.values));
-        if (list.AddStoredEntity(e.header, e.codes, e.colour, *values, e.text, e.fontName, e.memberValue,
-                                 e.widthValue, e.areaValue) != 0) {
-            ++refused;
-            continue;
-        }
-        // The last record is the element, or the last rebuilt part of a
-        // dimension, registered as after a dimension is drawn.
-        snapPoints.RegisterEntity(*list.last());
+    DrawingAppender appender(list, snapPoints);
+    for (const StoredElement& e : drawing.elements) appender.Append(e);
+    return appender.Finish();
+}
+
+std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list, SnapPointList& snapPoints)
+{
+    DrawingAppender appender(list, snapPoints);
+    if (drawing.ok) {
+        DrawingDecoder decoder(drawing.bytes);
+        DrawingHeaderBlock header;
+        std::string message;
+        StoredElement scratch;
+        // Checked already: neither can fail.
+        if (decoder.Open(header, message))
+            decoder.ForEachElement(scratch, message, [&](const StoredElement& e) { appender.Append(e); });
     }
-    return refused;
+    std::vector<std::uint8_t>().swap(drawing.bytes);
+    return appender.Finish();
 }
 
 NativeReadResult ReadNativeDrawing(std::span<const std::uint8_t> bytes, DrawingHeaderBlock& header,
                                    EntityList& list, SnapPointList& snapPoints)
 {
-    NativeDecodeResult decoded = DecodeNativeDrawing(bytes);
+    CheckedNativeDrawing checked = CheckNativeDrawing({bytes.begin(), bytes.end()});
     NativeReadResult result;
-    result.ok = decoded.ok;
-    result.message = std::move(decoded.message);
-    if (!decoded.ok) return result;
-    header = decoded.drawing.header;
-    result.refusedElements = AppendNativeDrawing(decoded.drawing, list, snapPoints);
+    result.ok = checked.ok;
+    result.message = std::move(checked.message);
+    if (!checked.ok) return result;
+    header = checked.header;
+    result.refusedElements = AppendNativeDrawing(std::move(checked), list, snapPoints);
     return result;
 }

@@ -1,11 +1,15 @@
 #include "formats/native_drawing_file.h"
 
 #include "formats/native_drawing_layout.h"
-#include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
+#include <string_view>
+#include <type_traits>
 
 using namespace native_file;
 
@@ -27,51 +31,142 @@ struct RecordImage {
     std::array<float, kSlotCount> slots{};
 };
 
+// The bytes a string block stores: the string up to its first NUL.
+std::string_view StoredString(std::string_view cp932)
+{
+    return cp932.substr(0, cp932.find('\0'));
+}
+
+std::string_view StoredFontName(const EntityRecord& e)
+{
+    return StoredString(TruncateCp932(e.fontName, kMaxFontNameBytes));
+}
+
+// The number of values a kind laid out as None stores: its count alone,
+// which a reserved kind read back keeps without its values.
+std::size_t StoredCount(const EntityRecord& e, const KindLayout& kind)
+{
+    return kind.layout == Layout::None ? static_cast<std::size_t>(e.valueCount < 0 ? 0 : e.valueCount)
+                                       : e.values.size();
+}
+
+// The length of the blocks the element stores behind the record table.
+std::size_t BlocksLength(const EntityRecord& e)
+{
+    const KindLayout kind = LayoutOfKind(e.kind);
+    const std::size_t n = StoredCount(e, kind);
+    const auto texts = [&] {
+        return StringBlockLength(StoredString(e.text).size()) + StringBlockLength(StoredFontName(e).size());
+    };
+    switch (kind.layout) {
+        case Layout::Text:
+            return e.text.empty() ? 0 : texts();
+        case Layout::LeaderText:
+            return CodeBlockLength(n) + 4 * n + (e.text.empty() ? 0 : texts());
+        case Layout::CodesAndValues:
+            return CodeBlockLength(n) + 4 * n;
+        case Layout::Values:
+        case Layout::Symbol:
+            return 4 * n;
+        case Layout::Image:
+            return e.text.empty() ? 0 : StringBlockLength(StoredString(e.text).size());
+        case Layout::Inline:
+        case Layout::None:
+            return 0;
+    }
+    return 0;
+}
+
+// Little-endian fields written straight into a buffer that holds the whole
+// file already: nothing grows, nothing written is copied again.
+class FieldWriter {
+public:
+    explicit FieldWriter(std::uint8_t* at) : at_(at) {}
+
+    std::uint8_t* Position() const { return at_; }
+    void Seek(std::uint8_t* at) { at_ = at; }
+
+    void U8(std::uint8_t v) { *at_++ = v; }
+    void I16(std::int16_t v) { Store(std::uint16_t(v)); }
+    void U16(std::uint16_t v) { Store(v); }
+    void I32(std::int32_t v) { Store(std::uint32_t(v)); }
+    void U32(std::uint32_t v) { Store(v); }
+    void F32(float v) { Store(std::bit_cast<std::uint32_t>(v)); }
+    void Bytes(const void* bytes, std::size_t n)
+    {
+        if (n > 0) std::memcpy(at_, bytes, n);
+        at_ += n;
+    }
+    // The buffer starts zeroed: padding is skipped.
+    void Skip(std::size_t n) { at_ += n; }
+
+    template <typename T>
+    void Array(const T* values, std::size_t n)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            Bytes(values, n * sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                Store(std::bit_cast<std::conditional_t<sizeof(T) == 2, std::uint16_t, std::uint32_t>>(
+                    values[i]));
+        }
+    }
+
+private:
+    template <typename U>
+    void Store(U v)
+    {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at_, &v, sizeof v);
+        } else {
+            for (std::size_t i = 0; i < sizeof v; ++i) at_[i] = std::uint8_t(v >> (8 * i));
+        }
+        at_ += sizeof v;
+    }
+
+    std::uint8_t* at_;
+};
+
 class DrawingWriter {
 public:
-    explicit DrawingWriter(std::vector<std::uint8_t>& out) : out_(out), writer_(out) {}
+    explicit DrawingWriter(std::vector<std::uint8_t>& out) : data_(out.data()), field_(out.data()) {}
 
     void WriteHeader(const DrawingHeaderBlock& block)
     {
-        writer_.Seek(0);
-        writer_.PutBytes(block.header);
-        for (std::uint32_t v : block.reservedHeader) writer_.PutU32(v);
-        for (std::int8_t flag : block.layerFlags) writer_.PutU8(static_cast<std::uint8_t>(flag));
-        writer_.PutI16(block.otherFloorMode);
-        writer_.PutZeros(kHeaderSize - kHeaderTail);
+        field_.Seek(At(0));
+        field_.Bytes(block.header.data(), block.header.size());
+        for (std::uint32_t v : block.reservedHeader) field_.U32(v);
+        for (std::int8_t flag : block.layerFlags) field_.U8(static_cast<std::uint8_t>(flag));
+        field_.I16(block.otherFloorMode);
         // The values the file always carries, whatever the header image says.
-        writer_.Seek(drawing_header::kSignature);
-        writer_.PutBytes({reinterpret_cast<const std::uint8_t*>(kSignature), kSignatureLetters + 1});
-        writer_.Seek(drawing_header::kAlwaysZero);
-        writer_.PutU8(0);
-        writer_.Seek(drawing_header::kVersion);
-        writer_.PutU16(kWrittenVersion);
+        field_.Seek(At(drawing_header::kSignature));
+        field_.Bytes(kSignature, kSignatureLetters + 1);
+        field_.Seek(At(drawing_header::kAlwaysZero));
+        field_.U8(0);
+        field_.Seek(At(drawing_header::kVersion));
+        field_.U16(kWrittenVersion);
     }
 
     void WriteIndex(std::uint32_t count)
     {
-        writer_.Seek(kIndexOffset);
-        writer_.PutU16(1);
-        writer_.PutU16(1);
-        writer_.PutU32(static_cast<std::uint32_t>(kTableOffset));
-        writer_.PutU32(count);
-        writer_.PutU32(count);
+        field_.Seek(At(kIndexOffset));
+        field_.U16(1);
+        field_.U16(1);
+        field_.U32(static_cast<std::uint32_t>(kTableOffset));
+        field_.U32(count);
+        field_.U32(count);
     }
 
     // Writes the element's blocks at the end of the data and its record in
-    // the table. False when an offset no longer fits the record's field.
-    bool WriteElement(const EntityRecord& e, std::size_t index)
+    // the table.
+    void WriteElement(const EntityRecord& e, std::size_t index)
     {
         const KindLayout kind = LayoutOfKind(e.kind);
-        // A kind laid out as None stores its count alone, which a reserved
-        // kind read back keeps without its values.
-        const std::size_t n = kind.layout == Layout::None
-                                  ? static_cast<std::size_t>(e.valueCount < 0 ? 0 : e.valueCount)
-                                  : e.values.size();
+        const std::size_t n = StoredCount(e, kind);
         RecordImage rec;
         rec.attr = e.attr;
         rec.count = static_cast<std::int32_t>(n);
-        writer_.Seek(out_.size());
+        field_.Seek(At(dataEnd_));
         switch (kind.layout) {
             case Layout::Inline:
                 FillSlots(rec, e, kind.slotValues);
@@ -81,8 +176,7 @@ public:
                 if (!e.text.empty()) {
                     rec.data = DataEnd();
                     rec.count = static_cast<std::int32_t>(PutString(e.text));
-                    rec.attr =
-                        static_cast<std::int16_t>(PutString(TruncateCp932(e.fontName, kMaxFontNameBytes)));
+                    rec.attr = static_cast<std::int16_t>(PutString(StoredFontName(e)));
                 }
                 break;
             case Layout::LeaderText: {
@@ -98,8 +192,7 @@ public:
                     rec.count += static_cast<std::int32_t>(textLength);
                     rec.slots[2] = static_cast<float>(textLength);
                     rec.slots[3] = static_cast<float>(textAt);
-                    rec.attr =
-                        static_cast<std::int16_t>(PutString(TruncateCp932(e.fontName, kMaxFontNameBytes)));
+                    rec.attr = static_cast<std::int16_t>(PutString(StoredFontName(e)));
                 }
                 break;
             }
@@ -131,14 +224,15 @@ public:
             case Layout::None:
                 break;
         }
-        // Offsets and counts are 32-bit signed fields of the record.
-        if (out_.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
+        dataEnd_ = static_cast<std::size_t>(field_.Position() - data_);
         PutRecord(e, rec, index);
-        return true;
     }
 
+    void StartData(std::size_t at) { dataEnd_ = at; }
+
 private:
-    std::uint32_t DataEnd() const { return static_cast<std::uint32_t>(out_.size()); }
+    std::uint8_t* At(std::size_t offset) const { return data_ + offset; }
+    std::uint32_t DataEnd() const { return static_cast<std::uint32_t>(field_.Position() - data_); }
 
     static void FillSlots(RecordImage& rec, const EntityRecord& e, std::size_t count)
     {
@@ -147,45 +241,45 @@ private:
 
     void PutCodes(const EntityRecord& e, std::size_t n)
     {
-        for (std::size_t i = 0; i < n; ++i) writer_.PutI16(i < e.codes.size() ? e.codes[i] : 0);
-        writer_.PutZeros(CodeBlockLength(n) - 2 * n);
+        const std::size_t held = std::min(n, e.codes.size());
+        field_.Array(e.codes.data(), held);
+        // Codes the record lacks are written as 0, as is the padding.
+        field_.Skip(2 * (n - held) + CodeBlockLength(n) - 2 * n);
     }
 
-    void PutValues(const EntityRecord& e)
-    {
-        for (float v : e.values) writer_.PutF32(v);
-    }
+    void PutValues(const EntityRecord& e) { field_.Array(e.values.data(), e.values.size()); }
 
     // The string's bytes up to its first NUL and the padding; returns the
     // block length.
     std::size_t PutString(std::string_view cp932)
     {
-        cp932 = cp932.substr(0, cp932.find('\0'));
+        cp932 = StoredString(cp932);
         const std::size_t length = StringBlockLength(cp932.size());
-        writer_.PutBytes({reinterpret_cast<const std::uint8_t*>(cp932.data()), cp932.size()});
-        writer_.PutZeros(length - cp932.size());
+        field_.Bytes(cp932.data(), cp932.size());
+        field_.Skip(length - cp932.size());
         return length;
     }
 
     void PutRecord(const EntityRecord& e, const RecordImage& rec, std::size_t index)
     {
-        writer_.Seek(kTableOffset + kRecordSize * index);
-        writer_.PutI16(e.kind);
-        writer_.PutI16(e.subkind);
-        writer_.PutI16(rec.attr);
-        writer_.PutI16(e.penCode);
-        writer_.PutI16(e.floor);
-        writer_.PutI16(e.layer);
-        writer_.PutI16(e.category);
-        writer_.PutI16(e.sequence);
-        writer_.PutU32(e.colour);
-        writer_.PutI32(rec.count);
-        writer_.PutU32(rec.data);
-        for (float slot : rec.slots) writer_.PutF32(slot);
+        field_.Seek(At(kTableOffset + kRecordSize * index));
+        field_.I16(e.kind);
+        field_.I16(e.subkind);
+        field_.I16(rec.attr);
+        field_.I16(e.penCode);
+        field_.I16(e.floor);
+        field_.I16(e.layer);
+        field_.I16(e.category);
+        field_.I16(e.sequence);
+        field_.U32(e.colour);
+        field_.I32(rec.count);
+        field_.U32(rec.data);
+        for (float slot : rec.slots) field_.F32(slot);
     }
 
-    std::vector<std::uint8_t>& out_;
-    ByteWriter writer_;
+    std::uint8_t* data_;
+    FieldWriter field_;
+    std::size_t dataEnd_ = 0;
 };
 
 }  // namespace
@@ -194,22 +288,27 @@ std::optional<std::vector<std::uint8_t>> WriteNativeDrawing(const DrawingHeaderB
                                                             const EntityRecord* first)
 {
     if (!first) return std::nullopt;
+    // The whole length first, so that the file is written into one buffer
+    // that never grows. Offsets and counts are 32-bit signed fields of the
+    // records: a drawing that does not fit is refused.
+    constexpr std::size_t kLargest = std::numeric_limits<std::int32_t>::max();
     std::size_t count = 0;
-    for (const EntityRecord* e = first; e; e = e->next) count += IsStored(*e) ? 1 : 0;
-    if (count > (std::numeric_limits<std::int32_t>::max() - kTableOffset) / kRecordSize) return std::nullopt;
+    std::size_t length = kTableOffset;
+    for (const EntityRecord* e = first; e; e = e->next) {
+        if (!IsStored(*e)) continue;
+        ++count;
+        length += kRecordSize + BlocksLength(*e);
+        if (length > kLargest) return std::nullopt;
+    }
 
-    std::vector<std::uint8_t> out;
-    // The record table is laid out first; each record is filled once its
-    // blocks are written behind it.
-    out.reserve(kTableOffset + kRecordSize * count);
-    out.resize(kTableOffset + kRecordSize * count, 0);
+    std::vector<std::uint8_t> out(length, 0);
     DrawingWriter writer(out);
     writer.WriteHeader(header);
     writer.WriteIndex(static_cast<std::uint32_t>(count));
+    writer.StartData(kTableOffset + kRecordSize * count);
     std::size_t index = 0;
     for (const EntityRecord* e = first; e; e = e->next) {
-        if (!IsStored(*e)) continue;
-        if (!writer.WriteElement(*e, index++)) return std::nullopt;
+        if (IsStored(*e)) writer.WriteElement(*e, index++);
     }
     return out;
 }

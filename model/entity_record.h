@@ -3,9 +3,12 @@
 // read records rely on 16-bit integers, 32-bit floats and COLORREF colours.
 #pragma once
 
+#include "model/record_array.h"
 #include "platform/colour.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -109,14 +112,25 @@ struct EntityRecord {
     float areaValue = 0.0f;
     COLORREF colour = 0;
 
-    std::vector<std::int16_t> codes;  // empty where the kind owns no codes
-    std::vector<float> values;        // empty where the kind owns no values
-    std::string text;                 // CP932; kinds 40, 41 (text) and 80 (image path)
-    std::string fontName;             // CP932; kinds 40 and 41
+    // Vector-like (record_array.h); the entries of lines, circles, arcs,
+    // points and texts are held inside the record.
+    RecordArray<std::int16_t, 8> codes;  // empty where the kind owns no codes
+    RecordArray<float, 6> values;        // empty where the kind owns no values
+    std::string text;                    // CP932; kinds 40, 41 (text) and 80 (image path)
+    std::string fontName;                // CP932; kinds 40 and 41
 
     // Given when the record is made and never given again, so that a holder
     // can tell this record from one later made where it lay (EntityHandle).
     std::uint64_t serial = NextEntitySerial();
+
+    // Records are allocated from the record pool (record_pool.h), which keeps
+    // a drawing's records together in memory; new and delete work as ever.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void* record, std::size_t size) noexcept;
+    static void operator delete(void* record, std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void*, void*) noexcept {}
 };
 
 // The creation header a tool fills.

@@ -21,7 +21,7 @@ std::uint32_t FlatKeyMap::Find(std::uint64_t key) const
 
 std::uint32_t FlatKeyMap::Insert(std::uint64_t key, std::uint32_t value)
 {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Home(key);; i = (i + 1) & mask) {
         Slot& slot = slots_[i];
@@ -57,15 +57,27 @@ void FlatKeyMap::Erase(std::uint64_t key)
 
 void FlatKeyMap::Clear()
 {
-    slots_.clear();
+    std::vector<Slot>().swap(slots_);
     size_ = 0;
     shift_ = 64;
 }
 
+void FlatKeyMap::Reserve(std::size_t count)
+{
+    std::size_t slotCount = slots_.empty() ? 16 : slots_.size();
+    while (count * 4 > slotCount * 3) slotCount *= 2;
+    if (slotCount > slots_.size()) Rehash(slotCount);
+}
+
 void FlatKeyMap::Grow()
 {
+    Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+}
+
+void FlatKeyMap::Rehash(std::size_t slotCount)
+{
     std::vector<Slot> old = std::exchange(slots_, {});
-    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    slots_.assign(slotCount, Slot{});
     shift_ = 64;
     for (std::size_t n = slots_.size(); n > 1; n >>= 1) --shift_;
     size_ = 0;

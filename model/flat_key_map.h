@@ -19,6 +19,8 @@ public:
     std::uint32_t Insert(std::uint64_t key, std::uint32_t value);
     void Erase(std::uint64_t key);
     void Clear();
+    // Room for `count` keys without growing again.
+    void Reserve(std::size_t count);
     std::size_t size() const { return size_; }
 
 private:
@@ -29,8 +31,9 @@ private:
 
     std::size_t Home(std::uint64_t key) const;
     void Grow();
+    void Rehash(std::size_t slotCount);
 
-    std::vector<Slot> slots_;  // a power of two in size, at most half full
+    std::vector<Slot> slots_;  // a power of two in size, at most three quarters full
     std::size_t size_ = 0;
     int shift_ = 64;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -160,7 +161,7 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
 BoxFilter NearLine(const EntityRecord& line, const Line2& coefficients)
 {
     const double norm = std::hypot(coefficients.a, coefficients.b);
-    const std::vector<float>& v = line.values;
+    const auto& v = line.values;
     const double margin = CullMargin({v[0], v[1], v[2], v[3]});
     const bool bounded = line.kind == EK_LINE;
     const Box own{std::min(v[0], v[2]) - margin, std::min(v[1], v[3]) - margin, std::max(v[0], v[2]) + margin,
@@ -221,123 +222,275 @@ bool SegmentMiddle(Point2 first, Point2 second, Point2& middle)
     return PointAlongLine(first, line, length / 2, DirectionCode(first, second), middle) == 0;
 }
 
-std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine)
+namespace {
+
+// Collects the points of one pair: into a vector (the public functions) or
+// into PairCrossings (CrossPair), keeping at most `cap`.
+class CrossingSink {
+public:
+    CrossingSink(std::vector<Point2>* vector, PairCrossings* fixed, std::size_t cap)
+        : vector_(vector), fixed_(fixed), cap_(fixed ? std::min(cap, kMostPairCrossings) : cap)
+    {
+    }
+    void Add(Point2 p)
+    {
+        if (vector_) vector_->push_back(p);
+        if (fixed_) fixed_->points[fixed_->count++] = p;
+        ++count_;
+    }
+    std::size_t size() const { return count_; }
+    bool Full() const { return count_ >= cap_; }
+
+private:
+    std::vector<Point2>* vector_;
+    PairCrossings* fixed_;
+    std::size_t cap_;
+    std::size_t count_ = 0;
+};
+
+void CrossLines(const EntityRecord& newLine, const EntityRecord& earlierLine, CrossingSink& out)
 {
     Line2 first, second;
-    if (!LineOf(newLine, first) || !LineOf(earlierLine, second)) return {};
+    if (!LineOf(newLine, first) || !LineOf(earlierLine, second)) return;
     Point2 crossing;
-    if (IntersectLines(first, second, crossing) != 0) return {};
-    if (!OnLineFigure(newLine, crossing) || !OnLineFigure(earlierLine, crossing)) return {};
-    return {crossing};
+    if (IntersectLines(first, second, crossing) != 0) return;
+    if (!OnLineFigure(newLine, crossing) || !OnLineFigure(earlierLine, crossing)) return;
+    out.Add(crossing);
 }
 
-std::vector<Point2> LineCircleCrossings(const EntityRecord& line, const EntityRecord& circle)
+void CrossLineCircle(const EntityRecord& line, const EntityRecord& circle, CrossingSink& out)
 {
     Line2 coefficients;
     Point2 centre;
     double radius = 0.0;
-    if (!LineOf(line, coefficients) || !CircleOf(circle, centre, radius)) return {};
+    if (!LineOf(line, coefficients) || !CircleOf(circle, centre, radius)) return;
     PointPair pair;
-    if (IntersectLineCircle(coefficients, centre, radius, pair) != 0) return {};
-    std::vector<Point2> kept;
+    if (IntersectLineCircle(coefficients, centre, radius, pair) != 0) return;
     for (int i = 0; i < pair.count; ++i) {
         const Point2 p = pair.points[i];
-        if (OnLineFigure(line, p) && OnCircleFigure(circle, centre, radius, p)) kept.push_back(p);
+        if (OnLineFigure(line, p) && OnCircleFigure(circle, centre, radius, p)) out.Add(p);
     }
-    return kept;
 }
 
-std::vector<Point2> CircleCrossings(const EntityRecord& newCircle, const EntityRecord& earlierCircle)
+void CrossCircles(const EntityRecord& newCircle, const EntityRecord& earlierCircle, CrossingSink& out)
 {
     Point2 c1, c2;
     double r1 = 0.0, r2 = 0.0;
-    if (!CircleOf(newCircle, c1, r1) || !CircleOf(earlierCircle, c2, r2)) return {};
+    if (!CircleOf(newCircle, c1, r1) || !CircleOf(earlierCircle, c2, r2)) return;
     PointPair pair;
     IntersectCircles(c1, r1, c2, r2, pair);
-    std::vector<Point2> kept;
     for (int i = 0; i < pair.count; ++i) {
         const Point2 p = pair.points[i];
-        if (OnCircleFigure(newCircle, c1, r1, p) && OnCircleFigure(earlierCircle, c2, r2, p))
-            kept.push_back(p);
+        if (OnCircleFigure(newCircle, c1, r1, p) && OnCircleFigure(earlierCircle, c2, r2, p)) out.Add(p);
     }
-    return kept;
 }
-
-namespace {
 
 // The crossing of a line with the chord a -> b, kept when it lies on both.
 void AddLineChordCrossing(const EntityRecord& line, const Line2& coefficients, Point2 a, Point2 b,
-                          std::vector<Point2>& kept)
+                          CrossingSink& out)
 {
     Line2 chord;
     if (LineFromPoints(a, b, chord) != 0) return;  // a zero-length chord
     Point2 crossing;
     if (IntersectLines(coefficients, chord, crossing) != 0) return;
     if (!OnLineFigure(line, crossing) || PointOnSegment(crossing, a, b) != 0) return;
-    kept.push_back(crossing);
+    out.Add(crossing);
 }
 
 // The crossings of a circle or arc with the chord a -> b, kept while fewer
-// than `cap` are.
+// than the cap are.
 void AddCircleChordCrossings(const EntityRecord& circle, Point2 centre, double radius, Point2 a, Point2 b,
-                             std::size_t cap, std::vector<Point2>& kept)
+                             CrossingSink& out)
 {
     Line2 chord;
     if (LineFromPoints(a, b, chord) != 0) return;
     PointPair pair;
     if (IntersectLineCircle(chord, centre, radius, pair) != 0) return;
-    for (int k = 0; k < pair.count && kept.size() < cap; ++k) {
+    for (int k = 0; k < pair.count && !out.Full(); ++k) {
         const Point2 p = pair.points[k];
-        if (PointOnSegment(p, a, b) == 0 && OnCircleFigure(circle, centre, radius, p)) kept.push_back(p);
+        if (PointOnSegment(p, a, b) == 0 && OnCircleFigure(circle, centre, radius, p)) out.Add(p);
     }
+}
+
+// Point i of a polyline given as x, y pairs of floats or as points.
+Point2 PointAt(std::span<const float> values, std::size_t i)
+{
+    return {values[2 * i], values[2 * i + 1]};
+}
+Point2 PointAt(std::span<const Point2> points, std::size_t i)
+{
+    return points[i];
+}
+std::size_t PointCount(std::span<const float> values)
+{
+    return values.size() / 2;
+}
+std::size_t PointCount(std::span<const Point2> points)
+{
+    return points.size();
+}
+
+template <typename Polyline>
+void CrossLinePolyline(const EntityRecord& line, Polyline polyline, CrossingSink& out)
+{
+    Line2 coefficients;
+    if (!LineOf(line, coefficients)) return;
+    const std::size_t n = PointCount(polyline);
+    for (std::size_t i = 0; i + 1 < n && !out.Full(); ++i)
+        AddLineChordCrossing(line, coefficients, PointAt(polyline, i), PointAt(polyline, i + 1), out);
+}
+
+template <typename Polyline>
+void CrossCirclePolyline(const EntityRecord& circle, Polyline polyline, CrossingSink& out)
+{
+    Point2 centre;
+    double radius = 0.0;
+    if (!CircleOf(circle, centre, radius)) return;
+    const std::size_t n = PointCount(polyline);
+    for (std::size_t i = 0; i + 1 < n && !out.Full(); ++i)
+        AddCircleChordCrossings(circle, centre, radius, PointAt(polyline, i), PointAt(polyline, i + 1), out);
+}
+
+void CrossLineSpline(const EntityRecord& line, const EntityRecord& spline, CrossingSink& out)
+{
+    Line2 coefficients;
+    if (!LineOf(line, coefficients)) return;
+    ForEachSplineChord(spline, NearLine(line, coefficients), [&](Point2 a, Point2 b) {
+        AddLineChordCrossing(line, coefficients, a, b, out);
+        return !out.Full();
+    });
+}
+
+void CrossCircleSpline(const EntityRecord& circle, const EntityRecord& spline, CrossingSink& out)
+{
+    Point2 centre;
+    double radius = 0.0;
+    if (!CircleOf(circle, centre, radius)) return;
+    ForEachSplineChord(spline, NearCircle(centre, radius), [&](Point2 a, Point2 b) {
+        AddCircleChordCrossings(circle, centre, radius, a, b, out);
+        return !out.Full();
+    });
+}
+
+// The free curve's stored points, as the pair functions walk them.
+std::span<const float> CurvePoints(const EntityRecord& curve)
+{
+    return std::span<const float>(curve.values).first(curve.values.size() / 2 * 2);
 }
 
 }  // namespace
 
+std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine)
+{
+    std::vector<Point2> kept;
+    CrossingSink sink(&kept, nullptr, kMostPairCrossings);
+    CrossLines(newLine, earlierLine, sink);
+    return kept;
+}
+
+std::vector<Point2> LineCircleCrossings(const EntityRecord& line, const EntityRecord& circle)
+{
+    std::vector<Point2> kept;
+    CrossingSink sink(&kept, nullptr, kMostPairCrossings);
+    CrossLineCircle(line, circle, sink);
+    return kept;
+}
+
+std::vector<Point2> CircleCrossings(const EntityRecord& newCircle, const EntityRecord& earlierCircle)
+{
+    std::vector<Point2> kept;
+    CrossingSink sink(&kept, nullptr, kMostPairCrossings);
+    CrossCircles(newCircle, earlierCircle, sink);
+    return kept;
+}
+
 std::vector<Point2> LinePolylineCrossings(const EntityRecord& line, const std::vector<Point2>& polyline,
                                           std::size_t cap)
 {
-    Line2 coefficients;
-    if (!LineOf(line, coefficients)) return {};
     std::vector<Point2> kept;
-    for (std::size_t i = 0; i + 1 < polyline.size() && kept.size() < cap; ++i)
-        AddLineChordCrossing(line, coefficients, polyline[i], polyline[i + 1], kept);
+    CrossingSink sink(&kept, nullptr, cap);
+    CrossLinePolyline(line, std::span<const Point2>(polyline), sink);
     return kept;
 }
 
 std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const std::vector<Point2>& polyline,
                                             std::size_t cap)
 {
-    Point2 centre;
-    double radius = 0.0;
-    if (!CircleOf(circle, centre, radius)) return {};
     std::vector<Point2> kept;
-    for (std::size_t i = 0; i + 1 < polyline.size() && kept.size() < cap; ++i)
-        AddCircleChordCrossings(circle, centre, radius, polyline[i], polyline[i + 1], cap, kept);
+    CrossingSink sink(&kept, nullptr, cap);
+    CrossCirclePolyline(circle, std::span<const Point2>(polyline), sink);
     return kept;
 }
 
 std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline)
 {
-    Line2 coefficients;
-    if (!LineOf(line, coefficients)) return {};
     std::vector<Point2> kept;
-    ForEachSplineChord(spline, NearLine(line, coefficients), [&](Point2 a, Point2 b) {
-        AddLineChordCrossing(line, coefficients, a, b, kept);
-        return kept.size() < kSplineCrossingCap;
-    });
+    CrossingSink sink(&kept, nullptr, kSplineCrossingCap);
+    CrossLineSpline(line, spline, sink);
     return kept;
 }
 
 std::vector<Point2> CircleSplineCrossings(const EntityRecord& circle, const EntityRecord& spline)
 {
-    Point2 centre;
-    double radius = 0.0;
-    if (!CircleOf(circle, centre, radius)) return {};
     std::vector<Point2> kept;
-    ForEachSplineChord(spline, NearCircle(centre, radius), [&](Point2 a, Point2 b) {
-        AddCircleChordCrossings(circle, centre, radius, a, b, kSplineCrossingCap, kept);
-        return kept.size() < kSplineCrossingCap;
-    });
+    CrossingSink sink(&kept, nullptr, kSplineCrossingCap);
+    CrossCircleSpline(circle, spline, sink);
     return kept;
+}
+
+CrossingOwner OwnerOfCrossings(std::int16_t addedKind, std::int16_t earlierKind)
+{
+    if (!KindsCanCross(addedKind, earlierKind)) return CrossingOwner::None;
+    // Lines own every crossing they take part in; of two circles and of a
+    // circle and a curve, the circle added later and the curve own them.
+    if (IsCrossingLineKind(addedKind)) return CrossingOwner::Added;
+    if (IsCrossingLineKind(earlierKind)) return CrossingOwner::Earlier;
+    if (IsCrossingCurveKind(addedKind)) return CrossingOwner::Added;
+    if (IsCrossingCurveKind(earlierKind)) return CrossingOwner::Earlier;
+    return CrossingOwner::Added;
+}
+
+void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCrossings& out)
+{
+    out.count = 0;
+    out.owner = OwnerOfCrossings(added.kind, earlier.kind);
+    const bool earlierLine = IsCrossingLineKind(earlier.kind);
+    const bool earlierCircle = IsCrossingCircleKind(earlier.kind);
+    if (IsCrossingLineKind(added.kind)) {
+        if (earlierLine) {
+            CrossingSink sink(nullptr, &out, kMostPairCrossings);
+            CrossLines(added, earlier, sink);
+        } else if (earlierCircle) {
+            CrossingSink sink(nullptr, &out, kMostPairCrossings);
+            CrossLineCircle(added, earlier, sink);
+        } else if (earlier.kind == EK_FREE_CURVE) {
+            CrossingSink sink(nullptr, &out, kFreeCurveCrossingCap);
+            CrossLinePolyline(added, CurvePoints(earlier), sink);
+        } else if (earlier.kind == EK_SPLINE) {
+            CrossingSink sink(nullptr, &out, kSplineCrossingCap);
+            CrossLineSpline(added, earlier, sink);
+        }
+    } else if (added.kind == EK_SPLINE) {
+        CrossingSink sink(nullptr, &out, kSplineCrossingCap);
+        if (earlierLine) CrossLineSpline(earlier, added, sink);
+        if (earlierCircle) CrossCircleSpline(earlier, added, sink);
+    } else if (added.kind == EK_FREE_CURVE) {
+        CrossingSink sink(nullptr, &out, kFreeCurveCrossingCap);
+        if (earlierLine) CrossLinePolyline(earlier, CurvePoints(added), sink);
+        if (earlierCircle) CrossCirclePolyline(earlier, CurvePoints(added), sink);
+    } else if (IsCrossingCircleKind(added.kind)) {
+        if (earlierLine) {
+            CrossingSink sink(nullptr, &out, kMostPairCrossings);
+            CrossLineCircle(earlier, added, sink);
+        } else if (earlier.kind == EK_SPLINE) {
+            CrossingSink sink(nullptr, &out, kSplineCrossingCap);
+            CrossCircleSpline(added, earlier, sink);
+        } else if (earlier.kind == EK_FREE_CURVE) {
+            CrossingSink sink(nullptr, &out, kFreeCurveCrossingCap);
+            CrossCirclePolyline(added, CurvePoints(earlier), sink);
+        } else if (earlierCircle) {
+            CrossingSink sink(nullptr, &out, kMostPairCrossings);
+            CrossCircles(added, earlier, sink);
+        }
+    }
 }

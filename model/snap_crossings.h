@@ -8,6 +8,7 @@
 #include "geometry/point2.h"
 #include "model/entity_record.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,24 @@ bool KindsCanCross(std::int16_t a, std::int16_t b);
 // At most this many points are kept for one pair with a curve.
 constexpr std::size_t kFreeCurveCrossingCap = 20;
 constexpr std::size_t kSplineCrossingCap = 10;
+// No pair gives more points than this.
+constexpr std::size_t kMostPairCrossings = kFreeCurveCrossingCap;
+
+// Which element of a pair of the table owns its crossings: the element added
+// later or the earlier one. None for the pairs the table leaves out.
+enum class CrossingOwner { None, Added, Earlier };
+CrossingOwner OwnerOfCrossings(std::int16_t addedKind, std::int16_t earlierKind);
+
+// The crossings of one pair, in the order they are found; held in place, so
+// that finding them allocates nothing.
+struct PairCrossings {
+    CrossingOwner owner = CrossingOwner::None;
+    std::size_t count = 0;
+    std::array<Point2, kMostPairCrossings> points;
+};
+// The row of the pair table for an element added after `earlier`: the points
+// the plain walk registers for the pair, computed exactly as it computes them.
+void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCrossings& out);
 
 // The stored points of a record (values taken as x, y pairs).
 std::vector<Point2> StoredPoints(const EntityRecord& record);

@@ -1,90 +1,251 @@
-// The records of the entity list as snap-point registration pairs them: every
-// record up to the last one registered, numbered in list order, with the
-// lines, circles, arcs and curves placed by where their crossings can lie, so
-// that a new element meets only the earlier elements it may cross instead of
-// every earlier record.
+// The figures that take part in crossings (lines, circles, arcs and curves),
+// by number, placed by where their crossings can lie (SnapReach), so that the
+// figures that may cross one figure, or that may have a crossing in one box,
+// are met without looking at every figure.
 //
 // Bounded figures live in a few uniform grids of growing cell size, each
 // figure in every cell of the finest grid where it spans at most a few cells
-// per side that its reach may touch; endless horizontal and vertical lines in
-// maps ordered by their position; anything else unbounded, too large or not
+// per side that its reach may touch; lines along an axis too long for the
+// finest grid, and the endless horizontal and vertical lines, in maps
+// ordered by their position; anything else unbounded, too large or not
 // finite in a list every query looks at.
 #pragma once
 
-#include "model/entity_record.h"
 #include "model/flat_key_map.h"
+#include "model/id_buckets.h"
+#include "model/snap_reach.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <span>
 #include <vector>
 
+namespace snap_cells {
+
+// Cell numbers of a grid stay within this, so that a cell's row and column
+// fit in one 64-bit key; figures farther out go to a coarser grid.
+inline constexpr std::int64_t kDomainCells = std::int64_t(1) << 30;
+
+// The cell of `coordinate`, at least `lo` (also when the coordinate is not a
+// number) and at most `hi`.
+inline std::int64_t CellAtLeast(double coordinate, double size, std::int64_t lo, std::int64_t hi)
+{
+    const double cell = std::floor(coordinate / size);
+    if (!(cell > double(lo))) return lo;
+    return cell < double(hi) ? std::int64_t(cell) : hi;
+}
+// The cell of `coordinate`, at most `hi` (also when the coordinate is not a
+// number) and at least `lo`.
+inline std::int64_t CellAtMost(double coordinate, double size, std::int64_t lo, std::int64_t hi)
+{
+    const double cell = std::floor(coordinate / size);
+    if (!(cell < double(hi))) return hi;
+    return cell > double(lo) ? std::int64_t(cell) : lo;
+}
+
+inline std::uint64_t CellKey(std::int64_t row, std::int64_t column)
+{
+    return (std::uint64_t(std::uint32_t(std::int32_t(row))) << 32) | std::uint32_t(std::int32_t(column));
+}
+
+struct CellRange {
+    std::int64_t rowLo, rowHi, columnLo, columnHi;
+};
+inline constexpr CellRange kDomain{-kDomainCells, kDomainCells, -kDomainCells, kDomainCells};
+
+// Calls `cell(row, column)` for every cell of side `size` within `range`
+// that `reach` may touch, row by row, as long as it returns true. Each row
+// and each cell takes one from `budget`; false when the budget ran out or
+// `cell` asked to stop. Placing and finding a figure both go through here,
+// so that a query meets a figure in every cell where their reaches may meet.
+template <typename Cell>
+bool ForEachCell(const SnapReach& reach, double size, const CellRange& range, std::size_t& budget,
+                 Cell&& cell)
+{
+    const std::int64_t rowLo = CellAtLeast(reach.y0, size, range.rowLo, range.rowHi);
+    const std::int64_t rowHi = CellAtMost(reach.y1, size, range.rowLo, range.rowHi);
+    for (std::int64_t row = rowLo; row <= rowHi; ++row) {
+        if (budget == 0) return false;
+        --budget;
+        double xlo = 0.0, xhi = 0.0;
+        if (!reach.ColumnSpan(double(row) * size, double(row + 1) * size, xlo, xhi)) continue;
+        const std::int64_t columnLo = CellAtLeast(xlo, size, range.columnLo, range.columnHi);
+        const std::int64_t columnHi = CellAtMost(xhi, size, range.columnLo, range.columnHi);
+        for (std::int64_t column = columnLo; column <= columnHi; ++column) {
+            if (budget == 0) return false;
+            --budget;
+            if (reach.form == SnapReach::Form::Circle &&
+                !reach.MayMeetBox(SnapReach::OfBox(double(column) * size, double(row) * size,
+                                                   double(column + 1) * size, double(row + 1) * size))) {
+                continue;
+            }
+            if (!cell(row, column)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace snap_cells
+
 class SnapElementIndex {
 public:
-    SnapElementIndex();
-    ~SnapElementIndex();
-    SnapElementIndex(const SnapElementIndex&) = delete;
-    SnapElementIndex& operator=(const SnapElementIndex&) = delete;
+    // The box a figure was placed with, rounded outward to floats.
+    struct Box {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Meets(const Box& other) const
+        {
+            return !(x1 < other.x0 || other.x1 < x0 || y1 < other.y0 || other.y1 < y0);
+        }
+    };
+    static Box OuterBox(const SnapReach& reach);
 
-    // Makes `element` and every record before it in the list known. Records
-    // not known yet are numbered after every known one, in list order, and
-    // returned in that order (valid until the next call). The known records
-    // always form the start of the list, as records join it only at its end:
-    // the walk back stops at the first known record.
-    std::span<EntityRecord* const> CatchUp(EntityRecord& element);
-    // Forgets a record that left the list or is about to be freed.
-    void Forget(const EntityRecord* record);
+    // The side of the finest grid's cells; taken only while nothing is placed.
+    void SetBaseCell(double size);
+    double BaseCell() const { return baseCell_; }
+    void Reserve(std::size_t figures);
+
+    // Places figure `id` (numbers are the caller's, small and reused).
+    void Insert(std::uint32_t id, const SnapReach& reach);
+    // Places many figures at once, each cell growing once: forEachId(visit)
+    // calls visit(id) for each of them, reachOf(id) gives a figure's reach.
+    template <typename ForEachId, typename ReachOf>
+    void InsertMany(ForEachId&& forEachId, ReachOf&& reachOf);
+    // Takes a placed figure out, from where it was placed (its record's
+    // values are not read again).
+    void Remove(std::uint32_t id);
     void Clear();
-    bool Knows(const EntityRecord* record) const
-    {
-        return byRecord_.Find(RecordKey(record)) != FlatKeyMap::kNone;
-    }
+    const Box& BoxOf(std::uint32_t id) const { return placements_[id].box; }
 
-    // The known records before `element` (which must be known) whose figures
-    // may cross its own under the pair table, latest first: the order in which
-    // a walk back through the list meets them. Records left out give no
-    // crossing with `element`. The answer stays valid until the next call.
-    std::span<EntityRecord* const> CrossingCandidates(const EntityRecord& element) const;
-
-    struct Reach;
-    struct Entry;
+    // Calls visit(id) for every placed figure whose reach may meet `reach`;
+    // a figure may be met more than once.
+    template <typename F>
+    void ForEachNear(const SnapReach& reach, F&& visit) const;
 
 private:
     static constexpr int kLevels = 10;
+    enum class Place : std::uint8_t { None, Grid, Horizontal, Vertical, Everywhere };
+    struct Placement {
+        Box box;
+        Place place = Place::None;
+        std::uint8_t level = 0;
+    };
     // One grid: its occupied cells (a cell once occupied stays, perhaps
-    // empty), each listing the entries whose reach may touch it, and the
+    // empty), each listing the figures whose reach may touch it, and the
     // range of rows and columns they span.
     struct Grid {
         FlatKeyMap cellByKey;
-        std::vector<std::vector<std::uint32_t>> cells;
+        IdBuckets cells;
+        std::size_t placed = 0;
         std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
     };
     using LineMap = std::multimap<double, std::uint32_t>;
 
-    static std::uint64_t RecordKey(const EntityRecord* record);
-    void Place(std::uint32_t index);
-    void Unplace(std::uint32_t index);
-    template <typename Visit>
-    void VisitNear(const Reach& reach, Visit&& visit) const;
-    template <typename Visit>
-    void VisitGrid(int level, const Reach& reach, Visit&& visit) const;
+    double CellSize(int level) const { return std::ldexp(baseCell_, 4 * level); }
+    // Where a figure goes; a figure for a map or the list goes there at once,
+    // one for a grid gets its level (its cells are the caller's to fill).
+    const Placement& Decide(std::uint32_t id, const SnapReach& reach);
+    std::uint32_t CellFor(Grid& grid, std::int64_t row, std::int64_t column);  // made when missing
+    template <typename Cell>
+    void ForEachCellOf(const Placement& placement, const SnapReach& reach, Cell&& cell) const
+    {
+        std::size_t budget = std::numeric_limits<std::size_t>::max();
+        snap_cells::ForEachCell(reach, CellSize(placement.level), snap_cells::kDomain, budget,
+                                [&](std::int64_t row, std::int64_t column) {
+                                    cell(row, column);
+                                    return true;
+                                });
+    }
+    template <typename F>
+    void VisitGrid(int level, const SnapReach& reach, F&& visit) const;
+    static void EraseFromMap(LineMap& map, double key, std::uint32_t id);
 
-    std::vector<Entry> entries_;
-    std::vector<std::uint32_t> freeEntries_;
-    FlatKeyMap byRecord_;
-    std::uint64_t nextOrder_ = 1;
+    double baseCell_ = 2048.0;
+    std::vector<Placement> placements_;
     std::array<Grid, kLevels> grids_;
-    LineMap horizontal_;  // keyed by y
-    LineMap vertical_;    // keyed by x
+    LineMap horizontal_;  // keyed by the middle of the strip's y range
+    LineMap vertical_;    // keyed by the middle of the strip's x range
     double horizontalMargin_ = 0.0;
     double verticalMargin_ = 0.0;
     std::vector<std::uint32_t> everywhere_;
-
-    // Scratch of the queries, kept to spare an allocation per call.
-    std::vector<EntityRecord*> fresh_;
-    mutable std::uint64_t queryStamp_ = 0;
-    mutable std::vector<const Entry*> candidates_;
-    mutable std::vector<EntityRecord*> answer_;
 };
+
+// The cells of one grid that the reach may touch, within the rows and columns
+// the grid occupies. A reach that would take more probes than the grid has
+// cells (an endless line, a huge figure) looks at every cell instead.
+template <typename F>
+void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) const
+{
+    const Grid& grid = grids_[level];
+    const snap_cells::CellRange occupied{grid.rowMin, grid.rowMax, grid.columnMin, grid.columnMax};
+    std::size_t budget = grid.cells.size() + 4;
+    const bool probed = snap_cells::ForEachCell(
+        reach, CellSize(level), occupied, budget, [&](std::int64_t row, std::int64_t column) {
+            const std::uint32_t cell = grid.cellByKey.Find(snap_cells::CellKey(row, column));
+            if (cell != FlatKeyMap::kNone) {
+                for (std::uint32_t id : grid.cells.Ids(cell)) visit(id);
+            }
+            return true;
+        });
+    // Figures met before the budget ran out are met again: the caller turns
+    // them away.
+    if (!probed) {
+        for (std::uint32_t cell = 0; cell < grid.cells.size(); ++cell) {
+            for (std::uint32_t id : grid.cells.Ids(cell)) visit(id);
+        }
+    }
+}
+
+template <typename F>
+void SnapElementIndex::ForEachNear(const SnapReach& reach, F&& visit) const
+{
+    for (int level = 0; level < kLevels; ++level) {
+        if (grids_[level].placed > 0) VisitGrid(level, reach, visit);
+    }
+    const auto visitRange = [&](const LineMap& lines, double lo, double hi) {
+        if (lines.empty()) return;
+        const auto end = lines.upper_bound(hi);
+        for (auto it = lines.lower_bound(lo); it != end; ++it) visit(it->second);
+    };
+    visitRange(horizontal_, reach.y0 - horizontalMargin_, reach.y1 + horizontalMargin_);
+    visitRange(vertical_, reach.x0 - verticalMargin_, reach.x1 + verticalMargin_);
+    for (std::uint32_t id : everywhere_) visit(id);
+}
+
+template <typename ForEachId, typename ReachOf>
+void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
+{
+    // The cells of each figure are worked out once and kept in order, so
+    // that every cell can be given its room before it is filled.
+    struct Entry {
+        std::uint32_t id;
+        std::uint32_t levelAndCell;  // the level in the top four bits
+    };
+    std::vector<Entry> entries;
+    std::array<std::vector<std::uint32_t>, kLevels> counts;
+    std::size_t figures = 0;
+    forEachId([&](std::uint32_t) { ++figures; });
+    entries.reserve(figures + figures / 2);
+    forEachId([&](std::uint32_t id) {
+        const SnapReach reach = reachOf(id);
+        const Placement& placement = Decide(id, reach);
+        if (placement.place != Place::Grid) return;
+        Grid& grid = grids_[placement.level];
+        std::vector<std::uint32_t>& count = counts[placement.level];
+        ForEachCellOf(placement, reach, [&](std::int64_t row, std::int64_t column) {
+            const std::uint32_t cell = CellFor(grid, row, column);
+            if (cell >= count.size()) count.resize(std::size_t(cell) + 1);
+            ++count[cell];
+            entries.push_back({id, (std::uint32_t(placement.level) << 28) | cell});
+        });
+    });
+    for (int level = 0; level < kLevels; ++level) {
+        for (std::uint32_t cell = 0; cell < counts[level].size(); ++cell) {
+            if (counts[level][cell] > 0) grids_[level].cells.EnsureRoom(cell, counts[level][cell]);
+        }
+    }
+    for (const Entry& e : entries) grids_[e.levelAndCell >> 28].cells.Push(e.levelAndCell & 0x0FFFFFFF, e.id);
+}

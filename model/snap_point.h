@@ -5,6 +5,7 @@
 #include "model/entity_record.h"
 
 #include <cstdint>
+#include <functional>
 
 // Snap kinds (SnapPoint::kind).
 constexpr std::int16_t SK_SENTINEL = 0;
@@ -35,8 +36,10 @@ constexpr std::int16_t SNAP_SEARCHABLE = 0;
 constexpr std::int16_t SNAP_SENTINEL = 1;
 constexpr std::int16_t SNAP_DISABLED = -1;
 
-// Nodes are created, linked, moved and freed only by SnapPointList, which
-// hands them out as const: callers read them and change flags through it.
+// The points SnapPointList hands out, always as const: callers read them and
+// change flags through the list. A point handed out stays where it is until
+// it is freed (its owner freed, or the list emptied); prev and next link the
+// points as SnapPointList::first() last walked them.
 struct SnapPoint {
     SnapPoint* prev = nullptr;
     SnapPoint* next = nullptr;
@@ -50,6 +53,9 @@ struct SnapPoint {
     // Searches give ties to the earlier point, as a walk of the list would.
     std::uint64_t order = 0;
 };
+
+// Which points a search may offer.
+using SnapPointFilter = std::function<bool(const SnapPoint&)>;
 
 // The answer of a nearest-point search: the point (null when none) and its
 // distance from the searched position.

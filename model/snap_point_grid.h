@@ -1,35 +1,116 @@
-// A uniform grid of snap points that answers "the nearest accepted point
-// strictly within a radius" by looking only at the cells the radius reaches.
-// The answer is the one a walk of the whole list in registration order gives:
-// the smallest distance (as PointDistance computes it), ties to the point
-// registered first.
+// A uniform grid of snap points, by number: the points a search strictly
+// within a radius may find are met by looking only at the cells the radius
+// reaches.
 #pragma once
 
 #include "model/flat_key_map.h"
-#include "model/snap_point.h"
+#include "model/id_buckets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <span>
 #include <vector>
-
-using SnapPointFilter = std::function<bool(const SnapPoint&)>;
 
 class SnapPointGrid {
 public:
-    void Insert(const SnapPoint* point);
-    void Erase(const SnapPoint* point);
+    // Searches look within 100 mm (200 mm for grips); a cell of this size keeps
+    // such a search to one to four cells, and holds enough points of a sparse
+    // drawing that the cells are not mostly lists of one.
+    static constexpr double kDefaultCell = 1024.0;
+
+    // The side of the cells; taken only while the grid is empty.
+    void SetCellSize(double size);
+    double CellSize() const { return cellSize_; }
+    void Reserve(std::size_t points, std::size_t cells);
+
+    void Insert(std::uint32_t id, float x, float y);
+    // Inserts many points at once, each cell growing once: forEachId(visit)
+    // calls visit(id) for each of them (it is called twice), positionOf(id)
+    // gives a point's (x, y).
+    template <typename ForEachId, typename PositionOf>
+    void InsertMany(ForEachId&& forEachId, PositionOf&& positionOf);
+    void Erase(std::uint32_t id, float x, float y);
     void Clear();
-    SnapHit Nearest(double x, double y, double radius, const SnapPointFilter& accept) const;
+    bool empty() const { return count_ == 0; }
+
+    // Calls visit(id) for every point in the cells that the square of side
+    // 2 reach about (x, y) touches (when that square holds more cells than
+    // the grid has, for every point), and for every point too far out for a
+    // cell. `reach` may shrink as the caller finds nearer points.
+    template <typename Visit>
+    void VisitNear(double x, double y, const double& reach, Visit&& visit) const;
 
 private:
     using CellKey = std::uint64_t;
-    static bool CellOf(double x, double y, CellKey& key);
+    // Cell numbers fit in 32 bits up to this far from the origin.
+    static constexpr double kGridReach = 2.0e11;
 
-    // The occupied cells (a cell once occupied stays, perhaps empty) and
-    // where each one is in `cells_`.
+    std::int64_t CellNumber(double coordinate) const
+    {
+        return static_cast<std::int64_t>(std::floor(coordinate / cellSize_));
+    }
+    static CellKey PackCell(std::int64_t ix, std::int64_t iy)
+    {
+        return (std::uint64_t(std::uint32_t(std::int32_t(ix))) << 32) | std::uint32_t(std::int32_t(iy));
+    }
+    bool CellOf(double x, double y, CellKey& key) const;
+    std::uint32_t CellFor(CellKey key);  // made when missing
+
+    double cellSize_ = kDefaultCell;
     FlatKeyMap cellByKey_;
-    std::vector<std::vector<const SnapPoint*>> cells_;
+    IdBuckets cells_;
     // Points too far out for a cell number (or not finite); every search
     // looks at them.
-    std::vector<const SnapPoint*> outside_;
+    std::vector<std::uint32_t> outside_;
+    std::size_t count_ = 0;
 };
+
+template <typename Visit>
+void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& visit) const
+{
+    for (std::uint32_t id : outside_) visit(id);
+    if (cells_.size() == 0) return;
+    const double x0 = std::max(x - reach, -kGridReach), x1 = std::min(x + reach, kGridReach);
+    const double y0 = std::max(y - reach, -kGridReach), y1 = std::min(y + reach, kGridReach);
+    if (!(x0 <= x1 && y0 <= y1)) return;
+    const std::int64_t ix0 = CellNumber(x0), ix1 = CellNumber(x1);
+    const std::int64_t iy0 = CellNumber(y0), iy1 = CellNumber(y1);
+    const double cellsInSquare = double(ix1 - ix0 + 1) * double(iy1 - iy0 + 1);
+    if (cellsInSquare > double(cells_.size())) {
+        // A radius wider than the drawing: looking at every occupied cell is cheaper.
+        for (std::uint32_t cell = 0; cell < cells_.size(); ++cell) {
+            for (std::uint32_t id : cells_.Ids(cell)) visit(id);
+        }
+        return;
+    }
+    for (std::int64_t iy = iy0; iy <= iy1; ++iy) {
+        for (std::int64_t ix = ix0; ix <= ix1; ++ix) {
+            const std::uint32_t cell = cellByKey_.Find(PackCell(ix, iy));
+            if (cell == FlatKeyMap::kNone) continue;
+            for (std::uint32_t id : cells_.Ids(cell)) visit(id);
+        }
+    }
+}
+
+template <typename ForEachId, typename PositionOf>
+void SnapPointGrid::InsertMany(ForEachId&& forEachId, PositionOf&& positionOf)
+{
+    std::vector<std::uint32_t> counts(cells_.size());
+    forEachId([&](std::uint32_t id) {
+        const auto [x, y] = positionOf(id);
+        CellKey key = 0;
+        if (!CellOf(x, y, key)) return;
+        const std::uint32_t cell = CellFor(key);
+        if (cell >= counts.size()) counts.resize(std::size_t(cell) + 1);
+        ++counts[cell];
+    });
+    for (std::uint32_t cell = 0; cell < counts.size(); ++cell) {
+        if (counts[cell] > 0) cells_.EnsureRoom(cell, counts[cell]);
+    }
+    forEachId([&](std::uint32_t id) {
+        const auto [x, y] = positionOf(id);
+        Insert(id, x, y);
+    });
+}

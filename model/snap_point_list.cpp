@@ -1,10 +1,15 @@
+// The stored points of SnapPointList: owners, keys, flags, the points handed
+// out and the walk of the whole list. Registration, the figures and the
+// crossings found where they are asked for are in snap_point_crossings.cpp.
 #include "model/snap_point_list.h"
 
 #include "geometry/plane_geometry.h"
-#include "model/snap_crossings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -15,166 +20,367 @@ std::uint64_t RecordKey(const EntityRecord* record)
 
 }  // namespace
 
-SnapPointList::~SnapPointList()
+SnapPointList::~SnapPointList() = default;
+
+// --- The table of slots by record.
+
+std::size_t SnapPointList::SlotTable::Home(const EntityRecord* record) const
 {
-    RemoveAll();
+    // Records made one after the other lie one after the other (the record
+    // pool): their homes follow each other too, so that registering a drawing
+    // writes the table in order. The higher bits folded in keep records far
+    // apart from sharing homes.
+    const std::uint64_t address = RecordKey(record);
+    return std::size_t((address >> 6) ^ (address >> 27) ^ (address >> 48)) & (table_.size() - 1);
 }
 
-SnapPointList::Owner* SnapPointList::FindOwner(const EntityRecord* record)
+std::uint32_t SnapPointList::SlotTable::Find(const EntityRecord* record) const
 {
-    const std::uint32_t slot = ownerSlots_.Find(RecordKey(record));
-    return slot == FlatKeyMap::kNone ? nullptr : &owners_[slot];
+    if (table_.empty()) return kNone;
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = Home(record);; i = (i + 1) & mask) {
+        const std::uint32_t slot = table_[i];
+        if (slot == kNone || slots_[slot].record == record) return slot;
+    }
 }
 
-const SnapPointList::Owner* SnapPointList::FindOwner(const EntityRecord* record) const
+void SnapPointList::SlotTable::Insert(const EntityRecord* record, std::uint32_t slot)
 {
-    const std::uint32_t slot = ownerSlots_.Find(RecordKey(record));
-    return slot == FlatKeyMap::kNone ? nullptr : &owners_[slot];
+    if ((count_ + 1) * 4 > table_.size() * 3) Rehash(table_.empty() ? 16 : table_.size() * 2);
+    const std::size_t mask = table_.size() - 1;
+    std::size_t i = Home(record);
+    while (table_[i] != kNone) i = (i + 1) & mask;
+    table_[i] = slot;
+    ++count_;
 }
 
-SnapPointList::Owner& SnapPointList::OwnerOf(const EntityRecord* record)
+void SnapPointList::SlotTable::Erase(const EntityRecord* record)
 {
-    if (Owner* owner = FindOwner(record)) return *owner;
+    if (table_.empty()) return;
+    const std::size_t mask = table_.size() - 1;
+    std::size_t hole = Home(record);
+    while (table_[hole] != kNone && slots_[table_[hole]].record != record) hole = (hole + 1) & mask;
+    if (table_[hole] == kNone) return;
+    // Backward-shift deletion: later entries of the probe run move into the
+    // hole unless their home lies after it, so that no search stops early.
+    for (std::size_t next = (hole + 1) & mask; table_[next] != kNone; next = (next + 1) & mask) {
+        const std::size_t home = Home(slots_[table_[next]].record);
+        const bool homeAfterHole =
+            hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+        if (homeAfterHole) continue;
+        table_[hole] = table_[next];
+        hole = next;
+    }
+    table_[hole] = kNone;
+    --count_;
+}
+
+void SnapPointList::SlotTable::Reserve(std::size_t count)
+{
+    std::size_t size = table_.empty() ? 16 : table_.size();
+    while (count * 4 > size * 3) size *= 2;
+    if (size > table_.size()) Rehash(size);
+}
+
+void SnapPointList::SlotTable::Rehash(std::size_t size)
+{
+    std::vector<std::uint32_t> old = std::exchange(table_, std::vector<std::uint32_t>(size, kNone));
+    count_ = 0;
+    for (std::uint32_t slot : old) {
+        if (slot != kNone) Insert(slots_[slot].record, slot);
+    }
+}
+
+void SnapPointList::SlotTable::Clear()
+{
+    std::vector<std::uint32_t>().swap(table_);
+    count_ = 0;
+}
+
+// --- Slots, points and keys.
+
+std::uint32_t SnapPointList::FindSlot(const EntityRecord* record) const
+{
+    return record ? slotByRecord_.Find(record) : kNone;
+}
+
+std::uint32_t SnapPointList::SlotOf(EntityRecord* record)
+{
+    const std::uint32_t slot = FindSlot(record);
+    return slot != kNone ? slot : NewSlot(record);
+}
+
+std::uint32_t SnapPointList::NewSlot(EntityRecord* record)
+{
     std::uint32_t slot = 0;
-    if (freeOwners_.empty()) {
-        slot = std::uint32_t(owners_.size());
-        owners_.emplace_back();
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
     } else {
-        slot = freeOwners_.back();
-        freeOwners_.pop_back();
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
     }
-    ownerSlots_.Insert(RecordKey(record), slot);
-    owners_[slot].record = record;
-    return owners_[slot];
+    slots_[slot] = Slot{};
+    slots_[slot].record = record;
+    slotByRecord_.Insert(record, slot);
+    return slot;
 }
 
-void SnapPointList::EraseOwner(Owner& owner)
+void SnapPointList::FreeSlot(std::uint32_t slot)
 {
-    const std::uint32_t slot = ownerSlots_.Find(RecordKey(owner.record));
-    ownerSlots_.Erase(RecordKey(owner.record));
-    owner = Owner{};
-    freeOwners_.push_back(slot);
+    Slot& s = slots_[slot];
+    FreePoints(slot);
+    if (s.figure != kNone) ForgetFigure(s.figure);
+    slotByRecord_.Erase(s.record);
+    pointsOf_.erase(slot);
+    s = Slot{};
+    freeSlots_.push_back(slot);
 }
 
-SnapPoint* SnapPointList::Append(float x, float y, std::int16_t kind, EntityRecord* owner, std::int16_t flag)
+std::vector<SnapPointList::Extra>* SnapPointList::ExtrasOf(std::uint32_t slot)
 {
-    SnapPoint* point = new (std::nothrow) SnapPoint;
-    if (!point) return nullptr;
-    point->owner = owner;
-    point->kind = kind;
-    point->flag = flag;
-    point->x = x;
-    point->y = y;
-    point->order = nextOrder_++;
-    point->prev = last_;
-    if (last_) {
-        last_->next = point;
-    } else {
-        first_ = point;
-    }
-    last_ = point;
-    return point;
+    return slots_[slot].hasExtras ? &extras_.find(slot)->second : nullptr;
 }
 
-void SnapPointList::Unlink(const SnapPoint* point)
+const std::vector<SnapPointList::Extra>* SnapPointList::ExtrasOf(std::uint32_t slot) const
 {
-    SnapPoint* node = const_cast<SnapPoint*>(point);  // every node is ours
-    if (node->prev) {
-        node->prev->next = node->next;
-    } else {
-        first_ = node->next;
+    return slots_[slot].hasExtras ? &extras_.find(slot)->second : nullptr;
+}
+
+void SnapPointList::FreePoints(std::uint32_t slot)
+{
+    Slot& s = slots_[slot];
+    const auto free = [&](std::uint32_t id) {
+        Point& p = points_[id];
+        if (!s.outOfList) grid_.Erase(id, p.x, p.y);
+        DropProxy(id);
+        p.slot = kNone;
+        freePoints_.push_back(id);
+        --livePoints_;
+    };
+    for (std::uint32_t i = 0; i < s.runSize; ++i) free(s.runBegin + i);
+    if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+        for (const Extra& e : *extras) {
+            free(e.point);
+            extraIndex_.Erase(e.point);
+        }
+        extras_.erase(slot);
     }
-    if (node->next) {
-        node->next->prev = node->prev;
-    } else {
-        last_ = node->prev;
+    s.runSize = 0;
+    s.hasExtras = false;
+    Changed();
+}
+
+SnapPointList::Key SnapPointList::KeyOf(std::uint32_t point) const
+{
+    const Slot& s = slots_[points_[point].slot];
+    if (point - s.runBegin < s.runSize) return (Key(s.runMajor) << 32) | (point - s.runBegin);
+    return (*ExtrasOf(points_[point].slot))[extraIndex_.Find(point)].key;
+}
+
+std::uint32_t SnapPointList::NewPointId()
+{
+    if (!freePoints_.empty() && !deferPlacing_) {
+        const std::uint32_t id = freePoints_.back();
+        freePoints_.pop_back();
+        return id;
     }
-    delete node;
+    points_.emplace_back();
+    return static_cast<std::uint32_t>(points_.size() - 1);
+}
+
+std::uint32_t SnapPointList::StorePoint(std::uint32_t slot, Key key, float x, float y, std::int16_t kind,
+                                        std::int16_t flag)
+{
+    Slot& s = slots_[slot];
+    const auto major = static_cast<std::uint32_t>(key >> 32);
+    const auto rank = static_cast<std::uint32_t>(key);
+    std::uint32_t id = kNone;
+    const bool runAtEnd = s.runBegin + s.runSize == points_.size();
+    if (s.runSize == 0 && !s.hasExtras && rank == 0) {
+        // The first point of the owner opens its run at the end.
+        id = static_cast<std::uint32_t>(points_.size());
+        points_.emplace_back();
+        s.runBegin = id;
+        s.runMajor = major;
+        s.runSize = 1;
+    } else if (s.runSize > 0 && s.runSize < kLongestRun && runAtEnd && major == s.runMajor &&
+               rank == s.runSize) {
+        id = static_cast<std::uint32_t>(points_.size());
+        points_.emplace_back();
+        ++s.runSize;
+    } else {
+        id = NewPointId();
+        std::vector<Extra>& extras = extras_[slot];
+        slots_[slot].hasExtras = true;
+        extraIndex_.Insert(id, static_cast<std::uint32_t>(extras.size()));
+        extras.push_back({id, key});
+    }
+    Point& p = points_[id];
+    p.x = x;
+    p.y = y;
+    p.slot = slot;
+    p.kind = kind;
+    p.flag = s.outOfList ? SNAP_DISABLED : flag;
+    ++livePoints_;
+    hasSentinel_ = true;
+    if (!s.outOfList && !deferPlacing_) grid_.Insert(id, x, y);
+    Changed();
+    return id;
+}
+
+void SnapPointList::Changed()
+{
+    ++version_;
 }
 
 int SnapPointList::Add(float x, float y, std::int16_t kind, EntityRecord* owner)
 {
     if (!owner) return 1;
-    if (!first_ && !Append(0.0f, 0.0f, SK_SENTINEL, nullptr, SNAP_SENTINEL)) return 1;
     try {
-        Owner& entry = OwnerOf(owner);
-        entry.points.reserve(entry.points.size() + 1);
-        SnapPoint* point = Append(x, y, kind, owner, entry.outOfList ? SNAP_DISABLED : SNAP_SEARCHABLE);
-        if (!point) return 1;
-        entry.points.push_back(point);
-        if (!entry.outOfList) grid_.Insert(point);
+        std::uint32_t slot = kNone;
+        if (owner == registering_) {
+            if (registeringSlot_ == kNone)
+                registeringSlot_ = registeringSlotIsNew_ ? NewSlot(owner) : SlotOf(owner);
+            slot = registeringSlot_;
+        } else {
+            slot = SlotOf(owner);
+        }
+        const Slot& s = slots_[slot];
+        Key key = 0;
+        if (owner == registering_) {
+            key = (Key(registeringMajor_) << 32) | registeringRank_++;
+        } else if (lastAddedExtends_ && s.runSize > 0 && s.runBegin + s.runSize == points_.size() &&
+                   lastAdded_ == ((Key(s.runMajor) << 32) | (s.runSize - 1))) {
+            // The owner's previous point was the last point added: this one
+            // follows it in its run.
+            key = lastAdded_ + 1;
+        } else {
+            key = Key(++major_) << 32;
+        }
+        StorePoint(slot, key, x, y, kind, SNAP_SEARCHABLE);
+        lastAdded_ = key;
+        lastAddedExtends_ = owner != registering_;
     } catch (const std::bad_alloc&) {
         return 1;
     }
-    ++size_;
     return 0;
-}
-
-void SnapPointList::RegisterEntity(EntityRecord& element)
-{
-    for (EntityRecord* fresh : elements_.CatchUp(element)) {
-        // A record new to the index that already owns points out of the list
-        // sits where a record handed out of the list and freed used to be:
-        // those points are not its own.
-        Owner* stale = FindOwner(fresh);
-        if (stale && stale->outOfList) {
-            for (const SnapPoint* point : stale->points) Unlink(point);
-            size_ -= stale->points.size();
-            EraseOwner(*stale);
-        }
-    }
-    AddOwnPoints(element);
-    for (EntityRecord* earlier : elements_.CrossingCandidates(element)) AddIntersections(element, *earlier);
-}
-
-void SnapPointList::RemoveOwnedBy(const EntityRecord* element)
-{
-    elements_.Forget(element);
-    Owner* owner = FindOwner(element);
-    if (!owner) return;
-    for (const SnapPoint* point : owner->points) {
-        if (!owner->outOfList) grid_.Erase(point);
-        Unlink(point);
-    }
-    size_ -= owner->points.size();
-    EraseOwner(*owner);
 }
 
 void SnapPointList::RemoveAll()
 {
-    while (first_) {
-        SnapPoint* next = first_->next;
-        delete first_;
-        first_ = next;
-    }
-    last_ = nullptr;
-    size_ = 0;
-    owners_.clear();
-    freeOwners_.clear();
-    ownerSlots_.Clear();
+    // Every structure goes as a few large blocks; no point is visited.
+    const auto release = [](auto& container) {
+        std::remove_reference_t<decltype(container)>().swap(container);
+    };
+    release(points_);
+    release(freePoints_);
+    livePoints_ = 0;
+    slotByRecord_.Clear();
+    release(slots_);
+    release(freeSlots_);
+    release(extras_);
+    extraIndex_.Clear();
+    release(figures_);
+    release(freeFigures_);
+    registeredFigures_ = 0;
     grid_.Clear();
-    elements_.Clear();
+    index_.Clear();
+    storedPairs_.Clear();
+    storedMajor_ = 0;
+    major_ = 0;
+    figureOrder_ = 0;
+    lastAdded_ = 0;
+    lastAddedExtends_ = false;
+    registering_ = nullptr;
+    lastCaught_ = nullptr;
+    hasSentinel_ = false;
+    release(fresh_);
+    release(proxies_);
+    release(freeProxies_);
+    proxyByPoint_.Clear();
+    release(walk_);
+    walkVersion_ = ~std::uint64_t(0);
+    ++version_;
+    release(pointsOf_);
+    release(stamps_);
+    stamp_ = 0;
+    release(near_);
 }
 
-void SnapPointList::AddPoints(EntityRecord& owner, std::int16_t kind, const std::vector<Point2>& points)
+void SnapPointList::RemoveOwnedBy(const EntityRecord* element)
 {
-    for (const Point2& p : points) Add(float(p.x), float(p.y), kind, &owner);
+    if (element == lastCaught_) lastCaught_ = nullptr;
+    const std::uint32_t slot = FindSlot(element);
+    if (slot == kNone) return;
+    const std::uint32_t figure = slots_[slot].figure;
+    // The crossings the element gave the figures it met stay theirs; those
+    // it owns go with it.
+    if (figure != kNone) StorePairsOf(figure, Pairs::NotOwned);
+    FreeSlot(slot);
 }
 
-void SnapPointList::AddSegmentPoints(EntityRecord& element, std::int16_t firstKind, std::int16_t middleKind)
+// Packs the stored points once more than half of them are free: each owner's
+// points become one run again, in key order.
+void SnapPointList::Compact()
 {
-    const std::vector<float>& v = element.values;
-    if (v.size() < 4) return;
-    Add(v[0], v[1], firstKind, &element);
-    Add(v[2], v[3], firstKind + 1, &element);
-    Point2 middle;
-    if (SegmentMiddle({v[0], v[1]}, {v[2], v[3]}, middle))
-        Add(float(middle.x), float(middle.y), middleKind, &element);
+    PlaceDeferred();
+    std::vector<Point> packed;
+    packed.reserve(livePoints_);
+    std::vector<std::uint32_t> moved(points_.size(), kNone);
+    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Slot& s = slots_[slot];
+        if (!s.record) continue;
+        const std::uint32_t begin = static_cast<std::uint32_t>(packed.size());
+        for (std::uint32_t i = 0; i < s.runSize; ++i) {
+            moved[s.runBegin + i] = static_cast<std::uint32_t>(packed.size());
+            packed.push_back(points_[s.runBegin + i]);
+        }
+        s.runBegin = begin;
+        if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+            for (Extra& e : *extras) {
+                moved[e.point] = static_cast<std::uint32_t>(packed.size());
+                packed.push_back(points_[e.point]);
+                e.point = moved[e.point];
+            }
+        }
+    }
+    extraIndex_.Clear();
+    for (const auto& [slot, extras] : extras_) {
+        for (std::uint32_t i = 0; i < extras.size(); ++i) extraIndex_.Insert(extras[i].point, i);
+    }
+    const double cell = grid_.CellSize();
+    grid_.Clear();
+    grid_.SetCellSize(cell);
+    points_ = std::move(packed);
+    freePoints_ = {};
+    for (std::uint32_t id = 0; id < points_.size(); ++id) {
+        const Point& p = points_[id];
+        if (!slots_[p.slot].outOfList) grid_.Insert(id, p.x, p.y);
+    }
+    proxyByPoint_.Clear();
+    for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
+        Proxy& proxy = proxies_[i];
+        if (proxy.stored == kNone) continue;
+        proxy.stored = moved[proxy.stored];
+        proxyByPoint_.Insert(proxy.stored, i);
+    }
+    ++version_;
 }
+
+// --- Own points.
 
 void SnapPointList::AddOwnPoints(EntityRecord& element)
 {
-    const std::vector<float>& v = element.values;
+    const auto& v = element.values;
+    const auto add = [&](Point2 p, std::int16_t kind) { Add(float(p.x), float(p.y), kind, &element); };
+    const auto segment = [&](Point2 first, Point2 second, std::int16_t firstKind, std::int16_t secondKind,
+                             std::int16_t middleKind) {
+        add(first, firstKind);
+        if (secondKind != 0) add(second, secondKind);
+        Point2 middle;
+        if (SegmentMiddle(first, second, middle)) add(middle, middleKind);
+    };
     switch (element.kind) {
         case EK_POINT:
         case EK_PILLAR:
@@ -186,7 +392,7 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
         case EK_FITTING_PROJECTING:
         case EK_FITTING_END_MARKS:
         case EK_FITTING_STRIP:
-            AddSegmentPoints(element, SK_FIRST_END, SK_MIDDLE);
+            if (v.size() >= 4) segment({v[0], v[1]}, {v[2], v[3]}, SK_FIRST_END, SK_SECOND_END, SK_MIDDLE);
             break;
         case EK_SPLINE:
         case EK_POLYGON:
@@ -194,26 +400,18 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
         case EK_STAIRS_A:
         case EK_STAIRS_B:
         case EK_WALL:
-            AddPoints(element, SK_FIRST_END, StoredPoints(element));
+            for (std::size_t i = 0; i + 1 < v.size(); i += 2) Add(v[i], v[i + 1], SK_FIRST_END, &element);
             break;
-        case EK_FREE_CURVE: {
-            const std::vector<Point2> points = StoredPoints(element);
-            if (points.empty()) break;
-            AddPoints(element, SK_CURVE_FIRST, {points.front()});
-            AddPoints(element, SK_CURVE_LAST, {points.back()});
+        case EK_FREE_CURVE:
+            if (v.size() < 2) break;
+            Add(v[0], v[1], SK_CURVE_FIRST, &element);
+            Add(v[v.size() / 2 * 2 - 2], v[v.size() / 2 * 2 - 1], SK_CURVE_LAST, &element);
             break;
-        }
-        case EK_WIDE_LINE: {
+        case EK_WIDE_LINE:
             // The ring's last point repeats its first and gives no vertex of its own.
-            const std::vector<Point2> points = StoredPoints(element);
-            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-                AddPoints(element, SK_BAND_VERTEX, {points[i]});
-                Point2 middle;
-                if (SegmentMiddle(points[i], points[i + 1], middle))
-                    AddPoints(element, SK_BAND_MIDDLE, {middle});
-            }
+            for (std::size_t i = 0; i + 3 < v.size(); i += 2)
+                segment({v[i], v[i + 1]}, {v[i + 2], v[i + 3]}, SK_BAND_VERTEX, 0, SK_BAND_MIDDLE);
             break;
-        }
         case EK_CIRCLE:
             if (v.size() < 3) break;
             Add(v[0] - v[2], v[1], SK_LEFTMOST, &element);
@@ -240,7 +438,7 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
 
 void SnapPointList::AddArcPoints(EntityRecord& arc)
 {
-    const std::vector<float>& v = arc.values;
+    const auto& v = arc.values;
     if (v.size() < 5) return;
     const double start = std::trunc(double(v[3]));
     const double end = std::trunc(double(v[4]));
@@ -250,111 +448,109 @@ void SnapPointList::AddArcPoints(EntityRecord& arc)
                                  {centre.x + radius, centre.y},
                                  {centre.x, centre.y - radius},
                                  {centre.x, centre.y + radius}};
+    const auto add = [&](Point2 p, std::int16_t kind) { Add(float(p.x), float(p.y), kind, &arc); };
     if (start == end || (start == 0 && end == 360) || (start == 360 && end == 0)) {
-        for (std::int16_t i = 0; i < 4; ++i) AddPoints(arc, std::int16_t(SK_LEFTMOST + i), {quadrants[i]});
+        for (std::int16_t i = 0; i < 4; ++i) add(quadrants[i], std::int16_t(SK_LEFTMOST + i));
         return;
     }
     Point2 first, second;
     ArcEndPoints(centre, radius, v[3], v[4], first, second);
-    AddPoints(arc, SK_ARC_START, {first});
-    AddPoints(arc, SK_ARC_END, {second});
+    add(first, SK_ARC_START);
+    add(second, SK_ARC_END);
     const int direction = arc.subkind == 1 ? 1 : -1;
     for (const Point2& q : quadrants) {
-        if (PointOnArc(q, first, second, centre, radius, direction) == 0)
-            AddPoints(arc, SK_ARC_QUADRANT, {q});
+        if (PointOnArc(q, first, second, centre, radius, direction) == 0) add(q, SK_ARC_QUADRANT);
     }
 }
 
+// --- Crossings stored as the plain walk stores them.
+
 void SnapPointList::AddIntersections(EntityRecord& added, EntityRecord& earlier)
 {
-    const bool earlierLine = IsCrossingLineKind(earlier.kind);
-    const bool earlierCircle = IsCrossingCircleKind(earlier.kind);
-    if (IsCrossingLineKind(added.kind)) {
-        if (earlierLine) AddLineIntersections(added, earlier);
-        if (earlierCircle) AddLineCircleIntersections(added, earlier);
-        if (earlier.kind == EK_FREE_CURVE) AddLineFreeCurveIntersections(added, earlier);
-        if (earlier.kind == EK_SPLINE) AddLineSplineIntersections(added, earlier);
-    } else if (added.kind == EK_SPLINE) {
-        if (earlierLine) AddLineSplineIntersections(earlier, added);
-        if (earlierCircle) AddCircleSplineIntersections(earlier, added);
-    } else if (added.kind == EK_FREE_CURVE) {
-        if (earlierLine) AddLineFreeCurveIntersections(earlier, added);
-        if (earlierCircle) AddCircleFreeCurveIntersections(earlier, added);
-    } else if (IsCrossingCircleKind(added.kind)) {
-        if (earlierLine) AddLineCircleIntersections(earlier, added);
-        if (earlier.kind == EK_SPLINE) AddCircleSplineIntersections(added, earlier);
-        if (earlier.kind == EK_FREE_CURVE) AddCircleFreeCurveIntersections(added, earlier);
-        if (earlierCircle) AddCircleIntersections(added, earlier);
-    }
+    PairCrossings pair;
+    CrossPair(added, earlier, pair);
+    EntityRecord& owner = pair.owner == CrossingOwner::Earlier ? earlier : added;
+    for (std::size_t i = 0; i < pair.count; ++i)
+        Add(float(pair.points[i].x), float(pair.points[i].y), SK_INTERSECTION, &owner);
 }
 
 void SnapPointList::AddLineIntersections(EntityRecord& newLine, const EntityRecord& earlierLine)
 {
-    AddPoints(newLine, SK_INTERSECTION, LineCrossings(newLine, earlierLine));
+    for (const Point2& p : LineCrossings(newLine, earlierLine))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &newLine);
 }
 
 void SnapPointList::AddLineCircleIntersections(EntityRecord& line, const EntityRecord& circle)
 {
-    AddPoints(line, SK_INTERSECTION, LineCircleCrossings(line, circle));
+    for (const Point2& p : LineCircleCrossings(line, circle))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &line);
 }
 
 void SnapPointList::AddLineFreeCurveIntersections(EntityRecord& line, const EntityRecord& curve)
 {
-    AddPoints(line, SK_INTERSECTION, LinePolylineCrossings(line, StoredPoints(curve), kFreeCurveCrossingCap));
+    for (const Point2& p : LinePolylineCrossings(line, StoredPoints(curve), kFreeCurveCrossingCap))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &line);
 }
 
 void SnapPointList::AddLineSplineIntersections(EntityRecord& line, const EntityRecord& spline)
 {
-    AddPoints(line, SK_INTERSECTION, LineSplineCrossings(line, spline));
+    for (const Point2& p : LineSplineCrossings(line, spline))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &line);
 }
 
 void SnapPointList::AddCircleIntersections(EntityRecord& newCircle, const EntityRecord& earlierCircle)
 {
-    AddPoints(newCircle, SK_INTERSECTION, CircleCrossings(newCircle, earlierCircle));
+    for (const Point2& p : CircleCrossings(newCircle, earlierCircle))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &newCircle);
 }
 
 void SnapPointList::AddCircleFreeCurveIntersections(const EntityRecord& circle, EntityRecord& curve)
 {
-    AddPoints(curve, SK_INTERSECTION,
-              CirclePolylineCrossings(circle, StoredPoints(curve), kFreeCurveCrossingCap));
+    for (const Point2& p : CirclePolylineCrossings(circle, StoredPoints(curve), kFreeCurveCrossingCap))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &curve);
 }
 
 void SnapPointList::AddCircleSplineIntersections(const EntityRecord& circle, EntityRecord& spline)
 {
-    AddPoints(spline, SK_INTERSECTION, CircleSplineCrossings(circle, spline));
+    for (const Point2& p : CircleSplineCrossings(circle, spline))
+        Add(float(p.x), float(p.y), SK_INTERSECTION, &spline);
 }
 
-SnapHit SnapPointList::FindNearest(double x, double y, double radius) const
-{
-    return FindNearest(x, y, radius, [](const SnapPoint& point) { return point.flag == SNAP_SEARCHABLE; });
-}
-
-SnapHit SnapPointList::FindNearest(double x, double y, double radius, const SnapPointFilter& accept) const
-{
-    // The grid holds neither the sentinel nor points of records out of the list.
-    return grid_.Nearest(x, y, radius, accept);
-}
-
-std::span<const SnapPoint* const> SnapPointList::PointsOf(const EntityRecord* owner) const
-{
-    const Owner* found = FindOwner(owner);
-    if (!found) return {};
-    return found->points;
-}
+// --- Flags.
 
 void SnapPointList::SetFlag(const SnapPoint* point, std::int16_t flag)
 {
     if (!point || !point->owner) return;  // the sentinel keeps its flag
-    const Owner* owner = FindOwner(point->owner);
-    if (!owner || owner->outOfList) return;
-    const_cast<SnapPoint*>(point)->flag = flag;
+    const std::uint32_t slot = FindSlot(point->owner);
+    if (slot == kNone || slots_[slot].outOfList) return;
+    // The point as stored (listing the owner's points stores its crossings);
+    // every point listed is the first member of its Proxy.
+    for (const SnapPoint* p : PointsOf(point->owner)) {
+        if (p->order != point->order) continue;
+        const std::uint32_t stored = reinterpret_cast<const Proxy*>(p)->stored;
+        points_[stored].flag = flag;
+        RefreshProxy(stored);
+        return;
+    }
 }
 
 void SnapPointList::SetOwnerFlags(const EntityRecord* owner, std::int16_t flag)
 {
-    const Owner* found = FindOwner(owner);
-    if (!found || found->outOfList) return;
-    for (const SnapPoint* point : found->points) const_cast<SnapPoint*>(point)->flag = flag;
+    const std::uint32_t slot = FindSlot(owner);
+    if (slot == kNone || slots_[slot].outOfList) return;
+    Slot& s = slots_[slot];
+    const auto set = [&](std::uint32_t id) {
+        points_[id].flag = flag;
+        RefreshProxy(id);
+    };
+    for (std::uint32_t i = 0; i < s.runSize; ++i) set(s.runBegin + i);
+    if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+        for (const Extra& e : *extras) set(e.point);
+    }
+    if (s.figure != kNone) {
+        figures_[s.figure].crossingFlag = flag;
+        figures_[s.figure].flagMajor = major_;
+    }
 }
 
 std::int16_t FlagOfOwnerState(std::int16_t state)
@@ -364,40 +560,184 @@ std::int16_t FlagOfOwnerState(std::int16_t state)
 
 void SnapPointList::TakeOwnerStates()
 {
-    for (const Owner& owner : owners_) {
-        if (!owner.record) continue;
+    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Slot& s = slots_[slot];
+        if (!s.record) continue;
         // A record out of the list may have been freed by whoever took it:
         // its state is not read.
-        const std::int16_t flag = owner.outOfList ? SNAP_DISABLED : FlagOfOwnerState(owner.record->state);
-        for (const SnapPoint* point : owner.points) const_cast<SnapPoint*>(point)->flag = flag;
+        const std::int16_t flag = s.outOfList ? SNAP_DISABLED : FlagOfOwnerState(s.record->state);
+        for (std::uint32_t i = 0; i < s.runSize; ++i) points_[s.runBegin + i].flag = flag;
+        if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+            for (const Extra& e : *extras) points_[e.point].flag = flag;
+        }
+        if (s.figure != kNone) {
+            figures_[s.figure].crossingFlag = flag;
+            figures_[s.figure].flagMajor = major_;
+        }
+    }
+    for (Proxy& proxy : proxies_) {
+        if (proxy.stored != kNone) proxy.point.flag = points_[proxy.stored].flag;
     }
 }
 
 void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 {
     for (EntityRecord* record : records) {
-        elements_.Forget(record);
-        Owner* owner = FindOwner(record);
-        if (!owner || owner->outOfList) continue;
-        owner->outOfList = true;
-        for (const SnapPoint* point : owner->points) {
-            const_cast<SnapPoint*>(point)->flag = SNAP_DISABLED;
-            grid_.Erase(point);
+        if (record == lastCaught_) lastCaught_ = nullptr;
+        const std::uint32_t slot = FindSlot(record);
+        if (slot == kNone) continue;
+        // Its crossings are stored before it goes: those it owns wait with it,
+        // the others stay with their owners.
+        if (slots_[slot].figure != kNone) {
+            StorePairsOf(slots_[slot].figure, Pairs::All);
+            ForgetFigure(slots_[slot].figure);
         }
+        Slot& s = slots_[slot];
+        if (s.outOfList) continue;
+        const auto disable = [&](std::uint32_t id) {
+            Point& p = points_[id];
+            p.flag = SNAP_DISABLED;
+            grid_.Erase(id, p.x, p.y);
+            RefreshProxy(id);
+        };
+        for (std::uint32_t i = 0; i < s.runSize; ++i) disable(s.runBegin + i);
+        if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+            for (const Extra& e : *extras) disable(e.point);
+        }
+        s.outOfList = true;
     }
 }
 
 void SnapPointList::OwnersReturnedToList(std::span<EntityRecord* const> records)
 {
-    // The records are back at the end of the list; the element index meets
-    // them again at the next registration.
+    // The records are back at the end of the list; registration meets them
+    // again as figures when it next catches up.
     for (EntityRecord* record : records) {
-        Owner* owner = FindOwner(record);
-        if (!owner || !owner->outOfList) continue;
-        owner->outOfList = false;
-        for (const SnapPoint* point : owner->points) {
-            const_cast<SnapPoint*>(point)->flag = FlagOfOwnerState(record->state);
-            grid_.Insert(point);
+        const std::uint32_t slot = FindSlot(record);
+        if (slot == kNone || !slots_[slot].outOfList) continue;
+        Slot& s = slots_[slot];
+        s.outOfList = false;
+        const auto enable = [&](std::uint32_t id) {
+            Point& p = points_[id];
+            p.flag = FlagOfOwnerState(record->state);
+            grid_.Insert(id, p.x, p.y);
+            RefreshProxy(id);
+        };
+        for (std::uint32_t i = 0; i < s.runSize; ++i) enable(s.runBegin + i);
+        if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+            for (const Extra& e : *extras) enable(e.point);
         }
     }
+}
+
+// --- Handing points out.
+
+const SnapPoint* SnapPointList::ProxyOf(std::uint32_t point)
+{
+    std::uint32_t index = proxyByPoint_.Find(point);
+    if (index == FlatKeyMap::kNone) {
+        if (freeProxies_.empty()) {
+            index = static_cast<std::uint32_t>(proxies_.size());
+            proxies_.emplace_back();
+        } else {
+            index = freeProxies_.back();
+            freeProxies_.pop_back();
+        }
+        proxyByPoint_.Insert(point, index);
+        Proxy& proxy = proxies_[index];
+        const Point& p = points_[point];
+        proxy.stored = point;
+        proxy.point =
+            SnapPoint{nullptr, nullptr, slots_[p.slot].record, p.kind, p.flag, p.x, p.y, KeyOf(point)};
+    }
+    return &proxies_[index].point;
+}
+
+void SnapPointList::RefreshProxy(std::uint32_t point)
+{
+    if (proxyByPoint_.size() == 0) return;
+    const std::uint32_t index = proxyByPoint_.Find(point);
+    if (index != FlatKeyMap::kNone) proxies_[index].point.flag = points_[point].flag;
+}
+
+void SnapPointList::DropProxy(std::uint32_t point)
+{
+    if (proxyByPoint_.size() == 0) return;
+    const std::uint32_t index = proxyByPoint_.Find(point);
+    if (index == FlatKeyMap::kNone) return;
+    proxyByPoint_.Erase(point);
+    proxies_[index] = Proxy{};
+    freeProxies_.push_back(index);
+}
+
+std::span<const SnapPoint* const> SnapPointList::PointsOf(const EntityRecord* owner) const
+{
+    SnapPointList& self = Mutable();
+    const std::uint32_t slot = FindSlot(owner);
+    if (slot == kNone) return {};
+    if (slots_[slot].figure != kNone) self.StorePairsOf(slots_[slot].figure, Pairs::Owned);
+    const Slot& s = slots_[slot];
+    OwnerPoints& listed = self.pointsOf_[slot];
+    const std::size_t extraCount = s.hasExtras ? ExtrasOf(slot)->size() : 0;
+    if (listed.runSize == s.runSize && listed.extras == extraCount && listed.major == major_ &&
+        !listed.points.empty()) {
+        return listed.points;
+    }
+    std::vector<std::pair<Key, std::uint32_t>> keyed;
+    keyed.reserve(s.runSize);
+    for (std::uint32_t i = 0; i < s.runSize; ++i) keyed.emplace_back(KeyOf(s.runBegin + i), s.runBegin + i);
+    if (const std::vector<Extra>* extras = ExtrasOf(slot)) {
+        for (const Extra& e : *extras) keyed.emplace_back(e.key, e.point);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    listed.points.clear();
+    for (const auto& [key, point] : keyed) listed.points.push_back(self.ProxyOf(point));
+    listed.runSize = s.runSize;
+    listed.extras = extraCount;
+    listed.major = major_;
+    return listed.points;
+}
+
+void SnapPointList::BuildWalk()
+{
+    StoreEveryPair();
+    if (walkVersion_ == version_) return;
+    std::vector<std::pair<Key, std::uint32_t>> keyed;
+    keyed.reserve(livePoints_);
+    for (const Slot& s : slots_) {
+        if (!s.record) continue;
+        for (std::uint32_t i = 0; i < s.runSize; ++i)
+            keyed.emplace_back((Key(s.runMajor) << 32) | i, s.runBegin + i);
+    }
+    for (const auto& [slot, extras] : extras_) {
+        for (const Extra& e : extras) keyed.emplace_back(e.key, e.point);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    walk_.clear();
+    if (hasSentinel_) walk_.push_back(&sentinel_);
+    for (const auto& [key, id] : keyed) walk_.push_back(ProxyOf(id));
+    for (std::size_t i = 0; i < walk_.size(); ++i) {
+        auto* p = const_cast<SnapPoint*>(walk_[i]);
+        p->prev = i > 0 ? const_cast<SnapPoint*>(walk_[i - 1]) : nullptr;
+        p->next = i + 1 < walk_.size() ? const_cast<SnapPoint*>(walk_[i + 1]) : nullptr;
+    }
+    walkVersion_ = version_;
+}
+
+const SnapPoint* SnapPointList::first() const
+{
+    Mutable().BuildWalk();
+    return walk_.empty() ? nullptr : walk_.front();
+}
+
+const SnapPoint* SnapPointList::last() const
+{
+    Mutable().BuildWalk();
+    return walk_.empty() ? nullptr : walk_.back();
+}
+
+std::size_t SnapPointList::size() const
+{
+    Mutable().StoreEveryPair();
+    return livePoints_;
 }

@@ -1,30 +1,39 @@
-// The drawing's snap points: a list of SnapPoint nodes in registration order,
-// each owned by an element of the entity list, headed by a sentinel (no
-// owner, kind 0, flag 1) once the first point is added.
+// The drawing's snap points: the points each element of the entity list owns,
+// in registration order, headed by a sentinel (no owner, kind 0, flag 1) once
+// the first point is added.
 //
-// Registering an element adds its own points by kind and then its
-// intersections (kind 14) with the earlier records of the entity list, met
-// walking back from its predecessor; an intersection belongs to the element
-// the pair table names, which may be the earlier one. An index of the
-// elements and a grid of the points give the answers that walking the whole
-// list would give, at the cost of looking only near the figure or the point.
+// Registering an element adds its own points by kind and makes it known with
+// the earlier records of the entity list, met walking back from its
+// predecessor; their crossings (kind 14) belong to the element the pair table
+// names, which may be the earlier one. The own points are stored; the
+// crossings are found where they are asked for: a search computes those of the
+// figures near the searched position, and a crossing is stored only when it is
+// handed out, when the points of its owner are listed, or when one of its two
+// figures leaves the list (its owner then keeps it, as the plain walk does).
+// Every answer is the one that walking the fully registered list would give,
+// ties going to the point registered first.
 //
 // The list must hear of records that leave the entity list: through
 // RemoveOwnedBy before a record is freed, and through OwnersLeftList /
 // OwnersReturnedToList when records move to and from the undo chain (see
 // SnapUndoLink). Points of a record out of the list are never offered by a
-// search, and the record takes part in no new intersection.
+// search, and the record takes part in no new crossing. Records are not to
+// change their values once registered (a change is a new record).
 #pragma once
 
 #include "geometry/point2.h"
 #include "model/entity_record.h"
 #include "model/flat_key_map.h"
+#include "model/snap_crossings.h"
 #include "model/snap_element_index.h"
 #include "model/snap_point.h"
 #include "model/snap_point_grid.h"
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 // The flag of a point whose owner is in the list in `state`: disabled (-1)
@@ -40,26 +49,36 @@ public:
     SnapPointList(const SnapPointList&) = delete;
     SnapPointList& operator=(const SnapPointList&) = delete;
 
-    // The sentinel, or null when the list is empty; follow SnapPoint::next.
-    const SnapPoint* first() const { return first_; }
-    const SnapPoint* last() const { return last_; }
-    // Points other than the sentinel.
-    std::size_t size() const { return size_; }
+    // The sentinel, or null when the list is empty; follow SnapPoint::next
+    // through every point, crossings included, in registration order. The
+    // walk stores every crossing there is: it is for tests and tools that
+    // really walk them all, not for searching.
+    const SnapPoint* first() const;
+    const SnapPoint* last() const;
+    // Points other than the sentinel, every crossing counted.
+    std::size_t size() const;
 
     // Appends one point; the first point of an empty list is preceded by the
     // sentinel. Returns 0, or 1 when the owner is null or memory runs out
     // (nothing appended).
     int Add(float x, float y, std::int16_t kind, EntityRecord* owner);
     // Registers an element right after it was appended to the entity list:
-    // its own points, then its intersections with every earlier record.
+    // its own points, then its crossings with every earlier record.
     void RegisterEntity(EntityRecord& element);
+    // RegisterEntity for each element in turn, in one go: the elements are in
+    // list order and in the list (records may follow them), as a drawing
+    // read from a file is. The points and their order are those of the calls
+    // one by one; the indexes are built once, sized in advance.
+    void RegisterInBulk(std::span<EntityRecord* const> elements);
     // Frees every point the element owns; call it before the element is
-    // freed. The element takes part in no later intersection.
+    // freed. The element takes part in no later crossing; the crossings it
+    // gave other elements stay theirs.
     void RemoveOwnedBy(const EntityRecord* element);
-    // Frees every node, the sentinel included.
+    // Frees every point, the sentinel included, at once.
     void RemoveAll();
 
-    // The steps of RegisterEntity. The own points of an element by its kind:
+    // The steps of registration, which store the points they find. The own
+    // points of an element by its kind:
     void AddOwnPoints(EntityRecord& element);
     void AddArcPoints(EntityRecord& arc);
     // The row of the pair table for a new element and an earlier one
@@ -78,10 +97,13 @@ public:
     // The point nearest to (x, y) strictly within `radius` that `accept`
     // takes (by default: flag 0), ties to the point registered first; exactly
     // the point a walk of the list would find. The sentinel and points of
-    // records out of the entity list are never offered.
+    // records out of the entity list are never offered. `accept` is shown
+    // each candidate as a point of its own, valid during the call only.
     SnapHit FindNearest(double x, double y, double radius) const;
     SnapHit FindNearest(double x, double y, double radius, const SnapPointFilter& accept) const;
-    // The points an element owns, in registration order.
+    // The points an element owns, in registration order. The span holds until
+    // the element's points change or elements are registered, and the points
+    // until they are freed.
     std::span<const SnapPoint* const> PointsOf(const EntityRecord* owner) const;
 
     // Flags. A point of a record out of the entity list stays disabled.
@@ -99,31 +121,195 @@ public:
     void OwnersReturnedToList(std::span<EntityRecord* const> records);
 
 private:
-    struct Owner {
-        const EntityRecord* record = nullptr;  // null while the slot is free
-        std::vector<const SnapPoint*> points;
+    // A point's place in registration order: the registration (or the point
+    // added on its own) in the high half; in the low half the point's rank
+    // among its own points, or for a crossing, after them, the walk-back
+    // distance to the earlier figure and the point's rank within the pair.
+    using Key = std::uint64_t;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    static constexpr std::uint32_t kCrossingRanks = 0x80000000u;
+    // Figures are numbered in list order below this, so that a crossing's
+    // key holds the distance between two of them; past it they are numbered
+    // again (after every crossing is stored).
+    static constexpr std::uint32_t kMostFigureOrders = 1u << 26;
+
+    // A stored point in 16 bytes. Its key is its run's (Slot) or, for a point
+    // outside its owner's run, kept with the owner's other points.
+    struct Point {
+        float x = 0.0f;
+        float y = 0.0f;
+        std::uint32_t slot = kNone;  // kNone while the point is free
+        std::int16_t kind = 0;
+        std::int16_t flag = 0;
+    };
+    struct Extra {
+        std::uint32_t point;
+        Key key;
+    };
+    // A record that owns points or takes part in crossings. The points it
+    // registered together are one run of consecutive points with the keys
+    // (runMajor, 0), (runMajor, 1), ...; any other point it owns is an extra.
+    struct Slot {
+        EntityRecord* record = nullptr;  // null while the slot is free
+        std::uint32_t figure = kNone;    // while the record is a known figure
+        std::uint32_t runBegin = 0;
+        std::uint32_t runMajor = 0;
+        std::uint16_t runSize = 0;
+        bool hasExtras = false;  // its other points are listed in extras_
         bool outOfList = false;
     };
+    static constexpr std::uint32_t kLongestRun = 0xFFFF;
+    // A record of the list met by registration that takes part in crossings.
+    struct Figure {
+        std::uint32_t slot = kNone;  // kNone while the figure is free
+        std::uint32_t order = 0;     // list order among the known figures
+        std::uint32_t major = 0;     // its registration since it is known; 0: none
+        // Crossings it owns that were registered up to flagMajor take crossingFlag.
+        std::uint32_t flagMajor = 0;
+        std::int16_t crossingFlag = 0;
+        std::int16_t kind = 0;
+    };
+    // A point handed out: the canonical SnapPoint of a stored point.
+    struct Proxy {
+        SnapPoint point;
+        std::uint32_t stored = kNone;
+    };
+    // The best candidate of a search so far.
+    struct Best;
+    // A crossing found by a search and not stored.
+    struct LazyCrossing {
+        std::uint32_t later = kNone, earlier = kNone;
+        std::size_t rank = 0;
+    };
 
-    Owner* FindOwner(const EntityRecord* record);
-    const Owner* FindOwner(const EntityRecord* record) const;
-    Owner& OwnerOf(const EntityRecord* record);  // made when missing
-    void EraseOwner(Owner& owner);
+    // Finds a slot by its record's address: an open-addressing table of slot
+    // numbers (four bytes each) whose keys are the records the slots hold.
+    class SlotTable {
+    public:
+        explicit SlotTable(const std::vector<Slot>& held) : slots_(held) {}
+        std::uint32_t Find(const EntityRecord* record) const;
+        void Insert(const EntityRecord* record, std::uint32_t slot);  // the record must not be there
+        void Erase(const EntityRecord* record);
+        void Reserve(std::size_t count);
+        void Clear();
 
-    SnapPoint* Append(float x, float y, std::int16_t kind, EntityRecord* owner, std::int16_t flag);
-    void Unlink(const SnapPoint* point);
-    void AddPoints(EntityRecord& owner, std::int16_t kind, const std::vector<Point2>& points);
-    void AddSegmentPoints(EntityRecord& element, std::int16_t firstKind, std::int16_t middleKind);
+    private:
+        std::size_t Home(const EntityRecord* record) const;
+        void Rehash(std::size_t size);
 
-    SnapPoint* first_ = nullptr;
-    SnapPoint* last_ = nullptr;
-    std::size_t size_ = 0;
-    std::uint64_t nextOrder_ = 0;
-    // The owners of points, in slots reused once freed, and where each
-    // record's slot is.
-    std::vector<Owner> owners_;
-    std::vector<std::uint32_t> freeOwners_;
-    FlatKeyMap ownerSlots_;
+        const std::vector<Slot>& slots_;
+        std::vector<std::uint32_t> table_;  // a power of two in size, at most three quarters full
+        std::size_t count_ = 0;
+    };
+
+    // --- Slots, points and keys.
+    std::uint32_t FindSlot(const EntityRecord* record) const;
+    std::uint32_t SlotOf(EntityRecord* record);  // made when missing
+    std::uint32_t NewSlot(EntityRecord* record);
+    void FreeSlot(std::uint32_t slot);
+    void FreePoints(std::uint32_t slot);
+    Key KeyOf(std::uint32_t point) const;
+    // A new point of `slot` with `key`, in its run when the key follows it.
+    std::uint32_t StorePoint(std::uint32_t slot, Key key, float x, float y, std::int16_t kind,
+                             std::int16_t flag);
+    std::uint32_t NewPointId();
+    std::vector<Extra>* ExtrasOf(std::uint32_t slot);
+    const std::vector<Extra>* ExtrasOf(std::uint32_t slot) const;
+    void Changed();
+    void Compact();
+    void PlaceDeferred();
+
+    // --- Figures.
+    // Makes the element and the records before it known; the element's slot
+    // when the walk met it, else kNone with `metElement` false.
+    std::uint32_t CatchUp(EntityRecord& element, bool& metElement);
+    void NewFigure(std::uint32_t slot);
+    void ForgetFigure(std::uint32_t figure);
+    void Renumber();
+    bool IsKnownFigure(const EntityRecord* record) const;
+    std::int16_t CrossingFlag(const Figure& owner, std::uint32_t pairMajor) const;
+    // Whether the pair (later, earlier) of known figures has crossings not stored yet.
+    bool IsLazyPair(const Figure& later, const Figure& earlier) const;
+    static Key CrossingKey(std::uint32_t major, std::uint32_t distance, std::size_t rank);
+    static std::uint64_t PairId(std::uint32_t laterMajor, std::uint32_t earlierOrder);
+    // Stores the crossings of a lazy pair with their keys; the point of
+    // rank `wanted` (if any) is returned.
+    std::uint32_t StorePair(std::uint32_t later, std::uint32_t earlier, std::size_t wanted = kNone);
+    // Which lazy pairs of a figure StorePairsOf stores: all of them, those
+    // whose crossings the figure owns, those whose crossings the other figure
+    // owns, or those in which the figure is the later one.
+    enum class Pairs { All, Owned, NotOwned, AsLater };
+    void StorePairsOf(std::uint32_t figure, Pairs which);
+    void StoreEveryPair();
+
+    // --- Handing points out.
+    const SnapPoint* ProxyOf(std::uint32_t point);
+    void RefreshProxy(std::uint32_t point);
+    void DropProxy(std::uint32_t point);
+    void BuildWalk();
+    // Const calls that store crossings (searches, listings, the walk) change
+    // the list's own state only, never an answer.
+    SnapPointList& Mutable() const { return const_cast<SnapPointList&>(*this); }
+
+    std::vector<Point> points_;
+    std::vector<std::uint32_t> freePoints_;
+    std::size_t livePoints_ = 0;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    SlotTable slotByRecord_{slots_};
+    std::unordered_map<std::uint32_t, std::vector<Extra>> extras_;  // by slot
+    FlatKeyMap extraIndex_;  // a point outside its owner's run -> its place among the extras
+    std::vector<Figure> figures_;
+    std::vector<std::uint32_t> freeFigures_;
+    std::size_t registeredFigures_ = 0;
     SnapPointGrid grid_;
-    SnapElementIndex elements_;
+    SnapElementIndex index_;
+    // Pairs stored one by one, and every pair registered up to storedMajor_.
+    FlatKeyMap storedPairs_;
+    std::uint32_t storedMajor_ = 0;
+
+    std::uint32_t major_ = 0;        // the last registration or point added on its own
+    std::uint32_t figureOrder_ = 0;  // the last figure order given
+    // The last key given to a point added on its own, so that the next point
+    // of the same owner can follow it in its run.
+    Key lastAdded_ = 0;
+    bool lastAddedExtends_ = false;
+    // The element being registered and the next rank of its own points.
+    EntityRecord* registering_ = nullptr;
+    std::uint32_t registeringSlot_ = kNone;
+    bool registeringSlotIsNew_ = false;
+    std::uint32_t registeringMajor_ = 0;
+    std::uint32_t registeringRank_ = 0;
+    // The last element registered: every record before it is known.
+    const EntityRecord* lastCaught_ = nullptr;
+    bool hasSentinel_ = false;
+    std::vector<EntityRecord*> fresh_;
+    // While registering in bulk, the points and figures from these on wait to
+    // be placed (PlaceDeferred), so that the grids are built once with the
+    // room each cell needs; meanwhile nothing freed is reused.
+    bool deferPlacing_ = false;
+    std::size_t deferredPoints_ = 0;
+    std::size_t deferredFigures_ = 0;
+    // Registering in bulk onto an empty list: every record met is new.
+    bool allNew_ = false;
+
+    // Handed-out points and the walk, kept in step with the stored points.
+    std::deque<Proxy> proxies_;
+    std::vector<std::uint32_t> freeProxies_;
+    FlatKeyMap proxyByPoint_;
+    SnapPoint sentinel_{nullptr, nullptr, nullptr, SK_SENTINEL, SNAP_SENTINEL, 0.0f, 0.0f, 0};
+    std::vector<const SnapPoint*> walk_;
+    std::uint64_t walkVersion_ = ~std::uint64_t(0);
+    std::uint64_t version_ = 0;  // changes with the set of stored points
+    struct OwnerPoints {
+        std::uint32_t runSize = 0;
+        std::size_t extras = 0;
+        std::uint32_t major = 0;
+        std::vector<const SnapPoint*> points;
+    };
+    std::unordered_map<std::uint32_t, OwnerPoints> pointsOf_;
+    // Scratch of the searches.
+    std::vector<std::uint32_t> stamps_;
+    std::uint32_t stamp_ = 0;
+    std::vector<std::uint32_t> near_;
 };

@@ -198,7 +198,7 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
 void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                      int deviceFlag)
 {
-    const std::vector<float>& v = entity.values;
+    const auto& v = entity.values;
     if (v.size() < kHatchParameterCount || entity.codes.empty()) return;
     const HatchParameters parameters{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
     const std::size_t figureCount = std::size_t(std::max<std::int16_t>(entity.codes.front(), 0));
@@ -223,7 +223,7 @@ void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
 void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                      int deviceFlag)
 {
-    const std::vector<float>& v = entity.values;
+    const auto& v = entity.values;
     if (v.size() < 4) return;
     drawMode = ResolvedDrawMode(view, entity, drawMode);
     const IntPoint a = TargetPoint(view, {v[0], v[1]}, deviceFlag);

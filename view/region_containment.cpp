@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::size_t kHatchBoxValue = 3;
 constexpr std::size_t kHatchFirstFigure = 7;
 
-Point2 ValuePoint(const std::vector<float>& values, std::size_t i)
+Point2 ValuePoint(std::span<const float> values, std::size_t i)
 {
     return {values[i], values[i + 1]};
 }

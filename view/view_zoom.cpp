@@ -88,7 +88,7 @@ std::optional<WorldExtents> FitAllExtents(const EntityList& drawing, float modul
         e.maxY = std::max(e.maxY, y);
     };
     for (const EntityRecord* r = first; r; r = r->next) {
-        const std::vector<float>& v = r->values;
+        const auto& v = r->values;
         switch (r->kind) {
             case EK_POINT:
                 if (v.size() >= 2) include(v[0], v[1]);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -200,6 +202,7 @@ void ExpectSameSearches(const SnapPointList& points, RandomDrawing& random, int 
 }
 
 class SnapDifferential : public testing::TestWithParam<unsigned> {};
+class SnapGridDifferential : public testing::TestWithParam<unsigned> {};
 
 TEST_P(SnapDifferential, IndexedRegistrationAndSearchMatchThePlainWalks)
 {
@@ -268,5 +271,215 @@ TEST_P(SnapDifferential, IndexedRegistrationAndSearchMatchThePlainWalks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SnapDifferential, testing::Values(1u, 2u, 3u, 4u, 5u));
+
+// A search hit as two lists are compared: owner, kind, position, distance.
+using HitRow = std::tuple<const EntityRecord*, std::int16_t, float, float, double>;
+
+HitRow RowOf(const SnapHit& hit)
+{
+    if (!hit.point) return {};
+    return {hit.point->owner, hit.point->kind, hit.point->x, hit.point->y, hit.distance};
+}
+
+// Searches of `indexed`, whose crossings are found where the search looks,
+// against the walk of `walked`, which stored every point as it was
+// registered, over the points of records in the list.
+void ExpectSearchesMatchTheWalk(const SnapPointList& indexed, const SnapPointList& walked,
+                                const EntityList& list, RandomDrawing& random, int searches)
+{
+    std::set<const EntityRecord*> inList;
+    for (const EntityRecord* r = list.first(); r; r = r->next) inList.insert(r);
+    std::vector<const SnapPoint*> all;
+    for (const SnapPoint* p = walked.first(); p; p = p->next) {
+        if (p->owner && inList.contains(p->owner)) all.push_back(p);
+    }
+    const SnapPointFilter searchable = [](const SnapPoint& p) { return p.flag == SNAP_SEARCHABLE; };
+    const SnapPointFilter crossings = [](const SnapPoint& p) {
+        return p.flag == SNAP_SEARCHABLE && p.kind == SK_INTERSECTION;
+    };
+    const double radii[] = {1, 10, 100, 1000, 30000, 1e9};
+    for (int i = 0; i < searches; ++i) {
+        double x = random.Coordinate() + random.Real(-5, 5), y = random.Coordinate() + random.Real(-5, 5);
+        if (!all.empty() && random.Int(0, 1)) {
+            // At or right next to a point, where equal distances are common.
+            const SnapPoint* p = all[std::size_t(random.Int(0, int(all.size()) - 1))];
+            x = p->x + random.Int(-1, 1) * 10.0;
+            y = p->y;
+        }
+        const double radius = radii[random.Int(0, 5)];
+        const SnapPointFilter& filter = random.Int(0, 3) ? searchable : crossings;
+        const SnapPointFilter walkedFilter = [&](const SnapPoint& p) {
+            return inList.contains(p.owner) && filter(p);
+        };
+        ASSERT_EQ(RowOf(indexed.FindNearest(x, y, radius, filter)),
+                  RowOf(NearestByWalk(walked, x, y, radius, walkedFilter)))
+            << "search at " << x << ", " << y << " within " << radius;
+    }
+}
+
+// The same edits, with the searches made before anything lists the points of
+// the indexed list: the crossings they find are those no walk stored yet.
+TEST_P(SnapDifferential, CrossingsFoundWhereTheSearchLooksMatchThePlainWalk)
+{
+    RandomDrawing random(GetParam() + 100);
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    for (int step = 0; step < 500; ++step) {
+        const int action = random.Int(0, 99);
+        if (action < 6) {
+            d.list.Undo(d.ui);
+        } else if (action < 10) {
+            d.Commit();
+            if (EntityRecord* victim = RandomRecord(d.list, random)) {
+                victim->state = ES_MARKED_FOR_REMOVAL;
+                for (EntityRecord* r = victim->next; r && r->parent == victim; r = r->next) r->state = -1;
+                d.indexed.TakeOwnerStates();
+                d.list.CollectMarked();
+            }
+        } else if (action < 13) {
+            d.Commit();
+            if (EntityRecord* victim = RandomRecord(d.list, random); victim && !victim->parent) {
+                victim->state = ES_MARKED_FOR_REMOVAL;
+                d.list.CollectMarked();
+                EntityRecord* added = Append(d.list, random.Next());
+                d.Register(*added);
+                d.list.MarkReplacement(added);
+            }
+        } else {
+            d.Commit();
+            d.Register(*Append(d.list, random.Next()));
+        }
+        if (step % 50 == 49) ExpectSearchesMatchTheWalk(d.indexed, d.walked, d.list, random, 100);
+    }
+    d.Commit();
+    ExpectSearchesMatchTheWalk(d.indexed, d.walked, d.list, random, 400);
+    // Everything stored in the end, in the walk's order.
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+}
+
+// A drawing read in one go registers the same points, in the same order, as
+// one registered element by element, also when it is read onto a list that
+// already holds points and grows on afterwards.
+TEST_P(SnapDifferential, RegistrationInBulkMatchesOneByOne)
+{
+    RandomDrawing random(GetParam() + 200);
+    EntityList list;
+    SnapPointList oneByOne;
+    SnapPointList inBulk;
+    Append(list, {EK_MODULE, {0, 0, 910}});
+    for (int part = 0; part < 3; ++part) {
+        std::vector<EntityRecord*> added;
+        for (int i = 0; i < 300; ++i) {
+            EntityRecord* record = Append(list, random.Next());
+            // Some records (as the parts of dimensions) are met but not registered.
+            if (random.Int(0, 9) > 0) {
+                oneByOne.RegisterEntity(*record);
+                added.push_back(record);
+            }
+        }
+        inBulk.RegisterInBulk(added);
+        for (int i = 0; i < 50; ++i) {
+            const double x = random.Coordinate(), y = random.Coordinate(),
+                         radius = random.Int(0, 1) ? 100 : 3000;
+            ASSERT_EQ(RowOf(inBulk.FindNearest(x, y, radius)), RowOf(oneByOne.FindNearest(x, y, radius)));
+        }
+    }
+    EXPECT_EQ(Rows(inBulk), Rows(oneByOne));
+}
+
+// A grid of lines that all cross, as a structural grid or a tiled floor is
+// drawn, with circles over it, lines deleted, undone and redone, and lines
+// drawn again over the grid.
+TEST_P(SnapGridDifferential, CrossingsOfAGridMatchThePlainWalk)
+{
+    RandomDrawing random(GetParam());
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    constexpr int kLines = 40;
+    constexpr float kPitch = 100.0f;
+    const float side = kLines * kPitch;
+    for (int i = 0; i < kLines; ++i) {
+        const float at = (float(i) + 0.5f) * kPitch;
+        d.Register(*Append(d.list, LineFig(0, at, side, at)));
+        d.Register(*Append(d.list, LineFig(at, 0, at, side)));
+    }
+    for (int step = 0; step < 120; ++step) {
+        const int action = random.Int(0, 9);
+        if (action < 2) {
+            d.list.Undo(d.ui);
+        } else if (action < 5) {
+            d.Commit();
+            if (EntityRecord* victim = RandomRecord(d.list, random)) {
+                victim->state = ES_MARKED_FOR_REMOVAL;
+                d.indexed.TakeOwnerStates();
+                d.list.CollectMarked();
+            }
+        } else {
+            d.Commit();
+            const float x = random.Real(0, side), y = random.Real(0, side);
+            const Figure figure = random.Int(0, 1)
+                                      ? CircleFig(x, y, random.Real(50, 400))
+                                      : LineFig(x, y, random.Real(0, side), random.Real(0, side));
+            d.Register(*Append(d.list, figure));
+        }
+        if (step % 20 == 19) {
+            // Cursor positions over the grid, at crossings and between them.
+            std::set<const EntityRecord*> inList;
+            for (const EntityRecord* r = d.list.first(); r; r = r->next) inList.insert(r);
+            for (int i = 0; i < 200; ++i) {
+                const double x =
+                    random.Int(0, 1) ? (random.Int(0, kLines - 1) + 0.5) * kPitch : random.Real(0, side);
+                const double y = random.Real(0, side);
+                const double radius = random.Int(0, 3) ? 100 : 1000;
+                const SnapPointFilter inTheList = [&](const SnapPoint& p) {
+                    return inList.contains(p.owner) && p.flag == SNAP_SEARCHABLE;
+                };
+                ASSERT_EQ(RowOf(d.indexed.FindNearest(x, y, radius)),
+                          RowOf(NearestByWalk(d.walked, x, y, radius, inTheList)))
+                    << "search at " << x << ", " << y;
+            }
+        }
+    }
+    d.Commit();
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SnapGridDifferential, testing::Values(1u, 2u, 3u));
+
+}  // namespace
+
+namespace {
+
+// Thousands of elements drawn and deleted for good leave their points'
+// places free until the list packs its points: the points kept, their order
+// and what a search finds stay those of the plain walk.
+TEST(SnapCompaction, PackingTheStoredPointsChangesNoAnswer)
+{
+    RandomDrawing random(9);
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    for (int round = 0; round < 6; ++round) {
+        std::vector<EntityRecord*> drawn;
+        for (int i = 0; i < 1000; ++i) {
+            d.Commit();
+            EntityRecord* added = Append(d.list, random.Next());
+            d.Register(*added);
+            drawn.push_back(added);
+        }
+        // Most of them deleted and made final.
+        d.Commit();
+        for (EntityRecord* r : drawn) {
+            if (random.Int(0, 9) < 9 && !r->parent) r->state = ES_MARKED_FOR_REMOVAL;
+        }
+        for (EntityRecord* r = d.list.first(); r; r = r->next) {
+            if (r->parent && r->parent->state == ES_MARKED_FOR_REMOVAL) r->state = ES_MARKED_FOR_REMOVAL;
+        }
+        d.indexed.TakeOwnerStates();
+        d.list.CollectMarked();
+        d.Commit();
+        ExpectSearchesMatchTheWalk(d.indexed, d.walked, d.list, random, 200);
+    }
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+}
 
 }  // namespace

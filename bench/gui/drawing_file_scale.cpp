@@ -1,0 +1,646 @@
+// Opening, saving and closing large drawings through the document, each
+// figure beside the floor it is judged against, in one run:
+// - a drawing of the program's mix (lines, circles, arcs, Japanese texts,
+//   free curves, polygons, rooms with band and label, distance dimensions
+//   with their parts) at one density, of 100,000 and 1,000,000 elements:
+//   the raw read of the file and the raw write with fsync (the floors), the
+//   decode alone, the document's whole open (the previous drawing freed),
+//   its save and the closing of the drawing, with their ratios; the first
+//   open and the peak memory of a fresh process;
+// - a grid of 6,000 horizontal and 6,000 vertical lines, all crossing, and
+//   1,000,000 short lines 10 mm apart that cross in pairs: their open and
+//   its memory, and the nearest snap point at 10,000 cursor positions,
+//   beside the same elements laid out so that none crosses another.
+// The fresh process is this program started again with "--open FILE": it
+// opens the file in a new document and prints the seconds and its own peak
+// resident memory (getrusage) before and after.
+//
+// Figures are the fastest of --repeats runs (default 5; 3 for the fresh
+// processes, 2 for the opens of the line drawings). --quick leaves out the
+// drawings of 1,000,000 elements; --no-mixed the mixed drawings, --no-grid
+// the grid, --no-short the short lines. For profiling, "--write-mixed N FILE"
+// saves the mixed drawing of N elements, and "--open FILE" opens one.
+#include "document/quendol2_doc.h"
+#include "formats/native_drawing_file.h"
+#include "model/global_settings.h"
+#include "platform/cp932.h"
+#include "platform/scripted_user_services.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+int g_repeats = 5;
+int g_processRepeats = 3;
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The processor time of this process (user and system), in seconds: on a
+// machine shared with other work it tells what the wall clock cannot.
+double ProcessorSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A time on the wall clock and in processor time, in seconds.
+struct Time {
+    double wall = 1e30;
+    double cpu = 1e30;
+};
+
+// The fastest of `times` runs of `run` by either clock; `between` runs
+// untimed before each.
+Time Fastest(int times, const std::function<void()>& run, const std::function<void()>& between = {})
+{
+    Time best;
+    for (int i = 0; i < times; ++i) {
+        if (between) between();
+        const auto start = Clock::now();
+        const double cpuStart = ProcessorSeconds();
+        run();
+        best.cpu = std::min(best.cpu, ProcessorSeconds() - cpuStart);
+        best.wall = std::min(best.wall, Seconds(start));
+    }
+    return best;
+}
+
+long PeakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+fs::path Folder()
+{
+    static const fs::path folder =
+        fs::temp_directory_path() / ("quendol-bench-scale-" + std::to_string(getpid()));
+    return folder;
+}
+
+// A document with its data folder of its own, as the program starts one.
+struct Document {
+    ScriptedUserServices services;
+    CQuendol2Doc doc;
+    Document() : doc(Prepare(services)) {}
+
+    static UserServices& Prepare(ScriptedUserServices& services)
+    {
+        ApplySettingStartValues();
+        fs::create_directories(Folder() / "data");
+        g_dataFolder = Folder() / "data";
+        return services;
+    }
+};
+
+std::size_t CountElements(const EntityList& list)
+{
+    std::size_t count = 0;
+    for (const EntityRecord* e = list.first(); e; e = e->next) ++count;
+    return count;
+}
+
+// --- The drawings.
+
+// The mix at 100,000 elements over a 300 m square, at the same density for
+// every size: top-level elements are added until the list holds `elements`
+// records (rooms bring their band and label, dimensions their parts).
+void BuildMixedDrawing(CQuendol2Doc& doc, std::size_t elements)
+{
+    const float half = 150000.0f * float(std::sqrt(double(elements) / 100000.0));
+    std::mt19937 random(7);
+    const auto uniform = [&](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(random);
+    };
+    const std::array<std::int16_t, 5> arcCodes = {10, 20, 40, 50, 51};
+    const std::array<std::int16_t, 4> lineCodes = {10, 20, 11, 22};
+    const std::array<std::int16_t, 5> textCodes = {10, 20, 30, 40, 50};
+    const std::array<std::int16_t, 10> roomCodes = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
+    const std::array<std::int16_t, 15> dimensionCodes = {10, 11, 12, 13, 14, 15, 16, 18,
+                                                         19, 21, 22, 40, 41, 50, 51};
+    const std::array<std::string, 4> texts = {Utf8ToCp932("洋室"), Utf8ToCp932("玄関ホール"),
+                                              Utf8ToCp932("納戸"), Utf8ToCp932("浴室・洗面所")};
+    const std::string label = Utf8ToCp932("和室");
+    EntityList& list = doc.m_entities;
+    SnapPointList& snaps = doc.m_snapPoints;
+    doc.AddModuleRecordIfEmpty();
+    std::size_t count = 1;
+    const auto added = [&](EntityRecord* before) {
+        for (EntityRecord* e = before->next; e; e = e->next) ++count;
+    };
+    for (int i = 0; count < elements; ++i) {
+        const float x = uniform(-half, half), y = uniform(-half, half);
+        EntityRecord* before = list.last();
+        const int slot = i % 100;
+        if (slot < 56) {
+            const std::array<float, 4> v = {x, y, x + uniform(-3000, 3000), y + uniform(-3000, 3000)};
+            list.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, lineCodes, 0, v);
+            snaps.RegisterEntity(*list.last());
+        } else if (slot < 64) {
+            const std::array<float, 3> v = {x, y, uniform(10, 500)};
+            list.AddEntity({EK_CIRCLE, 0, 0, 1, 0, 0, 3}, arcCodes, 0, v);
+            snaps.RegisterEntity(*list.last());
+        } else if (slot < 72) {
+            const std::array<float, 5> v = {x, y, uniform(10, 500), uniform(0, 360), uniform(0, 360)};
+            list.AddEntity({EK_ARC, 1, 0, 1, 0, 0, 5}, arcCodes, 0, v);
+            snaps.RegisterEntity(*list.last());
+        } else if (slot < 82) {
+            const std::array<float, 5> v = {x, y, 250, 250, 0};
+            list.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, textCodes, 0, v,
+                           texts[std::size_t(i) % texts.size()]);
+            snaps.RegisterEntity(*list.last());
+        } else if (slot < 86) {
+            std::vector<float> curve;
+            for (int k = 0; k < 20; ++k)
+                curve.insert(curve.end(), {x + 50.0f * float(k), y + uniform(-100, 100)});
+            list.AddEntity({EK_FREE_CURVE, 0, 0, 1, 0, 0, 40}, {}, 0, curve);
+            snaps.RegisterEntity(*list.last());
+        } else if (slot < 90) {
+            const float w = uniform(300, 3000), h = uniform(300, 3000);
+            const std::array<float, 10> v = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
+            list.AddEntity({EK_POLYGON, 0, 0, 1, 0, 0, 10}, {}, 0, v);
+            snaps.RegisterEntity(*list.last());
+        } else if (slot < 95) {
+            const float w = uniform(1820, 5460), h = uniform(1820, 5460);
+            const std::array<float, 10> ring = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
+            doc.AddRoom(label, {EK_ROOM_RECT, 0, 11, 2, 0, 0, 10}, 0, 0xD2FFFF, 150.0f, 2400.0f, w * h / 1e6f,
+                        x + w / 2, y + h / 2, 300.0f, roomCodes, ring);
+        } else {
+            const float length = uniform(910, 7280);
+            const std::array<float, 15> v = {length, 200, 0, 1120, 0, 300,        300, 100,
+                                             100,    0,   0, x,    y, x + length, y};
+            list.AddEntity({EK_DIMENSION, 0, 0, 3, 0, 0, 15}, dimensionCodes, 0, v);
+            snaps.RegisterEntity(*list.last());
+        }
+        added(before);
+    }
+}
+
+// Lines straight into a list (no snap points: the list is only written).
+struct LineSet {
+    std::vector<std::array<float, 4>> lines;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // where the cursor goes
+};
+
+std::vector<std::uint8_t> FileOf(const LineSet& set)
+{
+    EntityList list;
+    const std::array<std::int16_t, 4> codes = {10, 20, 11, 22};
+    list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
+                   std::array<float, 3>{0, 0, 910});
+    for (const auto& v : set.lines) list.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, codes, 0, v);
+    return WriteNativeDrawing({}, list.first()).value();
+}
+
+constexpr int kGridLines = 6000;
+constexpr float kGridPitch = 100.0f;
+
+// 6,000 horizontal and 6,000 vertical lines 100 mm apart over a 600 m
+// square; apart, the vertical lines stand beside the square instead.
+LineSet Grid(bool apart)
+{
+    LineSet set;
+    const float side = kGridLines * kGridPitch;
+    const float shift = apart ? side + 1000.0f : 0.0f;
+    for (int i = 0; i < kGridLines; ++i) {
+        const float at = (float(i) + 0.5f) * kGridPitch;
+        set.lines.push_back({0, at, side, at});
+        set.lines.push_back({shift + at, 0, shift + at, side});
+    }
+    set.x1 = shift + side;
+    set.y1 = side;
+    return set;
+}
+
+// 1,000,000 lines of 8 mm on a 10 mm lattice over a 7 m square: a
+// horizontal and a vertical one crossing at every second node; apart, the
+// vertical ones are moved half a pitch away and meet nothing.
+LineSet ShortLines(bool apart)
+{
+    LineSet set;
+    constexpr int kSide = 707;
+    constexpr float kPitch = 10.0f;
+    const float offset = apart ? kPitch / 2 : 0.0f;
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide && set.lines.size() < 1000000; ++column) {
+            const float x = float(column) * kPitch, y = float(row) * kPitch;
+            set.lines.push_back({x - 4, y, x + 4, y});
+            set.lines.push_back({x + offset, y + offset - 4, x + offset, y + offset + 4});
+        }
+    }
+    set.x0 = -10;
+    set.y0 = -10;
+    set.x1 = kSide * kPitch;
+    set.y1 = kSide * kPitch;
+    return set;
+}
+
+// --- Raw file access, the floors.
+
+std::vector<std::uint8_t> RawRead(const fs::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<std::uint8_t> bytes(fs::file_size(file));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got <= 0) break;
+        done += std::size_t(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+void RawWrite(const fs::path& file, const std::vector<std::uint8_t>& bytes)
+{
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put <= 0) break;
+        done += std::size_t(put);
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes)
+{
+    RawWrite(file, bytes);
+}
+
+// --- The fresh process.
+
+struct FreshOpen {
+    Time time;
+    double peakMB = 0;      // the process's peak resident memory after the open
+    double baselineMB = 0;  // ... before it
+};
+
+int OpenInThisProcess(const char* file)
+{
+    Document d;
+    const long before = PeakKilobytes();
+    const auto start = Clock::now();
+    const double cpuStart = ProcessorSeconds();
+    const bool ok = d.doc.OnOpenDocument(file);
+    const double cpu = ProcessorSeconds() - cpuStart;
+    const double seconds = Seconds(start);
+    std::printf("%d %.6f %.6f %ld %ld\n", ok ? 1 : 0, seconds, cpu, PeakKilobytes(), before);
+    std::fflush(stdout);
+    std::_Exit(0);  // the drawing is not freed: the figures are taken
+}
+
+// A process forked right at the start, while this one is still small, starts
+// the fresh processes: a child inherits the resident memory of the process it
+// is forked from as the start of its peak, which the exec keeps.
+class Launcher {
+public:
+    void Start()
+    {
+        int requests[2], answers[2];
+        if (pipe(requests) != 0 || pipe(answers) != 0) return;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(requests[1]);
+            close(answers[0]);
+            Serve(requests[0], answers[1]);
+            std::_Exit(0);
+        }
+        close(requests[0]);
+        close(answers[1]);
+        requests_ = requests[1];
+        answers_ = answers[0];
+        pid_ = pid;
+    }
+
+    // The line the fresh process printed for `file`; empty when it failed.
+    std::string Open(const fs::path& file) const
+    {
+        const std::string request = file.string() + "\n";
+        if (write(requests_, request.data(), request.size()) != ssize_t(request.size())) return {};
+        return ReadLine(answers_);
+    }
+
+    void Stop()
+    {
+        if (pid_ <= 0) return;
+        close(requests_);
+        close(answers_);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    static std::string ReadLine(int fd)
+    {
+        std::string line;
+        char c = 0;
+        while (read(fd, &c, 1) == 1 && c != '\n') line += c;
+        return line;
+    }
+
+    static void Serve(int requests, int answers)
+    {
+        for (;;) {
+            const std::string file = ReadLine(requests);
+            if (file.empty()) return;
+            int out[2];
+            if (pipe(out) != 0) return;
+            const pid_t child = fork();
+            if (child == 0) {
+                dup2(out[1], STDOUT_FILENO);
+                close(out[0]);
+                close(out[1]);
+                execl("/proc/self/exe", "bench", "--open", file.c_str(), static_cast<char*>(nullptr));
+                std::_Exit(127);
+            }
+            close(out[1]);
+            const std::string line = ReadLine(out[0]) + "\n";
+            close(out[0]);
+            waitpid(child, nullptr, 0);
+            if (write(answers, line.data(), line.size()) != ssize_t(line.size())) return;
+        }
+    }
+
+    int requests_ = -1, answers_ = -1;
+    pid_t pid_ = 0;
+};
+
+Launcher g_launcher;
+
+FreshOpen OpenInFreshProcess(const fs::path& file)
+{
+    FreshOpen best;
+    for (int i = 0; i < g_processRepeats; ++i) {
+        const std::string line = g_launcher.Open(file);
+        int ok = 0;
+        double seconds = 0, cpu = 0;
+        long peak = 0, before = 0;
+        if (std::sscanf(line.c_str(), "%d %lf %lf %ld %ld", &ok, &seconds, &cpu, &peak, &before) != 5 ||
+            !ok) {
+            std::printf("  the fresh process could not open %s\n", file.c_str());
+            return {};
+        }
+        best.time.wall = std::min(best.time.wall, seconds);
+        best.time.cpu = std::min(best.time.cpu, cpu);
+        best.peakMB = std::max(best.peakMB, double(peak) / 1024.0);
+        best.baselineMB = std::max(best.baselineMB, double(before) / 1024.0);
+    }
+    return best;
+}
+
+// --- Reporting.
+
+void Figure(const char* what, double value, const char* unit)
+{
+    std::printf("  %-58s %12.2f %s\n", what, value, unit);
+}
+
+// A time in milliseconds, on the wall clock and in processor time.
+void Figure(const char* what, const Time& t)
+{
+    std::printf("  %-58s %12.2f ms   (processor %.2f ms)\n", what, t.wall * 1e3, t.cpu * 1e3);
+}
+
+void Ratio(const char* what, const Time& a, const Time& b)
+{
+    std::printf("  %-58s %12.2f      (processor %.2f)\n", what, a.wall / b.wall, a.cpu / b.cpu);
+}
+
+void Goal(const char* what, double value, double limit)
+{
+    std::printf("  %-58s %12.2f   (goal at most %g: %s)\n", what, value, limit,
+                value <= limit ? "met" : "NOT MET");
+}
+
+// A goal on the ratio of two times, judged by the wall clock; the ratio of
+// processor times beside it tells what a loaded machine added.
+void Goal(const char* what, const Time& a, const Time& b, double limit, bool byProcessor = true)
+{
+    const double wall = a.wall / b.wall;
+    if (byProcessor) {
+        const double cpu = a.cpu / b.cpu;
+        std::printf("  %-58s %12.2f   (goal at most %g: %s; processor time %.2f: %s)\n", what, wall, limit,
+                    wall <= limit ? "met" : "NOT MET", cpu, cpu <= limit ? "met" : "NOT MET");
+    } else {
+        Goal(what, wall, limit);
+    }
+}
+
+struct MixedFigures {
+    std::size_t elements = 0;
+    double fileMB = 0;
+    Time rawRead, rawWrite, decode, open, save, close;
+    FreshOpen fresh;
+};
+
+MixedFigures MeasureMixed(std::size_t elements)
+{
+    MixedFigures f;
+    const fs::path file = Folder() / ("mixed-" + std::to_string(elements) + ".qnd");
+    const fs::path raw = Folder() / ("raw-" + std::to_string(elements) + ".bin");
+    Document d;
+    CQuendol2Doc& doc = d.doc;
+    doc.OnNewDocument();
+    BuildMixedDrawing(doc, elements);
+    if (!doc.OnSaveDocument(file)) std::printf("  the drawing could not be saved\n");
+    f.elements = CountElements(doc.m_entities);
+    f.fileMB = double(fs::file_size(file)) / 1e6;
+
+    std::vector<std::uint8_t> bytes;
+    f.rawRead = Fastest(g_repeats, [&] { bytes = RawRead(file); });
+    f.rawWrite = Fastest(g_repeats, [&] { RawWrite(raw, bytes); });
+    fs::remove(raw);
+    f.decode = Fastest(g_repeats, [&] {
+        const NativeDecodeResult decoded = DecodeNativeDrawing(bytes);
+        if (!decoded.ok) std::printf("  decode failed\n");
+    });
+    // Each open replaces the drawing the document holds.
+    f.open = Fastest(g_repeats, [&] { doc.OnOpenDocument(file); });
+    if (CountElements(doc.m_entities) != f.elements) std::printf("  the open lost elements\n");
+    f.save = Fastest(g_repeats, [&] { doc.OnSaveDocument(file); });
+    f.close = Fastest(
+        g_repeats, [&] { doc.OnNewDocument(); }, [&] { doc.OnOpenDocument(file); });
+    f.fresh = OpenInFreshProcess(file);
+    fs::remove(file);
+    return f;
+}
+
+void PrintMixed(const MixedFigures& f)
+{
+    std::printf("\nMixed drawing of %zu elements (file %.1f MB)\n", f.elements, f.fileMB);
+    Figure("raw read of the file's bytes (floor)", f.rawRead);
+    Figure("raw write of the same bytes with fsync (floor)", f.rawWrite);
+    Figure("decode alone", f.decode);
+    Figure("document's whole open, repeated", f.open);
+    Figure("first open in a fresh process", f.fresh.time);
+    Figure("document's save", f.save);
+    Figure("closing the drawing", f.close);
+    Figure("peak resident memory of the fresh process", f.fresh.peakMB, "MB");
+    Figure("  of which before the open", f.fresh.baselineMB, "MB");
+    Figure("peak per element", f.fresh.peakMB * 1024 * 1024 / double(f.elements), "bytes");
+    Ratio("ratio whole open / decode", f.open, f.decode);
+    Ratio("ratio save / raw write", f.save, f.rawWrite);
+}
+
+struct LineFigures {
+    std::size_t lines = 0;
+    Time open;
+    FreshOpen fresh;
+    Time search;
+    std::size_t found = 0;
+};
+
+LineFigures MeasureLines(const LineSet& set, const char* name)
+{
+    LineFigures f;
+    f.lines = set.lines.size();
+    const fs::path file = Folder() / (std::string(name) + ".qnd");
+    WriteFile(file, FileOf(set));
+    Document d;
+    f.open = Fastest(std::max(1, g_repeats / 2), [&] { d.doc.OnOpenDocument(file); });
+    std::mt19937 random(3);
+    std::vector<std::array<double, 2>> positions;
+    for (int i = 0; i < 10000; ++i) {
+        positions.push_back({std::uniform_real_distribution<double>(set.x0, set.x1)(random),
+                             std::uniform_real_distribution<double>(set.y0, set.y1)(random)});
+    }
+    const SnapPointList& snaps = d.doc.m_snapPoints;
+    f.search = Fastest(g_repeats, [&] {
+        f.found = 0;
+        for (const auto& [x, y] : positions) f.found += snaps.FindNearest(x, y, 100.0).point != nullptr;
+    });
+    d.doc.OnNewDocument();
+    f.fresh = OpenInFreshProcess(file);
+    fs::remove(file);
+    return f;
+}
+
+void PrintLines(const char* title, const LineFigures& crossing, const LineFigures& apart)
+{
+    std::printf("\n%s (%zu lines)\n", title, crossing.lines);
+    Figure("open, repeated", crossing.open);
+    Figure("open of the same lines apart, repeated (floor)", apart.open);
+    Figure("first open in a fresh process", crossing.fresh.time);
+    Figure("  of the lines apart", apart.fresh.time);
+    Figure("peak resident memory of the fresh process", crossing.fresh.peakMB, "MB");
+    Figure("  of the lines apart", apart.fresh.peakMB, "MB");
+    Figure("memory of the open per line",
+           (crossing.fresh.peakMB - crossing.fresh.baselineMB) * 1024 * 1024 / double(crossing.lines),
+           "bytes");
+    Figure("  of the lines apart",
+           (apart.fresh.peakMB - apart.fresh.baselineMB) * 1024 * 1024 / double(apart.lines), "bytes");
+    Figure("nearest snap point at 10,000 positions", crossing.search);
+    Figure("  over the lines apart (floor)", apart.search);
+    Figure("  positions with a point found", double(crossing.found), "");
+    Figure("  over the lines apart", double(apart.found), "");
+}
+
+// For profiling: the mixed drawing of `elements` saved to `file`.
+int WriteMixed(std::size_t elements, const char* file)
+{
+    Document d;
+    d.doc.OnNewDocument();
+    BuildMixedDrawing(d.doc, elements);
+    return d.doc.OnSaveDocument(file) ? 0 : 1;
+}
+
+void MeasureAllMixed(bool quick)
+{
+    const MixedFigures small = MeasureMixed(100000);
+    PrintMixed(small);
+    if (quick) {
+        std::printf("\nGoals\n");
+        Goal("whole open / decode at 100k", small.open, small.decode, 10);
+        // The raw write waits for the disk, which takes no processor time.
+        Goal("save / raw write at 100k", small.save, small.rawWrite, 5, false);
+        return;
+    }
+    const MixedFigures large = MeasureMixed(1000000);
+    PrintMixed(large);
+    std::printf("\nGoals\n");
+    Goal("1M / 100k, whole open", large.open, small.open, 11);
+    Goal("1M / 100k, save", large.save, small.save, 11);
+    Goal("1M / 100k, closing", large.close, small.close, 11);
+    Ratio("1M / 100k, first open in a fresh process", large.fresh.time, small.fresh.time);
+    Ratio("1M / 100k, decode", large.decode, small.decode);
+    Goal("whole open / decode at 100k", small.open, small.decode, 10);
+    Goal("save / raw write at 100k", small.save, small.rawWrite, 5, false);
+    Goal("save / raw write at 1M", large.save, large.rawWrite, 5, false);
+    Goal("peak memory of the 1M open (MB)", large.fresh.peakMB, 350);
+}
+
+void MeasureGrid()
+{
+    const LineFigures grid = MeasureLines(Grid(false), "grid");
+    const LineFigures apart = MeasureLines(Grid(true), "grid-apart");
+    PrintLines("Grid of 6,000 x 6,000 lines, 100 mm apart", grid, apart);
+    Goal("grid open / open of the lines apart", grid.open, apart.open, 20);
+    Goal("grid memory of the open / that of the lines apart",
+         (grid.fresh.peakMB - grid.fresh.baselineMB) /
+             std::max(1e-9, apart.fresh.peakMB - apart.fresh.baselineMB),
+         3);
+    Goal("grid search / search over the lines apart", grid.search, apart.search, 3);
+}
+
+void MeasureShortLines()
+{
+    const LineFigures packed = MeasureLines(ShortLines(false), "short-lines");
+    const LineFigures apart = MeasureLines(ShortLines(true), "short-lines-apart");
+    PrintLines("1,000,000 short lines 10 mm apart, crossing in pairs", packed, apart);
+    Ratio("open / open of the lines apart", packed.open, apart.open);
+    Ratio("search / search over the lines apart", packed.search, apart.search);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool quick = false, mixed = true, grid = true, shortLines = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) return OpenInThisProcess(argv[i + 1]);
+        if (std::strcmp(argv[i], "--write-mixed") == 0 && i + 2 < argc)
+            return WriteMixed(std::size_t(std::atol(argv[i + 1])), argv[i + 2]);
+        if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+            g_repeats = std::max(1, std::atoi(argv[++i]));
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        if (std::strcmp(argv[i], "--no-mixed") == 0) mixed = false;
+        if (std::strcmp(argv[i], "--no-grid") == 0) grid = false;
+        if (std::strcmp(argv[i], "--no-short") == 0) shortLines = false;
+    }
+    g_processRepeats = std::min(g_repeats, 3);
+    g_launcher.Start();
+    fs::create_directories(Folder());
+    if (mixed) MeasureAllMixed(quick);
+    if (grid) MeasureGrid();
+    if (shortLines && !quick) MeasureShortLines();
+    g_launcher.Stop();
+    fs::remove_all(Folder());
+    return 0;
+}
