@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,6 +24,12 @@ struct InsideCase {
     std::function<int(const EntityRecord&)> test;
     int inside;
 };
+
+// The case prints as its name in test logs.
+void PrintTo(const InsideCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 int Point(const EntityRecord& e)
 {
