@@ -6,6 +6,7 @@
 #include "geometry/plane_geometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <new>
 #include <type_traits>
@@ -26,12 +27,13 @@ SnapPointList::~SnapPointList() = default;
 
 std::size_t SnapPointList::SlotTable::Home(const EntityRecord* record) const
 {
-    // Records made one after the other lie one after the other (the record
-    // pool): their homes follow each other too, so that registering a drawing
-    // writes the table in order. The higher bits folded in keep records far
-    // apart from sharing homes.
+    // Records lie one after the other in the record pool, so their addresses
+    // are nearly sequential: taken as they are, runs of homes overlap and a
+    // search probes ever longer runs. Multiplying by the golden ratio and
+    // keeping the top bits spreads them evenly over the table.
     const std::uint64_t address = RecordKey(record);
-    return std::size_t((address >> 6) ^ (address >> 27) ^ (address >> 48)) & (table_.size() - 1);
+    const int bits = std::countr_zero(table_.size());
+    return bits == 0 ? 0 : std::size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
 std::uint32_t SnapPointList::SlotTable::Find(const EntityRecord* record) const
