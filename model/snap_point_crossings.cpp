@@ -376,7 +376,13 @@ void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)
     deferPlacing_ = true;
     deferredPoints_ = points_.size();
     deferredFigures_ = figures_.size();
-    for (EntityRecord* element : elements) RegisterEntity(*element);
+    // Homes in the slot table are spread at random: each is asked for a few
+    // elements ahead, so that its memory has arrived when the slot goes in.
+    constexpr std::size_t kFetchAhead = 16;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i + kFetchAhead < elements.size()) slotByRecord_.FetchHome(elements[i + kFetchAhead]);
+        RegisterEntity(*elements[i]);
+    }
     PlaceDeferred();
     deferPlacing_ = false;
     allNew_ = false;

@@ -36,6 +36,11 @@ std::size_t SnapPointList::SlotTable::Home(const EntityRecord* record) const
     return bits == 0 ? 0 : std::size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
+void SnapPointList::SlotTable::FetchHome(const EntityRecord* record) const
+{
+    if (!table_.empty()) __builtin_prefetch(&table_[Home(record)]);
+}
+
 std::uint32_t SnapPointList::SlotTable::Find(const EntityRecord* record) const
 {
     if (table_.empty()) return kNone;

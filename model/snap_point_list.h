@@ -192,6 +192,8 @@ private:
         void Erase(const EntityRecord* record);
         void Reserve(std::size_t count);
         void Clear();
+        // Starts fetching the memory where a search for `record` begins.
+        void FetchHome(const EntityRecord* record) const;
 
     private:
         std::size_t Home(const EntityRecord* record) const;
