@@ -378,64 +378,57 @@ std::span<const float> CurvePoints(const EntityRecord& curve)
     return std::span<const float>(curve.values).first(curve.values.size() / 2 * 2);
 }
 
+// The crossings one of the pair functions finds, as a vector.
+template <class Cross>
+std::vector<Point2> Kept(std::size_t cap, Cross&& cross)
+{
+    std::vector<Point2> kept;
+    CrossingSink sink(&kept, nullptr, cap);
+    cross(sink);
+    return kept;
+}
+
 }  // namespace
 
 std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, kMostPairCrossings);
-    CrossLines(newLine, earlierLine, sink);
-    return kept;
+    return Kept(kMostPairCrossings, [&](CrossingSink& sink) { CrossLines(newLine, earlierLine, sink); });
 }
 
 std::vector<Point2> LineCircleCrossings(const EntityRecord& line, const EntityRecord& circle)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, kMostPairCrossings);
-    CrossLineCircle(line, circle, sink);
-    return kept;
+    return Kept(kMostPairCrossings, [&](CrossingSink& sink) { CrossLineCircle(line, circle, sink); });
 }
 
 std::vector<Point2> CircleCrossings(const EntityRecord& newCircle, const EntityRecord& earlierCircle)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, kMostPairCrossings);
-    CrossCircles(newCircle, earlierCircle, sink);
-    return kept;
+    return Kept(kMostPairCrossings,
+                [&](CrossingSink& sink) { CrossCircles(newCircle, earlierCircle, sink); });
 }
 
 std::vector<Point2> LinePolylineCrossings(const EntityRecord& line, const std::vector<Point2>& polyline,
                                           std::size_t cap)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, cap);
-    CrossLinePolyline(line, std::span<const Point2>(polyline), sink);
-    return kept;
+    return Kept(
+        cap, [&](CrossingSink& sink) { CrossLinePolyline(line, std::span<const Point2>(polyline), sink); });
 }
 
 std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const std::vector<Point2>& polyline,
                                             std::size_t cap)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, cap);
-    CrossCirclePolyline(circle, std::span<const Point2>(polyline), sink);
-    return kept;
+    return Kept(cap, [&](CrossingSink& sink) {
+        CrossCirclePolyline(circle, std::span<const Point2>(polyline), sink);
+    });
 }
 
 std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, kSplineCrossingCap);
-    CrossLineSpline(line, spline, sink);
-    return kept;
+    return Kept(kSplineCrossingCap, [&](CrossingSink& sink) { CrossLineSpline(line, spline, sink); });
 }
 
 std::vector<Point2> CircleSplineCrossings(const EntityRecord& circle, const EntityRecord& spline)
 {
-    std::vector<Point2> kept;
-    CrossingSink sink(&kept, nullptr, kSplineCrossingCap);
-    CrossCircleSpline(circle, spline, sink);
-    return kept;
+    return Kept(kSplineCrossingCap, [&](CrossingSink& sink) { CrossCircleSpline(circle, spline, sink); });
 }
 
 CrossingOwner OwnerOfCrossings(std::int16_t addedKind, std::int16_t earlierKind)

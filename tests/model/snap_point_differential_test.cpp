@@ -171,6 +171,29 @@ struct Drawing {
         indexed.RegisterEntity(record);
         RegisterByWalk(walked, record);
     }
+    // Deletes a record (and its family) for undo.
+    void DeleteAny(RandomDrawing& random)
+    {
+        Commit();
+        if (EntityRecord* victim = RandomRecord(list, random)) {
+            victim->state = ES_MARKED_FOR_REMOVAL;
+            for (EntityRecord* r = victim->next; r && r->parent == victim; r = r->next) r->state = -1;
+            indexed.TakeOwnerStates();
+            list.CollectMarked();
+        }
+    }
+    // Replaces a record by a new figure, as a move would.
+    void ReplaceAny(RandomDrawing& random)
+    {
+        Commit();
+        if (EntityRecord* victim = RandomRecord(list, random); victim && !victim->parent) {
+            victim->state = ES_MARKED_FOR_REMOVAL;
+            list.CollectMarked();
+            EntityRecord* added = Append(list, random.Next());
+            Register(*added);
+            list.MarkReplacement(added);
+        }
+    }
 };
 
 void ExpectSameSearches(const SnapPointList& points, RandomDrawing& random, int searches)
@@ -214,24 +237,9 @@ TEST_P(SnapDifferential, IndexedRegistrationAndSearchMatchThePlainWalks)
         if (action < 6) {
             d.list.Undo(d.ui);
         } else if (action < 10) {
-            // Delete a record (and its family) for undo.
-            d.Commit();
-            if (EntityRecord* victim = RandomRecord(d.list, random)) {
-                victim->state = ES_MARKED_FOR_REMOVAL;
-                for (EntityRecord* r = victim->next; r && r->parent == victim; r = r->next) r->state = -1;
-                d.indexed.TakeOwnerStates();
-                d.list.CollectMarked();
-            }
+            d.DeleteAny(random);
         } else if (action < 13) {
-            // Replace a record by a new figure, as a move would.
-            d.Commit();
-            if (EntityRecord* victim = RandomRecord(d.list, random); victim && !victim->parent) {
-                victim->state = ES_MARKED_FOR_REMOVAL;
-                d.list.CollectMarked();
-                EntityRecord* added = Append(d.list, random.Next());
-                d.Register(*added);
-                d.list.MarkReplacement(added);
-            }
+            d.ReplaceAny(random);
         } else if (action < 17) {
             // A symbol with children that are never registered but still cross.
             d.Commit();
@@ -329,22 +337,9 @@ TEST_P(SnapDifferential, CrossingsFoundWhereTheSearchLooksMatchThePlainWalk)
         if (action < 6) {
             d.list.Undo(d.ui);
         } else if (action < 10) {
-            d.Commit();
-            if (EntityRecord* victim = RandomRecord(d.list, random)) {
-                victim->state = ES_MARKED_FOR_REMOVAL;
-                for (EntityRecord* r = victim->next; r && r->parent == victim; r = r->next) r->state = -1;
-                d.indexed.TakeOwnerStates();
-                d.list.CollectMarked();
-            }
+            d.DeleteAny(random);
         } else if (action < 13) {
-            d.Commit();
-            if (EntityRecord* victim = RandomRecord(d.list, random); victim && !victim->parent) {
-                victim->state = ES_MARKED_FOR_REMOVAL;
-                d.list.CollectMarked();
-                EntityRecord* added = Append(d.list, random.Next());
-                d.Register(*added);
-                d.list.MarkReplacement(added);
-            }
+            d.ReplaceAny(random);
         } else {
             d.Commit();
             d.Register(*Append(d.list, random.Next()));
