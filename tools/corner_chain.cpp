@@ -1,5 +1,6 @@
 #include "tools/corner_chain.h"
 
+#include "document/quendol2_doc.h"
 #include "tools/draw_tool.h"
 #include "tools/grid_cursor.h"
 #include "tools/inverting_draw.h"
@@ -7,6 +8,8 @@
 #include "tools/shared_tool_state.h"
 #include "tools/tool_prompts.h"
 #include "view/quendol_view.h"
+
+#include <algorithm>
 
 int ChainButtonUp(CDrawTool& tool, std::int16_t& finished, CQuendolView& v, IntPoint p,
                   const std::function<void()>& finish)
@@ -44,11 +47,20 @@ void AddChainCorner(CDrawTool& tool, std::int16_t& finished, CQuendolView& v, In
     if (finished == 0) g_clickCount = n + 1;
 }
 
-void WipeChain(CDrawTool& tool, CQuendolView& v, const std::string& idlePrompt)
+std::vector<float> EndChain(CDrawTool& tool, CQuendolView& v, const std::string& idlePrompt)
 {
     ShowToolPrompt(v, idlePrompt);
     tool.DrawClickedPolyline(v);
     WipeGridMarker(tool, v);
+    CQuendol2Doc& document = v.GetDocument();
+    document.m_entities.CommitOperation(document.m_snapPoints);
+    const int count = std::clamp(g_clickCount, 0, kMaxClickedPoints);
+    std::vector<float> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(tool.m_x[std::size_t(i)]);
+        values.push_back(tool.m_y[std::size_t(i)]);
+    }
+    return values;
 }
 
 void FollowChainCursor(CDrawTool& tool, CQuendolView& v, IntPoint p)

@@ -10,7 +10,6 @@
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -52,15 +51,8 @@ void CStairsTool::AddPoint(CQuendolView& v, IntPoint p)
 
 void CStairsTool::AddStairs(CQuendolView& v)
 {
-    WipeChain(*this, v, kIdlePrompt);
+    const std::vector<float> values = EndChain(*this, v, kIdlePrompt);
     CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
-    const int count = std::clamp(g_clickCount, 0, kMaxClickedPoints);
-    std::vector<float> values;
-    for (int i = 0; i < count; ++i) {
-        values.push_back(m_x[i]);
-        values.push_back(m_y[i]);
-    }
     const EntityInput input{g_stairsType == 0 ? EK_STAIRS_A : EK_STAIRS_B,
                             std::int16_t(10 * g_allowForWallThickness + g_stairsSubtype),
                             g_pickerItem,

@@ -10,7 +10,6 @@
 #include "view/entity_painters.h"
 #include "view/quendol_view.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -52,15 +51,8 @@ void CWallTool::AddCorner(CQuendolView& v, IntPoint p)
 
 void CWallTool::FinishWall(CQuendolView& v)
 {
-    WipeChain(*this, v, kIdlePrompt);
+    const std::vector<float> values = EndChain(*this, v, kIdlePrompt);
     CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
-    const int count = std::clamp(g_clickCount, 0, kMaxClickedPoints);
-    std::vector<float> values;
-    for (int i = 0; i < count; ++i) {
-        values.push_back(m_x[i]);
-        values.push_back(m_y[i]);
-    }
     // The switch and the side from the stairs and equipment pickers, as
     // walls have always been stored.
     const EntityInput input{EK_WALL,
