@@ -19,28 +19,11 @@
 namespace {
 
 // Owners of generated or member parts: Delete takes them with their family.
+// Of the symbol kinds, all but the wall.
 bool OwnsFamily(std::int16_t kind)
 {
-    switch (kind) {
-        case EK_DIMENSION:
-        case EK_PART_GROUP:
-        case EK_ROOM_RECT:
-        case EK_ROOM_POLYGON:
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_EQUIPMENT:
-        case EK_PILLAR:
-        case EK_AREA_TABLE:
-            return true;
-        default:
-            return false;
-    }
+    return kind == EK_DIMENSION || kind == EK_PART_GROUP || IsRoomKind(kind) ||
+           (IsSymbolKind(kind) && kind != EK_WALL);
 }
 
 // Whether window selection finds the entity inside the rectangle, by the
