@@ -14,12 +14,15 @@
 
 namespace {
 
-// What any painter draws in screen units around its points: the widest
-// screen pen (8 pixels) with a mitred join (at most ten widths out) or a
-// square end, a selection marker (7 x 7), an end mark (barbs of 15 pixels,
-// dots of radius 6) and a room label's halo, with room to spare for the
-// rounding of the transform.
-constexpr float kPenPixels = 96.0f;
+// What painters draw in screen units around their points: the widest
+// screen pen (8 pixels, round ends and joins) or a selection marker (7 x 7),
+// with room to spare for the rounding of the transform.
+constexpr float kPenPixels = 12.0f;
+// A leader's end mark: barbs of 15 pixels, dots of radius 6.
+constexpr float kEndMarkPixels = 24.0f;
+// A polygon of a thick line type: mitred joins of the 8-pixel pen, out to
+// ten widths.
+constexpr float kMitredPenPixels = 96.0f;
 // Wall bands and room outline bands are stroked in world widths with
 // mitred joins (a mitre limit of ten widths) and square ends.
 constexpr double kBandReach = 11.0;
@@ -136,7 +139,7 @@ PaintReach TextReach(const EntityRecord& e, int textStyle, WorldBox& box)
     const double perByte = width > 0.0 ? kCellWidthsPerByte * cellWidth : kHeightsPerByte * fontHeight;
     const double bytes = double(e.text.size());
     box.TakeAround(v[0], v[1], height + 2.0 * fontHeight + bytes * perByte);
-    return box.Reach(kPenPixels + kSmallestFontPixels + float(bytes) * kSmallestFontPixelsPerByte);
+    return box.Reach(kEndMarkPixels + kSmallestFontPixels + float(bytes) * kSmallestFontPixelsPerByte);
 }
 
 void TakeBoundary(const BoundaryWalk& walk, WorldBox& box)
@@ -182,9 +185,11 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
         case EK_SPLINE:  // within the hull of its control points
         case EK_FREE_CURVE:
         case EK_IMAGE:
-        case EK_POLYGON:
             box.TakePairs(v);
             return box.Reach(kPenPixels);
+        case EK_POLYGON:
+            box.TakePairs(v);
+            return box.Reach(kMitredPenPixels);
         case EK_CIRCLE:
         case EK_ARC:
             if (const auto figure = ReadCircleFigure(e))
