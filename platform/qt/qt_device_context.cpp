@@ -2,6 +2,7 @@
 
 #include "platform/cp932.h"
 #include "platform/curve_flattening.h"
+#include "platform/hatch_pattern.h"
 #include "platform/qt/qt_raster_image.h"
 
 #include <QCoreApplication>
@@ -741,11 +742,55 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
         return;
     }
     const QPolygon polygon = ToQPolygon(points);
+    if (brush.style == BrushStyle::Hatched && FillHatchedOnImage(polygon, rule, brush)) return;
     Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QBrushOf(brush));
         painter.drawPolygon(polygon, rule);
     });
+}
+
+bool QtDeviceContext::FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule rule, const BrushSpec& brush)
+{
+    if (!m_image || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0)
+        return false;
+    QRect area = polygon.boundingRect().adjusted(-1, -1, 1, 1) & ImageRect();
+    if (HasClip()) area &= ToQRect(DeviceClip());
+    if (area.isEmpty()) return true;
+    // The pixels Qt fills of the polygon, whatever the brush.
+    QImage covered(area.size(), QImage::Format_Alpha8);
+    covered.fill(0);
+    {
+        QPainter painter(&covered);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.translate(-area.left(), -area.top());
+        painter.drawPolygon(polygon, rule);
+    }
+    // The brush's tile, at the image's origin as Qt lays its textures.
+    bool tile[8][8];
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tile[y][x] = HatchPixelSet(brush.hatch, x, y);
+    const QRgb ink = ToQColor(brush.colour).rgb();
+    const QRgb paper = ToQColor(GetBkColour()).rgb();
+    const bool opaque = GetBkMode() == BackgroundMode::Opaque;
+    uchar* const bits = m_image->bits();  // detached from a copy taken since the last figure
+    for (int y = 0; y < area.height(); ++y) {
+        const uchar* in = covered.constScanLine(y);
+        QRgb* row = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(area.top() + y) * m_image->bytesPerLine());
+        const bool* pattern = tile[(area.top() + y) & 7];
+        for (int x = 0; x < area.width(); ++x) {
+            if (!in[x]) continue;
+            const int column = area.left() + x;
+            if (pattern[column & 7]) {
+                row[column] = ink;
+            } else if (opaque) {
+                row[column] = paper;
+            }
+        }
+    }
+    return true;
 }
 
 void QtDeviceContext::DevSetPixel(IntPoint p, COLORREF colour)
@@ -826,8 +871,7 @@ IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
 {
     const FontEntry& entry = CurrentFontEntry();
     const int advance = entry.metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
-    return {int(std::lround(advance * entry.font.horizontalScale)),
-            entry.ascent + entry.descent};
+    return {int(std::lround(advance * entry.font.horizontalScale)), entry.ascent + entry.descent};
 }
 
 void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)
