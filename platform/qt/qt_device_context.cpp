@@ -757,14 +757,19 @@ bool QtDeviceContext::FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule r
     QRect area = polygon.boundingRect().adjusted(-1, -1, 1, 1) & ImageRect();
     if (HasClip()) area &= ToQRect(DeviceClip());
     if (area.isEmpty()) return true;
-    // The pixels Qt fills of the polygon, whatever the brush.
-    QImage covered(area.size(), QImage::Format_Alpha8);
-    covered.fill(0);
+    // The pixels Qt fills of the polygon, whatever the brush, in a buffer
+    // kept from fill to fill: a fresh one of a room's size costs more in
+    // its first touches than the fill. (Qt fills a mask of 32-bit pixels
+    // several times faster than one of 8-bit ones.)
+    thread_local std::vector<QRgb> coverage;
+    coverage.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
+    QImage covered(reinterpret_cast<uchar*>(coverage.data()), area.width(), area.height(),
+                   qsizetype(area.width()) * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter painter(&covered);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
+        painter.setBrush(Qt::white);
         painter.translate(-area.left(), -area.top());
         painter.drawPolygon(polygon, rule);
     }
@@ -776,17 +781,22 @@ bool QtDeviceContext::FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule r
     const QRgb paper = ToQColor(GetBkColour()).rgb();
     const bool opaque = GetBkMode() == BackgroundMode::Opaque;
     uchar* const bits = m_image->bits();  // detached from a copy taken since the last figure
+    const int width = area.width();
     for (int y = 0; y < area.height(); ++y) {
-        const uchar* in = covered.constScanLine(y);
-        QRgb* row = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(area.top() + y) * m_image->bytesPerLine());
+        const QRgb* in = coverage.data() + std::ptrdiff_t(y) * width;
+        QRgb* row = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(area.top() + y) * m_image->bytesPerLine()) +
+                    area.left();
         const bool* pattern = tile[(area.top() + y) & 7];
-        for (int x = 0; x < area.width(); ++x) {
-            if (!in[x]) continue;
-            const int column = area.left() + x;
-            if (pattern[column & 7]) {
-                row[column] = ink;
-            } else if (opaque) {
-                row[column] = paper;
+        // Run by run of covered pixels: the background over the run, then
+        // the hatch's columns in it.
+        for (int x = 0; x < width;) {
+            while (x < width && !in[x]) ++x;
+            const int start = x;
+            while (x < width && in[x]) ++x;
+            if (opaque) std::fill(row + start, row + x, paper);
+            for (int column = 0; column < 8; ++column) {
+                if (!pattern[column]) continue;
+                for (int c = start + ((column - area.left() - start) & 7); c < x; c += 8) row[c] = ink;
             }
         }
     }
