@@ -36,8 +36,15 @@ private:
     const EntityRecord* lastSeen_ = nullptr;  // the list's last record when the index last looked
     double wallWidth_ = std::numeric_limits<double>::quiet_NaN();
 
-    // Side by side, in list order: a query reads the reaches in a row.
+    // The reaches side by side with the entities, in list order, and the
+    // reach of each run of kRun of them (their boxes' union, their largest
+    // pixels): a query tests an entity only where its run's reach meets the
+    // window. A drawing is made piece by piece, so that a run lies in one
+    // place and a query close up reads a few runs' entities, not the whole
+    // list's reaches.
+    static constexpr std::size_t kRun = 32;
     std::vector<PaintReach> reaches_;
+    std::vector<PaintReach> runs_;
     std::vector<const EntityRecord*> entities_;
     std::vector<const EntityRecord*> showing_;  // the answer
 };

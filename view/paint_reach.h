@@ -36,11 +36,3 @@ struct PaintWindow {
     double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
     double worldPerPixel = 0.0;
 };
-
-// False only when the entity's ink cannot reach the window.
-inline bool MayShow(const PaintReach& r, const PaintWindow& w)
-{
-    const double margin = double(r.pixels) * w.worldPerPixel;
-    return r.minX - margin <= w.maxX && r.maxX + margin >= w.minX && r.minY - margin <= w.maxY &&
-           r.maxY + margin >= w.minY;
-}
