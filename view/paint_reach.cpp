@@ -3,6 +3,7 @@
 #include "model/snap_crossings.h"
 #include "view/band_rings.h"
 #include "view/circle_figure.h"
+#include "view/entity_dispatch.h"
 #include "view/fill_boundary.h"
 #include "view/floor_plan_outlines.h"
 
@@ -119,12 +120,6 @@ std::vector<Point2> PairsOf(std::span<const float> values)
     return points;
 }
 
-bool ShowsMarkersOnly(const EntityRecord& e)
-{
-    const bool fitting = e.kind >= EK_FITTING_SWING && e.kind <= EK_FITTING_STRIP;
-    return (fitting && (e.subkind == 5 || e.subkind == 6)) || IsStairsKind(e.kind);
-}
-
 // The text about its anchor: within a circle of its glyphs' reach in world
 // units (its top-left corner lies a height away), and the smallest font's
 // reach in pixels. Text style 0 has fonts of the text's height with cells of
@@ -175,7 +170,7 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
 {
     WorldBox box;
     const auto& v = e.values;
-    if (ShowsMarkersOnly(e)) {
+    if (ShowsOnlyMarkers(e)) {
         box.TakePairs(v);
         return box.Reach(kPenPixels);
     }
@@ -192,8 +187,12 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
             return box.Reach(kMitredPenPixels);
         case EK_CIRCLE:
         case EK_ARC:
+            // The figure reads its values by their codes; the snap points,
+            // where a selected one shows its markers, take the first three
+            // as centre and radius.
             if (const auto figure = ReadCircleFigure(e))
                 box.TakeAround(figure->centreX, figure->centreY, figure->radius);
+            if (v.size() >= 3) box.TakeAround(v[0], v[1], v[2]);
             return box.Reach(kPenPixels);
         case EK_TEXT:
             if (v.size() < kTextValues) break;

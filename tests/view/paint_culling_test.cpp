@@ -18,6 +18,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -109,6 +110,9 @@ protected:
                 if (random.Chance(0.3))
                     return pen(
                         b.Line(x, y, x, y, random.Chance(0.5) ? EK_HORIZONTAL_LINE : EK_VERTICAL_LINE));
+                // Now and then with its values in another order than its
+                // snap points take them.
+                if (random.Chance(0.3)) return pen(b.Add(EK_CIRCLE, 0, {s, x, y}, {40, 10, 20}));
                 return pen(b.Circle(x, y, s));
             case 4:
                 return pen(b.Arc(x, y, s, random.Uniform(0, 360), random.Uniform(0, 360),
@@ -249,31 +253,40 @@ protected:
         }
     }
 
-    // A window of kWidth x kHeight at a random scale about a point of a
-    // random record (or anywhere), and the display states of floors and layers.
+    // A window of kWidth x kHeight at a random scale about a point or snap
+    // point of a random record (or anywhere), and the display states of
+    // floors and layers.
     void Look(Random& random)
     {
         const float mmPerPixel = random.OneOf(std::array<float, 6>{1.5f, 4.0f, 10.0f, 25.0f, 60.0f, 150.0f});
-        float cx = random.Uniform(-4000, kArea), cy = random.Uniform(-4000, kArea);
-        int skip = random.Int(0, 500);
+        std::vector<std::pair<float, float>> places;
         for (const EntityRecord* e = List().first(); e; e = e->next) {
-            if (e->values.size() >= 2 && --skip < 0) {
-                cx = e->values[0];
-                cy = e->values[1];
-                break;
-            }
+            if (e->values.size() >= 2) places.push_back({e->values[0], e->values[1]});
+            if (e->state != ES_SELECTED) continue;
+            for (const SnapPoint* p : Doc().m_snapPoints.PointsOf(e)) places.push_back({p->x, p->y});
         }
-        const float left = cx - random.Uniform(0, kWidth * mmPerPixel);
-        const float bottom = cy - random.Uniform(0, kHeight * mmPerPixel);
-        const float top = bottom + kHeight * mmPerPixel;
-        view_.SetTransform({100.0f / mmPerPixel, 100.0f, int(left / mmPerPixel),
-                            int(top / mmPerPixel) - kCanvasHeight, kCanvasHeight});
-        view_.m_visibleRect = {left, bottom, left + kWidth * mmPerPixel, top};
+        float cx = random.Uniform(-4000, kArea), cy = random.Uniform(-4000, kArea);
+        if (!places.empty() && random.Chance(0.9)) {
+            const auto& place = places[std::size_t(random.Int(0, int(places.size()) - 1))];
+            cx = place.first;
+            cy = place.second;
+        }
+        ShowAt(cx - random.Uniform(0, kWidth * mmPerPixel), cy - random.Uniform(0, kHeight * mmPerPixel),
+               mmPerPixel);
         view_.m_currentFloor = random.Chance(0.8) ? 0 : 1;
         view_.m_currentLayer = random.Int(0, 2);
         view_.m_otherFloorMode = std::int16_t(random.Int(0, 2));
         for (auto& state : view_.m_layerStates)
             state = std::int8_t(random.Chance(0.8) ? 2 : random.Int(0, 1));
+    }
+
+    // The window's lower left corner at world (left, bottom).
+    void ShowAt(float left, float bottom, float mmPerPixel)
+    {
+        const float top = bottom + kHeight * mmPerPixel;
+        view_.SetTransform({100.0f / mmPerPixel, 100.0f, int(left / mmPerPixel),
+                            int(top / mmPerPixel) - kCanvasHeight, kCanvasHeight});
+        view_.m_visibleRect = {left, bottom, left + kWidth * mmPerPixel, top};
     }
 
     // The picture of the drawing, painted as the full repaint paints it
@@ -360,6 +373,24 @@ TEST_F(PaintCullingTest, FollowsRecordsTakenOutRewrittenAndTheWallWidth)
     AddRandom(random, 40);
     List().Undo(services_);
     ExpectSamePictures(random, 20);
+}
+
+TEST_F(PaintCullingTest, SelectedCircleShowsItsMarkersWhereItsSnapPointsAre)
+{
+    // Values in another order than the snap points take them: the markers
+    // lie far from the circle drawn.
+    DrawingBuilder b(List());
+    EntityRecord* circle = b.Add(EK_CIRCLE, 0, {500, 8000, 3000}, {40, 10, 20});
+    Doc().m_snapPoints.RegisterEntity(*circle);
+    circle->state = ES_SELECTED;
+    for (const SnapPoint* p : Doc().m_snapPoints.PointsOf(circle)) {
+        ShowAt(p->x - 100, p->y - 100, 2.0f);
+        const QImage all = Paint(false, false);
+        QImage blank(all.size(), all.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(all, blank);  // the marker
+        EXPECT_EQ(Paint(true, false), all);
+    }
 }
 
 }  // namespace
