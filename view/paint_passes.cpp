@@ -3,10 +3,15 @@
 // under everything, walls over room fills, openings and pillars into the
 // walls, and the symbol lines on top.
 #include "model/entity_list.h"
+#include "model/global_settings.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
+#include "view/paint_index.h"
 #include "view/view_state.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,21 +37,61 @@ struct PassEntities {
     std::vector<const EntityRecord*> plain;          // DrawAllEntities, kinds it paints
 };
 
-PassEntities SortIntoPasses(const ViewState& view)
+// The transform's single-precision rounding, and the ends of the clip box,
+// moves a point by less than this.
+constexpr double kWindowSlackPixels = 8.0;
+
+// The world that the painters' figures can show in on `dc`: its clip box in
+// the units the painters draw in (logical units, or device units with the
+// device flag), taken back through the transform. None when every entity is
+// to be painted: with culling off, and on a printer or a metafile, where
+// pens and pages are not the screen's.
+std::optional<PaintWindow> WindowOf(const ViewState& view, const DeviceContext& dc)
+{
+    if (!view.m_cullPainting || view.m_printing || view.m_copying || dc.IsPrinting()) return std::nullopt;
+    if (!(view.m_scale > 0.0f && view.m_zoom > 0.0f)) return std::nullopt;
+    const IntRect clip = dc.GetClipBox();
+    const IntPoint shift = view.m_redrawMode ? view.LogicalToDevice({0, 0}) : IntPoint{0, 0};
+    const double perPixel = double(view.m_zoom) / double(view.m_scale);
+    // lx = trunc(s * wx / z + 0.5) - ox; ly = (H + oy) - trunc(s * wy / z + 0.5).
+    const double left = double(clip.left) - shift.x + view.m_originX;
+    const double right = double(clip.right) - shift.x + view.m_originX;
+    const double top = double(view.m_extentY) + view.m_originY - (double(clip.top) - shift.y);
+    const double bottom = double(view.m_extentY) + view.m_originY - (double(clip.bottom) - shift.y);
+    PaintWindow window;
+    window.minX = (std::min(left, right) - kWindowSlackPixels) * perPixel;
+    window.maxX = (std::max(left, right) + kWindowSlackPixels) * perPixel;
+    window.minY = (std::min(top, bottom) - kWindowSlackPixels) * perPixel;
+    window.maxY = (std::max(top, bottom) + kWindowSlackPixels) * perPixel;
+    // Screen pens widen with the draw target.
+    window.worldPerPixel = perPixel * std::max(1, view.m_drawTarget);
+    return window;
+}
+
+void SortInto(PassEntities& passes, const ViewState& view, const EntityRecord* e)
+{
+    if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) return;
+    if (IsRoom(e->kind)) (e->penCode == 0 ? passes.porchRooms : passes.otherRooms).push_back(e);
+    if (InRoomChildPass(*e, 0)) passes.porchRoomChildren.push_back(e);
+    if (InRoomChildPass(*e, 1)) passes.otherRoomChildren.push_back(e);
+    if (e->kind == EK_WALL) passes.walls.push_back(e);
+    if (ShowsOnlyMarkers(*e) || IsFittingKind(e->kind) || e->kind == EK_PILLAR) passes.symbols.push_back(e);
+    if (InSymbolMemberPass(*e)) passes.symbolMembers.push_back(e);
+    if (InPlainPass(*e) && DispatchPainterOf(e->kind)) passes.plain.push_back(e);
+}
+
+PassEntities SortIntoPasses(const ViewState& view, const DeviceContext& dc)
 {
     PassEntities passes;
     if (!view.m_drawing) return passes;
-    for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) {
-        if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) continue;
-        if (IsRoom(e->kind)) (e->penCode == 0 ? passes.porchRooms : passes.otherRooms).push_back(e);
-        if (InRoomChildPass(*e, 0)) passes.porchRoomChildren.push_back(e);
-        if (InRoomChildPass(*e, 1)) passes.otherRoomChildren.push_back(e);
-        if (e->kind == EK_WALL) passes.walls.push_back(e);
-        if (ShowsOnlyMarkers(*e) || IsFittingKind(e->kind) || e->kind == EK_PILLAR)
-            passes.symbols.push_back(e);
-        if (InSymbolMemberPass(*e)) passes.symbolMembers.push_back(e);
-        if (InPlainPass(*e) && DispatchPainterOf(e->kind)) passes.plain.push_back(e);
+    if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
+        // Only the entities that may show are read; the index keeps list order.
+        if (!view.m_paintIndex) view.m_paintIndex = std::make_shared<PaintIndex>();
+        view.m_paintIndex->Update(*view.m_drawing, g_wallWidth);
+        for (const EntityRecord* e : view.m_paintIndex->MayShow(*window)) SortInto(passes, view, e);
+        return passes;
     }
+    for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(passes, view, e);
     return passes;
 }
 
@@ -93,22 +138,22 @@ void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntiti
 
 void ViewState::DrawRooms(DeviceContext& dc) const
 {
-    DrawRoomPasses(*this, dc, SortIntoPasses(*this));
+    DrawRoomPasses(*this, dc, SortIntoPasses(*this, dc));
 }
 
 void ViewState::DrawWalls(DeviceContext& dc) const
 {
-    PaintWithViewPainters(*this, dc, SortIntoPasses(*this).walls);
+    PaintWithViewPainters(*this, dc, SortIntoPasses(*this, dc).walls);
 }
 
 void ViewState::DrawSymbols(DeviceContext& dc) const
 {
-    DrawSymbolPasses(*this, dc, SortIntoPasses(*this));
+    DrawSymbolPasses(*this, dc, SortIntoPasses(*this, dc));
 }
 
 void ViewState::DrawDrawing(DeviceContext& dc) const
 {
-    const PassEntities passes = SortIntoPasses(*this);
+    const PassEntities passes = SortIntoPasses(*this, dc);
     DrawRoomPasses(*this, dc, passes);
     PaintWithViewPainters(*this, dc, passes.walls);
     DrawSymbolPasses(*this, dc, passes);

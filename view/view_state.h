@@ -19,6 +19,7 @@
 #include <memory>
 
 class EntityList;
+class PaintIndex;
 class PickIndex;
 class SnapPointList;
 struct EntityRecord;
@@ -148,4 +149,11 @@ public:
     // What PickEntity looks at of m_drawing; made on the first pick and kept
     // in step with the list by its revision.
     mutable std::shared_ptr<PickIndex> m_pickIndex;
+    // The paint passes read only the entities whose ink may reach the
+    // device context's clip box (paint_index.h) on the screen; off, they
+    // read every entity.
+    bool m_cullPainting = true;
+    // Where each entity of m_drawing can paint; made on the first culled
+    // paint and kept in step with the list by its revision.
+    mutable std::shared_ptr<PaintIndex> m_paintIndex;
 };

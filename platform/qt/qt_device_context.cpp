@@ -2,6 +2,7 @@
 
 #include "platform/cp932.h"
 #include "platform/curve_flattening.h"
+#include "platform/hatch_pattern.h"
 #include "platform/qt/qt_raster_image.h"
 
 #include <QCoreApplication>
@@ -741,11 +742,65 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
         return;
     }
     const QPolygon polygon = ToQPolygon(points);
+    if (brush.style == BrushStyle::Hatched && FillHatchedOnImage(polygon, rule, brush)) return;
     Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QBrushOf(brush));
         painter.drawPolygon(polygon, rule);
     });
+}
+
+bool QtDeviceContext::FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule rule, const BrushSpec& brush)
+{
+    if (!m_image || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0)
+        return false;
+    QRect area = polygon.boundingRect().adjusted(-1, -1, 1, 1) & ImageRect();
+    if (HasClip()) area &= ToQRect(DeviceClip());
+    if (area.isEmpty()) return true;
+    // The pixels Qt fills of the polygon, whatever the brush, in a buffer
+    // kept from fill to fill: a fresh one of a room's size costs more in
+    // its first touches than the fill. (Qt fills a mask of 32-bit pixels
+    // several times faster than one of 8-bit ones.)
+    thread_local std::vector<QRgb> coverage;
+    coverage.assign(std::size_t(area.width()) * std::size_t(area.height()), 0);
+    QImage covered(reinterpret_cast<uchar*>(coverage.data()), area.width(), area.height(),
+                   qsizetype(area.width()) * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&covered);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.translate(-area.left(), -area.top());
+        painter.drawPolygon(polygon, rule);
+    }
+    // The brush's tile, at the image's origin as Qt lays its textures.
+    bool tile[8][8];
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tile[y][x] = HatchPixelSet(brush.hatch, x, y);
+    const QRgb ink = ToQColor(brush.colour).rgb();
+    const QRgb paper = ToQColor(GetBkColour()).rgb();
+    const bool opaque = GetBkMode() == BackgroundMode::Opaque;
+    uchar* const bits = m_image->bits();  // detached from a copy taken since the last figure
+    const int width = area.width();
+    for (int y = 0; y < area.height(); ++y) {
+        const QRgb* in = coverage.data() + std::ptrdiff_t(y) * width;
+        QRgb* row = reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(area.top() + y) * m_image->bytesPerLine()) +
+                    area.left();
+        const bool* pattern = tile[(area.top() + y) & 7];
+        // Run by run of covered pixels: the background over the run, then
+        // the hatch's columns in it.
+        for (int x = 0; x < width;) {
+            while (x < width && !in[x]) ++x;
+            const int start = x;
+            while (x < width && in[x]) ++x;
+            if (opaque) std::fill(row + start, row + x, paper);
+            for (int column = 0; column < 8; ++column) {
+                if (!pattern[column]) continue;
+                for (int c = start + ((column - area.left() - start) & 7); c < x; c += 8) row[c] = ink;
+            }
+        }
+    }
+    return true;
 }
 
 void QtDeviceContext::DevSetPixel(IntPoint p, COLORREF colour)
@@ -826,8 +881,7 @@ IntSize QtDeviceContext::DevTextExtent(std::string_view cp932)
 {
     const FontEntry& entry = CurrentFontEntry();
     const int advance = entry.metrics.horizontalAdvance(QString::fromStdU16String(Cp932ToUtf16(cp932)));
-    return {int(std::lround(advance * entry.font.horizontalScale)),
-            entry.ascent + entry.descent};
+    return {int(std::lround(advance * entry.font.horizontalScale)), entry.ascent + entry.descent};
 }
 
 void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)

@@ -133,6 +133,14 @@ private:
     void StrokeFar(const std::vector<FarFigure>& figures);
     // A far closed figure: its fill cut to the target, its outline stroked.
     void PaintFarPolygon(std::vector<PointF> ring);
+    // A polygon filled with a hatched brush straight on an image of 32-bit
+    // pixels (false on any other surface, which Qt fills): Qt fills from a
+    // texture pixel by pixel, some twenty times slower than a solid fill,
+    // and a hatched room fill covers much of a window seen close up. The
+    // pixels Qt's fill covers are found by a solid fill into a mask, and
+    // those of the hatch set in the brush's colour (the others in the
+    // background colour in opaque mode).
+    bool FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule rule, const BrushSpec& brush);
     // Runs draw(QPainter&) with the painter set up for the context's state,
     // under raster operation op; bounds (device units) must contain everything
     // draw touches. singleStroke says that Qt touches each pixel of the figure

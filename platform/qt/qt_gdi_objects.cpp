@@ -86,7 +86,12 @@ Qt::PenStyle GeometricStyle(PenStyle style)
 
 QImage HatchTexture(HatchStyle style, QColor colour, QColor background)
 {
-    QImage texture(8, 8, QImage::Format_ARGB32);
+    // In the formats Qt blends from without converting each pixel: a hatched
+    // room fill covers much of a window seen close up. Every pixel is fully
+    // opaque or fully transparent, the same in any of them.
+    const QImage::Format format =
+        background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    QImage texture(8, 8, format);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x)
             texture.setPixelColor(x, y, HatchPixelSet(style, x, y) ? colour : background);

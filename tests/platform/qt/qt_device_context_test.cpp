@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -360,6 +362,47 @@ TEST(QtDeviceContext, HatchBrushesDifferAndFillGapsOnlyWhenOpaque)
     EXPECT_EQ(CountNot(opaque, qRgb(255, 255, 255), opaque.rect()), 32 * 32);
     EXPECT_EQ(opaque.pixel(5, 3), qRgb(0, 0, 0));
     EXPECT_EQ(opaque.pixel(5, 4), qRgb(255, 0, 0));
+}
+
+// Hatched polygons are filled on an image without Qt's texture fill: the
+// pixels must be those Qt's fill gives, for every style, fill mode,
+// background mode and clip, with polygons crossing themselves and the edges.
+TEST(QtDeviceContext, HatchedPolygonsFillThePixelsQtsTextureFillDoes)
+{
+    std::mt19937 random(31);
+    const auto coordinate = [&](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(random);
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::vector<IntPoint> points(std::size_t(coordinate(3, 9)));
+        for (IntPoint& p : points) p = {coordinate(-40, 240), coordinate(-40, 190)};
+        const BrushSpec brush{BrushStyle::Hatched, RGB(coordinate(0, 255), 0, 200), HatchStyle(i % 6)};
+        const PolyFillMode mode = i % 2 ? PolyFillMode::Winding : PolyFillMode::Alternate;
+        const bool opaque = i % 3 == 0;
+        const bool clipped = i % 4 == 0;
+        const IntRect clip{coordinate(0, 90), coordinate(0, 70), coordinate(100, 200), coordinate(80, 150)};
+
+        QImage image = PatternedImage();
+        QImage expected = image.copy();
+        {
+            QtDeviceContext dc(image);
+            dc.SetBkMode(opaque ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+            dc.SetBkColour(RGB(250, 240, 10));
+            if (clipped) dc.IntersectClipRect(clip);
+            dc.FillPolygonRegion(points, mode, brush);
+        }
+        {
+            QPainter painter(&expected);
+            if (clipped) painter.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQBrush(brush, opaque ? BackgroundMode::Opaque : BackgroundMode::Transparent,
+                                      RGB(250, 240, 10)));
+            QPolygon polygon;
+            for (const IntPoint& p : points) polygon.append(QPoint(p.x, p.y));
+            painter.drawPolygon(polygon, mode == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+        ASSERT_EQ(image, expected) << "polygon " << i;
+    }
 }
 
 TEST(QtDeviceContext, ScrollOriginAndClipPlaceTheDrawing)

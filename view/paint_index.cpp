@@ -1,0 +1,86 @@
+#include "view/paint_index.h"
+
+#include "model/entity_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+void PaintIndex::Update(const EntityList& list, double wallWidth)
+{
+    if (&list != list_ || list.revision() != revision_ || wallWidth != wallWidth_) {
+        wallWidth_ = wallWidth;
+        Rebuild(list);
+        return;
+    }
+    if (list.last() == lastSeen_) return;
+    // Only appended records are new: the one seen last is still in the list.
+    std::vector<const EntityRecord*> fresh;
+    for (const EntityRecord* r = list.last(); r != lastSeen_; r = r->prev) {
+        if (!r) {
+            Rebuild(list);
+            return;
+        }
+        fresh.push_back(r);
+    }
+    for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) Append(**it);
+    lastSeen_ = list.last();
+}
+
+void PaintIndex::Rebuild(const EntityList& list)
+{
+    reaches_.clear();
+    runs_.clear();
+    entities_.clear();
+    for (const EntityRecord* r = list.first(); r; r = r->next) Append(*r);
+    list_ = &list;
+    revision_ = list.revision();
+    lastSeen_ = list.last();
+}
+
+void PaintIndex::Append(const EntityRecord& entity)
+{
+    const PaintReach r = PaintReachOf(entity, wallWidth_);
+    if (entities_.size() % kRun == 0) {
+        runs_.push_back(r);
+    } else {
+        PaintReach& run = runs_.back();
+        run.minX = std::min(run.minX, r.minX);
+        run.minY = std::min(run.minY, r.minY);
+        run.maxX = std::max(run.maxX, r.maxX);
+        run.maxY = std::max(run.maxY, r.maxY);
+        run.pixels = std::max(run.pixels, r.pixels);
+    }
+    reaches_.push_back(r);
+    entities_.push_back(&entity);
+}
+
+std::span<const EntityRecord* const> PaintIndex::MayShow(const PaintWindow& window)
+{
+    // In single precision, the window rounded outwards: the rounding of the
+    // sums below stays far within the window's slack.
+    const auto down = [](double v) {
+        const float f = float(v);
+        return double(f) <= v ? f : std::nextafter(f, -std::numeric_limits<float>::infinity());
+    };
+    const auto up = [](double v) {
+        const float f = float(v);
+        return double(f) >= v ? f : std::nextafter(f, std::numeric_limits<float>::infinity());
+    };
+    const float left = down(window.minX), bottom = down(window.minY);
+    const float right = up(window.maxX), top = up(window.maxY);
+    const float perPixel = up(window.worldPerPixel);
+    const auto meets = [&](const PaintReach& r) {
+        const float margin = r.pixels * perPixel;
+        return r.minX - margin <= right && r.maxX + margin >= left && r.minY - margin <= top &&
+               r.maxY + margin >= bottom;
+    };
+    showing_.clear();
+    for (std::size_t run = 0; run < runs_.size(); ++run) {
+        if (!meets(runs_[run])) continue;
+        const std::size_t end = std::min(entities_.size(), (run + 1) * kRun);
+        for (std::size_t i = run * kRun; i < end; ++i)
+            if (meets(reaches_[i])) showing_.push_back(entities_[i]);
+    }
+    return showing_;
+}
