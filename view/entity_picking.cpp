@@ -191,11 +191,11 @@ EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float
     for (std::size_t i = 0; i < candidates.size();) {
         // An entity turned away by every part of it that the index kept: the
         // walk would pass it over.
-        EntityRecord* entity = candidates[i].entity;
+        const std::uint32_t entry = candidates[i].entry;
         bool mayHit = false;
-        for (; i < candidates.size() && candidates[i].entity == entity; ++i)
+        for (; i < candidates.size() && candidates[i].entry == entry; ++i)
             mayHit = mayHit || MayHit(candidates[i].reach, walk.Cursor(), walk.Tolerance());
-        if (mayHit && walk.Visit(*entity)) break;
+        if (mayHit && walk.Visit(m_pickIndex->Entity(entry))) break;
     }
     return walk.Result(wx, wy);
 }

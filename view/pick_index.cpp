@@ -9,7 +9,7 @@
 namespace {
 
 // The finest cells hold about this many parts where the drawing is.
-constexpr double kPartsPerCell = 8.0;
+constexpr double kPartsPerCell = 16.0;
 constexpr double kSmallestCell = 256.0;
 constexpr double kLargestFinestCell = 1048576.0;
 // Below this many parts any cell size does.
@@ -61,14 +61,69 @@ double FinestCell(std::vector<double>& xs, std::vector<double>& ys)
     return kSmallestCell * std::exp2(std::round(std::log2(side / kSmallestCell)));
 }
 
+// The query's first test compares boxes in four 15-bit lanes of a 64-bit
+// word, all at once: a box's minima, and its maxima taken from kLaneMax, in
+// units of 1/kLaneUnits of its cell's side, from kLaneBias units below and to
+// the left of the cell's corner, rounded outwards by one more unit. A part
+// in a cell lies within a cell's side of it (no part is larger than its
+// cells), so that its lanes lie between 7 and 24585; the query's are kept
+// within 0 and kLaneMax, which changes no comparison with them. The word
+// holds the query's maxima and minima in the same way: the boxes meet when
+// no lane of the part exceeds that of the query.
+constexpr double kLaneUnits = 8192.0;
+constexpr double kLaneBias = 8200.0;
+constexpr double kLaneMax = 32767.0;
+constexpr std::uint64_t kLaneTops = 0x8000800080008000ull;
+
+std::uint64_t Lane(double coordinate, double origin, double unit, bool up)
+{
+    const double units = (coordinate - origin) / unit + kLaneBias;
+    const double rounded = up ? std::ceil(units) + 1.0 : std::floor(units) - 1.0;
+    return std::uint64_t(std::clamp(rounded, 0.0, kLaneMax));
+}
+
+// A box in the lanes of the cell at the column and row: a part's minima and
+// maxima from kLaneMax, or the query's maxima and minima from kLaneMax, each
+// rounded to widen the box.
+std::uint64_t ScanLanes(const PickBox& box, std::int64_t column, std::int64_t row, double cellSize, bool part)
+{
+    const double unit = cellSize / kLaneUnits;
+    const double x = double(column) * cellSize, y = double(row) * cellSize;
+    const auto max = [](std::uint64_t lane) { return std::uint64_t(kLaneMax) - lane; };
+    const std::uint64_t lanes[4] = {
+        part ? Lane(box.minX, x, unit, false) : Lane(box.maxX, x, unit, true),
+        part ? Lane(box.minY, y, unit, false) : Lane(box.maxY, y, unit, true),
+        max(part ? Lane(box.maxX, x, unit, true) : Lane(box.minX, x, unit, false)),
+        max(part ? Lane(box.maxY, y, unit, true) : Lane(box.minY, y, unit, false)),
+    };
+    return lanes[0] | lanes[1] << 16 | lanes[2] << 32 | lanes[3] << 48;
+}
+
+// Whether no lane of the part exceeds that of the query: a lane of the
+// query with its top bit set, less that of the part, keeps it set exactly
+// then, and borrows from no other lane.
+bool LanesMeet(std::uint64_t part, std::uint64_t query)
+{
+    return (((query | kLaneTops) - part) & kLaneTops) == kLaneTops;
+}
+
+// Asks for the cache lines of [begin, end) ahead of their reads.
+template <typename T>
+void Prefetch(const T* begin, const T* end)
+{
+    const char* const last = reinterpret_cast<const char*>(end) - 1;
+    for (const char* p = reinterpret_cast<const char*>(begin); p <= last; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(last);
+}
+
 struct CellRange {
     std::int64_t c0, c1, r0, r1;
 };
 
-CellRange CellsOf(const PickReach& r, double cellSize)
+CellRange CellsOf(const PickReach::Box& b, double cellSize)
 {
-    return {CellNumber(r.minX, cellSize), CellNumber(r.maxX, cellSize), CellNumber(r.minY, cellSize),
-            CellNumber(r.maxY, cellSize)};
+    return {CellNumber(b.minX, cellSize), CellNumber(b.maxX, cellSize), CellNumber(b.minY, cellSize),
+            CellNumber(b.maxY, cellSize)};
 }
 
 template <typename Grid>
@@ -88,15 +143,6 @@ void Extend(Grid& grid, const CellRange& cells)
 }
 
 }  // namespace
-
-// A query in one grid: the box, and the cells it meets.
-struct PickIndex::Cells {
-    PickBox box;
-    Point2 cursor;
-    double tolerance = 0.0;
-    double cellSize = 0.0;
-    std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
-};
 
 void PickIndex::Update(const EntityList& list)
 {
@@ -122,9 +168,10 @@ void PickIndex::Update(const EntityList& list)
 int PickIndex::LevelOf(const PickReach& r) const
 {
     if (r.test == PickReach::Test::Always) return -1;
-    const double size = std::max(double(r.maxX) - r.minX, double(r.maxY) - r.minY);
+    const PickReach::Box& b = r.box;
+    const double size = std::max(double(b.maxX) - b.minX, double(b.maxY) - b.minY);
     const bool nearby =
-        std::max({std::fabs(r.minX), std::fabs(r.minY), std::fabs(r.maxX), std::fabs(r.maxY)}) <= kGridReach;
+        std::max({std::fabs(b.minX), std::fabs(b.minY), std::fabs(b.maxX), std::fabs(b.maxY)}) <= kGridReach;
     if (!nearby) return -1;
     for (int level = 0; level < kLevels; ++level) {
         if (size <= std::ldexp(finestCell_, level)) return level;
@@ -145,8 +192,8 @@ void PickIndex::Rebuild(const EntityList& list)
         for (const PickReach& reach : reaches) {
             parts.push_back({reach, std::uint32_t(entries_.size())});
             if (reach.test == PickReach::Test::Always) continue;
-            xs.push_back((double(reach.minX) + reach.maxX) / 2);
-            ys.push_back((double(reach.minY) + reach.maxY) / 2);
+            xs.push_back((double(reach.box.minX) + reach.box.maxX) / 2);
+            ys.push_back((double(reach.box.minY) + reach.box.maxY) / 2);
         }
         entries_.push_back(r);
     }
@@ -160,7 +207,7 @@ void PickIndex::Rebuild(const EntityList& list)
             everywhere_.push_back(part);
             continue;
         }
-        const CellRange cells = CellsOf(part.reach, std::ldexp(finestCell_, level));
+        const CellRange cells = CellsOf(part.reach.box, std::ldexp(finestCell_, level));
         for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
             for (std::int64_t c = cells.c0; c <= cells.c1; ++c)
                 byLevel[std::size_t(level)].push_back({PackCell(c, row), part});
@@ -178,6 +225,9 @@ void PickIndex::Rebuild(const EntityList& list)
         PackedGrid& grid = packed_[std::size_t(level)];
         for (const auto& [key, part] : placements) {
             Extend(grid, {ColumnOf(key), ColumnOf(key), RowOf(key), RowOf(key)});
+            const PickReach::Box& b = part.reach.box;
+            grid.lanes.push_back(ScanLanes({b.minX, b.minY, b.maxX, b.maxY}, ColumnOf(key), RowOf(key),
+                                           std::ldexp(finestCell_, level), true));
             grid.parts.push_back(part);
         }
         const double columns = double(grid.columnMax - grid.columnMin + 1);
@@ -226,7 +276,7 @@ void PickIndex::Append(EntityRecord& entity)
         if (grid.cells.empty() && packed_[std::size_t(level)].parts.empty()) {
             levelsInUse_.insert(std::upper_bound(levelsInUse_.begin(), levelsInUse_.end(), level), level);
         }
-        const CellRange cells = CellsOf(reach, std::ldexp(finestCell_, level));
+        const CellRange cells = CellsOf(reach.box, std::ldexp(finestCell_, level));
         for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
             for (std::int64_t c = cells.c0; c <= cells.c1; ++c) {
                 const std::uint64_t key = PackCell(c, row);
@@ -243,33 +293,36 @@ void PickIndex::Append(EntityRecord& entity)
     entries_.push_back(&entity);
 }
 
-void PickIndex::Collect(const Placed& part, std::int64_t column, std::int64_t row, const Cells& q)
+bool PickIndex::Takes(const PickReach::Box& b, std::int64_t column, std::int64_t row, const Cells& q)
 {
-    const PickReach& r = part.reach;
-    if (r.minX > q.box.maxX || r.maxX < q.box.minX || r.minY > q.box.maxY || r.maxY < q.box.minY) return;
+    if (b.minX > q.box.maxX || b.maxX < q.box.minX || b.minY > q.box.maxY || b.maxY < q.box.minY)
+        return false;
     // A part in several cells is taken in one of them only: the first cell,
     // in both directions, of those it shares with the query. That is this
     // one when it is the query's first, or else when the part starts in it
     // (cell sizes are powers of two: the products are exact).
-    if (column != q.c0 && double(r.minX) < double(column) * q.cellSize) return;
-    if (row != q.r0 && double(r.minY) < double(row) * q.cellSize) return;
-    if (MayHit(r, q.cursor, q.tolerance)) found_.push_back(part);
+    if (column != q.c0 && double(b.minX) < double(column) * q.cellSize) return false;
+    if (row != q.r0 && double(b.minY) < double(row) * q.cellSize) return false;
+    return true;
 }
 
-void PickIndex::VisitPacked(const PackedGrid& grid, const Cells& q)
+void PickIndex::SpansOf(const PackedGrid& grid, std::uint32_t query)
 {
+    const Cells& q = queries_[query];
     const std::int64_t c0 = std::max(grid.columnMin, q.c0), c1 = std::min(grid.columnMax, q.c1);
     const std::int64_t r0 = std::max(grid.rowMin, q.r0), r1 = std::min(grid.rowMax, q.r1);
     if (c0 > c1 || r0 > r1) return;
-    const auto visit = [&](std::size_t cell, std::int64_t column, std::int64_t row) {
-        for (std::uint32_t i = grid.starts[cell]; i < grid.starts[cell + 1]; ++i)
-            Collect(grid.parts[i], column, row, q);
+    const auto add = [&](std::size_t cell, std::int64_t column, std::int64_t row) {
+        const std::uint32_t begin = grid.starts[cell], end = grid.starts[cell + 1];
+        if (begin < end)
+            spans_.push_back(
+                {&grid, begin, end, column, row, query, ScanLanes(q.box, column, row, q.cellSize, false)});
     };
     if (grid.dense) {
         const std::int64_t columns = grid.columnMax - grid.columnMin + 1;
         for (std::int64_t row = r0; row <= r1; ++row) {
             for (std::int64_t c = c0; c <= c1; ++c)
-                visit(std::size_t((row - grid.rowMin) * columns + (c - grid.columnMin)), c, row);
+                add(std::size_t((row - grid.rowMin) * columns + (c - grid.columnMin)), c, row);
         }
         return;
     }
@@ -277,14 +330,50 @@ void PickIndex::VisitPacked(const PackedGrid& grid, const Cells& q)
     if (double(c1 - c0 + 1) * double(r1 - r0 + 1) > double(grid.keys.size())) {
         for (std::size_t i = 0; i < grid.keys.size(); ++i) {
             const std::int64_t c = ColumnOf(grid.keys[i]), row = RowOf(grid.keys[i]);
-            if (c >= c0 && c <= c1 && row >= r0 && row <= r1) visit(i, c, row);
+            if (c >= c0 && c <= c1 && row >= r0 && row <= r1) add(i, c, row);
         }
         return;
     }
     for (std::int64_t row = r0; row <= r1; ++row) {
         for (std::int64_t c = c0; c <= c1; ++c) {
             const std::uint32_t cell = grid.cellByKey.Find(PackCell(c, row));
-            if (cell != FlatKeyMap::kNone) visit(cell, c, row);
+            if (cell != FlatKeyMap::kNone) add(cell, c, row);
+        }
+    }
+}
+
+void PickIndex::CollectSpans()
+{
+    // Most of the time goes in waiting for memory: each pass fetches ahead
+    // all that the next one reads, so that the reads overlap, and the box
+    // test, which turns most parts away, notes the parts that pass without
+    // a branch, so that the reads need not wait on its outcome either.
+    std::size_t parts = 0;
+    for (const CellSpan& span : spans_) {
+        Prefetch(span.grid->lanes.data() + span.begin, span.grid->lanes.data() + span.end);
+        parts += span.end - span.begin;
+    }
+    if (met_.size() < parts) met_.resize(parts);
+    std::size_t count = 0;
+    for (std::uint32_t s = 0; s < spans_.size(); ++s) {
+        const CellSpan& span = spans_[s];
+        const std::uint64_t* lanes = span.grid->lanes.data();
+        for (std::uint32_t i = span.begin; i < span.end; ++i) {
+            met_[count] = {s, i};
+            count += std::size_t(LanesMeet(lanes[i], span.lanes));
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const Placed* part = &spans_[met_[k].span].grid->parts[met_[k].part];
+        Prefetch(part, part + 1);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const CellSpan& span = spans_[met_[k].span];
+        const Cells& q = queries_[span.query];
+        const Placed& part = span.grid->parts[met_[k].part];
+        if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance)) {
+            found_.push_back(part);
+            __builtin_prefetch(&entries_[part.entry]);
         }
     }
 }
@@ -296,7 +385,10 @@ void PickIndex::VisitGrowing(const GrowingGrid& grid, const Cells& q)
     const std::int64_t r0 = std::max(grid.rowMin, q.r0), r1 = std::min(grid.rowMax, q.r1);
     if (c0 > c1 || r0 > r1) return;
     const auto visit = [&](const std::vector<Placed>& cell, std::int64_t column, std::int64_t row) {
-        for (const Placed& part : cell) Collect(part, column, row, q);
+        for (const Placed& part : cell) {
+            if (Takes(part.reach.box, column, row, q) && MayHit(part.reach, q.cursor, q.tolerance))
+                found_.push_back(part);
+        }
     };
     if (double(c1 - c0 + 1) * double(r1 - r0 + 1) > double(grid.cells.size())) {
         for (std::size_t i = 0; i < grid.cells.size(); ++i) {
@@ -326,6 +418,8 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
              std::min(cursor.x + tolerance, kGridReach), std::min(cursor.y + tolerance, kGridReach)};
     q.cursor = cursor;
     q.tolerance = tolerance;
+    queries_.clear();
+    spans_.clear();
     if (q.box.minX <= q.box.maxX && q.box.minY <= q.box.maxY) {
         for (const int level : levelsInUse_) {
             q.cellSize = std::ldexp(finestCell_, level);
@@ -333,13 +427,20 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
             q.c1 = CellNumber(q.box.maxX, q.cellSize);
             q.r0 = CellNumber(q.box.minY, q.cellSize);
             q.r1 = CellNumber(q.box.maxY, q.cellSize);
-            VisitPacked(packed_[std::size_t(level)], q);
+            queries_.push_back(q);
+            SpansOf(packed_[std::size_t(level)], std::uint32_t(queries_.size() - 1));
             VisitGrowing(growing_[std::size_t(level)], q);
         }
     }
+    CollectSpans();
     std::sort(found_.begin(), found_.end(),
               [](const Placed& a, const Placed& b) { return a.entry < b.entry; });
-    answer_.clear();
-    for (const Placed& part : found_) answer_.push_back({entries_[part.entry], part.reach});
-    return answer_;
+    // The pick reads the records of those it does not turn away, a kind,
+    // a state and the first values, which are in these two cache lines.
+    for (const Placed& part : found_) {
+        const EntityRecord* record = entries_[part.entry];
+        Prefetch(&record->kind, &record->kind + 1);
+        Prefetch(&record->values, &record->values + 1);
+    }
+    return found_;
 }
