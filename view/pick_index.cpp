@@ -17,6 +17,10 @@ constexpr std::size_t kFewParts = 64;
 // Parts appended since the index was built, beyond half of those it was
 // built with and this many more, make it build anew.
 constexpr std::size_t kGrowthSlack = 4096;
+// A first, nearer look of the pick meets this many parts where the drawing
+// is, and is taken when it is at most this share of the pick's tolerance.
+constexpr double kNearerLookParts = 2.0;
+constexpr double kNearerLookShare = 0.6;
 // Cell numbers fit in 32 bits up to this far from the origin.
 constexpr double kGridReach = 2.0e11;
 
@@ -48,16 +52,24 @@ double Quantile(std::vector<double>& values, double fraction)
     return *at;
 }
 
-// The finest cell: a power of two (the smallest cell is one) holding about
-// kPartsPerCell of the parts in the box of the middle 90 % of their centres.
-// Cells of powers of two make the cell arithmetic below exact.
-double FinestCell(std::vector<double>& xs, std::vector<double>& ys)
+// The parts for each unit of area in the box of the middle 90 % of their
+// centres; 0 for a few parts.
+double PartsPerArea(std::vector<double>& xs, std::vector<double>& ys)
 {
-    if (xs.size() < kFewParts) return 4.0 * kSmallestCell;
+    if (xs.size() < kFewParts) return 0.0;
     const double width = std::max(1.0, Quantile(xs, 0.95) - Quantile(xs, 0.05));
     const double height = std::max(1.0, Quantile(ys, 0.95) - Quantile(ys, 0.05));
-    const double density = 0.81 * double(xs.size()) / (width * height);
-    const double side = std::clamp(std::sqrt(kPartsPerCell / density), kSmallestCell, kLargestFinestCell);
+    return 0.81 * double(xs.size()) / (width * height);
+}
+
+// The finest cell: a power of two (the smallest cell is one) holding about
+// kPartsPerCell parts at that density. Cells of powers of two make the cell
+// arithmetic below exact.
+double FinestCell(double partsPerArea)
+{
+    if (partsPerArea <= 0.0) return 4.0 * kSmallestCell;
+    const double side =
+        std::clamp(std::sqrt(kPartsPerCell / partsPerArea), kSmallestCell, kLargestFinestCell);
     return kSmallestCell * std::exp2(std::round(std::log2(side / kSmallestCell)));
 }
 
@@ -181,7 +193,7 @@ int PickIndex::LevelOf(const PickReach& r) const
 
 void PickIndex::Rebuild(const EntityList& list)
 {
-    entries_.clear();
+    nextEntry_ = 0;
     everywhere_.clear();
     std::vector<Placed> parts;
     std::vector<PickReach> reaches;
@@ -190,14 +202,15 @@ void PickIndex::Rebuild(const EntityList& list)
         PickReachesOf(*r, reaches);
         if (reaches.empty()) continue;
         for (const PickReach& reach : reaches) {
-            parts.push_back({reach, std::uint32_t(entries_.size())});
+            parts.push_back({r, reach, nextEntry_});
             if (reach.test == PickReach::Test::Always) continue;
             xs.push_back((double(reach.box.minX) + reach.box.maxX) / 2);
             ys.push_back((double(reach.box.minY) + reach.box.maxY) / 2);
         }
-        entries_.push_back(r);
+        ++nextEntry_;
     }
-    finestCell_ = FinestCell(xs, ys);
+    partsPerArea_ = PartsPerArea(xs, ys);
+    finestCell_ = FinestCell(partsPerArea_);
 
     // Each part in each cell it lies in, by grid and cell key.
     std::vector<std::vector<std::pair<std::uint64_t, Placed>>> byLevel(kLevels);
@@ -265,7 +278,7 @@ void PickIndex::Append(EntityRecord& entity)
     PickReachesOf(entity, reaches);
     if (reaches.empty()) return;
     for (const PickReach& reach : reaches) {
-        const Placed part{reach, std::uint32_t(entries_.size())};
+        const Placed part{&entity, reach, nextEntry_};
         ++grownParts_;
         const int level = LevelOf(reach);
         if (level < 0) {
@@ -290,7 +303,7 @@ void PickIndex::Append(EntityRecord& entity)
         }
         Extend(grid, cells);
     }
-    entries_.push_back(&entity);
+    ++nextEntry_;
 }
 
 bool PickIndex::Takes(const PickReach::Box& b, std::int64_t column, std::int64_t row, const Cells& q)
@@ -373,7 +386,6 @@ void PickIndex::CollectSpans()
         const Placed& part = span.grid->parts[met_[k].part];
         if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance)) {
             found_.push_back(part);
-            __builtin_prefetch(&entries_[part.entry]);
         }
     }
 }
@@ -403,6 +415,13 @@ void PickIndex::VisitGrowing(const GrowingGrid& grid, const Cells& q)
             if (cell != FlatKeyMap::kNone) visit(grid.cells[cell], c, row);
         }
     }
+}
+
+double PickIndex::NearerTolerance(double tolerance) const
+{
+    // The square of twice the tolerance holds kNearerLookParts parts.
+    const double nearer = partsPerArea_ > 0.0 ? std::sqrt(kNearerLookParts / partsPerArea_) / 2 : 0.0;
+    return nearer < kNearerLookShare * tolerance ? nearer : 0.0;
 }
 
 std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double tolerance)
@@ -438,9 +457,8 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
     // The pick reads the records of those it does not turn away, a kind,
     // a state and the first values, which are in these two cache lines.
     for (const Placed& part : found_) {
-        const EntityRecord* record = entries_[part.entry];
-        Prefetch(&record->kind, &record->kind + 1);
-        Prefetch(&record->values, &record->values + 1);
+        Prefetch(&part.entity->kind, &part.entity->kind + 1);
+        Prefetch(&part.entity->values, &part.entity->values + 1);
     }
     return found_;
 }

@@ -28,9 +28,10 @@
 
 class EntityList;
 
-// A part of an entity proposed to the pick: what the index keeps of it, and
-// the entity's number in list order (PickIndex::Entity).
+// A part of an entity proposed to the pick: what the index keeps of it, the
+// entity, and its number in list order.
 struct PickCandidate {
+    EntityRecord* entity = nullptr;
     PickReach reach;
     std::uint32_t entry = 0;
 };
@@ -44,8 +45,10 @@ public:
     // looks at, in list order; the parts of one entity follow each other.
     // Valid until the next call.
     std::span<const PickCandidate> Candidates(Point2 cursor, double tolerance);
-    // The entity of that number.
-    EntityRecord& Entity(std::uint32_t entry) const { return *entries_[entry]; }
+    // The tolerance of a first, nearer look for a pick with that tolerance:
+    // half of it where the drawing is dense enough for that look to meet a
+    // few parts, else 0 (none worth it).
+    double NearerTolerance(double tolerance) const;
 
 private:
     using Placed = PickCandidate;
@@ -102,8 +105,9 @@ private:
     std::size_t grownParts_ = 0;
 
     double finestCell_ = 0.0;
-    // The entities indexed, in list order: an entity's number is its place.
-    std::vector<EntityRecord*> entries_;
+    double partsPerArea_ = 0.0;  // where the drawing is
+    // The number of the next entity indexed: entities are numbered in list order.
+    std::uint32_t nextEntry_ = 0;
     std::vector<PackedGrid> packed_;
     std::vector<GrowingGrid> growing_;
     std::vector<int> levelsInUse_;
