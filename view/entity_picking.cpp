@@ -82,7 +82,7 @@ PickWalk::PickWalk(const ViewState& view, int filter, WorldPoint cursor)
 void PickWalk::Offer(EntityRecord& entity, double dx, double dy, Point2 nearest)
 {
     const double d = std::max(dx, dy);
-    // Every candidate passes a tolerance that is not a number.
+    // A tolerance that is not a finite number lets every later candidate pass.
     if (!std::isfinite(d)) orderDependent_ = true;
     tolerance_ = d;
     if (d < bestDistance_) {

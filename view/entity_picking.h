@@ -48,11 +48,11 @@ public:
     // Whether the walk so far, over the entities that a pick with the
     // smaller tolerance given may hit (and those it looks at whatever the
     // tolerance), decides as the walk over the whole list would. Without
-    // images under the cursor and the module record's grid (which act by
-    // the tolerance they meet) the whole walk's pick is the first entity
-    // in list order of the least distance, or what ended it, which is
-    // found by this walk too when it ended or its pick lies within the
-    // smaller tolerance.
+    // images under the cursor, the module record's grid (which act by the
+    // tolerance they meet) and distances that are not numbers, the whole
+    // walk's pick is the first entity in list order of the least distance,
+    // or the text, fill or hatching that ended it; this walk finds it too
+    // when it ended or its pick lies within the smaller tolerance.
     bool DecidedWithin(double tolerance) const;
     // The entity picked and the point found on it; null and (0, 0) when none.
     EntityRecord* Result(float& wx, float& wy) const;

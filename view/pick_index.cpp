@@ -384,9 +384,8 @@ void PickIndex::CollectSpans()
         const CellSpan& span = spans_[met_[k].span];
         const Cells& q = queries_[span.query];
         const Placed& part = span.grid->parts[met_[k].part];
-        if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance)) {
+        if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance))
             found_.push_back(part);
-        }
     }
 }
 

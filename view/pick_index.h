@@ -46,8 +46,8 @@ public:
     // Valid until the next call.
     std::span<const PickCandidate> Candidates(Point2 cursor, double tolerance);
     // The tolerance of a first, nearer look for a pick with that tolerance:
-    // half of it where the drawing is dense enough for that look to meet a
-    // few parts, else 0 (none worth it).
+    // one within which the drawing's density puts a couple of parts, when
+    // it is well under the pick's; else 0 (no look worth taking).
     double NearerTolerance(double tolerance) const;
 
 private:

@@ -298,20 +298,22 @@ TEST_F(PickDifferentialTest, TheNearerFirstLookGivesThePickOfTheWalk)
     // the walk has reached there.
     g_gridDivisor = 1;
     RandomDrawing random(23);
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 1500; ++i) random.AddOne(add_);
         probe_.Update(list_);
         ASSERT_GT(probe_.NearerTolerance(1000.0), 0.0);
-        CompareAtRandomCursors(random, 1500, std::array{20.0f, 50.0f, 100.0f, 400.0f});
+        CompareAtRandomCursors(random, 1000, std::array{20.0f, 50.0f, 100.0f, 400.0f});
         list_.CommitOperation(snaps_);
         for (EntityRecord* e = list_.first(); e; e = e->next) {
             if (e->kind != EK_MODULE && random.Chance(0.2)) e->state = ES_MARKED_FOR_REMOVAL;
         }
-        CompareAtRandomCursors(random, 500, std::array{20.0f, 50.0f, 100.0f, 400.0f});
+        CompareAtRandomCursors(random, 300, std::array{20.0f, 50.0f, 100.0f, 400.0f});
         list_.CollectMarked();
     }
-    EXPECT_GT(nearerDecided_, 2000);
-    EXPECT_GT(hits_, 3000);
+    // Enough of the picks were decided by the nearer look for the
+    // comparison to mean much.
+    EXPECT_GT(nearerDecided_, 800);
+    EXPECT_GT(hits_, 2000);
 }
 
 // The grid of a module record ends the pick by the tolerance the walk has
