@@ -42,6 +42,20 @@ constexpr double kStartDistanceUnits = 1000.0;
 // An image under the cursor becomes the pick at this much under the tolerance.
 constexpr double kImageMargin = 0.1;
 
+// The walk over the entities of the candidates, in list order.
+void WalkOver(PickWalk& walk, std::span<const PickCandidate> candidates)
+{
+    for (std::size_t i = 0; i < candidates.size();) {
+        // An entity turned away by every part of it that the index kept: the
+        // walk would pass it over.
+        EntityRecord* entity = candidates[i].entity;
+        bool mayHit = false;
+        for (; i < candidates.size() && candidates[i].entity == entity; ++i)
+            mayHit = mayHit || MayHit(candidates[i].reach, walk.Cursor(), walk.Tolerance());
+        if (mayHit && walk.Visit(*entity)) return;
+    }
+}
+
 }  // namespace
 
 bool PickFilterAdmits(int filter, std::int16_t kind)
@@ -68,6 +82,8 @@ PickWalk::PickWalk(const ViewState& view, int filter, WorldPoint cursor)
 void PickWalk::Offer(EntityRecord& entity, double dx, double dy, Point2 nearest)
 {
     const double d = std::max(dx, dy);
+    // A tolerance that is not a finite number lets every later candidate pass.
+    if (!std::isfinite(d)) orderDependent_ = true;
     tolerance_ = d;
     if (d < bestDistance_) {
         best_ = &entity;
@@ -101,6 +117,7 @@ bool PickWalk::Visit(EntityRecord& entity)
             if (view_.m_gridOn == 0 || g_gridDivisor <= 0) return false;
             const float step = g_moduleSize / float(g_gridDivisor);
             if (!(step > 0.0f)) return false;
+            orderDependent_ = true;
             const Point2 grid{RoundToGrid(float(cursor_.x), step), RoundToGrid(float(cursor_.y), step)};
             if (std::fabs(cursor_.x - grid.x) < tolerance_ && std::fabs(cursor_.y - grid.y) < tolerance_)
                 return end(grid);
@@ -117,6 +134,7 @@ bool PickWalk::Visit(EntityRecord& entity)
             if (entity.values.size() < 4) return false;
             const float* v = entity.values.data();
             if (cursor_.x >= v[0] && cursor_.x <= v[2] && cursor_.y >= v[1] && cursor_.y <= v[3]) {
+                orderDependent_ = true;
                 tolerance_ -= kImageMargin;
                 best_ = &entity;
                 bestDistance_ = tolerance_;
@@ -169,6 +187,11 @@ bool PickWalk::Visit(EntityRecord& entity)
     return false;
 }
 
+bool PickWalk::DecidedWithin(double tolerance) const
+{
+    return !orderDependent_ && (ended_ || (best_ && tolerance_ <= tolerance));
+}
+
 EntityRecord* PickWalk::Result(float& wx, float& wy) const
 {
     wx = wy = 0.0f;
@@ -183,20 +206,18 @@ EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float
     wx = wy = 0.0f;
     if (filter == kPickNothing || !m_drawing) return nullptr;
     const WorldPoint cursor = LogicalToWorld(lx, ly);
-    PickWalk walk(*this, filter, cursor);
     if (!m_pickIndex) m_pickIndex = std::make_shared<PickIndex>();
     m_pickIndex->Update(*m_drawing);
-    const std::span<const PickCandidate> candidates =
-        m_pickIndex->Candidates(walk.Cursor(), walk.InitialTolerance());
-    for (std::size_t i = 0; i < candidates.size();) {
-        // An entity turned away by every part of it that the index kept: the
-        // walk would pass it over.
-        EntityRecord* entity = candidates[i].entity;
-        bool mayHit = false;
-        for (; i < candidates.size() && candidates[i].entity == entity; ++i)
-            mayHit = mayHit || MayHit(candidates[i].reach, walk.Cursor(), walk.Tolerance());
-        if (mayHit && walk.Visit(*entity)) break;
+    // Where the drawing is dense for the tolerance, the entities within a
+    // smaller one mostly decide the pick: a walk over them alone, which
+    // reads far fewer, gives the answer when it can tell that it does.
+    PickWalk nearer(*this, filter, cursor);
+    if (const double within = m_pickIndex->NearerTolerance(nearer.InitialTolerance()); within > 0.0) {
+        WalkOver(nearer, m_pickIndex->Candidates(nearer.Cursor(), within));
+        if (nearer.DecidedWithin(within)) return nearer.Result(wx, wy);
     }
+    PickWalk walk(*this, filter, cursor);
+    WalkOver(walk, m_pickIndex->Candidates(walk.Cursor(), walk.InitialTolerance()));
     return walk.Result(wx, wy);
 }
 

@@ -45,6 +45,15 @@ public:
     // Visits the next entity in list order; true when the pick ends with it.
     // Kinds without a test of the pick are passed over.
     bool Visit(EntityRecord& entity);
+    // Whether the walk so far, over the entities that a pick with the
+    // smaller tolerance given may hit (and those it looks at whatever the
+    // tolerance), decides as the walk over the whole list would. Without
+    // images under the cursor, the module record's grid (which act by the
+    // tolerance they meet) and distances that are not numbers, the whole
+    // walk's pick is the first entity in list order of the least distance,
+    // or the text, fill or hatching that ended it; this walk finds it too
+    // when it ended or its pick lies within the smaller tolerance.
+    bool DecidedWithin(double tolerance) const;
     // The entity picked and the point found on it; null and (0, 0) when none.
     EntityRecord* Result(float& wx, float& wy) const;
 
@@ -60,6 +69,9 @@ private:
     EntityRecord* best_ = nullptr;
     Point2 bestPoint_;
     bool ended_ = false;
+    // An image, the grid or a distance that is not a number met: the pick
+    // depends on the tolerance at the place of each in the list.
+    bool orderDependent_ = false;
 };
 
 // The first room (110, 111) in list order on the view's current floor and

@@ -9,7 +9,7 @@
 namespace {
 
 // The finest cells hold about this many parts where the drawing is.
-constexpr double kPartsPerCell = 8.0;
+constexpr double kPartsPerCell = 16.0;
 constexpr double kSmallestCell = 256.0;
 constexpr double kLargestFinestCell = 1048576.0;
 // Below this many parts any cell size does.
@@ -17,6 +17,10 @@ constexpr std::size_t kFewParts = 64;
 // Parts appended since the index was built, beyond half of those it was
 // built with and this many more, make it build anew.
 constexpr std::size_t kGrowthSlack = 4096;
+// A first, nearer look of the pick meets this many parts where the drawing
+// is, and is taken when it is at most this share of the pick's tolerance.
+constexpr double kNearerLookParts = 2.0;
+constexpr double kNearerLookShare = 0.6;
 // Cell numbers fit in 32 bits up to this far from the origin.
 constexpr double kGridReach = 2.0e11;
 
@@ -48,27 +52,90 @@ double Quantile(std::vector<double>& values, double fraction)
     return *at;
 }
 
-// The finest cell: a power of two (the smallest cell is one) holding about
-// kPartsPerCell of the parts in the box of the middle 90 % of their centres.
-// Cells of powers of two make the cell arithmetic below exact.
-double FinestCell(std::vector<double>& xs, std::vector<double>& ys)
+// The parts for each unit of area in the box of the middle 90 % of their
+// centres; 0 for a few parts.
+double PartsPerArea(std::vector<double>& xs, std::vector<double>& ys)
 {
-    if (xs.size() < kFewParts) return 4.0 * kSmallestCell;
+    if (xs.size() < kFewParts) return 0.0;
     const double width = std::max(1.0, Quantile(xs, 0.95) - Quantile(xs, 0.05));
     const double height = std::max(1.0, Quantile(ys, 0.95) - Quantile(ys, 0.05));
-    const double density = 0.81 * double(xs.size()) / (width * height);
-    const double side = std::clamp(std::sqrt(kPartsPerCell / density), kSmallestCell, kLargestFinestCell);
+    return 0.81 * double(xs.size()) / (width * height);
+}
+
+// The finest cell: a power of two (the smallest cell is one) holding about
+// kPartsPerCell parts at that density. Cells of powers of two make the cell
+// arithmetic below exact.
+double FinestCell(double partsPerArea)
+{
+    if (partsPerArea <= 0.0) return 4.0 * kSmallestCell;
+    const double side =
+        std::clamp(std::sqrt(kPartsPerCell / partsPerArea), kSmallestCell, kLargestFinestCell);
     return kSmallestCell * std::exp2(std::round(std::log2(side / kSmallestCell)));
+}
+
+// The query's first test compares boxes in four 15-bit lanes of a 64-bit
+// word, all at once: a box's minima, and its maxima taken from kLaneMax, in
+// units of 1/kLaneUnits of its cell's side, from kLaneBias units below and to
+// the left of the cell's corner, rounded outwards by one more unit. A part
+// in a cell lies within a cell's side of it (no part is larger than its
+// cells), so that its lanes lie between 7 and 24585; the query's are kept
+// within 0 and kLaneMax, which changes no comparison with them. The word
+// holds the query's maxima and minima in the same way: the boxes meet when
+// no lane of the part exceeds that of the query.
+constexpr double kLaneUnits = 8192.0;
+constexpr double kLaneBias = 8200.0;
+constexpr double kLaneMax = 32767.0;
+constexpr std::uint64_t kLaneTops = 0x8000800080008000ull;
+
+std::uint64_t Lane(double coordinate, double origin, double unit, bool up)
+{
+    const double units = (coordinate - origin) / unit + kLaneBias;
+    const double rounded = up ? std::ceil(units) + 1.0 : std::floor(units) - 1.0;
+    return std::uint64_t(std::clamp(rounded, 0.0, kLaneMax));
+}
+
+// A box in the lanes of the cell at the column and row: a part's minima and
+// maxima from kLaneMax, or the query's maxima and minima from kLaneMax, each
+// rounded to widen the box.
+std::uint64_t ScanLanes(const PickBox& box, std::int64_t column, std::int64_t row, double cellSize, bool part)
+{
+    const double unit = cellSize / kLaneUnits;
+    const double x = double(column) * cellSize, y = double(row) * cellSize;
+    const auto max = [](std::uint64_t lane) { return std::uint64_t(kLaneMax) - lane; };
+    const std::uint64_t lanes[4] = {
+        part ? Lane(box.minX, x, unit, false) : Lane(box.maxX, x, unit, true),
+        part ? Lane(box.minY, y, unit, false) : Lane(box.maxY, y, unit, true),
+        max(part ? Lane(box.maxX, x, unit, true) : Lane(box.minX, x, unit, false)),
+        max(part ? Lane(box.maxY, y, unit, true) : Lane(box.minY, y, unit, false)),
+    };
+    return lanes[0] | lanes[1] << 16 | lanes[2] << 32 | lanes[3] << 48;
+}
+
+// Whether no lane of the part exceeds that of the query: a lane of the
+// query with its top bit set, less that of the part, keeps it set exactly
+// then, and borrows from no other lane.
+bool LanesMeet(std::uint64_t part, std::uint64_t query)
+{
+    return (((query | kLaneTops) - part) & kLaneTops) == kLaneTops;
+}
+
+// Asks for the cache lines of [begin, end) ahead of their reads.
+template <typename T>
+void Prefetch(const T* begin, const T* end)
+{
+    const char* const last = reinterpret_cast<const char*>(end) - 1;
+    for (const char* p = reinterpret_cast<const char*>(begin); p <= last; p += 64) __builtin_prefetch(p);
+    __builtin_prefetch(last);
 }
 
 struct CellRange {
     std::int64_t c0, c1, r0, r1;
 };
 
-CellRange CellsOf(const PickReach& r, double cellSize)
+CellRange CellsOf(const PickReach::Box& b, double cellSize)
 {
-    return {CellNumber(r.minX, cellSize), CellNumber(r.maxX, cellSize), CellNumber(r.minY, cellSize),
-            CellNumber(r.maxY, cellSize)};
+    return {CellNumber(b.minX, cellSize), CellNumber(b.maxX, cellSize), CellNumber(b.minY, cellSize),
+            CellNumber(b.maxY, cellSize)};
 }
 
 template <typename Grid>
@@ -88,15 +155,6 @@ void Extend(Grid& grid, const CellRange& cells)
 }
 
 }  // namespace
-
-// A query in one grid: the box, and the cells it meets.
-struct PickIndex::Cells {
-    PickBox box;
-    Point2 cursor;
-    double tolerance = 0.0;
-    double cellSize = 0.0;
-    std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
-};
 
 void PickIndex::Update(const EntityList& list)
 {
@@ -122,9 +180,10 @@ void PickIndex::Update(const EntityList& list)
 int PickIndex::LevelOf(const PickReach& r) const
 {
     if (r.test == PickReach::Test::Always) return -1;
-    const double size = std::max(double(r.maxX) - r.minX, double(r.maxY) - r.minY);
+    const PickReach::Box& b = r.box;
+    const double size = std::max(double(b.maxX) - b.minX, double(b.maxY) - b.minY);
     const bool nearby =
-        std::max({std::fabs(r.minX), std::fabs(r.minY), std::fabs(r.maxX), std::fabs(r.maxY)}) <= kGridReach;
+        std::max({std::fabs(b.minX), std::fabs(b.minY), std::fabs(b.maxX), std::fabs(b.maxY)}) <= kGridReach;
     if (!nearby) return -1;
     for (int level = 0; level < kLevels; ++level) {
         if (size <= std::ldexp(finestCell_, level)) return level;
@@ -134,7 +193,7 @@ int PickIndex::LevelOf(const PickReach& r) const
 
 void PickIndex::Rebuild(const EntityList& list)
 {
-    entries_.clear();
+    nextEntry_ = 0;
     everywhere_.clear();
     std::vector<Placed> parts;
     std::vector<PickReach> reaches;
@@ -143,14 +202,15 @@ void PickIndex::Rebuild(const EntityList& list)
         PickReachesOf(*r, reaches);
         if (reaches.empty()) continue;
         for (const PickReach& reach : reaches) {
-            parts.push_back({reach, std::uint32_t(entries_.size())});
+            parts.push_back({r, reach, nextEntry_});
             if (reach.test == PickReach::Test::Always) continue;
-            xs.push_back((double(reach.minX) + reach.maxX) / 2);
-            ys.push_back((double(reach.minY) + reach.maxY) / 2);
+            xs.push_back((double(reach.box.minX) + reach.box.maxX) / 2);
+            ys.push_back((double(reach.box.minY) + reach.box.maxY) / 2);
         }
-        entries_.push_back(r);
+        ++nextEntry_;
     }
-    finestCell_ = FinestCell(xs, ys);
+    partsPerArea_ = PartsPerArea(xs, ys);
+    finestCell_ = FinestCell(partsPerArea_);
 
     // Each part in each cell it lies in, by grid and cell key.
     std::vector<std::vector<std::pair<std::uint64_t, Placed>>> byLevel(kLevels);
@@ -160,7 +220,7 @@ void PickIndex::Rebuild(const EntityList& list)
             everywhere_.push_back(part);
             continue;
         }
-        const CellRange cells = CellsOf(part.reach, std::ldexp(finestCell_, level));
+        const CellRange cells = CellsOf(part.reach.box, std::ldexp(finestCell_, level));
         for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
             for (std::int64_t c = cells.c0; c <= cells.c1; ++c)
                 byLevel[std::size_t(level)].push_back({PackCell(c, row), part});
@@ -178,6 +238,9 @@ void PickIndex::Rebuild(const EntityList& list)
         PackedGrid& grid = packed_[std::size_t(level)];
         for (const auto& [key, part] : placements) {
             Extend(grid, {ColumnOf(key), ColumnOf(key), RowOf(key), RowOf(key)});
+            const PickReach::Box& b = part.reach.box;
+            grid.lanes.push_back(ScanLanes({b.minX, b.minY, b.maxX, b.maxY}, ColumnOf(key), RowOf(key),
+                                           std::ldexp(finestCell_, level), true));
             grid.parts.push_back(part);
         }
         const double columns = double(grid.columnMax - grid.columnMin + 1);
@@ -215,7 +278,7 @@ void PickIndex::Append(EntityRecord& entity)
     PickReachesOf(entity, reaches);
     if (reaches.empty()) return;
     for (const PickReach& reach : reaches) {
-        const Placed part{reach, std::uint32_t(entries_.size())};
+        const Placed part{&entity, reach, nextEntry_};
         ++grownParts_;
         const int level = LevelOf(reach);
         if (level < 0) {
@@ -226,7 +289,7 @@ void PickIndex::Append(EntityRecord& entity)
         if (grid.cells.empty() && packed_[std::size_t(level)].parts.empty()) {
             levelsInUse_.insert(std::upper_bound(levelsInUse_.begin(), levelsInUse_.end(), level), level);
         }
-        const CellRange cells = CellsOf(reach, std::ldexp(finestCell_, level));
+        const CellRange cells = CellsOf(reach.box, std::ldexp(finestCell_, level));
         for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
             for (std::int64_t c = cells.c0; c <= cells.c1; ++c) {
                 const std::uint64_t key = PackCell(c, row);
@@ -240,36 +303,39 @@ void PickIndex::Append(EntityRecord& entity)
         }
         Extend(grid, cells);
     }
-    entries_.push_back(&entity);
+    ++nextEntry_;
 }
 
-void PickIndex::Collect(const Placed& part, std::int64_t column, std::int64_t row, const Cells& q)
+bool PickIndex::Takes(const PickReach::Box& b, std::int64_t column, std::int64_t row, const Cells& q)
 {
-    const PickReach& r = part.reach;
-    if (r.minX > q.box.maxX || r.maxX < q.box.minX || r.minY > q.box.maxY || r.maxY < q.box.minY) return;
+    if (b.minX > q.box.maxX || b.maxX < q.box.minX || b.minY > q.box.maxY || b.maxY < q.box.minY)
+        return false;
     // A part in several cells is taken in one of them only: the first cell,
     // in both directions, of those it shares with the query. That is this
     // one when it is the query's first, or else when the part starts in it
     // (cell sizes are powers of two: the products are exact).
-    if (column != q.c0 && double(r.minX) < double(column) * q.cellSize) return;
-    if (row != q.r0 && double(r.minY) < double(row) * q.cellSize) return;
-    if (MayHit(r, q.cursor, q.tolerance)) found_.push_back(part);
+    if (column != q.c0 && double(b.minX) < double(column) * q.cellSize) return false;
+    if (row != q.r0 && double(b.minY) < double(row) * q.cellSize) return false;
+    return true;
 }
 
-void PickIndex::VisitPacked(const PackedGrid& grid, const Cells& q)
+void PickIndex::SpansOf(const PackedGrid& grid, std::uint32_t query)
 {
+    const Cells& q = queries_[query];
     const std::int64_t c0 = std::max(grid.columnMin, q.c0), c1 = std::min(grid.columnMax, q.c1);
     const std::int64_t r0 = std::max(grid.rowMin, q.r0), r1 = std::min(grid.rowMax, q.r1);
     if (c0 > c1 || r0 > r1) return;
-    const auto visit = [&](std::size_t cell, std::int64_t column, std::int64_t row) {
-        for (std::uint32_t i = grid.starts[cell]; i < grid.starts[cell + 1]; ++i)
-            Collect(grid.parts[i], column, row, q);
+    const auto add = [&](std::size_t cell, std::int64_t column, std::int64_t row) {
+        const std::uint32_t begin = grid.starts[cell], end = grid.starts[cell + 1];
+        if (begin < end)
+            spans_.push_back(
+                {&grid, begin, end, column, row, query, ScanLanes(q.box, column, row, q.cellSize, false)});
     };
     if (grid.dense) {
         const std::int64_t columns = grid.columnMax - grid.columnMin + 1;
         for (std::int64_t row = r0; row <= r1; ++row) {
             for (std::int64_t c = c0; c <= c1; ++c)
-                visit(std::size_t((row - grid.rowMin) * columns + (c - grid.columnMin)), c, row);
+                add(std::size_t((row - grid.rowMin) * columns + (c - grid.columnMin)), c, row);
         }
         return;
     }
@@ -277,15 +343,49 @@ void PickIndex::VisitPacked(const PackedGrid& grid, const Cells& q)
     if (double(c1 - c0 + 1) * double(r1 - r0 + 1) > double(grid.keys.size())) {
         for (std::size_t i = 0; i < grid.keys.size(); ++i) {
             const std::int64_t c = ColumnOf(grid.keys[i]), row = RowOf(grid.keys[i]);
-            if (c >= c0 && c <= c1 && row >= r0 && row <= r1) visit(i, c, row);
+            if (c >= c0 && c <= c1 && row >= r0 && row <= r1) add(i, c, row);
         }
         return;
     }
     for (std::int64_t row = r0; row <= r1; ++row) {
         for (std::int64_t c = c0; c <= c1; ++c) {
             const std::uint32_t cell = grid.cellByKey.Find(PackCell(c, row));
-            if (cell != FlatKeyMap::kNone) visit(cell, c, row);
+            if (cell != FlatKeyMap::kNone) add(cell, c, row);
         }
+    }
+}
+
+void PickIndex::CollectSpans()
+{
+    // Most of the time goes in waiting for memory: each pass fetches ahead
+    // all that the next one reads, so that the reads overlap, and the box
+    // test, which turns most parts away, notes the parts that pass without
+    // a branch, so that the reads need not wait on its outcome either.
+    std::size_t parts = 0;
+    for (const CellSpan& span : spans_) {
+        Prefetch(span.grid->lanes.data() + span.begin, span.grid->lanes.data() + span.end);
+        parts += span.end - span.begin;
+    }
+    if (met_.size() < parts) met_.resize(parts);
+    std::size_t count = 0;
+    for (std::uint32_t s = 0; s < spans_.size(); ++s) {
+        const CellSpan& span = spans_[s];
+        const std::uint64_t* lanes = span.grid->lanes.data();
+        for (std::uint32_t i = span.begin; i < span.end; ++i) {
+            met_[count] = {s, i};
+            count += std::size_t(LanesMeet(lanes[i], span.lanes));
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const Placed* part = &spans_[met_[k].span].grid->parts[met_[k].part];
+        Prefetch(part, part + 1);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const CellSpan& span = spans_[met_[k].span];
+        const Cells& q = queries_[span.query];
+        const Placed& part = span.grid->parts[met_[k].part];
+        if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance))
+            found_.push_back(part);
     }
 }
 
@@ -296,7 +396,10 @@ void PickIndex::VisitGrowing(const GrowingGrid& grid, const Cells& q)
     const std::int64_t r0 = std::max(grid.rowMin, q.r0), r1 = std::min(grid.rowMax, q.r1);
     if (c0 > c1 || r0 > r1) return;
     const auto visit = [&](const std::vector<Placed>& cell, std::int64_t column, std::int64_t row) {
-        for (const Placed& part : cell) Collect(part, column, row, q);
+        for (const Placed& part : cell) {
+            if (Takes(part.reach.box, column, row, q) && MayHit(part.reach, q.cursor, q.tolerance))
+                found_.push_back(part);
+        }
     };
     if (double(c1 - c0 + 1) * double(r1 - r0 + 1) > double(grid.cells.size())) {
         for (std::size_t i = 0; i < grid.cells.size(); ++i) {
@@ -313,6 +416,13 @@ void PickIndex::VisitGrowing(const GrowingGrid& grid, const Cells& q)
     }
 }
 
+double PickIndex::NearerTolerance(double tolerance) const
+{
+    // The square of twice the tolerance holds kNearerLookParts parts.
+    const double nearer = partsPerArea_ > 0.0 ? std::sqrt(kNearerLookParts / partsPerArea_) / 2 : 0.0;
+    return nearer < kNearerLookShare * tolerance ? nearer : 0.0;
+}
+
 std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double tolerance)
 {
     found_.clear();
@@ -326,6 +436,8 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
              std::min(cursor.x + tolerance, kGridReach), std::min(cursor.y + tolerance, kGridReach)};
     q.cursor = cursor;
     q.tolerance = tolerance;
+    queries_.clear();
+    spans_.clear();
     if (q.box.minX <= q.box.maxX && q.box.minY <= q.box.maxY) {
         for (const int level : levelsInUse_) {
             q.cellSize = std::ldexp(finestCell_, level);
@@ -333,13 +445,19 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
             q.c1 = CellNumber(q.box.maxX, q.cellSize);
             q.r0 = CellNumber(q.box.minY, q.cellSize);
             q.r1 = CellNumber(q.box.maxY, q.cellSize);
-            VisitPacked(packed_[std::size_t(level)], q);
+            queries_.push_back(q);
+            SpansOf(packed_[std::size_t(level)], std::uint32_t(queries_.size() - 1));
             VisitGrowing(growing_[std::size_t(level)], q);
         }
     }
+    CollectSpans();
     std::sort(found_.begin(), found_.end(),
               [](const Placed& a, const Placed& b) { return a.entry < b.entry; });
-    answer_.clear();
-    for (const Placed& part : found_) answer_.push_back({entries_[part.entry], part.reach});
-    return answer_;
+    // The pick reads the records of those it does not turn away, a kind,
+    // a state and the first values, which are in these two cache lines.
+    for (const Placed& part : found_) {
+        Prefetch(&part.entity->kind, &part.entity->kind + 1);
+        Prefetch(&part.entity->values, &part.entity->values + 1);
+    }
+    return found_;
 }

@@ -28,10 +28,12 @@
 
 class EntityList;
 
-// A part of an entity proposed to the pick, with what the index keeps of it.
+// A part of an entity proposed to the pick: what the index keeps of it, the
+// entity, and its number in list order.
 struct PickCandidate {
     EntityRecord* entity = nullptr;
     PickReach reach;
+    std::uint32_t entry = 0;
 };
 
 class PickIndex {
@@ -43,25 +45,33 @@ public:
     // looks at, in list order; the parts of one entity follow each other.
     // Valid until the next call.
     std::span<const PickCandidate> Candidates(Point2 cursor, double tolerance);
-
-    // A part, with the number of its entity in list order.
-    struct Placed {
-        PickReach reach;
-        std::uint32_t entry;
-    };
-    // The cells of one size and the part of a query that meets them.
-    struct Cells;
+    // The tolerance of a first, nearer look for a pick with that tolerance:
+    // one within which the drawing's density puts a couple of parts, when
+    // it is well under the pick's; else 0 (no look worth taking).
+    double NearerTolerance(double tolerance) const;
 
 private:
+    using Placed = PickCandidate;
+    // A query in the grid of one cell size: the box, and the cells it meets.
+    struct Cells {
+        PickBox box;
+        Point2 cursor;
+        double tolerance = 0.0;
+        double cellSize = 0.0;
+        std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+    };
     // The parts placed when the index was built, cell after cell, row by
     // row: over the rectangle of cells they span when it is not much larger
-    // than their number (dense), else by cell key.
+    // than their number (dense), else by cell key. Beside each part, its box
+    // as the query's first test compares it (ScanLanes in the source), eight
+    // to a cache line.
     struct PackedGrid {
         std::int64_t columnMin = 0, columnMax = -1, rowMin = 0, rowMax = -1;
         bool dense = true;
         std::vector<std::uint32_t> starts;  // where each cell's parts start, and the end
         FlatKeyMap cellByKey;               // sparse: the key's cell
         std::vector<std::uint64_t> keys;    // sparse: each cell's key
+        std::vector<std::uint64_t> lanes;
         std::vector<Placed> parts;
     };
     // The parts appended since, in cells of their own (a cell once occupied
@@ -78,8 +88,14 @@ private:
     void Append(EntityRecord& entity);
     // The finest grid whose cells hold the part; -1 for the everywhere list.
     int LevelOf(const PickReach& reach) const;
-    void Collect(const Placed& part, std::int64_t column, std::int64_t row, const Cells& query);
-    void VisitPacked(const PackedGrid& grid, const Cells& query);
+    // Whether the query takes the part of that box in the cell: it meets
+    // the query's box, and the cell is the first of those it shares with
+    // the query.
+    static bool Takes(const PickReach::Box& box, std::int64_t column, std::int64_t row, const Cells& query);
+    // The cells of the grid that the query meets, in spans_.
+    void SpansOf(const PackedGrid& grid, std::uint32_t query);
+    // The parts of the spans that MayHit does not turn away, in found_.
+    void CollectSpans();
     void VisitGrowing(const GrowingGrid& grid, const Cells& query);
 
     const EntityList* list_ = nullptr;
@@ -89,14 +105,29 @@ private:
     std::size_t grownParts_ = 0;
 
     double finestCell_ = 0.0;
-    // The entities indexed, in list order: an entity's number is its place.
-    std::vector<EntityRecord*> entries_;
+    double partsPerArea_ = 0.0;  // where the drawing is
+    // The number of the next entity indexed: entities are numbered in list order.
+    std::uint32_t nextEntry_ = 0;
     std::vector<PackedGrid> packed_;
     std::vector<GrowingGrid> growing_;
     std::vector<int> levelsInUse_;
     std::vector<Placed> everywhere_;
 
-    // Scratch of the queries: the parts found and the answer.
-    std::vector<Placed> found_;
-    std::vector<PickCandidate> answer_;
+    // Scratch of the queries. The parts of a packed cell that a query
+    // reads, the query in its grid and its box in the lanes of the cell.
+    struct CellSpan {
+        const PackedGrid* grid;
+        std::uint32_t begin, end;
+        std::int64_t column, row;
+        std::uint32_t query;
+        std::uint64_t lanes;
+    };
+    // A part of a span whose box meets the query's.
+    struct MetPart {
+        std::uint32_t span, part;
+    };
+    std::vector<Cells> queries_;
+    std::vector<CellSpan> spans_;
+    std::vector<MetPart> met_;
+    std::vector<Placed> found_;  // the answer
 };

@@ -101,8 +101,8 @@ float Up(double v)
 
 bool Inside(const PickReach& r, Point2 p, double margin)
 {
-    return p.x >= r.minX - margin && p.x <= r.maxX + margin && p.y >= r.minY - margin &&
-           p.y <= r.maxY + margin;
+    return p.x >= r.box.minX - margin && p.x <= r.box.maxX + margin && p.y >= r.box.minY - margin &&
+           p.y <= r.box.maxY + margin;
 }
 
 // Whether the circle's point in the direction of p from the centre lies
@@ -160,12 +160,12 @@ PickReach Finished(PickReach reach, const PickBox& box)
     const double extent =
         std::max({std::fabs(box.minX), std::fabs(box.minY), std::fabs(box.maxX), std::fabs(box.maxY)});
     const double margin = kFigureMargin + extent * 1e-9;
-    reach.minX = Down(box.minX - margin);
-    reach.minY = Down(box.minY - margin);
-    reach.maxX = Up(box.maxX + margin);
-    reach.maxY = Up(box.maxY + margin);
-    if (!(std::isfinite(reach.minX) && std::isfinite(reach.minY) && std::isfinite(reach.maxX) &&
-          std::isfinite(reach.maxY)))
+    reach.box.minX = Down(box.minX - margin);
+    reach.box.minY = Down(box.minY - margin);
+    reach.box.maxX = Up(box.maxX + margin);
+    reach.box.maxY = Up(box.maxY + margin);
+    if (!(std::isfinite(reach.box.minX) && std::isfinite(reach.box.minY) && std::isfinite(reach.box.maxX) &&
+          std::isfinite(reach.box.maxY)))
         reach.test = PickReach::Test::Always;
     return reach;
 }

@@ -30,9 +30,12 @@ struct PickReach {
         NearBox,    // splines, free curves, polygons, walls: within the tolerance of the box
         InsideBox,  // texts, fills, hatchings, images: inside the box
     };
+    struct Box {
+        float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    };
     // Where the hit can lie, the margin included, rounded outwards (not for
     // Always).
-    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    Box box;
     std::array<float, 4> shape{};  // the values themselves
     Test test = Test::Always;
 };

@@ -3,6 +3,7 @@
 // zooms and filters, while the list grows, loses records to undo and removal,
 // and has records rewritten in place.
 #include "view/entity_picking.h"
+#include "view/pick_index.h"
 #include "view/pick_reach.h"
 
 #include "model/global_settings.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 
 namespace {
@@ -160,6 +162,22 @@ EntityRecord* PickByWalk(const ViewState& view, int filter, int lx, int ly, floa
     return walk.Result(wx, wy);
 }
 
+// Whether the first, nearer look of the pick through the index decides it
+// (the pick then takes that look's answer).
+bool NearerLookDecides(PickIndex& index, const ViewState& view, int filter, int lx, int ly)
+{
+    index.Update(*view.m_drawing);
+    PickWalk walk(view, filter, view.LogicalToWorld(lx, ly));
+    const double within = index.NearerTolerance(walk.InitialTolerance());
+    if (filter == kPickNothing || within <= 0.0) return false;
+    const EntityRecord* last = nullptr;
+    for (const PickCandidate& candidate : index.Candidates(walk.Cursor(), within)) {
+        if (candidate.entity != last && walk.Visit(*candidate.entity)) break;
+        last = candidate.entity;
+    }
+    return walk.DecidedWithin(within);
+}
+
 class PickDifferentialTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -177,13 +195,13 @@ protected:
 
     // Random views, cursors and filters; every pick through the index must
     // agree with the walk.
-    void CompareAtRandomCursors(RandomDrawing& random, int picks)
+    void CompareAtRandomCursors(RandomDrawing& random, int picks,
+                                std::span<const float> zooms = std::array{0.25f, 1.0f, 5.0f, 20.0f, 100.0f})
     {
         static const std::array<int, 15> kFilters = {0,   1,   -10, -11, -20, -21, -22,    -23,
                                                      -24, -25, -30, -50, 31,  80,  EK_WALL};
         for (int i = 0; i < picks; ++i) {
-            const float mmPerPixel =
-                std::array{0.25f, 1.0f, 5.0f, 20.0f, 100.0f}[std::size_t(random.Int(0, 4))];
+            const float mmPerPixel = zooms[std::size_t(random.Int(0, int(zooms.size()) - 1))];
             view_.m_scale = 100.0f / mmPerPixel;
             view_.m_zoom = 100.0f;
             view_.m_currentFloor = random.Int(0, 2);
@@ -203,6 +221,7 @@ protected:
             ASSERT_EQ(wx, ox);
             ASSERT_EQ(wy, oy);
             hits_ += picked != nullptr;
+            nearerDecided_ += NearerLookDecides(probe_, view_, filter, lx, ly);
         }
     }
 
@@ -211,7 +230,9 @@ protected:
     DrawingBuilder add_{list_};
     ViewState view_;
     ScriptedUserServices ui_;
+    PickIndex probe_;
     int hits_ = 0;
+    int nearerDecided_ = 0;
 
 private:
     std::int32_t savedDivisor_ = 0;
@@ -263,6 +284,63 @@ TEST_F(PickDifferentialTest, ThePickThroughTheIndexIsThePickOfTheWalk)
     }
     // Enough of the picks found something for the comparison to mean much.
     EXPECT_GT(hits_, 1000);
+}
+
+// Where the drawing is dense for the tolerance, the pick first looks at the
+// entities within a smaller one, and takes that walk's answer when it can
+// tell that it is the whole walk's: images under the cursor, the grid,
+// texts, fills and hatchings among them, the list growing and losing
+// records.
+TEST_F(PickDifferentialTest, TheNearerFirstLookGivesThePickOfTheWalk)
+{
+    // Module records further down the list, on a grid as coarse as the
+    // tolerances: whether the grid ends the pick depends on the tolerance
+    // the walk has reached there.
+    g_gridDivisor = 1;
+    RandomDrawing random(23);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 1500; ++i) random.AddOne(add_);
+        probe_.Update(list_);
+        ASSERT_GT(probe_.NearerTolerance(1000.0), 0.0);
+        CompareAtRandomCursors(random, 1000, std::array{20.0f, 50.0f, 100.0f, 400.0f});
+        list_.CommitOperation(snaps_);
+        for (EntityRecord* e = list_.first(); e; e = e->next) {
+            if (e->kind != EK_MODULE && random.Chance(0.2)) e->state = ES_MARKED_FOR_REMOVAL;
+        }
+        CompareAtRandomCursors(random, 300, std::array{20.0f, 50.0f, 100.0f, 400.0f});
+        list_.CollectMarked();
+    }
+    // Enough of the picks were decided by the nearer look for the
+    // comparison to mean much.
+    EXPECT_GT(nearerDecided_, 800);
+    EXPECT_GT(hits_, 2000);
+}
+
+// The grid of a module record ends the pick by the tolerance the walk has
+// reached: in the whole walk a line beyond the nearer look shrinks it below
+// the grid's distance, in the nearer look nothing does. The nearer look
+// must stand aside.
+TEST_F(PickDifferentialTest, TheNearerLookStandsAsideForTheGrid)
+{
+    // Points far off, dense enough for the nearer look.
+    for (int i = 0; i < 3000; ++i) add_.Point(30000.0f + float(i % 60) * 300.0f, float(i / 60) * 300.0f);
+    g_gridDivisor = 1;
+    view_.m_gridOn = 1;
+    view_.m_zoom = 100.0f;
+    view_.m_scale = 1.0f;  // 100 mm a pixel: a tolerance of 1 m
+    const IntPoint at = view_.WorldToLogical(455.0f, 455.0f);
+    const WorldPoint cursor = view_.LogicalToWorld(at.x, at.y);
+    EntityRecord* line = add_.Line(float(cursor.x) - 100.0f, float(cursor.y) + 400.0f,
+                                   float(cursor.x) + 100.0f, float(cursor.y) + 400.0f);
+    add_.Module();
+    probe_.Update(list_);
+    PickWalk walk(view_, 0, cursor);
+    ASSERT_GT(probe_.NearerTolerance(walk.InitialTolerance()), 0.0);
+    ASSERT_LT(probe_.NearerTolerance(walk.InitialTolerance()), 400.0);
+
+    float wx = 0, wy = 0;
+    EXPECT_EQ(view_.PickEntity(0, at.x, at.y, wx, wy), line);
+    EXPECT_FALSE(NearerLookDecides(probe_, view_, 0, at.x, at.y));
 }
 
 TEST_F(PickDifferentialTest, AListMadeWhereAnotherWasIsIndexedAnew)
