@@ -1,10 +1,9 @@
 #include "view/paint_index.h"
 
 #include "model/entity_list.h"
+#include "view/list_appends.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 void PaintIndex::Update(const EntityList& list, double wallWidth)
 {
@@ -14,16 +13,12 @@ void PaintIndex::Update(const EntityList& list, double wallWidth)
         return;
     }
     if (list.last() == lastSeen_) return;
-    // Only appended records are new: the one seen last is still in the list.
-    std::vector<const EntityRecord*> fresh;
-    for (const EntityRecord* r = list.last(); r != lastSeen_; r = r->prev) {
-        if (!r) {
-            Rebuild(list);
-            return;
-        }
-        fresh.push_back(r);
+    const std::optional<std::vector<EntityRecord*>> appended = RecordsAppendedAfter(list, lastSeen_);
+    if (!appended) {
+        Rebuild(list);
+        return;
     }
-    for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) Append(**it);
+    for (EntityRecord* record : *appended) Append(*record);
     lastSeen_ = list.last();
 }
 
@@ -59,17 +54,9 @@ std::span<const EntityRecord* const> PaintIndex::MayShow(const PaintWindow& wind
 {
     // In single precision, the window rounded outwards: the rounding of the
     // sums below stays far within the window's slack.
-    const auto down = [](double v) {
-        const float f = float(v);
-        return double(f) <= v ? f : std::nextafter(f, -std::numeric_limits<float>::infinity());
-    };
-    const auto up = [](double v) {
-        const float f = float(v);
-        return double(f) >= v ? f : std::nextafter(f, std::numeric_limits<float>::infinity());
-    };
-    const float left = down(window.minX), bottom = down(window.minY);
-    const float right = up(window.maxX), top = up(window.maxY);
-    const float perPixel = up(window.worldPerPixel);
+    const float left = FloatAtMost(window.minX), bottom = FloatAtMost(window.minY);
+    const float right = FloatAtLeast(window.maxX), top = FloatAtLeast(window.maxY);
+    const float perPixel = FloatAtLeast(window.worldPerPixel);
     const auto meets = [&](const PaintReach& r) {
         const float margin = r.pixels * perPixel;
         return r.minX - margin <= right && r.maxX + margin >= left && r.minY - margin <= top &&

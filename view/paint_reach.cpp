@@ -93,15 +93,7 @@ public:
         if (empty_ || !finite_) return PaintReach::Everywhere();
         constexpr double kMax = std::numeric_limits<float>::max();
         if (std::max({-minX_, -minY_, maxX_, maxY_}) >= kMax) return PaintReach::Everywhere();
-        const auto down = [](double v) {
-            const float f = float(v);
-            return double(f) <= v ? f : std::nextafter(f, -std::numeric_limits<float>::infinity());
-        };
-        const auto up = [](double v) {
-            const float f = float(v);
-            return double(f) >= v ? f : std::nextafter(f, std::numeric_limits<float>::infinity());
-        };
-        return {down(minX_), down(minY_), up(maxX_), up(maxY_), pixels};
+        return {FloatAtMost(minX_), FloatAtMost(minY_), FloatAtLeast(maxX_), FloatAtLeast(maxY_), pixels};
     }
 
 private:
@@ -159,6 +151,18 @@ void TakeBand(std::span<const Point2> line, double width, WorldBox& box)
 }
 
 }  // namespace
+
+float FloatAtMost(double v)
+{
+    const float f = float(v);
+    return double(f) <= v ? f : std::nextafter(f, -std::numeric_limits<float>::infinity());
+}
+
+float FloatAtLeast(double v)
+{
+    const float f = float(v);
+    return double(f) >= v ? f : std::nextafter(f, std::numeric_limits<float>::infinity());
+}
 
 PaintReach PaintReach::Everywhere()
 {

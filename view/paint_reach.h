@@ -26,6 +26,11 @@ struct PaintReach {
     static PaintReach Everywhere();
 };
 
+// `v` in single precision, rounded down and up: boxes and windows are
+// rounded outwards.
+float FloatAtMost(double v);
+float FloatAtLeast(double v);
+
 // The reach of the entity on the screen; `wallWidth` is the wall width with
 // which doors and windows cut their openings (g_wallWidth).
 PaintReach PaintReachOf(const EntityRecord& entity, double wallWidth);

@@ -1,6 +1,7 @@
 #include "view/pick_index.h"
 
 #include "model/entity_list.h"
+#include "view/list_appends.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,16 +164,12 @@ void PickIndex::Update(const EntityList& list)
         return;
     }
     if (list.last() == lastSeen_) return;
-    // Only appended records are new: the one seen last is still in the list.
-    std::vector<EntityRecord*> fresh;
-    for (EntityRecord* r = list.last(); r != lastSeen_; r = r->prev) {
-        if (!r) {
-            Rebuild(list);
-            return;
-        }
-        fresh.push_back(r);
+    const std::optional<std::vector<EntityRecord*>> appended = RecordsAppendedAfter(list, lastSeen_);
+    if (!appended) {
+        Rebuild(list);
+        return;
     }
-    for (auto it = fresh.rbegin(); it != fresh.rend(); ++it) Append(**it);
+    for (EntityRecord* record : *appended) Append(*record);
     lastSeen_ = list.last();
     if (grownParts_ > packedParts_ / 2 + kGrowthSlack) Rebuild(list);
 }

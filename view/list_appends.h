@@ -1,0 +1,23 @@
+// What an index that follows a drawing by its revision finds appended since
+// it last looked.
+#pragma once
+
+#include "model/entity_list.h"
+
+#include <optional>
+#include <vector>
+
+// The records after `lastSeen` (the list's last record when the index last
+// looked; null for an empty list), in list order. None when walking back
+// from the end never meets `lastSeen`: the list changed otherwise, and the
+// index is to be built anew.
+inline std::optional<std::vector<EntityRecord*>> RecordsAppendedAfter(const EntityList& list,
+                                                                      const EntityRecord* lastSeen)
+{
+    std::vector<EntityRecord*> appended;
+    for (EntityRecord* r = list.last(); r != lastSeen; r = r->prev) {
+        if (!r) return std::nullopt;
+        appended.push_back(r);
+    }
+    return std::vector<EntityRecord*>(appended.rbegin(), appended.rend());
+}
