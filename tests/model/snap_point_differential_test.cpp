@@ -196,27 +196,42 @@ struct Drawing {
     }
 };
 
+// A random search: anywhere, or at or right next to one of `points`, where
+// equal distances are common; with a radius from 1 mm to everywhere, for
+// every searchable point or for crossings only.
+struct RandomSearch {
+    double x = 0, y = 0, radius = 0;
+    SnapPointFilter filter;
+};
+
+RandomSearch NextSearch(RandomDrawing& random, const std::vector<const SnapPoint*>& points)
+{
+    static const SnapPointFilter searchable = [](const SnapPoint& p) { return p.flag == SNAP_SEARCHABLE; };
+    static const SnapPointFilter crossings = [](const SnapPoint& p) {
+        return p.flag == SNAP_SEARCHABLE && p.kind == SK_INTERSECTION;
+    };
+    constexpr double kRadii[] = {1, 10, 100, 1000, 30000, 1e9};
+    RandomSearch search;
+    search.x = random.Coordinate() + random.Real(-5, 5);
+    search.y = random.Coordinate() + random.Real(-5, 5);
+    if (!points.empty() && random.Int(0, 1)) {
+        const SnapPoint* p = points[std::size_t(random.Int(0, int(points.size()) - 1))];
+        search.x = p->x + random.Int(-1, 1) * 10.0;
+        search.y = p->y;
+    }
+    search.radius = kRadii[random.Int(0, 5)];
+    search.filter = random.Int(0, 3) ? searchable : crossings;
+    return search;
+}
+
 void ExpectSameSearches(const SnapPointList& points, RandomDrawing& random, int searches)
 {
     std::vector<const SnapPoint*> all;
     for (const SnapPoint* p = points.first(); p; p = p->next) {
         if (p->owner) all.push_back(p);
     }
-    const SnapPointFilter searchable = [](const SnapPoint& p) { return p.flag == SNAP_SEARCHABLE; };
-    const SnapPointFilter crossings = [](const SnapPoint& p) {
-        return p.flag == SNAP_SEARCHABLE && p.kind == SK_INTERSECTION;
-    };
-    const double radii[] = {1, 10, 100, 1000, 30000, 1e9};
     for (int i = 0; i < searches; ++i) {
-        double x = random.Coordinate() + random.Real(-5, 5), y = random.Coordinate() + random.Real(-5, 5);
-        if (!all.empty() && random.Int(0, 1)) {
-            // At or right next to a point, where equal distances are common.
-            const SnapPoint* p = all[std::size_t(random.Int(0, int(all.size()) - 1))];
-            x = p->x + random.Int(-1, 1) * 10.0;
-            y = p->y;
-        }
-        const double radius = radii[random.Int(0, 5)];
-        const SnapPointFilter& filter = random.Int(0, 3) ? searchable : crossings;
+        const auto [x, y, radius, filter] = NextSearch(random, all);
         const SnapHit fast = points.FindNearest(x, y, radius, filter);
         const SnapHit slow = NearestByWalk(points, x, y, radius, filter);
         ASSERT_EQ(fast.point, slow.point) << "search at " << x << ", " << y << " within " << radius;
@@ -301,21 +316,8 @@ void ExpectSearchesMatchTheWalk(const SnapPointList& indexed, const SnapPointLis
     for (const SnapPoint* p = walked.first(); p; p = p->next) {
         if (p->owner && inList.contains(p->owner)) all.push_back(p);
     }
-    const SnapPointFilter searchable = [](const SnapPoint& p) { return p.flag == SNAP_SEARCHABLE; };
-    const SnapPointFilter crossings = [](const SnapPoint& p) {
-        return p.flag == SNAP_SEARCHABLE && p.kind == SK_INTERSECTION;
-    };
-    const double radii[] = {1, 10, 100, 1000, 30000, 1e9};
     for (int i = 0; i < searches; ++i) {
-        double x = random.Coordinate() + random.Real(-5, 5), y = random.Coordinate() + random.Real(-5, 5);
-        if (!all.empty() && random.Int(0, 1)) {
-            // At or right next to a point, where equal distances are common.
-            const SnapPoint* p = all[std::size_t(random.Int(0, int(all.size()) - 1))];
-            x = p->x + random.Int(-1, 1) * 10.0;
-            y = p->y;
-        }
-        const double radius = radii[random.Int(0, 5)];
-        const SnapPointFilter& filter = random.Int(0, 3) ? searchable : crossings;
+        const auto [x, y, radius, filter] = NextSearch(random, all);
         const SnapPointFilter walkedFilter = [&](const SnapPoint& p) {
             return inList.contains(p.owner) && filter(p);
         };
