@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -83,9 +84,11 @@ IntPoint EllipseRayPoint(const IntRect& box, IntPoint p)
     return PointAt(e, ParameterOfRay(e, p));
 }
 
-std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
+namespace {
+
+// The arc's points evaluated one by one from the rays' parameters.
+std::vector<IntPoint> EvaluateEllipseArc(const Ellipse& e, IntPoint start, IntPoint end)
 {
-    const Ellipse e = InscribedEllipse(box);
     double t0 = 0.0;
     const double sweep = SweepBetweenRays(e, start, end, t0);
     const int n = SegmentCount(sweep, std::max(e.a, e.b));
@@ -93,6 +96,77 @@ std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntP
     points.reserve(n + 1);
     for (int i = 0; i <= n; ++i) AppendDistinct(points, PointAt(e, t0 + sweep * i / n));
     return points;
+}
+
+// How far v may move before std::lround gives another whole number.
+double RoundingSlack(double v)
+{
+    return std::abs(v - (std::floor(v) + 0.5));
+}
+
+// The points EvaluateEllipseArc gives, found with a third of its sines,
+// cosines and arc tangents: a drawing seen whole holds many small arcs, and
+// these calls cost more than drawing them. A ray's parameter comes from one
+// arc tangent, and the points by turning the first one step by step. Both
+// differ from the evaluated values only in their last bits, by far less than
+// the bound used here; wherever that could change a decision (the sweep of
+// nearly coinciding rays, the number of segments, the pixel a point rounds
+// to), nothing is returned and the caller evaluates the arc.
+std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint start, IntPoint end)
+{
+    constexpr double kPi = std::numbers::pi;
+    constexpr double kTwoPi = 2.0 * kPi;
+    // Far above the few units in the last place that both ways stray from
+    // the exact values, scaled by how much a flat ellipse magnifies them.
+    constexpr double kError = 1e-13;
+    if (!(e.a > 0.0 && e.b > 0.0) || !std::isfinite(e.a) || !std::isfinite(e.b)) return std::nullopt;
+    const double radius = std::max(e.a, e.b);
+    const double parameterError = kError * (1.0 + radius / std::min(e.a, e.b));
+    const auto parameterOf = [&](IntPoint p) { return std::atan2(e.a * -(p.y - e.cy), e.b * (p.x - e.cx)); };
+    if ((start.x == e.cx && start.y == e.cy) || (end.x == e.cx && end.y == e.cy)) return std::nullopt;
+    // Both ways give a parameter of the sign of the ray's y (zeros
+    // included), so that they fall on the same side of the half turn.
+    const double t0 = parameterOf(start), t1 = parameterOf(end);
+    double sweep = kTwoPi;  // equal rays: the whole ellipse, exactly
+    double sweepError = 0.0;
+    if (start != end) {
+        const double d = t1 - t0;
+        if (std::abs(d) <= 1e-12 + 4.0 * parameterError) return std::nullopt;
+        sweep = d > 0.0 ? d : d + kTwoPi;
+        sweepError = 2.0 * parameterError + kError;
+    }
+    const int n = SegmentCount(sweep, radius);
+    if (SegmentCount(sweep - sweepError, radius) != n || SegmentCount(sweep + sweepError, radius) != n)
+        return std::nullopt;
+
+    const double step = sweep / n;
+    const double stepCos = std::cos(step), stepSin = std::sin(step);
+    double c = std::cos(t0), s = std::sin(t0);
+    const double placeError = kError * (std::abs(e.cx) + std::abs(e.cy) + radius);
+    std::vector<IntPoint> points;
+    points.reserve(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double x = e.cx + e.a * c, y = e.cy - e.b * s;
+        const double angleError = parameterError + sweepError + kError * (i + 1);
+        if (!(RoundingSlack(x) > e.a * angleError + placeError &&
+              RoundingSlack(y) > e.b * angleError + placeError))
+            return std::nullopt;
+        AppendDistinct(points, {int(std::lround(x)), int(std::lround(y))});
+        const double turned = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = turned;
+    }
+    return points;
+}
+
+}  // namespace
+
+std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
+{
+    const Ellipse e = InscribedEllipse(box);
+    if (std::optional<std::vector<IntPoint>> points = QuickEllipseArc(e, start, end))
+        return *std::move(points);
+    return EvaluateEllipseArc(e, start, end);
 }
 
 std::vector<PointF> FlattenEllipseNear(PointF centre, double a, double b, double t0, double sweep,

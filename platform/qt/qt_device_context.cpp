@@ -222,6 +222,10 @@ struct QtDeviceContext::ImagePainter {
     QColor bkColour;
     std::optional<QRect> clip;
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+    // The font last given to the painter. Setting a font, even the same one,
+    // makes the painter a fresh copy of it without its glyph engine, which
+    // the next text then looks up in Qt's font database again.
+    std::shared_ptr<const FontEntry> font;
 
     explicit ImagePainter(QImage& image)
         : surface(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format())
@@ -347,6 +351,14 @@ QRect QtDeviceContext::ToImagePixels(const QRect& area) const
            m_image->rect();
 }
 
+void QtDeviceContext::SetFont(QPainter& painter)
+{
+    const bool kept = m_imagePainter && &painter == &m_imagePainter->painter;
+    if (kept && m_imagePainter->font == m_font) return;
+    painter.setFont(m_font->font.font);
+    if (kept) m_imagePainter->font = m_font;
+}
+
 const QtFont& QtDeviceContext::CurrentQtFont()
 {
     return CurrentFontEntry().font;
@@ -354,11 +366,17 @@ const QtFont& QtDeviceContext::CurrentQtFont()
 
 const QPen& QtDeviceContext::CurrentQPen()
 {
-    if (!m_qPenSpec || *m_qPenSpec != GetPen()) {
-        m_qPenSpec = GetPen();
-        m_qPen = ToQPen(*m_qPenSpec);
+    const PenSpec& spec = GetPen();
+    if (m_qPenIndex < m_qPens.size() && m_qPens[m_qPenIndex].spec == spec) return m_qPens[m_qPenIndex].pen;
+    auto found =
+        std::find_if(m_qPens.begin(), m_qPens.end(), [&](const PenEntry& e) { return e.spec == spec; });
+    if (found == m_qPens.end()) {
+        if (m_qPens.size() >= kKeptPens) m_qPens.erase(m_qPens.begin());
+        m_qPens.push_back({spec, ToQPen(spec)});
+        found = std::prev(m_qPens.end());
     }
-    return m_qPen;
+    m_qPenIndex = std::size_t(found - m_qPens.begin());
+    return found->pen;
 }
 
 const QBrush& QtDeviceContext::QBrushOf(const BrushSpec& brush)
@@ -869,7 +887,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
         painter.setTransform(frame, true);
         if (opaque) painter.fillRect(cell, ToQColor(GetBkColour()));
         painter.setBackgroundMode(Qt::TransparentMode);
-        painter.setFont(font.font);
+        SetFont(painter);
         painter.setPen(ToQColor(GetTextColour()));
         painter.drawText(QPoint(x, baseline), text);
         painter.setBackgroundMode(previousMode);

@@ -157,13 +157,17 @@ private:
     QPainter* ImagePainterFor(RasterOp op);
     // Pen, brush and fill rule of the current state, for the figures.
     void SelectOutlineAndFill(QPainter& painter);
-    // The current pen and brush as Qt draws them, made again only when they
-    // change.
+    // The current pen and brush as Qt draws them: the pen made once while it
+    // is among the latest kept, the brush again only when it changes. The
+    // reference holds until the next call.
     const QPen& CurrentQPen();
     const QBrush& CurrentQBrush();
     const QBrush& QBrushOf(const BrushSpec& brush);
     // The current font with its metrics on this device.
     const FontEntry& CurrentFontEntry();
+    // Gives the painter the current font (after CurrentFontEntry()), unless
+    // it is the image's painter and has it already.
+    void SetFont(QPainter& painter);
     static std::shared_ptr<const FontEntry> FontOf(const FontSpec& spec, const QPaintDevice& device);
     int PenMargin() const;
     // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
@@ -179,8 +183,17 @@ private:
     QPaintDevice* m_device = nullptr;
     bool m_printing = false;
     std::shared_ptr<const FontEntry> m_font;  // shared with the cache of fonts
-    std::optional<PenSpec> m_qPenSpec;        // what m_qPen was made from
-    QPen m_qPen;
+    // The pens drawn with lately as Qt draws them, in the order they were
+    // made (the oldest goes first): a drawing's lines alternate between a few
+    // line types, and making a QPen (with its dash runs) at each change would
+    // cost more than many a line.
+    struct PenEntry {
+        PenSpec spec;
+        QPen pen;
+    };
+    static constexpr std::size_t kKeptPens = 16;
+    std::vector<PenEntry> m_qPens;
+    std::size_t m_qPenIndex = 0;  // the one drawn with last
     struct BrushKey {
         BrushSpec brush;
         BackgroundMode bkMode;

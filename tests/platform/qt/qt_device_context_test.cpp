@@ -599,3 +599,55 @@ TEST(QtDeviceContext, TextsReachingTheImageFromOutsideShow)
         }
     }
 }
+
+TEST(QtDeviceContext, FiguresDrawnInTurnShowAsEachDrawnByAFreshContext)
+{
+    // One context keeps Qt's pens, fonts and painter settings from figure to
+    // figure; a figure must show as it does from a context that kept nothing,
+    // however pens (more of them than are kept), raster operations,
+    // background modes, clips and fonts alternate.
+    std::vector<PenSpec> pens;
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot};
+    for (int i = 0; i < 20; ++i) {
+        // Pens drawn in turn (seven apart) mostly share their colour.
+        const COLORREF colour = RGB((i % 7) * 30, 200 - (i % 7) * 25, 40);
+        if (i % 5 == 4) {
+            PenSpec pen = MakeGeometricPen(3, colour, PenEndCap::Flat, PenJoin::Miter, PenStyle::UserStyle);
+            pen.userDashes = {6, 3};
+            pens.push_back(pen);
+        } else {
+            pens.push_back(MakePen(styles[i % 4], i % 3 == 2 ? 3 : i % 2, colour));
+        }
+    }
+    const RasterOp rops[] = {RasterOp::CopyPen, RasterOp::XorPen, RasterOp::CopyPen, RasterOp::NotXorPen,
+                             RasterOp::MaskPen};
+    const FontSpec fonts[] = {JapaneseFont(-14), JapaneseFont(-9)};
+    const auto draw = [&](DeviceContext& dc, int i) {
+        // All the pens in turn, more than are kept, and then a few again and again.
+        dc.SelectPen(pens[std::size_t(i * 7) % (i < 30 ? pens.size() : 6)]);
+        dc.SetRop2(rops[i % 5]);
+        dc.SetBkMode(i % 3 == 0 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+        dc.SetBkColour(RGB(255, i * 4, 0));
+        dc.ResetClip();
+        if (i % 4 == 1) dc.IntersectClipRect({20 + i, 10, 150, 120});
+        const int y = 5 + i * 2;
+        dc.MoveTo({5, y});
+        dc.LineTo({190, y + i % 9});
+        if (i % 3 == 2) {
+            dc.SelectFont(fonts[(i / 3) % 2]);
+            dc.SetTextColour(RGB(0, 0, i * 4));
+            dc.TextOut({10 + i * 2, y}, Utf8ToCp932("Qt 文字"));
+        }
+    };
+    QImage together = PatternedImage();
+    QImage apart = PatternedImage();
+    {
+        QtDeviceContext dc(together);
+        for (int i = 0; i < 60; ++i) draw(dc, i);
+    }
+    for (int i = 0; i < 60; ++i) {
+        QtDeviceContext fresh(apart);
+        draw(fresh, i);
+    }
+    EXPECT_EQ(together, apart);
+}
