@@ -295,8 +295,10 @@ std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const 
     // them at every text, and making a font and its metrics asks Qt's font
     // database: fonts are kept for every context. The cache is emptied when
     // it grows large (a drawing seen at many zooms), and when the application
-    // goes, before Qt's fonts go.
-    static std::unordered_map<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash> cache;
+    // goes, before Qt's fonts go. Never destroyed itself: an application
+    // object that outlives main (a static one) empties it after the
+    // function's statics are gone.
+    static auto& cache = *new std::unordered_map<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash>;
     static bool emptiedWithTheApplication = false;
     if (!emptiedWithTheApplication) {
         emptiedWithTheApplication = true;
