@@ -2,6 +2,7 @@
 // 1920 x 1080, into an enhanced metafile (the copy and the metafile save)
 // against the same pass into the window's back buffer, the floor, measured in
 // the same run. The counters give both and their ratio (goal: within 2 times).
+#include "bench/native_drawing.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
@@ -13,56 +14,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
-
-constexpr int kElements = 100000;
-
-// Lines, circles, arcs, texts and rooms spread over a 300 m square.
-void BuildDrawing(EntityList& list)
-{
-    std::mt19937 random(7);
-    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
-    const std::array<std::int16_t, 5> codes = {10, 20, 40, 50, 51};
-    const std::array<std::int16_t, 10> roomCodes = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
-    const std::string text = "\x97\x6d\x8e\xba";  // 洋室
-    for (int i = 1; i < kElements; ++i) {
-        const float x = uniform(-150000, 150000), y = uniform(-150000, 150000);
-        switch (i % 10) {
-            case 0: {
-                const float w = uniform(900, 5000), h = uniform(900, 5000);
-                const std::array<float, 10> ring = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
-                list.AddEntity({EK_ROOM_RECT, 0, 111, 2, 0, 0, 10}, roomCodes, 0xD2FFFF, ring);
-                break;
-            }
-            case 1:
-                list.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, std::array<std::int16_t, 5>{10, 20, 30, 40, 50},
-                               0, std::array<float, 5>{x, y, 1500, 1500, 0}, text);
-                break;
-            case 2:
-            case 3:
-                list.AddEntity({EK_CIRCLE, 0, 0, 1, 0, 0, 3}, codes, 0,
-                               std::array<float, 3>{x, y, uniform(10, 500)});
-                break;
-            case 4:
-                list.AddEntity(
-                    {EK_ARC, 1, 0, 1, 0, 0, 5}, codes, 0,
-                    std::array<float, 5>{x, y, uniform(10, 500), uniform(0, 360), uniform(0, 360)});
-                break;
-            default:
-                list.AddEntity(
-                    {EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 22}, 0,
-                    std::array<float, 4>{x, y, x + uniform(-3000, 3000), y + uniform(-3000, 3000)});
-                break;
-        }
-    }
-}
 
 double Seconds(const std::chrono::steady_clock::time_point start)
 {
@@ -89,7 +46,8 @@ void BM_MetafileOfTheDrawing(benchmark::State& state)
     view.resize(1920, 1080);
     view.show();
     view.OnInitialUpdate();
-    BuildDrawing(doc.m_entities);
+    doc.m_entities.Clear();
+    BuildNativeDrawing(doc.m_entities);
     view.OnViewFitAll();
 
     std::size_t bytes = 0;
