@@ -17,11 +17,6 @@ constexpr COLORREF kTatami = RGB(200, 230, 160);
 constexpr COLORREF kLiving = RGB(255, 160, 160);
 constexpr COLORREF kBalcony = RGB(160, 200, 255);
 
-QRgb Pixel(COLORREF colour)
-{
-    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
 class FloorPlanRenderTest : public ViewFixture {
 protected:
     // Millimetres from the drawing's origin as the user sees it.

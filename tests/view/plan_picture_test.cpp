@@ -24,11 +24,6 @@ constexpr COLORREF kDimension = RGB(200, 0, 0);
 constexpr COLORREF kText = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-QRgb Pixel(COLORREF colour)
-{
-    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
 class PlanPictureTest : public ViewFixture {
 protected:
     // Millimetres from the drawing's origin as the user sees it.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "document/document_fixture.h"
+#include "platform/qt/qt_gdi_objects.h"
 #include "view/quendol_view.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The pixel a colour of the drawing paints on the view's image.
+inline QRgb Pixel(COLORREF colour)
+{
+    return ToQColor(colour).rgb();
+}
 
 class ViewFixture : public DocumentFixture {
 protected:
