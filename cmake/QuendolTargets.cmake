@@ -70,6 +70,9 @@ function(quendol_add_test_folder name dir main)
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    # Tests find the repository's files from here, not from __FILE__, which a
+    # compiler cache may have made relative.
+    target_compile_definitions(${name} PRIVATE QUENDOL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARGN} ${main} GTest::gtest GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

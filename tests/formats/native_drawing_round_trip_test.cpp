@@ -254,7 +254,7 @@ TEST(NativeDrawingRoundTrip, ModuleValuesOutsideTheAcceptedRangeReadAsTheDefault
 // stay readable as the format code changes.
 TEST(NativeDrawingRoundTrip, SeedCorpusFilesRead)
 {
-    const auto corpus = std::filesystem::path(__FILE__).parent_path() / "../../fuzz/corpus/native_reader";
+    const auto corpus = std::filesystem::path(QUENDOL_SOURCE_DIR) / "fuzz/corpus/native_reader";
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         SCOPED_TRACE(entry.path().string());
