@@ -39,8 +39,13 @@ private:
 
 }  // namespace
 
-void CQuendol2Doc::ToggleCadDrawing()
+bool CQuendol2Doc::ToggleCadDrawing()
 {
+    // The outline lines cannot be added to a protected drawing, and its
+    // bands must not go without them: the switch on is refused before
+    // anything changes. The switch off only brings the drawing back to the
+    // form it is stored in, which a save of it needs.
+    if (g_cadDrawingMode == 0 && RefuseWhenProtected()) return false;
     // The conversion is no edit of the drawing: a change made before stays
     // to be saved, and a drawing without one is not marked.
     const bool modified = modified_;
@@ -73,6 +78,7 @@ void CQuendol2Doc::ToggleCadDrawing()
     m_entities.MarkNothingToUndo();
     modified_ = modified;
     if (neighbours_.updateAllViews) neighbours_.updateAllViews();
+    return true;
 }
 
 int CQuendol2Doc::GenerateOutlines()

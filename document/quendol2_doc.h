@@ -144,10 +144,12 @@ public:
     // bands; off, the lines go and every room gets its band again, with the
     // wall width and colour of now. Neither direction is kept for undo (Undo
     // afterwards takes back nothing) nor changes the modified flag. A
-    // protected drawing is told so once and gets no lines.
-    void ToggleCadDrawing();
+    // protected drawing refuses the switch on with its message, changing
+    // nothing (false); the switch off, which a save needs, is never refused.
+    bool ToggleCadDrawing();
     // Adds the tatami lines of the tatami rooms and the outline lines of all
-    // walls and rooms; 1 when the drawing is empty, else 0.
+    // walls and rooms; 1 when the drawing is empty, else 0. A protected
+    // drawing is told so once and gets none of them.
     int GenerateOutlines();
     // Frees every line (kind 20) owned by a room or a wall, not undoable.
     void RemoveGeneratedOutlines();

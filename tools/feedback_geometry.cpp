@@ -1,8 +1,8 @@
 #include "tools/feedback_geometry.h"
 
+#include "geometry/measurement_text.h"
 #include "geometry/plane_geometry.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -21,20 +21,6 @@ OrthoEnd OrthoRubberEnd(IntPoint anchor, IntPoint current, int orthoMode)
                             : orthoMode == 1 ? true
                                              : false;
     return horizontal ? OrthoEnd{{current.x, anchor.y}, true} : OrthoEnd{{anchor.x, current.y}, false};
-}
-
-std::string FormatMeasurement(double value)
-{
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    if (error != std::errc()) return {};
-    std::string text(buffer, end);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    return text;
 }
 
 std::optional<SegmentLengthLabel> MakeSegmentLengthLabel(float lx, float ly, float cx, float cy)

@@ -19,11 +19,6 @@ struct OrthoEnd {
 OrthoEnd OrthoRubberEnd(IntPoint anchor, IntPoint current, int orthoMode);
 
 // --- The segment-length label.
-// A length or area as the measurement and room labels write it: one decimal,
-// trailing zeros and then a trailing point removed (12.0 gives "12", 12.5
-// stays); always with a point, whatever the locale.
-std::string FormatMeasurement(double value);
-
 struct SegmentLengthLabel {
     std::string text;
     // Logical units the label moves left of the segment's middle: 8 per

@@ -1,7 +1,7 @@
 #include "tools/moved_copies.h"
 
+#include "formats/room_label.h"
 #include "tools/label_placement.h"
-#include "tools/room_label_text.h"
 #include "view/entity_dispatch.h"
 
 #include <algorithm>

@@ -1,19 +1,12 @@
 #include "tools/room_outline.h"
 
+#include "formats/room_label.h"
 #include "geometry/plane_geometry.h"
 #include "model/global_settings.h"
-#include "tools/feedback_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-constexpr int kSizeOnly = 1;
-constexpr int kSizeAndUnit = 2;
-
-}  // namespace
 
 const RoomPreset* CurrentRoomPreset()
 {
@@ -22,22 +15,9 @@ const RoomPreset* CurrentRoomPreset()
     return &g_roomPresetList.At(std::size_t(n));
 }
 
-std::string TatamiNumber(double areaMm2)
+std::string NewRoomLabel(const RoomPreset& preset, double areaMm2)
 {
-    return FormatMeasurement(areaMm2 / kTatamiArea);
-}
-
-std::string RoomLabelText(const RoomPreset& preset, double areaMm2)
-{
-    std::string label = preset.drawName != 0 ? preset.name : std::string();
-    if (preset.sizeMode == kSizeOnly || preset.sizeMode == kSizeAndUnit) label += TatamiNumber(areaMm2);
-    if (preset.sizeMode == kSizeAndUnit) label += kTatamiUnit;
-    return label;
-}
-
-std::int16_t RoomAttr(const RoomPreset& preset)
-{
-    return std::int16_t(100 * preset.fillPattern + 10 * preset.drawName + preset.sizeMode);
+    return RoomLabelText(RoomAttr(preset), preset.name, RoomAreaTextsOf(areaMm2).tatami);
 }
 
 void OrientOutline(std::span<float> xs, std::span<float> ys)

@@ -1,7 +1,6 @@
-// What the room tool makes of a preset and an outline: the tatami number,
-// the label, the attr, the order of the outline's points and the test of a
-// new edge against the edges before it. Coordinates are world millimetres,
-// texts CP932.
+// What the room tool makes of a preset and an outline: the label, the order
+// of the outline's points and the test of a new edge against the edges
+// before it. Coordinates are world millimetres, texts CP932.
 #pragma once
 
 #include "formats/room_presets_file.h"
@@ -11,24 +10,14 @@
 #include <span>
 #include <string>
 
-// The floor area of one tatami mat (帖), in square millimetres.
-inline constexpr double kTatamiArea = 1656200.0;
-inline constexpr char kTatamiUnit[] = "\x92\x9f";  // 帖
-
 // The preset that g_currentRoomPreset names in g_roomPresetList; null when
 // the list has no such entry (an empty list when "roominfo" could not be
 // made).
 const RoomPreset* CurrentRoomPreset();
 
-// "%0.1f" of the area in tatami, trailing zeros and point removed: 6.0
-// gives "6", 4.5 stays. As long as the area needs: no field to overrun.
-std::string TatamiNumber(double areaMm2);
-// The room's label by the preset's draw-name flag and size mode (1 the
-// tatami number, 2 the number and 帖): the name, the name with the number,
-// with the number and 帖, the number alone, with 帖, or nothing.
-std::string RoomLabelText(const RoomPreset& preset, double areaMm2);
-// 100 x fill option + 10 x draw-name flag + size mode.
-std::int16_t RoomAttr(const RoomPreset& preset);
+// The label of a room drawn with the preset, by the rule of every room's
+// label (RoomLabelText) applied to the attribute the room will hold.
+std::string NewRoomLabel(const RoomPreset& preset, double areaMm2);
 
 // Puts the outline's points in the order rooms are stored, reversing them
 // when the turn from point 0 to point 1 about the centre of their bounding

@@ -1,10 +1,11 @@
 #include "tools/room_tool.h"
 
 #include "document/quendol2_doc.h"
+#include "formats/room_label.h"
 #include "formats/room_presets_file.h"
+#include "geometry/measurement_text.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
-#include "tools/feedback_geometry.h"
 #include "tools/grid_cursor.h"
 #include "tools/inverting_draw.h"
 #include "tools/room_outline.h"
@@ -177,7 +178,7 @@ void CRoomTool::ShowRectanglePreviewText(CQuendolView& v, WorldPoint c)
     const float w = xmax - xmin;
     const float h = ymax - ymin;
     // The area label comes from the same text as the room's label.
-    const std::string area = TatamiNumber(double(w) * double(h)) + kTatamiUnit;
+    const std::string area = RoomAreaTextsOf(double(w) * double(h)).tatami + kTatamiUnit;
     DrawLabelNear(v, {xmin + w / 2, ymin + h / 2}, area, kUnitsPerCharacter * PlacedCharacters(area), 0);
     if (w > kShortestMeasured) {
         const std::string width = FormatMeasurement(w);
@@ -233,7 +234,7 @@ void CRoomTool::AddRectangleRoom(CQuendolView& v, IntPoint p)
     double area = 0.0;
     GetPolygonCentroid(g_clickCount, m_x.data(), m_y.data(), cx, cy, area);
     if (area >= kSmallestArea) {
-        const std::string label = RoomLabelText(*preset, area);
+        const std::string label = NewRoomLabel(*preset, area);
         const float rect[4] = {xmin, ymin, xmax, ymax};
         float lx = 0.0f, ly = 0.0f;
         CentreTextInRect(4, rect, kLabelCharSize, label, lx, ly);
@@ -320,7 +321,7 @@ void CRoomTool::CloseOutline(CQuendolView& v)
         g_clickCount = 0;
         return;
     }
-    const std::string label = RoomLabelText(*preset, area);
+    const std::string label = NewRoomLabel(*preset, area);
     float lx = 0.0f, ly = 0.0f;
     GetRoomLabelPosition(g_clickCount, m_x.data(), m_y.data(), kLabelCharSize, label, lx, ly);
     AddRoom(v, *preset, EK_ROOM_POLYGON, area, label, lx, ly - kLabelHeight);

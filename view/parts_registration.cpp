@@ -2,8 +2,11 @@
 // part file in DXF, TRL or JWW, in a folder the registration dialog chooses.
 // Walls and rooms go out as their outline lines, which exist only in
 // CAD-drawing mode: the mode is switched on for the writing and back off
-// afterwards, which leaves the drawing's modified flag as it was. The save
-// dialogs start in the chosen folder; the working directory is never changed.
+// afterwards, which leaves the drawing's modified flag as it was. A protected
+// drawing outside the mode, which cannot be switched on, registers nothing.
+// The save dialogs start in the chosen folder; the working directory is never
+// changed.
+#include "document/protection.h"
 #include "document/quendol2_doc.h"
 #include "formats/binary_file_io.h"
 #include "formats/exchange_writers.h"
@@ -67,6 +70,10 @@ void CQuendolView::OnRegisterParts()
         OnToolCancel();
         return;
     }
+    // Walls and rooms go out as outline lines, which a protected drawing
+    // cannot be given: refused before anything is asked, the selection kept.
+    if (g_cadDrawingMode == 0 && RefuseWhenProtected(document_.m_protection, document_.GetUserServices()))
+        return;
     if (!dialogs_.partsRegistration) return;
     const std::optional<PartsRegistrationChoice> choice = dialogs_.partsRegistration(g_partsFolder);
     if (!choice) return;
@@ -112,7 +119,8 @@ void CQuendolView::RegisterPartFile(std::size_t format, const std::filesystem::p
     if (!path) return;
 
     const bool switchedOn = g_cadDrawingMode == 0;
-    if (switchedOn) document_.ToggleCadDrawing();
+    // Without its outline lines the part would lack its walls and rooms.
+    if (switchedOn && !document_.ToggleCadDrawing()) return;
     const std::vector<std::uint8_t> bytes = writer(document_.m_entities, {true, kPartScale});
     if (switchedOn) document_.ToggleCadDrawing();
 

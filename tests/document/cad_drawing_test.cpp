@@ -269,20 +269,43 @@ TEST_F(CadDrawingTest, TheFirstRoomOfAnEmptyDrawingInTheModeIsUndoneAlone)
     EXPECT_EQ(Elements(), before);
 }
 
-TEST_F(CadDrawingTest, AProtectedDrawingIsToldOncePerConversion)
+TEST_F(CadDrawingTest, AProtectedDrawingRefusesTheSwitchOnWholeButIsSwitchedOff)
 {
     AddRectRoom(0, 0, 3640, 2730);
     AddRectRoom(5000, 0, 2730, 3640, 0, 9.94f, "", 3);
     AddWall({0, -1000, 3640, -1000});
-    Doc().m_protection = kWriteProhibited;
-    services_ = ScriptedUserServices();
+    for (const ProtectionMode mode : {kWriteProhibited, kPasswordProtected}) {
+        // The last room is still the pending undo step.
+        const std::vector<EntityRecord*> drawing = Elements();
+        const int undoState = Doc().m_entities.undoState();
+        Doc().m_protection = mode;
+        services_ = ScriptedUserServices();
 
-    Doc().ToggleCadDrawing();
-    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{*ProtectionRefusal(kWriteProhibited)});
-    EXPECT_EQ(CountOf(EK_LINE), 0);
-    Doc().ToggleCadDrawing();
-    EXPECT_EQ(services_.Messages().size(), 1u);
-    EXPECT_EQ(CountOf(EK_WIDE_LINE), 2);
+        // Refused as a whole: one message, the bands and the mode as they were.
+        EXPECT_FALSE(Doc().ToggleCadDrawing());
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{*ProtectionRefusal(mode)});
+        EXPECT_EQ(g_cadDrawingMode, 0);
+        EXPECT_EQ(Elements(), drawing);
+        EXPECT_EQ(CountOf(EK_WIDE_LINE), 2);
+        EXPECT_EQ(Doc().m_entities.undoState(), undoState);
+        // The builder called on its own refuses whole too.
+        EXPECT_EQ(Doc().GenerateOutlines(), 0);
+        EXPECT_EQ(CountOf(EK_LINE), 0);
+        EXPECT_EQ(services_.Messages().size(), 2u);
+
+        // Protected once the lines are there, the drawing still goes back to
+        // its bands, silently: the save needs it.
+        Doc().m_protection = kNotProtected;
+        ASSERT_TRUE(Doc().ToggleCadDrawing());
+        ASSERT_GT(CountOf(EK_LINE), 0);
+        Doc().m_protection = mode;
+        EXPECT_TRUE(Doc().ToggleCadDrawing());
+        EXPECT_EQ(g_cadDrawingMode, 0);
+        EXPECT_EQ(CountOf(EK_LINE), 0);
+        EXPECT_EQ(CountOf(EK_WIDE_LINE), 2);
+        EXPECT_EQ(services_.Messages().size(), 2u);
+        Doc().m_protection = kNotProtected;
+    }
 }
 
 TEST_F(CadDrawingTest, ShortEdgesAndPointsOnTheirOwnAddNoBrokenLine)

@@ -208,22 +208,30 @@ TEST_F(DocumentFileTest, ReadingRelinksFamiliesAndTakesPenColoursAndTheModule)
     }
 }
 
-TEST_F(DocumentFileTest, SavingSwitchesTheCadDrawingModeOffFirst)
+TEST_F(DocumentFileTest, SavingSwitchesTheCadDrawingModeOffFirstAlsoWhenProtected)
 {
     AddRectRoom(0, 0, 3640, 2730, 0, 9.94f);
-    Doc().ToggleCadDrawing();
-    ASSERT_EQ(g_cadDrawingMode, 1);
-    ASSERT_TRUE(Doc().OnSaveDocument(File("cad.qnd")));
-    EXPECT_EQ(g_cadDrawingMode, 0);
-    EXPECT_EQ(Doc().m_stored, 1);
+    // Protection set while the mode is on, as the drawing-information
+    // dialog can: the save still writes the bands.
+    for (const ProtectionMode mode : {kNotProtected, kWriteProhibited, kPasswordProtected}) {
+        Doc().m_protection = kNotProtected;
+        ASSERT_TRUE(Doc().ToggleCadDrawing());
+        Doc().m_protection = mode;
+        Doc().m_header.protection = std::int8_t(mode);
+        ASSERT_TRUE(Doc().OnSaveDocument(File("cad.qnd")));
+        EXPECT_EQ(g_cadDrawingMode, 0);
+        EXPECT_EQ(Doc().m_stored, 1);
+        EXPECT_TRUE(services_.Messages().empty());
 
-    // The file holds the room's band, not its outline lines.
-    CQuendol2Doc read(services_);
-    ASSERT_TRUE(read.OnOpenDocument(File("cad.qnd")));
-    std::map<std::int16_t, int> kinds;
-    for (const EntityRecord* e = read.m_entities.first(); e; e = e->next) ++kinds[e->kind];
-    EXPECT_EQ(kinds[EK_WIDE_LINE], 1);
-    EXPECT_EQ(kinds[EK_LINE], 0);
+        // The file holds the room's band, not its outline lines.
+        CQuendol2Doc read(services_);
+        ASSERT_TRUE(read.OnOpenDocument(File("cad.qnd")));
+        EXPECT_EQ(read.m_protection, mode);
+        std::map<std::int16_t, int> kinds;
+        for (const EntityRecord* e = read.m_entities.first(); e; e = e->next) ++kinds[e->kind];
+        EXPECT_EQ(kinds[EK_WIDE_LINE], 1) << mode;
+        EXPECT_EQ(kinds[EK_LINE], 0) << mode;
+    }
 }
 
 TEST_F(DocumentFileTest, ABrokenFileIsReportedAndTheDrawingOnShowStays)

@@ -1,10 +1,8 @@
-// The select tool's move entity by entity: fates, the values of the moved
-// copies, and the labels of moved and reshaped rooms.
+// The select tool's move entity by entity: fates and the values of the moved
+// copies.
 #include "tools/moved_copies.h"
 
-#include "platform/cp932.h"
 #include "support/drawing_builder.h"
-#include "tools/room_label_text.h"
 
 #include <gtest/gtest.h>
 
@@ -149,30 +147,6 @@ TEST_F(MovedCopies, FatesFollowTheOwner)
     // A name text moved alone, its room not selected, is copied.
     room->state = ES_NORMAL;
     EXPECT_EQ(MoveFateOf(*member(EK_TEXT, room), false), EditFate::Recreate);
-}
-
-TEST(RoomLabelText, PresetNameAndTatamiByTheRoomsAttribute)
-{
-    const std::string name = Utf8ToCp932("洋室");
-    struct Case {
-        std::int16_t attr;
-        const char* label;
-    };
-    const Case cases[] = {
-        {10, "洋室"}, {11, "洋室6"}, {12, "洋室6帖"}, {1, "6"}, {2, "6帖"}, {0, ""}, {112, "洋室6帖"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Cp932ToUtf8(RoomLabelText(c.attr, name, "6")), c.label) << c.attr;
-
-    // 3640 x 2730: 9.9372 m², 6.0 mats written 6; 4550 x 2730 gives 7.5.
-    EXPECT_EQ(RoomAreaTextsOf(3640.0 * 2730.0).tatami, "6");
-    EXPECT_FLOAT_EQ(RoomAreaTextsOf(3640.0 * 2730.0).squareMetres, 9.9372f);
-    EXPECT_EQ(RoomAreaTextsOf(4550.0 * 2730.0).tatami, "7.5");
-    EXPECT_EQ(RoomAreaTextsOf(1656200.0 * 10).tatami, "10");
-    // A long name and a large area are kept whole.
-    const std::string longName(40, 'n');
-    const std::string mats = RoomAreaTextsOf(1e12).tatami;
-    EXPECT_EQ(mats, "603791.8");
-    EXPECT_EQ(RoomLabelText(12, longName, mats), longName + mats + "\x92\x9f");
 }
 
 }  // namespace

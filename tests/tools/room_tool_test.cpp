@@ -3,6 +3,7 @@
 // place, stepping back, and the feedback that leaves nothing on screen.
 #include "floor_plan_tool_fixture.h"
 
+#include "formats/room_label.h"
 #include "formats/room_presets_file.h"
 #include "tools/label_placement.h"
 #include "tools/room_outline.h"
@@ -215,7 +216,7 @@ TEST_F(RoomToolTest, AnOutlineWithASlantedEdgeIsLabelledAtItsCentroid)
     GetPolygonCentroid(int(xs.size()), xs.data(), ys.data(), cx, cy, area);
     const EntityRecord* label = LabelOf(ChildrenOf(&room));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text, kYoushitsu + TatamiNumber(area) + kJo);
+    EXPECT_EQ(label->text, kYoushitsu + RoomAreaTextsOf(area).tatami + kJo);
     const float length = float(label->text.size());
     EXPECT_FLOAT_EQ(label->values[0], cx - 85.0f * length + 85.0f);
     EXPECT_FLOAT_EQ(label->values[1], cy + 170.0f - 340.0f);
@@ -337,29 +338,52 @@ TEST_F(RoomToolTest, InCadDrawingModeTheRoomGetsItsLabelAndTheViewShowsTheNewOut
     Doc().ToggleCadDrawing();
 }
 
-// What the room tool makes of presets and outlines, without the view.
-TEST(RoomOutlineTest, TheLabelFollowsTheDrawNameFlagAndTheSizeMode)
+// The room tool and the select tool, which makes a room again with a label
+// of its own, label one room alike, whatever draw-name flag and size mode its
+// preset held.
+TEST_F(RoomToolTest, TheSelectToolMakesARoomAgainWithTheLabelTheRoomToolGaveIt)
 {
-    RoomPreset preset;
-    preset.name = kYoushitsu;
     const struct {
         std::int16_t drawName;
         std::int16_t sizeMode;
         std::string label;
     } rows[] = {
-        {1, 0, kYoushitsu}, {1, 1, kYoushitsu + "4.5"}, {1, 2, kYoushitsu + "4.5" + kJo},
-        {0, 1, "4.5"},      {0, 2, "4.5" + kJo},        {0, 0, ""},
+        {1, 0, kYoushitsu},
+        {1, 1, kYoushitsu + "1.5"},
+        {1, 2, kYoushitsu + "1.5" + kJo},
+        {0, 0, ""},
+        {0, 1, "1.5"},
+        {0, 2, "1.5" + kJo},
+        // Beyond what a preset file can give: the number and 帖.
+        {1, 3, kYoushitsu + "1.5" + kJo},
+        {0, 9, "1.5" + kJo},
     };
+    float x = 0.0f;
     for (const auto& row : rows) {
+        RoomPreset preset = g_roomPresetList.At(1);
         preset.drawName = row.drawName;
         preset.sizeMode = row.sizeMode;
-        EXPECT_EQ(RoomLabelText(preset, 4.5 * kTatamiArea), row.label) << row.drawName << row.sizeMode;
+        ASSERT_TRUE(SetRoomPreset(1, preset));
+        // 2730 x 910: one mat and a half, each room apart from the others.
+        Run(kCmdToolRoomRect);
+        ClickAt(x, 0);
+        ClickAt(x + 2730, 910);
+        const EntityRecord* drawn = OfKind(EK_ROOM_RECT).back();
+        const EntityRecord* drawnLabel = LabelOf(ChildrenOf(drawn));
+        EXPECT_EQ(drawnLabel ? drawnLabel->text : std::string(), row.label) << row.drawName << row.sizeMode;
+
+        // Picked inside, away from its label, and pressed again there: made
+        // again in place.
+        Run(kCmdToolSelect);
+        ClickAt(x + 300, 300);
+        ClickAt(x + 300, 300);
+        const EntityRecord* made = OfKind(EK_ROOM_RECT).back();
+        ASSERT_NE(made, drawn) << row.drawName << row.sizeMode;
+        EXPECT_EQ(made->values, drawn->values);
+        const EntityRecord* madeLabel = LabelOf(ChildrenOf(made));
+        EXPECT_EQ(madeLabel ? madeLabel->text : std::string(), row.label) << row.drawName << row.sizeMode;
+        x += 3640.0f;
     }
-    EXPECT_EQ(TatamiNumber(6.0 * kTatamiArea), "6");
-    EXPECT_EQ(TatamiNumber(10.0 * kTatamiArea), "10");
-    EXPECT_EQ(TatamiNumber(0.0), "0");
-    preset.fillPattern = 3;
-    EXPECT_EQ(RoomAttr(preset), 300);
 }
 
 TEST(RoomOutlineTest, ANewEdgeCrossesWhereItMeetsAnEarlierEdge)

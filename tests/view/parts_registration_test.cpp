@@ -4,6 +4,7 @@
 #include "tools/recording_tool.h"
 #include "view_fixture.h"
 
+#include "document/protection.h"
 #include "formats/binary_file_io.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -214,6 +215,53 @@ TEST_F(PartsRegistrationTest, CancellingTheSaveDialogWritesNothingAndEndsTheSele
     Run(kCmdRegisterParts);
     EXPECT_EQ(services_.FileRequests().size(), 1u);
     EXPECT_EQ(tool_->Slots(), std::vector<int>{10});
+}
+
+TEST_F(PartsRegistrationTest, AProtectedDrawingOutsideTheModeIsRefusedWhole)
+{
+    EntityRecord* wall =
+        AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
+    EntityRecord* room = AddRectRoom(kDrawingOriginX, kDrawingOriginY + 5000.0f, 3000, 3000);
+    wall->state = ES_SELECTED;
+    room->state = ES_SELECTED;
+    Doc().SetModifiedFlag(false);
+    for (const ProtectionMode mode : {kWriteProhibited, kPasswordProtected}) {
+        const std::vector<EntityRecord*> drawing = Elements();
+        Doc().m_protection = mode;
+        services_ = ScriptedUserServices();
+        services_.QueueFileToSave((folder_.Path() / "part.dxf").string());
+
+        Run(kCmdRegisterParts);
+
+        // One message before any dialog; the bands, the mode and the
+        // selection as they were; no file.
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{*ProtectionRefusal(mode)});
+        EXPECT_TRUE(dialogFolders_.empty());
+        EXPECT_TRUE(services_.FileRequests().empty());
+        EXPECT_TRUE(calls_.empty());
+        EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
+        EXPECT_EQ(Elements(), drawing);
+        EXPECT_EQ(CountOf(EK_WIDE_LINE), 1u);
+        EXPECT_EQ(g_cadDrawingMode, 0);
+        EXPECT_EQ(room->state, ES_SELECTED);
+        EXPECT_FALSE(Doc().IsModified());
+    }
+
+    // In the mode nothing is switched: the part is written as asked.
+    Doc().m_protection = kNotProtected;
+    room->state = ES_NORMAL;
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    for (EntityRecord* e : Elements())
+        if (e == wall || e->parent == wall) e->state = ES_SELECTED;
+    Doc().m_protection = kWriteProhibited;
+    services_ = ScriptedUserServices();
+    services_.QueueFileToSave((folder_.Path() / "part.dxf").string());
+    Run(kCmdRegisterParts);
+    EXPECT_TRUE(services_.Messages().empty());
+    ASSERT_EQ(calls_["DXF"].size(), 1u);
+    EXPECT_EQ(calls_["DXF"][0].selected.size(), 5u);  // the wall and its four lines
+    EXPECT_EQ(FileText(folder_.Path() / "part.dxf"), "DXF");
+    EXPECT_EQ(g_cadDrawingMode, 1);
 }
 
 TEST_F(PartsRegistrationTest, NothingSelectedAMissingWriterAndAFileNotWrittenAreSaid)

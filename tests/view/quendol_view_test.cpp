@@ -1,5 +1,6 @@
 #include "view_fixture.h"
 
+#include "document/protection.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
@@ -193,6 +194,16 @@ TEST_F(QuendolViewTest, TheCadDrawingCommandResetsTheToolAndSwitchesTheMode)
     Run(kCmdCadDrawing);
     EXPECT_EQ(g_cadDrawingMode, 0);
     EXPECT_FALSE(Update(kCmdCadDrawing).checked);
+
+    // A protected drawing keeps its bands and plan mode, and is told once.
+    const std::vector<EntityRecord*> drawing = Elements();
+    Doc().m_protection = kPasswordProtected;
+    Run(kCmdCadDrawing);
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{*ProtectionRefusal(kPasswordProtected)});
+    EXPECT_EQ(g_cadDrawingMode, 0);
+    EXPECT_FALSE(Update(kCmdCadDrawing).checked);
+    EXPECT_EQ(Elements(), drawing);
+    EXPECT_EQ(updates, 2);
 }
 
 TEST_F(QuendolViewTest, LayerDialogOkChangesViewAndDrawingAndMarksItModified)

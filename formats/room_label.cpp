@@ -1,15 +1,14 @@
-#include "tools/room_label_text.h"
+#include "formats/room_label.h"
 
-#include "formats/room_presets_file.h"
-#include "tools/feedback_geometry.h"
+#include "geometry/measurement_text.h"
 
 #include <cstdlib>
 
 namespace {
 
 constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
-constexpr double kTatamiArea = 1656200.0;     // 910 x 1820 mm
-constexpr char kTatamiSuffix[] = "\x92\x9f";  // 帖
+constexpr int kNoSize = 0;
+constexpr int kSizeOnly = 1;
 
 }  // namespace
 
@@ -27,6 +26,11 @@ std::string RoomPresetName(std::int16_t subkind)
     return {};
 }
 
+std::int16_t RoomAttr(const RoomPreset& preset)
+{
+    return std::int16_t(100 * preset.fillPattern + 10 * preset.drawName + preset.sizeMode);
+}
+
 std::string RoomLabelText(std::int16_t attr, std::string_view name, std::string_view tatami)
 {
     const int digits = std::abs(int(attr));
@@ -34,9 +38,9 @@ std::string RoomLabelText(std::int16_t attr, std::string_view name, std::string_
     const int sizeMode = digits % 10;
     std::string label;
     if (showsName) label = name;
-    if (sizeMode != 0) {
+    if (sizeMode != kNoSize) {
         label += tatami;
-        if (sizeMode != 1) label += kTatamiSuffix;
+        if (sizeMode != kSizeOnly) label += kTatamiUnit;
     }
     return label;
 }
