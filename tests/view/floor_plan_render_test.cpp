@@ -42,18 +42,6 @@ protected:
         Doc().AddEntity({kind, subkind, attr, penCode, floor, 0, std::int16_t(points.size())}, colour,
                         2400.0f, points, kind == EK_PILLAR ? g_pillarSize : g_wallWidth);
     }
-    // Fits the world from (left, top) to (right, bottom), from the drawing's
-    // origin, into the window: the zoom keeps the band's centre where it is
-    // in the window.
-    void Show(float left, float top, float right, float bottom)
-    {
-        const IntPoint from = View().WorldToLogical(kX + left, kY + top);
-        const IntPoint to = View().WorldToLogical(kX + right, kY + bottom);
-        const IntSize client = View().ClientSize();
-        View().ScrollToPosition({(from.x + to.x - client.cx) / 2, (from.y + to.y - client.cy) / 2});
-        View().m_bandRect = {from.x, from.y, to.x, to.y};
-        View().ZoomToRect(BandFit::Whole);
-    }
     QRgb At(float x, float y)
     {
         const IntPoint p = DevicePoint(kX + x, kY + y);
@@ -83,7 +71,7 @@ TEST_F(FloorPlanRenderTest, ASmallPlan)
     Add(EK_FITTING_FRAME, 0, 0, 0, {3640, 0, 5460, 0});
     Add(EK_PILLAR, 0, 0, 0, {6370, 3640, 300, 0});
 
-    Show(-500, 4200, 6900, -1900);  // the plan and a margin
+    FitWorld(kX - 500, kY + 4200, kX + 6900, kY - 1900);  // the plan and a margin
 
     View().FullRedraw();  // every painter converts its points itself
     const QImage full = View().BackBuffer().copy();
@@ -134,7 +122,7 @@ TEST_F(FloorPlanRenderTest, ARoomOverTheDimmedFloorBelowKeepsAllItsEdges)
     AddRoom(2, 0, kLiving, 0, 0, 3640, 3640, 1, kUpperBand);
     View().m_currentFloor = 1;
     View().m_otherFloorMode = 1;  // the floor below dimmed
-    Show(-600, 4200, 6000, -600);
+    FitWorld(kX - 600, kY + 4200, kX + 6000, kY - 600);
 
     for (const bool cull : {true, false}) {
         View().m_cullPainting = cull;
