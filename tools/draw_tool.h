@@ -146,7 +146,8 @@ public:
     void ShowSegmentLength(float x, float y, CQuendolView& v);
     // Inverts the text (CP932), written on a black label of 60 x 15 pixels,
     // onto the view with the label's upper-left corner at device (x, y); the
-    // same call again restores the view.
+    // same call again restores the view. The label grows where the glyphs
+    // of its font would not fit (MakeXorLabel).
     static void DrawXorLabel(CQuendolView& v, int x, int y, std::string_view text);
     // Steps back one clicked point: wipes the rubber line (when
     // g_rubberBandShown says one is on screen, clearing the flag) and the

@@ -3,6 +3,7 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
+#include "symbols/symbol_children.h"
 #include "tools/grid_cursor.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/shared_tool_state.h"
@@ -12,22 +13,14 @@
 #include "view/quendol_view.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr char kPositionPrompt[] = "設備を作図します。配置位置をクリックしてください。";
 constexpr char kDirectionPrompt[] = "配置方向をクリック／キャンセル:右クリック";
 
-constexpr double kAngleStep = 10.0;
-
-// Stored angles lie in [0, 360); the preview turns the symbol as far as 530
-// degrees, which is the same placement.
-float StoredAngle(float degrees)
-{
-    const float turned = std::fmod(degrees, 360.0f);
-    return turned < 0.0f ? turned + 360.0f : turned;
-}
+constexpr int kDegreesPerStep = 10;
+constexpr int kStepsPerTurn = 36;
 
 }  // namespace
 
@@ -39,10 +32,17 @@ CSetubiTool::CSetubiTool() : CDrawTool(kToolEquipment)
 
 float CSetubiTool::PreviewAngle(WorldPoint at, WorldPoint to, std::int16_t referencePoint)
 {
-    double angle = std::atan2(double(to.y) - at.y, double(to.x) - at.x) * 180.0 / std::numbers::pi;
-    if (angle < 0.0) angle += 360.0;
-    if (referencePoint == SP_REF_TOP_RIGHT || referencePoint == SP_REF_BOTTOM_RIGHT) angle += 180.0;
-    return float(std::trunc(angle / kAngleStep) * kAngleStep);
+    return TurnTowards(StoredAngleOf({double(to.x) - at.x, double(to.y) - at.y}), referencePoint);
+}
+
+float CSetubiTool::TurnTowards(double degrees, std::int16_t referencePoint)
+{
+    // Rounded, not cut: a cursor a hair below the horizontal turns the
+    // symbol to 0, not to 350.
+    int steps = int(std::lround(degrees / kDegreesPerStep)) % kStepsPerTurn;
+    if (referencePoint == SP_REF_TOP_RIGHT || referencePoint == SP_REF_BOTTOM_RIGHT)
+        steps += kStepsPerTurn / 2;
+    return float(steps * kDegreesPerStep);
 }
 
 void CSetubiTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
@@ -159,7 +159,7 @@ void CSetubiTool::AddEquipment(CQuendolView& v, IntPoint p)
                             std::int16_t(v.m_currentFloor),
                             std::int16_t(v.m_currentLayer),
                             5};
-    const float values[] = {m_x[0], m_y[0], StoredAngle(m_previewAngle), 0.0f, 0.0f};
+    const float values[] = {m_x[0], m_y[0], m_previewAngle, 0.0f, 0.0f};
     g_previewShown = 0;
     if (const EntityRecord* equipment =
             document.AddFixture(input, 0, g_equipDefaultValue, values, g_stairsWidth)) {

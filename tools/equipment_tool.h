@@ -18,10 +18,14 @@ public:
     // cancel by command acts.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
 
-    // The turn of the symbol previewed with the cursor at `to` (world) and the
-    // position at `at`: the direction in whole tens of degrees, 0 to 350, half
-    // a turn more for the reference points on the right (1 and 3).
+    // The turn of the symbol previewed, and stored when placed, with the
+    // cursor at `to` (world) and the position at `at`: TurnTowards of the
+    // direction from the one to the other.
     static float PreviewAngle(WorldPoint at, WorldPoint to, std::int16_t referencePoint);
+    // The turn for a direction of `degrees` (0 to 360): the nearest whole ten
+    // of degrees, 0 to 350 (355 and above are 0 again), half a turn more for
+    // the reference points on the right (1 and 3), so 0 to 530.
+    static float TurnTowards(double degrees, std::int16_t referencePoint);
 
     std::int16_t m_ropSaved = 0;  // the raster operation was saved at the first press
     // The picker's values that m_symbol was built for; -1 before the first build.

@@ -63,6 +63,11 @@ int ViewState::GetLayerDisplayMode(std::int16_t floor, std::int16_t layer) const
     }
 }
 
+bool ViewState::IsFloorBelow(std::int16_t floor) const
+{
+    return (m_currentFloor == 1 || m_currentFloor == 2) && floor == m_currentFloor - 1;
+}
+
 COLORREF ViewState::GetDisplayColour(int drawMode, COLORREF colour) const
 {
     switch (drawMode) {

@@ -1,7 +1,9 @@
 // The passes of the paint that walk the drawing for the floor-plan members:
 // rooms, walls and symbols. Together with DrawAllEntities they lay fills
 // under everything, walls over room fills, openings and pillars into the
-// walls, and the symbol lines on top.
+// walls, and the symbol lines on top. The floor below the current one is
+// shown beneath it: it goes through all the passes first, so that its
+// dimmed walls never cover what is drawn on the current floor.
 #include "model/entity_list.h"
 #include "model/global_settings.h"
 #include "view/entity_dispatch.h"
@@ -10,6 +12,7 @@
 #include "view/view_state.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,6 +39,9 @@ struct PassEntities {
     std::vector<const EntityRecord*> symbolMembers;  // DrawSymbolEntities
     std::vector<const EntityRecord*> plain;          // DrawAllEntities, kinds it paints
 };
+
+// The passes of the floor below, then those of the floors painted over it.
+using FloorPasses = std::array<PassEntities, 2>;
 
 // The transform's single-precision rounding, and the ends of the clip box,
 // moves a point by less than this.
@@ -68,9 +74,10 @@ std::optional<PaintWindow> WindowOf(const ViewState& view, const DeviceContext& 
     return window;
 }
 
-void SortInto(PassEntities& passes, const ViewState& view, const EntityRecord* e)
+void SortInto(FloorPasses& floors, const ViewState& view, const EntityRecord* e)
 {
     if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) return;
+    PassEntities& passes = floors[view.IsFloorBelow(e->floor) ? 0 : 1];
     if (IsRoom(e->kind)) (e->penCode == 0 ? passes.porchRooms : passes.otherRooms).push_back(e);
     if (InRoomChildPass(*e, 0)) passes.porchRoomChildren.push_back(e);
     if (InRoomChildPass(*e, 1)) passes.otherRoomChildren.push_back(e);
@@ -80,19 +87,19 @@ void SortInto(PassEntities& passes, const ViewState& view, const EntityRecord* e
     if (InPlainPass(*e) && DispatchPainterOf(e->kind)) passes.plain.push_back(e);
 }
 
-PassEntities SortIntoPasses(const ViewState& view, const DeviceContext& dc)
+FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
 {
-    PassEntities passes;
-    if (!view.m_drawing) return passes;
+    FloorPasses floors;
+    if (!view.m_drawing) return floors;
     if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
         // Only the entities that may show are read; the index keeps list order.
         if (!view.m_paintIndex) view.m_paintIndex = std::make_shared<PaintIndex>();
         view.m_paintIndex->Update(*view.m_drawing, g_wallWidth);
-        for (const EntityRecord* e : view.m_paintIndex->MayShow(*window)) SortInto(passes, view, e);
-        return passes;
+        for (const EntityRecord* e : view.m_paintIndex->MayShow(*window)) SortInto(floors, view, e);
+        return floors;
     }
-    for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(passes, view, e);
-    return passes;
+    for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(floors, view, e);
+    return floors;
 }
 
 void PaintWithViewPainters(const ViewState& view, DeviceContext& dc,
@@ -138,24 +145,25 @@ void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntiti
 
 void ViewState::DrawRooms(DeviceContext& dc) const
 {
-    DrawRoomPasses(*this, dc, SortIntoPasses(*this, dc));
+    for (const PassEntities& floor : SortIntoPasses(*this, dc)) DrawRoomPasses(*this, dc, floor);
 }
 
 void ViewState::DrawWalls(DeviceContext& dc) const
 {
-    PaintWithViewPainters(*this, dc, SortIntoPasses(*this, dc).walls);
+    for (const PassEntities& floor : SortIntoPasses(*this, dc)) PaintWithViewPainters(*this, dc, floor.walls);
 }
 
 void ViewState::DrawSymbols(DeviceContext& dc) const
 {
-    DrawSymbolPasses(*this, dc, SortIntoPasses(*this, dc));
+    for (const PassEntities& floor : SortIntoPasses(*this, dc)) DrawSymbolPasses(*this, dc, floor);
 }
 
 void ViewState::DrawDrawing(DeviceContext& dc) const
 {
-    const PassEntities passes = SortIntoPasses(*this, dc);
-    DrawRoomPasses(*this, dc, passes);
-    PaintWithViewPainters(*this, dc, passes.walls);
-    DrawSymbolPasses(*this, dc, passes);
-    PaintWithDispatchPainters(*this, dc, passes.plain);
+    for (const PassEntities& floor : SortIntoPasses(*this, dc)) {
+        DrawRoomPasses(*this, dc, floor);
+        PaintWithViewPainters(*this, dc, floor.walls);
+        DrawSymbolPasses(*this, dc, floor);
+        PaintWithDispatchPainters(*this, dc, floor.plain);
+    }
 }

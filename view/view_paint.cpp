@@ -1,6 +1,7 @@
 // The paint pass: background, grid, the visible rectangle, then rooms,
-// walls, symbols and every other entity, in that order; on a printer at the
-// printer's resolution and 1:100.
+// walls, symbols and every other entity, in that order, the floor below
+// first and the current floor over it; on a printer at the printer's
+// resolution and 1:100.
 #include "view/quendol_view.h"
 
 namespace {

@@ -66,6 +66,9 @@ public:
     // 0 hidden, 1 the current layer, 2 shown dimmed, 3 shown in its own
     // colours, for an entity on `floor` and `layer`.
     int GetLayerDisplayMode(std::int16_t floor, std::int16_t layer) const;
+    // True for the floor directly below the current one, which is shown
+    // beneath the current floor's entities.
+    bool IsFloorBelow(std::int16_t floor) const;
     // The colour a painter uses for `colour` in `drawMode`.
     COLORREF GetDisplayColour(int drawMode, COLORREF colour) const;
 
@@ -100,6 +103,8 @@ public:
     // The grid: major lines every module, the two through the user origin
     // darker, and g_gridDivisor - 1 minor lines between them.
     void DrawGrid(DeviceContext& dc) const;
+    // Each pass paints the floor below first and the other shown floors
+    // over it.
     // Room fills and the room labels and bands: porch-type rooms first.
     void DrawRooms(DeviceContext& dc) const;
     // Every wall on a shown floor and layer.
@@ -109,7 +114,8 @@ public:
     void DrawSymbols(DeviceContext& dc) const;
     // The three passes above and then DrawAllEntities, with the drawing
     // walked once: each pass takes its entities in list order, as a walk of
-    // its own would.
+    // its own would. The floor below lies beneath the current one: all its
+    // passes are painted before any of the current floor's.
     void DrawDrawing(DeviceContext& dc) const;
 
     // --- The fields.

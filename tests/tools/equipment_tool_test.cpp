@@ -38,18 +38,19 @@ protected:
     QImage before_;
 };
 
-TEST_F(EquipmentToolTest, TheMouseTurnsTheSymbolInStepsOfTenDegreesAndTheAngleIsStoredBelow360)
+TEST_F(EquipmentToolTest, TheMouseTurnsTheSymbolInStepsOfTenDegreesAndTheAngleIsStoredAsPreviewed)
 {
-    // Directions a little past the step, as a hand gives them: the cursor's
-    // pixel lies up to half a pixel (10 mm) off the point aimed at.
+    // Directions off the step, as a hand gives them: the cursor's pixel lies
+    // up to half a pixel (10 mm) off the point aimed at.
     const struct {
         std::int16_t referencePoint;
         double degrees;
         float stored;
     } rows[] = {
-        {SP_REF_TOP_LEFT, 3, 0},        {SP_REF_TOP_LEFT, 93, 90},      {SP_REF_TOP_LEFT, -5, 350},
-        {SP_REF_TOP_RIGHT, 3, 180},     {SP_REF_TOP_RIGHT, 93, 270},    {SP_REF_TOP_RIGHT, -5, 170},
-        {SP_REF_BOTTOM_RIGHT, -5, 170}, {SP_REF_BOTTOM_LEFT, 135, 130}, {SP_REF_CENTRE, 185, 180},
+        {SP_REF_TOP_LEFT, 3, 0},        {SP_REF_TOP_LEFT, 93, 90},   {SP_REF_TOP_LEFT, -3, 0},
+        {SP_REF_TOP_LEFT, -7, 350},     {SP_REF_TOP_RIGHT, 3, 180},  {SP_REF_TOP_RIGHT, 93, 270},
+        {SP_REF_TOP_RIGHT, -3, 180},    {SP_REF_TOP_RIGHT, -7, 530}, {SP_REF_BOTTOM_RIGHT, -7, 530},
+        {SP_REF_BOTTOM_LEFT, 137, 140}, {SP_REF_CENTRE, 183, 180},
     };
     for (const auto& row : rows) {
         g_equipRefPoint = row.referencePoint;
@@ -59,13 +60,44 @@ TEST_F(EquipmentToolTest, TheMouseTurnsTheSymbolInStepsOfTenDegreesAndTheAngleIs
     ExpectNoFeedbackLeft();
 }
 
-TEST_F(EquipmentToolTest, ThePreviewTurnsToWhatTheMouseGivesUpTo530Degrees)
+TEST_F(EquipmentToolTest, TheTurnIsTheNearestTenDegreesAndHalfATurnMoreForTheRightHandReferencePoints)
 {
-    const WorldPoint at{0, 0};
-    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {100, 0}, SP_REF_TOP_LEFT), 0.0f);
-    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {0, 100}, SP_REF_TOP_LEFT), 90.0f);
-    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {100, -8.75f}, SP_REF_TOP_LEFT), 350.0f);
-    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {100, -8.75f}, SP_REF_BOTTOM_RIGHT), 530.0f);
+    const struct {
+        double degrees;
+        float left;   // reference points 0, 2 and 4
+        float right;  // reference points 1 and 3
+    } rows[] = {
+        {0, 0, 180},     {4.9, 0, 180},     {5.0, 10, 190}, {94.99, 90, 270}, {95, 100, 280},
+        {180, 180, 360}, {354.9, 350, 530}, {355, 0, 180},  {359.6, 0, 180},  {360, 0, 180},
+    };
+    for (const auto& row : rows) {
+        for (const std::int16_t left : {SP_REF_TOP_LEFT, SP_REF_BOTTOM_LEFT, SP_REF_CENTRE})
+            EXPECT_EQ(CSetubiTool::TurnTowards(row.degrees, left), row.left) << row.degrees << " " << left;
+        for (const std::int16_t right : {SP_REF_TOP_RIGHT, SP_REF_BOTTOM_RIGHT})
+            EXPECT_EQ(CSetubiTool::TurnTowards(row.degrees, right), row.right) << row.degrees << " " << right;
+    }
+    // The preview takes the direction from the position to the cursor.
+    const WorldPoint at{1000, 1000};
+    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {1100, 1000}, SP_REF_TOP_LEFT), 0.0f);
+    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {1000, 1100}, SP_REF_TOP_LEFT), 90.0f);
+    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {1100, 999.3f}, SP_REF_TOP_LEFT), 0.0f);
+    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {1100, 999.3f}, SP_REF_BOTTOM_RIGHT), 180.0f);
+    EXPECT_EQ(CSetubiTool::PreviewAngle(at, {1100, 985}, SP_REF_BOTTOM_RIGHT), 530.0f);
+}
+
+TEST_F(EquipmentToolTest, DraggedDueEastWithTheCursorAHairBelowTheGridLineItSitsAtZero)
+{
+    ClickAt(0, 0);
+    // A pixel below the line through the position.
+    IntPoint logical = View().WorldToLogical(kDrawingOriginX + 3000, kDrawingOriginY);
+    ++logical.y;
+    ASSERT_LT(View().LogicalToWorld(logical.x, logical.y).y, kDrawingOriginY);
+    const IntPoint device = View().LogicalToDevice(logical);
+    const QPoint east(device.x, device.y);
+    Move(east);
+    Click(east);
+    ASSERT_EQ(OfKind(EK_EQUIPMENT).size(), 1u);
+    EXPECT_EQ(OfKind(EK_EQUIPMENT)[0]->values[2], 0.0f);
 }
 
 TEST_F(EquipmentToolTest, TheElementTakesThePickersCategoryItemReferencePointAndPen)

@@ -6,10 +6,13 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/inverting_draw.h"
 #include "tools/tool_ids.h"
+#include "tools/xor_label.h"
 #include "view/entity_dispatch.h"
 
+#include <QDir>
 #include <QLineEdit>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -197,6 +200,72 @@ TEST_F(FeedbackDrawingTest, TheSegmentLengthLabelShowsNothingForAnAlmostZeroLeng
     g_clickCount = 0;
     t.ShowSegmentLength(3000.0f, 2000.0f, View());
     EXPECT_EQ(View().BackBuffer(), before);
+}
+
+TEST_F(FeedbackDrawingTest, TheLengthLabelHoldsItsGlyphsWholeAtEveryPixelRatio)
+{
+    const IntPoint at{30, 40};
+    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
+    // The label of the length, and one wider than the box.
+    for (const auto& [ratio, text] : std::initializer_list<std::pair<double, const char*>>{
+             {1.0, "2730"}, {1.5, "2730"}, {2.0, "2730"}, {1.0, "123456789.5"}, {2.0, "123456789.5"}}) {
+        SCOPED_TRACE(std::to_string(ratio) + " " + text);
+        const XorLabel label = MakeXorLabel(at, text, ratio);
+        // The 60 x 15 box, or larger about the text's bottom centre (25, 15).
+        EXPECT_EQ(label.place.bottom, at.y + 15);
+        EXPECT_LE(label.place.top, at.y);
+        EXPECT_LE(label.place.left, at.x);
+        EXPECT_GE(label.place.right, at.x + 60);
+        const QImage& image = label.image;
+        // Drawn in the device's own pixels, not stretched to them.
+        EXPECT_NEAR(image.width(), label.place.Width() * ratio, 1.0);
+        EXPECT_NEAR(image.height(), label.place.Height() * ratio, 1.0);
+        int ink = 0, onBorder = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(0, 0, 0)) continue;
+                ++ink;
+                onBorder += x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+            }
+        EXPECT_GT(ink, 0);
+        EXPECT_EQ(onBorder, 0);
+
+        // On a device of that ratio: the text's pixels inverted within the
+        // label, and a second time restored.
+        QImage surface(int(std::ceil(150 * ratio)), int(std::ceil(80 * ratio)), QImage::Format_RGB32);
+        surface.setDevicePixelRatio(ratio);
+        surface.fill(Qt::white);
+        {
+            QtDeviceContext dc(surface);
+            dc.SelectPen(MakePen(PenStyle::Solid, 1, RGB(255, 0, 0)));
+            dc.MoveTo({10, 60});
+            dc.LineTo({140, 60});
+        }
+        const QImage before = surface.copy();
+        {
+            QtDeviceContext dc(surface);
+            InvertXorLabel(dc, ratio, at, text);
+        }
+        const QRect pixels = QRectF(label.place.left * ratio, label.place.top * ratio,
+                                    label.place.Width() * ratio, label.place.Height() * ratio)
+                                 .toAlignedRect();
+        int changed = 0, outside = 0;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x) {
+                if (surface.pixel(x, y) == before.pixel(x, y)) continue;
+                ++changed;
+                outside += !pixels.adjusted(1, 1, -1, -1).contains(x, y);
+            }
+        EXPECT_EQ(changed, ink);
+        EXPECT_EQ(outside, 0);
+        EXPECT_TRUE(
+            surface.save(QString("test-artefacts/length_label_%1_%2.png").arg(int(ratio * 100)).arg(text)));
+        {
+            QtDeviceContext dc(surface);
+            InvertXorLabel(dc, ratio, at, text);
+        }
+        EXPECT_EQ(surface, before);
+    }
 }
 
 TEST_F(FeedbackDrawingTest, SteppingBackWipesTheBandAndTheLastEdge)

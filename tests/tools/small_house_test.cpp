@@ -31,14 +31,8 @@ protected:
     void ZoomOnTheHouse()
     {
         View().OnInitialUpdate();
-        const IntPoint low = View().WorldToLogical(kDrawingOriginX - 910, kDrawingOriginY - 910);
-        const IntPoint high = View().WorldToLogical(kDrawingOriginX + 8190, kDrawingOriginY + 6370);
-        View().m_bandRect = {low.x, high.y, high.x, low.y};
-        // The zoom keeps the band's middle where it is in the window: the
-        // middle of the window, as fit-all has it.
-        const IntSize client = View().ClientSize();
-        View().ScrollToPosition({(low.x + high.x - client.cx) / 2, (low.y + high.y - client.cy) / 2});
-        View().ZoomToRect(BandFit::Whole);
+        FitWorld(kDrawingOriginX - 910, kDrawingOriginY - 910, kDrawingOriginX + 8190,
+                 kDrawingOriginY + 6370);
     }
 
     void Draw(int command, std::initializer_list<std::pair<float, float>> clicks)

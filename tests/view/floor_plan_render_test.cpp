@@ -24,24 +24,23 @@ protected:
     static constexpr float kY = kDrawingOriginY;
 
     void AddRoom(std::int16_t type, std::int16_t fillOption, COLORREF colour, float x, float y, float w,
-                 float h)
+                 float h, std::int16_t floor = 0, COLORREF band = kWalls)
     {
         // The rectangle room tool's ring: clockwise from the lower left, closed.
         const float values[] = {kX + x,     kY + y,     kX + x, kY + y + h, kX + x + w,
                                 kY + y + h, kX + x + w, kY + y, kX + x,     kY + y};
         const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
-        const EntityInput input{EK_ROOM_RECT, 0, std::int16_t(fillOption * 100), type, 0, 0, 10};
-        Doc().AddRoom("", input, g_wallColour, colour, g_wallWidth, 2400.0f, 0.0f, 0.0f, 0.0f, 0.0f, codes,
-                      values);
+        const EntityInput input{EK_ROOM_RECT, 0, std::int16_t(fillOption * 100), type, floor, 0, 10};
+        Doc().AddRoom("", input, band, colour, g_wallWidth, 2400.0f, 0.0f, 0.0f, 0.0f, 0.0f, codes, values);
     }
     void Add(std::int16_t kind, std::int16_t subkind, std::int16_t attr, std::int16_t penCode,
-             std::vector<float> points, COLORREF colour = 0)
+             std::vector<float> points, COLORREF colour = 0, std::int16_t floor = 0)
     {
         // A pillar's values are its centre, its size and 0.
         const std::size_t coordinates = kind == EK_PILLAR ? 2 : points.size();
         for (std::size_t i = 0; i < coordinates; ++i) points[i] += i % 2 ? kY : kX;
-        Doc().AddEntity({kind, subkind, attr, penCode, 0, 0, std::int16_t(points.size())}, colour, 2400.0f,
-                        points, kind == EK_PILLAR ? g_pillarSize : g_wallWidth);
+        Doc().AddEntity({kind, subkind, attr, penCode, floor, 0, std::int16_t(points.size())}, colour,
+                        2400.0f, points, kind == EK_PILLAR ? g_pillarSize : g_wallWidth);
     }
     QRgb At(float x, float y)
     {
@@ -72,14 +71,7 @@ TEST_F(FloorPlanRenderTest, ASmallPlan)
     Add(EK_FITTING_FRAME, 0, 0, 0, {3640, 0, 5460, 0});
     Add(EK_PILLAR, 0, 0, 0, {6370, 3640, 300, 0});
 
-    // Fit the plan and a margin into the window: the zoom keeps the band's
-    // centre where it is in the window.
-    const IntPoint from = View().WorldToLogical(kX - 500, kY + 4200);
-    const IntPoint to = View().WorldToLogical(kX + 6900, kY - 1900);
-    const IntSize client = View().ClientSize();
-    View().ScrollToPosition({(from.x + to.x - client.cx) / 2, (from.y + to.y - client.cy) / 2});
-    View().m_bandRect = {from.x, from.y, to.x, to.y};
-    View().ZoomToRect(BandFit::Whole);
+    FitWorld(kX - 500, kY + 4200, kX + 6900, kY - 1900);  // the plan and a margin
 
     View().FullRedraw();  // every painter converts its points itself
     const QImage full = View().BackBuffer().copy();
@@ -114,6 +106,37 @@ TEST_F(FloorPlanRenderTest, ASmallPlan)
     EXPECT_GT(hatch, 16);
     EXPECT_GT(gaps, 16 * 8);
     EXPECT_EQ(hatch + gaps, 256);
+}
+
+TEST_F(FloorPlanRenderTest, ARoomOverTheDimmedFloorBelowKeepsAllItsEdges)
+{
+    g_wallWidth = 150.0f;
+    g_wallColour = kWalls;
+    view_->resize(600, 500);
+    View().m_gridOn = 0;
+    constexpr COLORREF kUpperBand = RGB(160, 0, 0);
+    // The walls of the ground floor, one of them reaching out of the room of
+    // the first floor that is drawn over them, band on wall.
+    Add(EK_WALL, 0, 0, 0, {0, 0, 0, 3640, 3640, 3640, 3640, 0, 0, 0}, kWalls, 0);
+    Add(EK_WALL, 0, 0, 0, {3640, 1820, 5460, 1820}, kWalls, 0);
+    AddRoom(2, 0, kLiving, 0, 0, 3640, 3640, 1, kUpperBand);
+    View().m_currentFloor = 1;
+    View().m_otherFloorMode = 1;  // the floor below dimmed
+    FitWorld(kX - 600, kY + 4200, kX + 6000, kY - 600);
+
+    for (const bool cull : {true, false}) {
+        View().m_cullPainting = cull;
+        View().FullRedraw();
+        ASSERT_TRUE(QDir().mkpath("test-artefacts"));
+        EXPECT_TRUE(View().BackBuffer().save("test-artefacts/floor_below_render.png"));
+        const struct {
+            const char* edge;
+            float x, y;
+        } edges[] = {{"left", 0, 1820}, {"top", 1820, 3640}, {"right", 3640, 1820}, {"bottom", 1820, 0}};
+        for (const auto& e : edges) EXPECT_EQ(At(e.x, e.y), Pixel(kUpperBand)) << e.edge << " cull " << cull;
+        EXPECT_EQ(At(1820, 1820), Pixel(kLiving));
+        EXPECT_EQ(At(4550, 1820), Pixel(View().GetDisplayColour(kDrawDimmed, kWalls)));  // beside the room
+    }
 }
 
 }  // namespace

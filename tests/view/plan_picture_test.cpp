@@ -113,12 +113,7 @@ TEST_F(PlanPictureTest, ASmallPlanPaintedByTheViewsPaintPass)
     AddDistance(0, 6370, 0);
 
     // The plan and a margin fitted into the window.
-    const IntPoint from = View().WorldToLogical(kX - 600, kY + 4200);
-    const IntPoint to = View().WorldToLogical(kX + 6900, kY - 1600);
-    const IntSize client = View().ClientSize();
-    View().ScrollToPosition({(from.x + to.x - client.cx) / 2, (from.y + to.y - client.cy) / 2});
-    View().m_bandRect = {from.x, from.y, to.x, to.y};
-    View().ZoomToRect(BandFit::Whole);
+    FitWorld(kX - 600, kY + 4200, kX + 6900, kY - 1600);
 
     View().FullRedraw();  // a plain client context: every painter converts its points
     const QImage full = View().BackBuffer().copy();

@@ -94,12 +94,7 @@ protected:
     // Shows the plan's rectangle whole and repaints.
     void Show(float x0, float y0, float x1, float y1)
     {
-        const IntPoint from = View().WorldToLogical(kX + x0, kY + y1);
-        const IntPoint to = View().WorldToLogical(kX + x1, kY + y0);
-        const IntSize client = View().ClientSize();
-        View().ScrollToPosition({(from.x + to.x - client.cx) / 2, (from.y + to.y - client.cy) / 2});
-        View().m_bandRect = {from.x, from.y, to.x, to.y};
-        View().ZoomToRect(BandFit::Whole);
+        FitWorld(kX + x0, kY + y0, kX + x1, kY + y1);
         View().InvalidateView();
     }
 

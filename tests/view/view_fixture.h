@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,18 @@ protected:
 
     // Where a world point lands in the window.
     IntPoint DevicePoint(float wx, float wy) { return View().LogicalToDevice(View().WorldToLogical(wx, wy)); }
+    // Fits the world rectangle with the corners (x0, y0) and (x1, y1) into
+    // the window, as a zoom band drawn around it does. The zoom keeps the
+    // band's middle where it is in the window: it is scrolled there first.
+    void FitWorld(float x0, float y0, float x1, float y1)
+    {
+        const IntPoint a = View().WorldToLogical(x0, y0);
+        const IntPoint b = View().WorldToLogical(x1, y1);
+        const IntSize client = View().ClientSize();
+        View().ScrollToPosition({(a.x + b.x - client.cx) / 2, (a.y + b.y - client.cy) / 2});
+        View().m_bandRect = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        View().ZoomToRect(BandFit::Whole);
+    }
 
     // Mouse messages at a point of the window.
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
