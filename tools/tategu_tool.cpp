@@ -33,7 +33,7 @@ FittingVariant CTateguTool::Variant() const
 
 void CTateguTool::Prompt(CQuendolView& v, const char* text) const
 {
-    if (v.Neighbours().showPrompt) v.Neighbours().showPrompt(text, false);
+    v.ShowPrompt(text);
 }
 
 void CTateguTool::Sync(CQuendolView& v)

@@ -38,5 +38,5 @@ void CQuendolView::OnGeneralTools()
         g_currentToolId = kToolPoint + g_generalToolIndex;
     g_toolSubMode = g_generalToolMode;
     g_roomToolMode = 0;
-    if (neighbours_.showPrompt) neighbours_.showPrompt("汎用ツールによる作図処理を行います。", false);
+    ShowPrompt("汎用ツールによる作図処理を行います。");
 }

@@ -2,6 +2,7 @@
 // current drawing tool. Mouse points reach the tools in logical units; while
 // the view runs its own band (view_band.cpp) the buttons and moves go to it
 // instead.
+#include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -81,10 +82,7 @@ void CQuendolView::OnEditUndo()
     CDrawTool* tool = FindCurrentTool();
     if (!tool) return;
     tool->OnEditUndo(*this);
-    bool tableLeft = false;
-    for (const EntityRecord* e = document_.m_entities.first(); e && !tableLeft; e = e->next)
-        tableLeft = e->kind == EK_AREA_TABLE;
-    g_areaTableShown = tableLeft ? 1 : 0;
+    FollowAreaTable(document_.m_entities);
 }
 
 void CQuendolView::OnToolCancel()
@@ -156,8 +154,7 @@ void CQuendolView::OnLButtonUp(IntPoint logical, unsigned flags)
     if (!mouseCaptured_) return;
     if (m_bandPurpose == kBandAreaTable) {
         PlaceAreaTable(logical);
-        m_bandPurpose = kBandZoom;
-        UpdateBandCursor();
+        EndBandCommand();
         // Only with the select tool does the release go on to the tool.
         if (g_currentToolId != kToolSelect) {
             mouseCaptured_ = false;
@@ -177,8 +174,7 @@ void CQuendolView::OnRButtonDown(IntPoint device, unsigned flags)
     if (m_mouseMode == 2 && m_bandPurpose == kBandImageSave) {
         DrawBand();
         m_mouseMode = 0;
-        m_bandPurpose = kBandZoom;
-        UpdateBandCursor();
+        EndBandCommand();
         return;
     }
     // The point as the message brings it: tools take a right click as a

@@ -16,7 +16,7 @@ void CQuendolView::OnToolCommand(const ToolCommand& command)
     g_toolSubMode = 0;
     if (command.roomToolMode != kKeepRoomToolMode) g_roomToolMode = command.roomToolMode;
     if (command.toolId == kToolSelect) g_editActive = 0;
-    if (neighbours_.showPrompt) neighbours_.showPrompt(command.prompt, false);
+    ShowPrompt(command.prompt);
 }
 
 void CQuendolView::SwitchTool(int pickerKind)

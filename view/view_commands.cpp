@@ -137,9 +137,16 @@ void CQuendolView::OnViewFitAll()
 void CQuendolView::OnViewRangeZoom()
 {
     ResetCurrentTool();
+    if (m_mouseMode == 0) {
+        m_mouseMode = 1;
+        return;
+    }
     // A band being dragged is wiped as it is given up, not left on the screen.
     if (m_mouseMode == 2) DrawBand();
-    m_mouseMode = m_mouseMode == 0 ? 1 : 0;
+    m_mouseMode = 0;
+    // An image band given up here ends as one given up with the right
+    // button: left armed for image, the next range zoom would save an image.
+    if (m_bandPurpose == kBandImageSave) EndBandCommand();
 }
 
 void CQuendolView::OnUpdateRangeZoom(CommandUi& ui) const
