@@ -66,7 +66,7 @@ std::vector<CommandBinding> CQuendolView::ToolCommandBindings()
         {kCmdRegisterCancel, [this] { OnToolCancel(); }, {}},
         {kCmdToolGeneral, [this] { OnGeneralTools(); },
          [](CommandUi& ui) { ui.checked = IsGeneralToolCurrent(g_currentToolId); }},
-        {kCmdNumericInput, [this] { OnNumericInput(); }, {}},
+        {kCmdNumericInput, [this] { OnNumericInput(); }, EnabledWithDialog(dialogs_.numericInput)},
     };
     for (const ToolCommand& command : ToolCommands()) {
         bindings.push_back({command.commandId, [this, &command] { OnToolCommand(command); },

@@ -30,10 +30,10 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdViewBase, [this] { OnViewBase(); }, {}},
         {kCmdViewFitAll, [this] { OnViewFitAll(); }, {}},
         {kCmdViewRangeZoom, [this] { OnViewRangeZoom(); }, [this](CommandUi& ui) { OnUpdateRangeZoom(ui); }},
-        {kCmdLayerSettings, [this] { OnLayerSettings(); }, {}},
+        {kCmdLayerSettings, [this] { OnLayerSettings(); }, EnabledWithDialog(dialogs_.layerSettings)},
         {kCmdGrid, [this] { OnGrid(); }, [this](CommandUi& ui) { ui.checked = m_gridOn != 0; }},
         {kCmdGridPitch, [this] { OnGridPitch(); }, {}},
-        {kCmdModuleValue, [this] { OnModuleValue(); }, {}},
+        {kCmdModuleValue, [this] { OnModuleValue(); }, EnabledWithDialog(dialogs_.moduleValue)},
         {kCmdFilePrint, [this] { OnFilePrint(); }, {}},
         {kCmdFilePrintPreview, [this] { OnFilePrintPreview(); }, {}},
         {kCmdFilePrintSetup, [this] { OnFilePrintSetup(); }, {}},
@@ -43,7 +43,7 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
         {kCmdSaveImage, [this] { OnSaveImage(); }, {}},
         {kCmdAreaTable, [this] { OnAreaTable(); }, [](CommandUi& ui) { ui.checked = g_areaTableShown != 0; }},
-        {kCmdRegisterParts, [this] { OnRegisterParts(); }, {}},
+        {kCmdRegisterParts, [this] { OnRegisterParts(); }, EnabledWithDialog(dialogs_.partsRegistration)},
         {kCmdHideTextBox, [this] { OnHideTextBox(); }, {}},
     };
     for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
