@@ -7,7 +7,7 @@
 // BoxControls; tests give it a fake.
 #pragma once
 
-#include "app/operation_box.h"
+#include "dialogs/panels/operation_box.h"
 #include "dialogs/panels/operation_box_fields.h"
 
 #include <string>

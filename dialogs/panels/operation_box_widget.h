@@ -10,8 +10,8 @@
 // the box nor the main window.
 #pragma once
 
-#include "app/operation_box.h"
 #include "dialogs/field_refusal.h"
+#include "dialogs/panels/operation_box.h"
 #include "dialogs/panels/operation_box_controller.h"
 #include "platform/user_services.h"
 
