@@ -18,10 +18,10 @@
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
-#include "tools/tool_list.h"
 #include "view/quendol_view.h"
 #include "view/tool_commands.h"
 #include "view/view_neighbours.h"
+#include "view/view_tool.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

@@ -5,8 +5,8 @@
 #include "platform/qt/qt_raster_image.h"
 #include "tools/draw_tool.h"
 #include "tools/feedback_geometry.h"
-#include "tools/shared_tool_state.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

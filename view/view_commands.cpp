@@ -7,9 +7,9 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
-#include "tools/shared_tool_state.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <QLineEdit>
 

@@ -5,8 +5,8 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "tools/inverting_draw.h"
-#include "tools/tool_ids.h"
 #include "view/entity_dispatch.h"
+#include "view/tool_ids.h"
 
 #include <QLineEdit>
 

@@ -8,11 +8,12 @@
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "tools/tool_ids.h"
 #include "tools/tool_list.h"
 #include "tools/tool_shells.h"
 #include "view/band_cursors.h"
 #include "view/tool_commands.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
