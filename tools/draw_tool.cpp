@@ -11,8 +11,6 @@
 
 #include <QLineEdit>
 
-#include <algorithm>
-
 CDrawTool::CDrawTool(std::int32_t toolId) : ViewTool(toolId)
 {
     g_rubberBandShown = 0;
