@@ -33,8 +33,8 @@ OperationBoxWidget::OperationBoxWidget(const OperationBoxKind& kind, const BoxLa
                                        std::vector<BoxValue> members, UserServices& services, QWidget* parent)
     : OperationBox(parent),
       services_(services),
-      refusal_(services),
       radios_(new QButtonGroup(this)),
+      refusal_(services),
       controller_(layout, std::move(members), *this)
 {
     setObjectName(layout.className);

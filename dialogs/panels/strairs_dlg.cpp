@@ -45,11 +45,11 @@ void HoldToSwitch(std::int16_t& value)
 
 CStrairsDlg::CStrairsDlg(UserServices& userServices, QWidget* parent)
     : FloatingPicker("階段作図", EnterKey::Ignored, parent),
-      refusal_(userServices),
       m_wallCheck(new QCheckBox(" 壁厚考慮")),
       m_widthEdit(new QLineEdit),
       m_shapes(new QButtonGroup(this)),
-      m_sides(new QButtonGroup(this))
+      m_sides(new QButtonGroup(this)),
+      refusal_(userServices)
 {
     auto* shapes = new QGridLayout;
     for (int position = 0; position < int(m_shapeButtons.size()); ++position) {
