@@ -1,7 +1,7 @@
 #include "app/frame_commands.h"
 
-#include "app/command_icons.h"
 #include "resources/accelerators.h"
+#include "resources/command_icons.h"
 #include "resources/command_texts.h"
 
 #include <QAction>

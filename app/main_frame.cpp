@@ -18,10 +18,10 @@
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
-#include "tools/tool_list.h"
 #include "view/quendol_view.h"
 #include "view/tool_commands.h"
 #include "view/view_neighbours.h"
+#include "view/view_tool.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -114,9 +114,16 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     // dialog of the general tools.
     UserServices& services = document_.GetUserServices();
     SetOperationBoxFactory(MakeOperationBoxFactory(services));
-    SetPickerFactory([this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
-        return kind == kPickerGeneralTools ? new CPopEntityDlg(*this) : floorPlanPickers(kind, parent);
-    });
+    SetPickerFactory(
+        [this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
+            if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
+            return new CPopEntityDlg(document_,
+                                     {[this](int command) { SendCommand(command); },
+                                      [this](int boxKind) { ShowOperationBox(boxKind); },
+                                      [this](const std::string& prompt) { view_->ShowPrompt(prompt); },
+                                      [this] { SetPopup(kPickerGeneralTools, nullptr); }},
+                                     this);
+        });
     view_->Dialogs().numericInput = [this, &services](std::int16_t kind) {
         return RunNumericInput(kind, services, this);
     };

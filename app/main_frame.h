@@ -5,7 +5,7 @@
 // dropped on it are opened.
 #pragma once
 
-#include "app/operation_box.h"
+#include "dialogs/panels/operation_box.h"
 #include "resources/command_binding.h"
 #include "resources/main_menu.h"
 

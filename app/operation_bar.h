@@ -3,7 +3,7 @@
 // hidden while there is none.
 #pragma once
 
-#include "app/operation_box.h"
+#include "dialogs/panels/operation_box.h"
 
 #include <QToolBar>
 

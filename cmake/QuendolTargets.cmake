@@ -30,19 +30,33 @@ function(quendol_forbid_qt target)
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL quendol_check_core_links [[${target}]])")
 endfunction()
 
-# Fails the configuration when a core folder includes a header of a folder
-# that comes after it in LAYERS (lowest first): each layer uses only those
-# before it.
+# Fails the configuration when a folder of LAYERS (lowest first) includes a
+# header of a folder that comes after it: each layer uses only those before
+# it. A folder's sub-folders count as part of it (dialogs/panels, document/qt)
+# unless they are layers of their own (platform/qt).
 function(quendol_check_layers)
+    set(layers ${ARGN})
     set(later ${ARGN})
-    foreach(dir IN LISTS ARGN)
+    foreach(dir IN LISTS layers)
         list(REMOVE_AT later 0)
         if(NOT later)
             break()
         endif()
         list(JOIN later "|" later_pattern)
-        file(GLOB files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h" "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h"
+            "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
         foreach(file IN LISTS files)
+            set(own_layer TRUE)
+            foreach(other IN LISTS layers)
+                string(FIND "${other}" "${dir}/" sub_folder)
+                string(FIND "${file}" "${CMAKE_SOURCE_DIR}/${other}/" inside)
+                if(sub_folder EQUAL 0 AND inside EQUAL 0)
+                    set(own_layer FALSE)
+                endif()
+            endforeach()
+            if(NOT own_layer)
+                continue()
+            endif()
             file(STRINGS "${file}" upward REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${later_pattern})/")
             if(upward)
                 message(FATAL_ERROR "${file} includes a later layer: ${upward}")

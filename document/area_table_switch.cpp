@@ -4,6 +4,7 @@
 
 #include "document/area_table.h"
 #include "document/quendol2_doc.h"
+#include "model/global_settings.h"
 
 #include <algorithm>
 
@@ -19,6 +20,11 @@ EntityRecord* FindAreaTable(const EntityList& list)
         if (e->kind == EK_AREA_TABLE) return e;
     }
     return nullptr;
+}
+
+void FollowAreaTable(const EntityList& list)
+{
+    g_areaTableShown = FindAreaTable(list) ? 1 : 0;
 }
 
 PlacedAreaTable MakePlacedAreaTable(const EntityList& list, float buildingArea, float x0, float y0)

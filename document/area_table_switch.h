@@ -9,6 +9,10 @@
 
 // The first area table of the list, or null.
 EntityRecord* FindAreaTable(const EntityList& list);
+// g_areaTableShown (the area-table command's switch, which its button shows)
+// follows whether the list holds an area table: after an undo and when a
+// drawing is read.
+void FollowAreaTable(const EntityList& list);
 
 // A table placed with its lower-left corner at (x0, y0): as many rows as
 // AreaTableRowCount gives, and its nine values: x0, y0, x0 + 3600,

@@ -1,5 +1,6 @@
 #include "document/quendol2_doc.h"
 
+#include "document/area_table_switch.h"
 #include "document/drawing_fixups.h"
 #include "document/protection.h"
 #include "formats/native_drawing_file.h"
@@ -101,9 +102,11 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
 
     FreeDrawing();
     g_cadDrawingMode = 0;
-    g_areaTableShown = 0;
     const DrawingHeaderBlock block = checked.header;
     const std::size_t refused = AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints);
+    // A drawing read with its area table has the switch on, so that the
+    // table follows the rooms and the button shows it.
+    FollowAreaTable(m_entities);
 
     m_header = DecodeDrawingHeader(block.header);
     m_reservedValues = block.reservedHeader;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The pictures of the toolbar buttons (drawn by app/command_icons).
+// The pictures of the toolbar buttons (drawn by resources/command_icons).
 enum class CommandIcon {
     None,
     New,

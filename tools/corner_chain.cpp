@@ -5,9 +5,9 @@
 #include "tools/grid_cursor.h"
 #include "tools/inverting_draw.h"
 #include "tools/shared_tool_bodies.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tool_prompts.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <algorithm>
 

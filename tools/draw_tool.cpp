@@ -3,30 +3,23 @@
 
 #include "document/quendol2_doc.h"
 #include "platform/qt/qt_device_context.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
-#include "tools/tool_list.h"
 #include "tools/undo_repaint.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <QLineEdit>
 
-#include <algorithm>
-
-CDrawTool::CDrawTool(std::int32_t toolId) : m_toolId(toolId)
+CDrawTool::CDrawTool(std::int32_t toolId) : ViewTool(toolId)
 {
-    g_toolList.push_back(this);
     g_rubberBandShown = 0;
     g_editActive = 0;
     g_previewShown = 0;
     g_snapMarkerKind = 0;
 }
 
-CDrawTool::~CDrawTool()
-{
-    std::erase(g_toolList, this);
-}
+CDrawTool::~CDrawTool() = default;
 
 void CDrawTool::Deactivate(CQuendolView& v)
 {
@@ -103,10 +96,3 @@ void CDrawTool::OnEditUndo(CQuendolView& v)
 
 void CDrawTool::OnDeleteKey(CQuendolView&) {}
 void CDrawTool::OnSelectAll(CQuendolView&) {}
-
-void CDrawTool::CancelOperation(CQuendolView& v)
-{
-    g_operationFinished = 1;
-    OnRButtonDown(v, 0, {0, 0});
-    g_operationFinished = 0;
-}

@@ -1,7 +1,7 @@
 // The base class of the 21 drawing tools. The view hands its mouse messages
 // and a few commands to the current tool through the first fourteen virtual
-// operations (slots 0 to 13); slots 14 to 39 are shared services that the
-// tools call on themselves: inverting feedback, window selection, the corner
+// operations (slots 0 to 13, ViewTool); slots 14 to 39 are shared services
+// that the tools call on themselves: inverting feedback, window selection, the corner
 // of two figures and the placement of room labels. The slots keep their
 // order, since the tools are written against that fixed interface.
 //
@@ -17,6 +17,7 @@
 #include "platform/device_context.h"
 #include "symbols/symbol_path.h"
 #include "view/view_coordinates.h"
+#include "view/view_tool.h"
 
 #include <array>
 #include <cstdint>
@@ -25,15 +26,6 @@
 
 class CQuendolView;
 struct EntityRecord;
-
-// Key-state flags of a mouse message, as the tools test them.
-namespace MouseKeys {
-inline constexpr unsigned kLeftButton = 0x01;
-inline constexpr unsigned kRightButton = 0x02;
-inline constexpr unsigned kShift = 0x04;
-inline constexpr unsigned kControl = 0x08;
-inline constexpr unsigned kMiddleButton = 0x10;
-}  // namespace MouseKeys
 
 // The most clicked points a tool holds (m_x, m_y). Every tool refuses a
 // point beyond its own limit before storing it.
@@ -44,40 +36,28 @@ inline constexpr int kMaxClickedPoints = 40;
 // circle of radius 5 at an intersection point (snap kind 14).
 enum class MarkerShape : std::int8_t { GridSquare, SnapSquare, IntersectionCircle };
 
-class CDrawTool {
+class CDrawTool : public ViewTool {
 public:
-    virtual ~CDrawTool();
-    CDrawTool(const CDrawTool&) = delete;
-    CDrawTool& operator=(const CDrawTool&) = delete;
+    ~CDrawTool() override;
 
-    // --- Slots 0 to 13: what the view calls.
-    // 0: before every tool, floor, layer, zoom, grid, area-table and
-    // CAD-drawing command: deselects, hides the in-place text box, wipes the
-    // snap marker and, with it, the symbol preview.
-    virtual void Deactivate(CQuendolView& v);
-    virtual void OnReturnKey(CQuendolView& v);  // 1: Enter
-    virtual void OnTabKey(CQuendolView& v);     // 2: Tab
-    // 3 to 7: mouse messages with the key flags and the point in logical
-    // units (slot 7 from the right button: the window point as delivered).
-    virtual void OnLButtonDown(CQuendolView& v, unsigned flags, IntPoint p);
-    virtual void OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p);
-    // 5: also the numeric input, with flags 0 and (100, 100) while
-    // g_numberTyped is 1. The base makes the select tool current when p is
-    // exactly (0, 0); the result is not used.
-    virtual int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p);
-    virtual void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p);
-    // 7: also the cancel by command, with flags 0 and (0, 0) while
-    // g_operationFinished is 1: the tool then ends its whole operation.
-    virtual void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p);
-    virtual void OnReserved(void* data);  // 8: nothing calls it
-    virtual void OnCancel();              // 9: nothing calls it; the select tool becomes current
-    virtual void OnEndCommand(
-        CQuendolView& v);  // 10: "キャンセル" of the context menus, cancelled numeric input
-    // 11: Edit > Undo: the one-step undo of the drawing and the repaint of
-    // what it moved.
-    virtual void OnEditUndo(CQuendolView& v);
-    virtual void OnDeleteKey(CQuendolView& v);  // 12
-    virtual void OnSelectAll(CQuendolView& v);  // 13
+    // --- Slots 0 to 13: what the view calls (ViewTool). The bodies here
+    // are what a tool without its own does: Deactivate as ViewTool says,
+    // slot 5 makes the select tool current when p is exactly (0, 0), slot 9
+    // makes the select tool current, slot 11 undoes; the others nothing.
+    void Deactivate(CQuendolView& v) override;
+    void OnReturnKey(CQuendolView& v) override;
+    void OnTabKey(CQuendolView& v) override;
+    void OnLButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    void OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p) override;
+    int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p) override;
+    void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
+    void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    void OnReserved(void* data) override;
+    void OnCancel() override;
+    void OnEndCommand(CQuendolView& v) override;
+    void OnEditUndo(CQuendolView& v) override;
+    void OnDeleteKey(CQuendolView& v) override;
+    void OnSelectAll(CQuendolView& v) override;
 
     // --- Slots 14 and 15: rubber bands from m_anchor to m_current. While
     // g_rubberBandShown is 1 the band on screen is wiped and m_current
@@ -156,18 +136,11 @@ public:
     // The snap marker at m_markerPoint in m_markerColour, inverting; the
     // shape is kept, so that Deactivate wipes what was drawn.
     void DrawMarker(CQuendolView& v, MarkerShape shape);
-    // Slot 7 as a cancel by command: with g_operationFinished 1, flags 0 and
-    // the point (0, 0); g_operationFinished is 0 again afterwards.
-    void CancelOperation(CQuendolView& v);
 
-    // --- The fields, in this order.
-    std::int32_t m_toolId = 0;
-    COLORREF m_rubberColour =
-        0;  // rubber lines, clicked polylines, previews; black until the view copies its colours in
-    COLORREF m_markerColour = 0;  // the snap marker and the default rubber rectangle
-    COLORREF m_spareColour = 0;   // copied with the other two; nothing draws with it
-    IntPoint m_anchor;            // start of the rubber band, logical
-    IntPoint m_current;           // end of the band on screen, logical
+    // --- The fields, in this order, after ViewTool's (the id and the three
+    // colours).
+    IntPoint m_anchor;   // start of the rubber band, logical
+    IntPoint m_current;  // end of the band on screen, logical
     IntPoint m_point2;
     IntPoint m_point3;
     IntPoint m_markerPoint;  // where the snap marker (and the preview at the cursor) is, logical
@@ -196,7 +169,6 @@ public:
     MarkerShape m_markerShape = MarkerShape::GridSquare;
 
 protected:
-    // Stores the id and appends the tool to g_toolList; clears the shared
-    // feedback flags.
+    // ViewTool's construction; clears the shared feedback flags.
     explicit CDrawTool(std::int32_t toolId);
 };

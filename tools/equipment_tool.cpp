@@ -6,11 +6,11 @@
 #include "symbols/symbol_children.h"
 #include "tools/grid_cursor.h"
 #include "tools/shared_tool_bodies.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
 #include "tools/tool_prompts.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <cmath>
 

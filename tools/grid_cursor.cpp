@@ -1,8 +1,8 @@
 #include "tools/grid_cursor.h"
 
 #include "tools/draw_tool.h"
-#include "tools/shared_tool_state.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "tools/inverting_draw.h"
 
 #include "platform/qt/qt_device_context.h"
-#include "tools/shared_tool_state.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 InvertingDraw::InvertingDraw(CQuendolView& view, PenStyle style, COLORREF colour)
     : view_(view), dc_(view.ClientDc())

@@ -10,12 +10,12 @@
 #include "tools/inverting_draw.h"
 #include "tools/room_outline.h"
 #include "tools/shared_tool_bodies.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
 #include "tools/tool_prompts.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <algorithm>
 #include <cmath>

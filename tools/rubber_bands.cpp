@@ -3,8 +3,8 @@
 #include "tools/draw_tool.h"
 #include "tools/feedback_geometry.h"
 #include "tools/inverting_draw.h"
-#include "tools/shared_tool_state.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <algorithm>
 

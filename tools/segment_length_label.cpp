@@ -3,9 +3,9 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
 #include "tools/feedback_geometry.h"
-#include "tools/shared_tool_state.h"
 #include "tools/xor_label.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <algorithm>
 #include <memory>

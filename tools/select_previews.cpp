@@ -8,8 +8,8 @@
 #include "tools/move_preview.h"
 #include "tools/preview_canvas.h"
 #include "tools/select_tool.h"
-#include "tools/shared_tool_state.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <cmath>
 #include <optional>

@@ -6,11 +6,11 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/attribute_dialogs.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,8 +3,8 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
-#include "tools/shared_tool_state.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 void SaveViewRasterOperation(CQuendolView& v)
 {

@@ -6,9 +6,9 @@
 #include "symbols/fitting_direction.h"
 #include "symbols/opening_path.h"
 #include "tools/inverting_draw.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tategu_tool.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <algorithm>
 #include <vector>

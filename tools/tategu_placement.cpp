@@ -3,11 +3,11 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "symbols/opening_edge_walk.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tategu_prompts.h"
 #include "tools/tategu_tool.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include "document/quendol2_doc.h"
 #include "symbols/fitting_edge_points.h"
 #include "symbols/opening_edge_walk.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tategu_prompts.h"
 #include "tools/tategu_tool.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tategu_prompts.h"
-#include "tools/tool_ids.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ FittingVariant CTateguTool::Variant() const
 
 void CTateguTool::Prompt(CQuendolView& v, const char* text) const
 {
-    if (v.Neighbours().showPrompt) v.Neighbours().showPrompt(text, false);
+    v.ShowPrompt(text);
 }
 
 void CTateguTool::Sync(CQuendolView& v)

@@ -5,26 +5,10 @@
 #include "tools/pillar_tool.h"
 #include "tools/room_tool.h"
 #include "tools/select_tool.h"
-#include "tools/shared_tool_state.h"
 #include "tools/stairs_tool.h"
 #include "tools/tategu_tool.h"
 #include "tools/tool_shells.h"
 #include "tools/wall_tool.h"
-
-std::vector<CDrawTool*> g_toolList;
-
-CDrawTool* FindCurrentTool()
-{
-    const std::int32_t id = g_currentToolId;
-    for (CDrawTool* tool : g_toolList)
-        if (tool->m_toolId == id) return tool;
-    return nullptr;
-}
-
-void DeactivateCurrentTool(CQuendolView& view)
-{
-    if (CDrawTool* tool = FindCurrentTool()) tool->Deactivate(view);
-}
 
 DrawingTools::DrawingTools()
 {

@@ -5,7 +5,7 @@
 
 void ShowToolPrompt(CQuendolView& v, const std::string& prompt)
 {
-    if (v.Neighbours().showPrompt) v.Neighbours().showPrompt(prompt, false);
+    v.ShowPrompt(prompt);
 }
 
 void RefuseWithBeep(CQuendolView& v)

@@ -1,7 +1,7 @@
 #include "tools/tool_shells.h"
 
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 namespace {
 

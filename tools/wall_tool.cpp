@@ -5,10 +5,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/corner_chain.h"
 #include "tools/shared_tool_bodies.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
 #include "view/entity_painters.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
+#include "resources/command_ids.h"
+#include "resources/command_texts.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -25,7 +27,13 @@ void CQuendolView::OnAreaTable()
     } else {
         m_bandPurpose = kBandAreaTable;
     }
-    UpdateBandCursor();
+    if (m_bandPurpose == kBandAreaTable) {
+        ShowCommandPrompt(TextsOfCommand(kCmdAreaTable).prompt);
+        UpdateBandCursor();
+    } else {
+        // A wait for the click that this command ended.
+        EndBandCommand();
+    }
 }
 
 void CQuendolView::PlaceAreaTable(IntPoint logical)

@@ -1,10 +1,10 @@
 #include "view/general_tool_selection.h"
 
 #include "model/global_settings.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 #include "view/tool_commands.h"
+#include "view/tool_ids.h"
 
 namespace {
 
@@ -38,5 +38,5 @@ void CQuendolView::OnGeneralTools()
         g_currentToolId = kToolPoint + g_generalToolIndex;
     g_toolSubMode = g_generalToolMode;
     g_roomToolMode = 0;
-    if (neighbours_.showPrompt) neighbours_.showPrompt("汎用ツールによる作図処理を行います。", false);
+    ShowPrompt("汎用ツールによる作図処理を行います。");
 }

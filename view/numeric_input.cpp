@@ -1,10 +1,9 @@
 #include "view/numeric_input.h"
 
-#include "tools/draw_tool.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
-#include "tools/tool_list.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void CQuendolView::OnNumericInput()
     const std::optional<float> typed =
         dialogs_.numericInput(NumericInputKind(g_currentToolId, g_toolSubMode, g_clickCount));
     g_clickCount = clickCount;
-    CDrawTool* tool = FindCurrentTool();
+    ViewTool* tool = FindCurrentTool();
     if (typed) {
         g_typedNumber = *typed;
         g_numberTyped = 1;

@@ -69,7 +69,7 @@ void CQuendolView::OnInitialUpdate()
     m_otherFloorMode = document_.m_otherFloorMode;
 
     // The select tool's prompt: every drawing starts with it.
-    if (neighbours_.showPrompt) neighbours_.showPrompt(ToolCommands().front().prompt, false);
+    ShowPrompt(ToolCommands().front().prompt);
     document_.AddModuleRecordIfEmpty();
     g_displayWidth = ScreenWidth(*this);
     if (!m_textEdit) {
@@ -80,6 +80,20 @@ void CQuendolView::OnInitialUpdate()
     }
     if (neighbours_.fillGridCombo) neighbours_.fillGridCombo();
     InvalidateView();
+}
+
+void CQuendolView::ShowPrompt(const std::string& prompt, bool alert)
+{
+    toolPrompt_ = prompt;
+    toolPromptAlert_ = alert;
+    commandPromptShown_ = false;
+    if (neighbours_.showPrompt) neighbours_.showPrompt(prompt, alert);
+}
+
+void CQuendolView::ShowCommandPrompt(const std::string& prompt)
+{
+    commandPromptShown_ = true;
+    if (neighbours_.showPrompt) neighbours_.showPrompt(prompt, false);
 }
 
 void CQuendolView::FullRedraw()

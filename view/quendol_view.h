@@ -83,6 +83,10 @@ public:
     // it knows from a change that they are gone.
     std::uint64_t RepaintCount() const { return repaints_; }
     QLineEdit* TextEdit() const { return m_textEdit; }
+    // Writes a tool's prompt (UTF-8) into the operation-message window, in
+    // red when alert. The view's own commands that write a prompt over it
+    // (the image band, the area-table click) bring it back when they end.
+    void ShowPrompt(const std::string& prompt, bool alert = false);
 
     // --- Paint pass (view_paint.cpp): the whole drawing onto dc in its fixed
     // order; on a printer at 1:100 from the window's upper-left corner.
@@ -239,6 +243,12 @@ private:
     // The cursor of the band's state (what the window system asks for on
     // every move).
     void UpdateBandCursor();
+    // The prompt of the image band or the area-table click, over the tool's.
+    void ShowCommandPrompt(const std::string& prompt);
+    // The end of the image band or of the wait for the area-table click,
+    // done or given up: the band purpose back to the range zoom, its cursor,
+    // and the tool's prompt back in the message window.
+    void EndBandCommand();
     // The save dialog of one part format in `folder`, and the file written by
     // its writer.
     void RegisterPartFile(std::size_t format, const std::filesystem::path& folder);
@@ -264,4 +274,9 @@ private:
     bool mouseCaptured_ = false;
     std::uint64_t repaints_ = 0;
     int bandCursor_ = 0;  // the cursor resource on show; 0 the default
+    // The prompt the current tool wrote last, and whether a prompt of the
+    // view's own stands over it.
+    std::string toolPrompt_;
+    bool toolPromptAlert_ = false;
+    bool commandPromptShown_ = false;
 };

@@ -1,7 +1,7 @@
 #include "view/tool_commands.h"
 
 #include "resources/command_ids.h"
-#include "tools/tool_ids.h"
+#include "view/tool_ids.h"
 
 namespace {
 

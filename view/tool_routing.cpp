@@ -2,16 +2,16 @@
 // current drawing tool. Mouse points reach the tools in logical units; while
 // the view runs its own band (view_band.cpp) the buttons and moves go to it
 // instead.
+#include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "tools/draw_tool.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
-#include "tools/tool_list.h"
 #include "view/general_tool_selection.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 #include "view/tool_commands.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -46,26 +46,26 @@ constexpr std::int32_t kSelectAllTools[] = {kToolSelect, kToolMove};
 
 std::vector<CommandBinding> CQuendolView::ToolCommandBindings()
 {
-    const auto toTool = [this](void (CDrawTool::*slot)(CQuendolView&)) {
+    const auto toTool = [this](void (ViewTool::*slot)(CQuendolView&)) {
         return [this, slot] {
-            if (CDrawTool* tool = FindCurrentTool()) (tool->*slot)(*this);
+            if (ViewTool* tool = FindCurrentTool()) (tool->*slot)(*this);
         };
     };
     std::vector<CommandBinding> bindings = {
-        {kCmdReturnKey, toTool(&CDrawTool::OnReturnKey), {}},
-        {kCmdTabKey, toTool(&CDrawTool::OnTabKey), {}},
-        {kCmdDeleteKey, toTool(&CDrawTool::OnDeleteKey), {}},
-        {kCmdSelectAll, toTool(&CDrawTool::OnSelectAll),
+        {kCmdReturnKey, toTool(&ViewTool::OnReturnKey), {}},
+        {kCmdTabKey, toTool(&ViewTool::OnTabKey), {}},
+        {kCmdDeleteKey, toTool(&ViewTool::OnDeleteKey), {}},
+        {kCmdSelectAll, toTool(&ViewTool::OnSelectAll),
          [](CommandUi& ui) {
              ui.enabled = std::ranges::find(kSelectAllTools, g_currentToolId) != std::end(kSelectAllTools);
          }},
-        {kCmdSelectAllKey, toTool(&CDrawTool::OnSelectAll), {}},
+        {kCmdSelectAllKey, toTool(&ViewTool::OnSelectAll), {}},
         {kCmdEditUndo, [this] { OnEditUndo(); }, {}},
         {kCmdNumericCancel, [this] { OnToolCancel(); }, {}},
         {kCmdRegisterCancel, [this] { OnToolCancel(); }, {}},
         {kCmdToolGeneral, [this] { OnGeneralTools(); },
          [](CommandUi& ui) { ui.checked = IsGeneralToolCurrent(g_currentToolId); }},
-        {kCmdNumericInput, [this] { OnNumericInput(); }, {}},
+        {kCmdNumericInput, [this] { OnNumericInput(); }, EnabledWithDialog(dialogs_.numericInput)},
     };
     for (const ToolCommand& command : ToolCommands()) {
         bindings.push_back({command.commandId, [this, &command] { OnToolCommand(command); },
@@ -78,18 +78,15 @@ std::vector<CommandBinding> CQuendolView::ToolCommandBindings()
 
 void CQuendolView::OnEditUndo()
 {
-    CDrawTool* tool = FindCurrentTool();
+    ViewTool* tool = FindCurrentTool();
     if (!tool) return;
     tool->OnEditUndo(*this);
-    bool tableLeft = false;
-    for (const EntityRecord* e = document_.m_entities.first(); e && !tableLeft; e = e->next)
-        tableLeft = e->kind == EK_AREA_TABLE;
-    g_areaTableShown = tableLeft ? 1 : 0;
+    FollowAreaTable(document_.m_entities);
 }
 
 void CQuendolView::OnToolCancel()
 {
-    if (CDrawTool* tool = FindCurrentTool()) tool->OnEndCommand(*this);
+    if (ViewTool* tool = FindCurrentTool()) tool->OnEndCommand(*this);
 }
 
 void CQuendolView::mousePressEvent(QMouseEvent* event)
@@ -118,7 +115,7 @@ void CQuendolView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         // The double click takes the place of the second button-down, in
         // every mouse mode: the view does not hold the mouse for it.
-        if (CDrawTool* tool = FindCurrentTool())
+        if (ViewTool* tool = FindCurrentTool())
             tool->OnLButtonDblClk(*this, MouseFlags(*event), DeviceToLogical(event->position()));
     } else if (event->button() == Qt::RightButton) {
         // A quick second right click steps back once more, as the first did.
@@ -147,7 +144,7 @@ void CQuendolView::OnLButtonDown(IntPoint logical, unsigned flags)
     if (m_mouseMode == 1) {
         StartBand(logical);
     } else if (m_mouseMode == 0) {
-        if (CDrawTool* tool = FindCurrentTool()) tool->OnLButtonDown(*this, flags, logical);
+        if (ViewTool* tool = FindCurrentTool()) tool->OnLButtonDown(*this, flags, logical);
     }
 }
 
@@ -156,8 +153,7 @@ void CQuendolView::OnLButtonUp(IntPoint logical, unsigned flags)
     if (!mouseCaptured_) return;
     if (m_bandPurpose == kBandAreaTable) {
         PlaceAreaTable(logical);
-        m_bandPurpose = kBandZoom;
-        UpdateBandCursor();
+        EndBandCommand();
         // Only with the select tool does the release go on to the tool.
         if (g_currentToolId != kToolSelect) {
             mouseCaptured_ = false;
@@ -165,7 +161,7 @@ void CQuendolView::OnLButtonUp(IntPoint logical, unsigned flags)
         }
     }
     if (m_mouseMode == 0) {
-        if (CDrawTool* tool = FindCurrentTool()) tool->OnLButtonUp(*this, flags, logical);
+        if (ViewTool* tool = FindCurrentTool()) tool->OnLButtonUp(*this, flags, logical);
     } else {
         BandButtonUp();
     }
@@ -177,20 +173,19 @@ void CQuendolView::OnRButtonDown(IntPoint device, unsigned flags)
     if (m_mouseMode == 2 && m_bandPurpose == kBandImageSave) {
         DrawBand();
         m_mouseMode = 0;
-        m_bandPurpose = kBandZoom;
-        UpdateBandCursor();
+        EndBandCommand();
         return;
     }
     // The point as the message brings it: tools take a right click as a
     // step back or a cancel and do not use its position.
-    if (CDrawTool* tool = FindCurrentTool()) tool->OnRButtonDown(*this, flags, device);
+    if (ViewTool* tool = FindCurrentTool()) tool->OnRButtonDown(*this, flags, device);
 }
 
 void CQuendolView::OnMouseMove(IntPoint logical, unsigned flags)
 {
     if (m_bandPurpose == kBandAreaTable) return;
     if (m_mouseMode == 0) {
-        if (CDrawTool* tool = FindCurrentTool()) {
+        if (ViewTool* tool = FindCurrentTool()) {
             tool->m_rubberColour = m_feedbackColour;
             tool->m_markerColour = m_highlightColour;
             tool->m_spareColour = m_backgroundColour;

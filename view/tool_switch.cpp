@@ -1,12 +1,11 @@
 // The tool commands: the old tool is reset and cancelled, the floating
 // pickers exchanged, the new tool made current and its first prompt shown.
 #include "model/global_settings.h"
-#include "tools/draw_tool.h"
-#include "tools/shared_tool_state.h"
-#include "tools/tool_ids.h"
-#include "tools/tool_list.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 #include "view/tool_commands.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 void CQuendolView::OnToolCommand(const ToolCommand& command)
 {
@@ -16,12 +15,12 @@ void CQuendolView::OnToolCommand(const ToolCommand& command)
     g_toolSubMode = 0;
     if (command.roomToolMode != kKeepRoomToolMode) g_roomToolMode = command.roomToolMode;
     if (command.toolId == kToolSelect) g_editActive = 0;
-    if (neighbours_.showPrompt) neighbours_.showPrompt(command.prompt, false);
+    ShowPrompt(command.prompt);
 }
 
 void CQuendolView::SwitchTool(int pickerKind)
 {
-    if (CDrawTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
+    if (ViewTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
     // Without a main window there are no pickers to exchange.
     if (!neighbours_.closePicker || !neighbours_.openPicker) return;
     if (pickerKind == g_pickerKind) {
@@ -42,5 +41,5 @@ void CQuendolView::SwitchTool(int pickerKind)
 void CQuendolView::EndToolOperation()
 {
     ResetCurrentTool();
-    if (CDrawTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
+    if (ViewTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
 }

@@ -25,7 +25,7 @@ void CQuendolView::OnSaveImage()
     if (m_mouseMode == 2) DrawBand();
     m_mouseMode = 1;
     m_bandPurpose = kBandImageSave;
-    if (neighbours_.showPrompt) neighbours_.showPrompt(kImageBandStartPrompt, false);
+    ShowCommandPrompt(kImageBandStartPrompt);
     UpdateBandCursor();
 }
 
@@ -58,8 +58,7 @@ void CQuendolView::BandButtonUp()
 {
     if (m_mouseMode == 1) {
         m_mouseMode = 2;
-        if (m_bandPurpose == kBandImageSave && neighbours_.showPrompt)
-            neighbours_.showPrompt(kImageBandEndPrompt, false);
+        if (m_bandPurpose == kBandImageSave) ShowCommandPrompt(kImageBandEndPrompt);
         UpdateBandCursor();
         return;
     }
@@ -69,9 +68,16 @@ void CQuendolView::BandButtonUp()
         ZoomToRect();
     } else if (m_bandPurpose == kBandImageSave) {
         CaptureBandBitmap();
-        m_bandPurpose = kBandZoom;
     }
+    EndBandCommand();
+}
+
+void CQuendolView::EndBandCommand()
+{
+    m_bandPurpose = kBandZoom;
     UpdateBandCursor();
+    if (!commandPromptShown_) return;
+    ShowPrompt(toolPrompt_, toolPromptAlert_);
 }
 
 void CQuendolView::DrawBand()

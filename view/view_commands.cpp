@@ -7,9 +7,9 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
-#include "tools/shared_tool_state.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <QLineEdit>
 
@@ -30,10 +30,10 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdViewBase, [this] { OnViewBase(); }, {}},
         {kCmdViewFitAll, [this] { OnViewFitAll(); }, {}},
         {kCmdViewRangeZoom, [this] { OnViewRangeZoom(); }, [this](CommandUi& ui) { OnUpdateRangeZoom(ui); }},
-        {kCmdLayerSettings, [this] { OnLayerSettings(); }, {}},
+        {kCmdLayerSettings, [this] { OnLayerSettings(); }, EnabledWithDialog(dialogs_.layerSettings)},
         {kCmdGrid, [this] { OnGrid(); }, [this](CommandUi& ui) { ui.checked = m_gridOn != 0; }},
         {kCmdGridPitch, [this] { OnGridPitch(); }, {}},
-        {kCmdModuleValue, [this] { OnModuleValue(); }, {}},
+        {kCmdModuleValue, [this] { OnModuleValue(); }, EnabledWithDialog(dialogs_.moduleValue)},
         {kCmdFilePrint, [this] { OnFilePrint(); }, {}},
         {kCmdFilePrintPreview, [this] { OnFilePrintPreview(); }, {}},
         {kCmdFilePrintSetup, [this] { OnFilePrintSetup(); }, {}},
@@ -43,7 +43,7 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
         {kCmdSaveImage, [this] { OnSaveImage(); }, {}},
         {kCmdAreaTable, [this] { OnAreaTable(); }, [](CommandUi& ui) { ui.checked = g_areaTableShown != 0; }},
-        {kCmdRegisterParts, [this] { OnRegisterParts(); }, {}},
+        {kCmdRegisterParts, [this] { OnRegisterParts(); }, EnabledWithDialog(dialogs_.partsRegistration)},
         {kCmdHideTextBox, [this] { OnHideTextBox(); }, {}},
     };
     for (const int id : {kCmdViewZoomIn, kCmdZoomInKey, kCmdZoomInAltKey})
@@ -137,9 +137,16 @@ void CQuendolView::OnViewFitAll()
 void CQuendolView::OnViewRangeZoom()
 {
     ResetCurrentTool();
+    if (m_mouseMode == 0) {
+        m_mouseMode = 1;
+        return;
+    }
     // A band being dragged is wiped as it is given up, not left on the screen.
     if (m_mouseMode == 2) DrawBand();
-    m_mouseMode = m_mouseMode == 0 ? 1 : 0;
+    m_mouseMode = 0;
+    // An image band given up here ends as one given up with the right
+    // button: left armed for image, the next range zoom would save an image.
+    if (m_bandPurpose == kBandImageSave) EndBandCommand();
 }
 
 void CQuendolView::OnUpdateRangeZoom(CommandUi& ui) const

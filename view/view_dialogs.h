@@ -1,8 +1,10 @@
 // The dialogs that the view's commands run. Each is a function that runs its
 // dialog modally and returns what the user confirmed; a dialog that the
-// program does not have yet is left empty, and its command then does nothing.
+// program does not have yet is left empty, and its command is disabled until
+// one is installed.
 #pragma once
 
+#include "resources/command_binding.h"
 #include "view/view_state.h"
 
 #include <array>
@@ -53,3 +55,11 @@ struct ViewDialogs {
     std::function<std::optional<FittingDistances>()> fittingDistances;
     std::function<std::optional<OpeningDistances>()> openingDistances;
 };
+
+// The update of a command that opens `dialog`: enabled while the dialog is
+// installed, disabled (like every command without a binding) while not.
+template <class Dialog>
+CommandUpdate EnabledWithDialog(const Dialog& dialog)
+{
+    return [&dialog](CommandUi& ui) { ui.enabled = bool(dialog); };
+}

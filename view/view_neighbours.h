@@ -12,7 +12,9 @@
 struct ViewNeighbours {
     // The cursor position for the status bar, as "X :%7.0f" and "Y :%7.0f" give it.
     std::function<void(const std::string& x, const std::string& y)> showCursorPosition;
-    // Writes a prompt (UTF-8) into the operation-message window, in red when alert.
+    // Writes a prompt (UTF-8) into the operation-message window, in red when
+    // alert. Only the view calls it (ShowPrompt), so that it knows the
+    // tool's prompt to bring back after a prompt of its own.
     std::function<void(const std::string& prompt, bool alert)> showPrompt;
     // Refills the grid-pitch box after the module value changed.
     std::function<void()> fillGridCombo;

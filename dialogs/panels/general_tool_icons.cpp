@@ -1,6 +1,6 @@
 #include "dialogs/panels/general_tool_icons.h"
 
-#include "app/command_icons.h"
+#include "resources/command_icons.h"
 
 #include <vector>
 

@@ -16,6 +16,8 @@ struct GeneralToolPickerHost {
     std::function<void(int commandId)> sendCommand;
     std::function<void(int boxKind)> showOperationBox;
     std::function<void(const std::string& prompt)> showPrompt;  // UTF-8, normal colour
+    // The main window lets go of the picker, which its close box destroys.
+    std::function<void()> releasePicker;
 };
 
 class GeneralToolPicking {

@@ -9,6 +9,13 @@ namespace {
 // The bounds of a 16-bit field without a range of its own.
 constexpr NumberRange kShortRange{-32768.0, 32767.0};
 
+// The text of the setting an edit field writes: the value in force.
+std::string SettingText(const BoxField& field)
+{
+    return field.control == BoxControl::WholeEdit ? FormatIntegerField(*field.shortSetting)
+                                                  : FormatFloatField(*field.floatSetting);
+}
+
 }  // namespace
 
 OperationBoxController::OperationBoxController(const BoxLayout& layout, std::vector<BoxValue> members,
@@ -122,7 +129,7 @@ std::optional<OperationBoxController::Refusal> OperationBoxController::Exchange(
 void OperationBoxController::ExchangeAndWrite(const BoxField& field)
 {
     if (const std::optional<Refusal> refusal = Exchange()) {
-        controls_.Refuse(refusal->id, refusal->message);
+        controls_.Refuse(refusal->id, refusal->message, SettingText(*Field(refusal->id)));
         return;
     }
     Write(field);

@@ -7,7 +7,7 @@
 // BoxControls; tests give it a fake.
 #pragma once
 
-#include "app/operation_box.h"
+#include "dialogs/panels/operation_box.h"
 #include "dialogs/panels/operation_box_fields.h"
 
 #include <string>
@@ -27,9 +27,9 @@ public:
     virtual void SetItems(int id, const std::vector<std::string>& items) = 0;
     // A field with its label.
     virtual void SetEnabled(int id, bool enabled) = 0;
-    // A field that stopped the exchange: the message is shown and the field
-    // takes the focus.
-    virtual void Refuse(int id, const std::string& message) = 0;
+    // A field that stopped the exchange: the message is shown, the field
+    // shows inForce, the text of the value in force, and takes the focus.
+    virtual void Refuse(int id, const std::string& message, const std::string& inForce) = 0;
 };
 
 class OperationBoxController {

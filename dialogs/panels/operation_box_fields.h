@@ -2,7 +2,7 @@
 // controls in screen order, with the member each one exchanges, the setting
 // it writes and when, the order of the box's data exchange, and which
 // controls a switch of the box disables. The frame seeds the members
-// (app/operation_box.h); OperationBoxController runs a box over this table.
+// (dialogs/panels/operation_box.h); OperationBoxController runs a box over this table.
 #pragma once
 
 #include "dialogs/number_fields.h"

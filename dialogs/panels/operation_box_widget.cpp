@@ -27,43 +27,6 @@ bool IsEnterOrEsc(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
-// Runs `run` once no mouse button is held any more, from the event loop. A
-// modal message shown between a press and its release would take the release
-// from the window that was pressed, which would then keep the mouse.
-class AfterButtonsUp : public QObject {
-public:
-    AfterButtonsUp(QObject* context, std::function<void()> run) : QObject(context), run_(std::move(run))
-    {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
-            Run();
-        } else {
-            qApp->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-            qApp->removeEventFilter(this);
-            Run();
-        }
-        return false;
-    }
-
-private:
-    void Run()
-    {
-        // After the event on hand (the focus change or the release) is done.
-        QTimer::singleShot(0, parent(), [this, run = std::move(run_)] {
-            deleteLater();
-            run();
-        });
-    }
-    std::function<void()> run_;
-};
-
 }  // namespace
 
 OperationBoxWidget::OperationBoxWidget(const OperationBoxKind& kind, const BoxLayout& layout,
@@ -71,6 +34,7 @@ OperationBoxWidget::OperationBoxWidget(const OperationBoxKind& kind, const BoxLa
     : OperationBox(parent),
       services_(services),
       radios_(new QButtonGroup(this)),
+      refusal_(services),
       controller_(layout, std::move(members), *this)
 {
     setObjectName(layout.className);
@@ -164,7 +128,7 @@ bool OperationBoxWidget::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && !retired_ && !refusing_) {
+    if (event->type() == QEvent::FocusOut && !retired_ && !refusal_.Pending()) {
         const auto found = editIds_.find(watched);
         // A popup (the field's own context menu) gives the focus back.
         if (found != editIds_.end() && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
@@ -241,18 +205,9 @@ void OperationBoxWidget::SetEnabled(int id, bool enabled)
     UpdateFocusProxy();
 }
 
-void OperationBoxWidget::Refuse(int id, const std::string& message)
+void OperationBoxWidget::Refuse(int id, const std::string& message, const std::string& inForce)
 {
-    if (refusing_) return;
-    refusing_ = true;
-    new AfterButtonsUp(this, [this, id, message] {
-        services_.ShowMessage(message);
-        if (QWidget* field = Control(id)) {
-            field->setFocus(Qt::OtherFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
-        }
-        refusing_ = false;
-    });
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(id))) refusal_.Refuse(*edit, message, inForce);
 }
 
 OperationBoxFactory MakeOperationBoxFactory(UserServices& services)

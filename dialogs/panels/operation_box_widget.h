@@ -5,11 +5,13 @@
 // An edit field's value is taken when the field loses the focus, also when a
 // click into the view takes it, before the tool sees the click. A refused
 // field's message waits until the mouse buttons are up, so that it neither
-// swallows the click nor keeps the mouse; the field then takes the focus
-// back. Enter and Esc reach neither the box nor the main window.
+// swallows the click nor keeps the mouse; the field then shows the value in
+// force and takes the focus back (FieldRefusal). Enter and Esc reach neither
+// the box nor the main window.
 #pragma once
 
-#include "app/operation_box.h"
+#include "dialogs/field_refusal.h"
+#include "dialogs/panels/operation_box.h"
 #include "dialogs/panels/operation_box_controller.h"
 #include "platform/user_services.h"
 
@@ -48,14 +50,14 @@ private:
     void SetSelection(int id, int index) override;
     void SetItems(int id, const std::vector<std::string>& items) override;
     void SetEnabled(int id, bool enabled) override;
-    void Refuse(int id, const std::string& message) override;
+    void Refuse(int id, const std::string& message, const std::string& inForce) override;
 
     UserServices& services_;
     std::map<int, QWidget*> widgets_;  // controls and labels with an id
     std::map<QObject*, int> editIds_;
     QButtonGroup* radios_;
     bool retired_ = false;
-    bool refusing_ = false;  // a refusal waits or is on show
+    FieldRefusal refusal_;
     OperationBoxController controller_;
 };
 

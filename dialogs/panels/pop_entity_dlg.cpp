@@ -1,7 +1,5 @@
 #include "dialogs/panels/pop_entity_dlg.h"
 
-#include "app/main_frame.h"
-#include "app/msg_operate_dlg.h"
 #include "dialogs/colour_button.h"
 #include "dialogs/line_combo_box.h"
 #include "dialogs/panels/general_tool_icons.h"
@@ -9,8 +7,6 @@
 #include "dialogs/pen_combo_box.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
-#include "view/quendol_view.h"
-#include "view/tool_commands.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -55,12 +51,11 @@ QToolButton* IconButton(const QIcon& icon, const char* tip, QWidget* parent)
 
 }  // namespace
 
-CPopEntityDlg::CPopEntityDlg(CMainFrame& frame)
-    : QDialog(&frame, Qt::Tool),
-      frame_(frame),
-      picking_({[&frame](int command) { frame.SendCommand(command); },
-                [&frame](int boxKind) { frame.ShowOperationBox(boxKind); },
-                [&frame](const std::string& prompt) { frame.MessageWindow()->ShowPrompt(prompt, 0); }}),
+CPopEntityDlg::CPopEntityDlg(CQuendol2Doc& document, GeneralToolPickerHost host, QWidget* parent)
+    : QDialog(parent, Qt::Tool),
+      document_(document),
+      host_(std::move(host)),
+      picking_(host_),
       toolGroup_(new QButtonGroup(this)),
       m_snapSwitch(IconButton(SnapSwitchIcon(), "スナップ", this)),
       m_modeList(new QListWidget(this)),
@@ -115,14 +110,14 @@ CPopEntityDlg::CPopEntityDlg(CMainFrame& frame)
     connect(m_snapSwitch, &QToolButton::clicked, this, &CPopEntityDlg::OnSnapSwitch);
     connect(m_penCombo, &QComboBox::activated, this, &CPopEntityDlg::OnPenChange);
     connect(m_swatch, &QPushButton::clicked, this, &CPopEntityDlg::OnColourButton);
-    frame_.GetView()->GetDocument().Neighbours().penColoursChanged = [this] { RefreshPenCombo(); };
+    document_.Neighbours().penColoursChanged = [this] { RefreshPenCombo(); };
 }
 
 CPopEntityDlg::~CPopEntityDlg()
 {
-    frame_.GetView()->GetDocument().Neighbours().penColoursChanged = nullptr;
+    document_.Neighbours().penColoursChanged = nullptr;
     // The box of a general tool goes with the picker.
-    frame_.ShowOperationBox(0);
+    if (host_.showOperationBox) host_.showOperationBox(0);
 }
 
 void CPopEntityDlg::RefreshPenCombo()
@@ -160,7 +155,7 @@ void CPopEntityDlg::OnPenChange(int index)
 
 void CPopEntityDlg::OnColourButton()
 {
-    const std::optional<COLORREF> colour = ChooseColour(frame_.GetView()->GetDocument().GetUserServices());
+    const std::optional<COLORREF> colour = ChooseColour(document_.GetUserServices());
     if (!colour) return;
     GeneralToolPicking::TakePenColour(*colour);
     PaintColourSwatch(*colour);
@@ -223,6 +218,6 @@ void CPopEntityDlg::closeEvent(QCloseEvent* event)
     event->accept();
     // The frame lets go at once, so that "汎用機能" makes a new picker even
     // before this one is gone.
-    frame_.SetPopup(kPickerGeneralTools, nullptr);
+    if (host_.releasePicker) host_.releasePicker();
     deleteLater();
 }

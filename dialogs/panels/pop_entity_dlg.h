@@ -18,8 +18,8 @@
 
 class CColourButton;
 class CLineComboBox;
-class CMainFrame;
 class CPenComboBox;
+class CQuendol2Doc;
 class QButtonGroup;
 class QListWidget;
 class QToolButton;
@@ -27,7 +27,9 @@ class QToolButton;
 class CPopEntityDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CPopEntityDlg(CMainFrame& frame);
+    // The picker of document's drawing, working through host, its window
+    // a tool window of parent (the main window).
+    CPopEntityDlg(CQuendol2Doc& document, GeneralToolPickerHost host, QWidget* parent);
     ~CPopEntityDlg() override;
 
     // Lists the eight pen colours again, selects the current pen and takes
@@ -67,7 +69,8 @@ private:
     // The client area at g_pickerX (100 when past the screen), g_pickerY.
     void PlaceAtPickerPosition();
 
-    CMainFrame& frame_;
+    CQuendol2Doc& document_;
+    const GeneralToolPickerHost host_;
     GeneralToolPicking picking_;
     bool m_positioned = false;
     std::array<QToolButton*, 12> toolButtons_{};

@@ -1,7 +1,7 @@
 #include "dialogs/panels/strairs_dlg.h"
 
+#include "dialogs/number_fields.h"
 #include "dialogs/panels/figure_icon.h"
-#include "dialogs/panels/number_field.h"
 #include "model/global_settings.h"
 #include "platform/user_services.h"
 
@@ -13,14 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QSize kShapeIconSize(56, 32);
-constexpr double kMaxWidth = 9999.0;
+constexpr NumberRange kWidthRange{0.0, 9999.0};
 
 // The shapes are shown as a straight flight of two modules, one module
 // wide, on the right of its path.
@@ -46,11 +45,11 @@ void HoldToSwitch(std::int16_t& value)
 
 CStrairsDlg::CStrairsDlg(UserServices& userServices, QWidget* parent)
     : FloatingPicker("階段作図", EnterKey::Ignored, parent),
-      userServices_(userServices),
       m_wallCheck(new QCheckBox(" 壁厚考慮")),
       m_widthEdit(new QLineEdit),
       m_shapes(new QButtonGroup(this)),
-      m_sides(new QButtonGroup(this))
+      m_sides(new QButtonGroup(this)),
+      refusal_(userServices)
 {
     auto* shapes = new QGridLayout;
     for (int position = 0; position < int(m_shapeButtons.size()); ++position) {
@@ -101,7 +100,7 @@ CStrairsDlg::CStrairsDlg(UserServices& userServices, QWidget* parent)
     m_shapeButtons[std::size_t(g_stairsSubtype + 2 * g_stairsType)]->setChecked(true);
     m_sideRadios[std::size_t(g_pickerItem)]->setChecked(true);
     m_wallCheck->setChecked(g_allowForWallThickness != 0);
-    m_widthEdit->setText(QString::fromStdString(FormatFieldNumber(g_stairsWidth)));
+    m_widthEdit->setText(QString::fromStdString(FormatFloatField(g_stairsWidth)));
 }
 
 CStrairsDlg::~CStrairsDlg()
@@ -121,18 +120,11 @@ void CStrairsDlg::OnWidthLeft()
 {
     // The message takes the focus from the field, which would end the
     // editing once more while it is shown.
-    if (refusingWidth_) return;
-    const auto read = ReadFieldNumber(m_widthEdit->text().toStdString(), 0.0, kMaxWidth);
-    if (const double* width = std::get_if<double>(&read)) {
-        g_stairsWidth = float(*width);
+    if (refusal_.Pending()) return;
+    const FieldReading reading = ReadFloatField(m_widthEdit->text().toStdString(), kWidthRange);
+    if (reading.Taken()) {
+        g_stairsWidth = float(reading.value);
         return;
     }
-    refusingWidth_ = true;
-    userServices_.ShowMessage(std::get<std::string>(read));
-    refusingWidth_ = false;
-    // The field takes the focus back, as a refused field does in every box.
-    QTimer::singleShot(0, m_widthEdit, [edit = m_widthEdit] {
-        edit->setFocus();
-        edit->selectAll();
-    });
+    refusal_.Refuse(*m_widthEdit, reading.refusal, FormatFloatField(g_stairsWidth));
 }

@@ -1,9 +1,11 @@
 // The stairs picker "階段作図": four stairs shapes (end line or break line,
 // without or with the walking line), the side of the flight, the wall
 // allowance and the stairs width. Every control writes its setting at once;
-// the width when its field is left.
+// the width when its field is left, and a width refused gives way to the one
+// in force.
 #pragma once
 
+#include "dialogs/field_refusal.h"
 #include "dialogs/panels/floating_picker.h"
 
 #include <array>
@@ -31,12 +33,11 @@ private:
     void OnShape(int position);
     void OnWidthLeft();
 
-    UserServices& userServices_;
     std::array<QToolButton*, 4> m_shapeButtons{};  // controls 1091, 1092, 1447, 1448
     std::array<QRadioButton*, 2> m_sideRadios{};   // controls 1096, 1097
     QCheckBox* m_wallCheck;                        // control 1094
     QLineEdit* m_widthEdit;                        // control 1095
     QButtonGroup* m_shapes;
     QButtonGroup* m_sides;
-    bool refusingWidth_ = false;
+    FieldRefusal refusal_;
 };

@@ -10,9 +10,9 @@
 #include "resources/command_texts.h"
 #include "resources/main_menu.h"
 #include "resources/toolbars.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include "app/msg_operate_dlg.h"
+#include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -7,6 +9,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
 #include <fstream>
@@ -190,6 +193,68 @@ TEST_F(StartUpTest, AModifiedDrawingIsOfferedForSavingBeforeItIsReplaced)
         app_.reset();
         services_ = ScriptedUserServices();
     }
+}
+
+// The message window, the area-table button and the dialog commands show
+// what is in force: the select tool's prompt once a command of the view's
+// own ends, the button checked exactly while the drawing holds a table (also
+// after new and open), and commands whose dialog is missing disabled.
+TEST_F(StartUpTest, ThePromptAndTheButtonsShowWhatIsInForce)
+{
+    ASSERT_TRUE(Start());
+    if (g_splashWnd) g_splashWnd->Dismiss();
+    CMainFrame& frame = *app_->GetMainFrame();
+    CQuendolView& view = *frame.GetView();
+    const QString selectPrompt("図形を選んで移動・変形を行います。(Ｗクリックで属性変更)");
+    const auto click = [&view](QPoint at) {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(view.viewport()->mapToGlobal(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(view.viewport(), &event);
+        }
+    };
+    EXPECT_EQ(frame.MessageWindow()->Text(), selectPrompt);
+
+    frame.CommandAction(kCmdSaveImage)->trigger();
+    EXPECT_EQ(frame.MessageWindow()->Text(), QString("画像保存する開始位置をクリックしてください。"));
+    frame.CommandAction(kCmdViewRangeZoom)->trigger();  // gives the band up
+    EXPECT_EQ(frame.MessageWindow()->Text(), selectPrompt);
+
+    QAction* areaTable = frame.CommandAction(kCmdAreaTable);
+    areaTable->trigger();
+    EXPECT_EQ(frame.MessageWindow()->Text(), QString("各階の床面積の表を配置します。"));
+    EXPECT_TRUE(areaTable->isChecked());
+    click({200, 200});
+    EXPECT_EQ(frame.MessageWindow()->Text(), selectPrompt);
+    ASSERT_NE(FindAreaTable(app_->GetDocument()->m_entities), nullptr);
+    const std::string path = (Home() / "table.qnd").string();
+    services_.QueueFileToSave(path);
+    frame.CommandAction(kCmdFileSaveAs)->trigger();
+
+    frame.CommandAction(kCmdFileNew)->trigger();
+    EXPECT_FALSE(areaTable->isChecked());
+    services_.QueueFileToOpen(path);
+    frame.CommandAction(kCmdFileOpen)->trigger();
+    ASSERT_NE(FindAreaTable(app_->GetDocument()->m_entities), nullptr);
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(areaTable->isChecked());
+    // The button, pressed, takes the table away; pressed again it waits for
+    // the click that places a new one.
+    areaTable->trigger();
+    EXPECT_EQ(FindAreaTable(app_->GetDocument()->m_entities), nullptr);
+    EXPECT_FALSE(areaTable->isChecked());
+    EXPECT_TRUE(services_.Messages().empty());
+
+    // Commands whose dialog the program does not have are disabled, until
+    // one is installed.
+    for (const int id : {kCmdLayerSettings, kCmdModuleValue, kCmdRegisterParts})
+        EXPECT_FALSE(frame.CommandAction(id)->isEnabled()) << id;
+    EXPECT_FALSE(frame.SendCommand(kCmdLayerSettings));
+    view.Dialogs().moduleValue = [](float, float) { return std::optional<float>(); };
+    frame.UpdateCommandUi();
+    EXPECT_TRUE(frame.CommandAction(kCmdModuleValue)->isEnabled());
+    EXPECT_TRUE(frame.CommandAction(kCmdNumericInput)->isEnabled());
 }
 
 TEST_F(StartUpTest, ClosingTheWindowCanBeCancelledWhileTheDrawingIsModified)

@@ -3,7 +3,7 @@
 #include "recording_tool.h"
 #include "view/view_fixture.h"
 
-#include "tools/tool_ids.h"
+#include "view/tool_ids.h"
 
 #include <cmath>
 

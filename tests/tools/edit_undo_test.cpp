@@ -6,8 +6,8 @@
 #include "view/view_fixture.h"
 
 #include "resources/command_ids.h"
-#include "tools/tool_ids.h"
 #include "tools/undo_repaint.h"
+#include "view/tool_ids.h"
 
 #include <utility>
 

@@ -5,9 +5,9 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "tools/inverting_draw.h"
-#include "tools/tool_ids.h"
 #include "tools/xor_label.h"
 #include "view/entity_dispatch.h"
+#include "view/tool_ids.h"
 
 #include <QDir>
 #include <QLineEdit>

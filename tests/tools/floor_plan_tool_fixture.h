@@ -10,6 +10,7 @@
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
+#include "view/view_tool.h"
 
 #include <QColor>
 #include <QRect>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/draw_tool.h"
-#include "tools/shared_tool_state.h"
+#include "view/shared_tool_state.h"
 
 #include <vector>
 

@@ -9,8 +9,8 @@
 
 #include "model/global_settings.h"
 #include "tools/tategu_tool.h"
-#include "tools/tool_ids.h"
-#include "tools/tool_list.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -3,13 +3,14 @@
 #include "tools/equipment_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/room_tool.h"
-#include "tools/stairs_tool.h"
-#include "tools/tool_ids.h"
 #include "tools/select_tool.h"
-#include "tools/tool_list.h"
+#include "tools/stairs_tool.h"
 #include "tools/tategu_tool.h"
+#include "tools/tool_list.h"
 #include "tools/tool_shells.h"
 #include "tools/wall_tool.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
 std::vector<std::int32_t> ListedIds()
 {
     std::vector<std::int32_t> ids;
-    for (const CDrawTool* tool : g_toolList) ids.push_back(tool->m_toolId);
+    for (const ViewTool* tool : g_toolList) ids.push_back(tool->m_toolId);
     return ids;
 }
 
@@ -41,7 +42,9 @@ TEST_F(ToolListTest, TheProgramsToolsAreListedInTheirFixedOrderAndLeaveWithTheir
         const DrawingTools tools;
         EXPECT_EQ(ListedIds(), (std::vector<std::int32_t>{0,  1,  2,  22, 3,  4,  5,  6,  7,  9, 10,
                                                           11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
-        for (const CDrawTool* tool : g_toolList) {
+        for (const ViewTool* listed : g_toolList) {
+            const auto* tool = dynamic_cast<const CDrawTool*>(listed);
+            ASSERT_NE(tool, nullptr);
             EXPECT_EQ(tool->m_vertexCount, 3) << tool->m_toolId;
             EXPECT_EQ(tool->m_symbol.count, 0) << tool->m_toolId;
             EXPECT_EQ(tool->m_rubberColour, 0u) << tool->m_toolId;

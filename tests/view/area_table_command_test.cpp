@@ -8,7 +8,7 @@
 #include "document/protection.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "tools/tool_ids.h"
+#include "view/tool_ids.h"
 
 #include <QLineEdit>
 

@@ -6,8 +6,8 @@
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "tools/tool_list.h"
 #include "view/general_tool_selection.h"
+#include "view/view_tool.h"
 
 #include <vector>
 

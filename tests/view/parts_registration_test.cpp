@@ -9,7 +9,7 @@
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "support/temp_folder.h"
-#include "tools/tool_ids.h"
+#include "view/tool_ids.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
 #include "resources/command_ids.h"
-#include "tools/shared_tool_state.h"
 #include "view/entity_dispatch.h"
+#include "view/shared_tool_state.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include "support/drawing_builder.h"
 #include "tools/attribute_dialogs.h"
 #include "tools/select_tool.h"
-#include "tools/tool_ids.h"
+#include "view/tool_ids.h"
 #include "view/view_zoom.h"
 
 #include <QCoreApplication>

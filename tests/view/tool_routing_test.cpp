@@ -8,16 +8,18 @@
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "tools/tool_ids.h"
 #include "tools/tool_list.h"
 #include "tools/tool_shells.h"
 #include "view/band_cursors.h"
 #include "view/tool_commands.h"
+#include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -506,6 +508,106 @@ TEST_F(BandTest, TheAreaTableClickPlacesTheTableAndOnlyTheSelectToolSeesTheRelea
         EXPECT_EQ(table->values[1], world.y);
     }
     g_snapEnabled = 1;
+}
+
+// Every way the image band and the wait for the area-table click end gives
+// the message window back to the tool: the prompt it wrote last, alert and
+// all, even when it wrote it while the band was armed.
+TEST_F(BandTest, TheToolsPromptComesBackWhenTheViewsOwnCommandEnds)
+{
+    Tool(kToolRoom);
+    Run(kCmdToolRoomRect);
+    const std::string toolPrompt = "矩形の部屋を作図します。開始位置をクリックしてください。";
+    g_snapEnabled = 0;
+    const struct {
+        const char* how;
+        std::function<void()> start;
+        std::function<void()> end;
+    } cases[] = {
+        {"image band saved (dialog cancelled)", [this] { Run(kCmdSaveImage); },
+         [this] {
+             Click({20, 20});
+             Move({80, 90});
+             Click({80, 90});
+         }},
+        {"image band of 9 units", [this] { Run(kCmdSaveImage); },
+         [this] {
+             Click({20, 20});
+             Move({29, 90});
+             Click({29, 90});
+         }},
+        {"image band given up with the right button", [this] { Run(kCmdSaveImage); },
+         [this] {
+             Click({20, 20});
+             Move({80, 90});
+             Press({80, 90}, Qt::RightButton);
+         }},
+        {"armed image band given up by the range zoom", [this] { Run(kCmdSaveImage); },
+         [this] { Run(kCmdViewRangeZoom); }},
+        {"dragged image band given up by the range zoom", [this] { Run(kCmdSaveImage); },
+         [this] {
+             Click({20, 20});
+             Move({80, 90});
+             Run(kCmdViewRangeZoom);
+         }},
+        {"area table placed", [this] { Run(kCmdAreaTable); },
+         [this] {
+             Click({30, 40});
+         }},
+        {"area table switched off before its click",
+         [this] {
+             Doc().RemoveAreaTable();  // the one placed above
+             Run(kCmdAreaTable);
+         },
+         [this] { Run(kCmdAreaTable); }},
+    };
+    for (const auto& c : cases) {
+        g_areaTableShown = 0;
+        c.start();
+        ASSERT_FALSE(prompts_.empty());
+        EXPECT_NE(prompts_.back().text, toolPrompt) << c.how;
+        c.end();
+        ASSERT_FALSE(prompts_.empty());
+        EXPECT_EQ(prompts_.back().text, toolPrompt) << c.how;
+        EXPECT_EQ(View().m_bandPurpose, kBandZoom) << c.how;
+        EXPECT_EQ(View().m_mouseMode, 0) << c.how;
+    }
+    // A tool's later prompt, written while the band is armed, is the one that
+    // comes back; a range zoom, which writes none, leaves the prompt alone.
+    Run(kCmdSaveImage);
+    View().ShowPrompt("最大コーナー数をオーバーしました。", true);
+    Run(kCmdViewRangeZoom);
+    EXPECT_EQ(prompts_.back().text, "最大コーナー数をオーバーしました。");
+    EXPECT_TRUE(prompts_.back().alert);
+    const std::size_t written = prompts_.size();
+    Run(kCmdViewRangeZoom);
+    Click({200, 100});
+    Move({400, 300});
+    Click({400, 300});
+    EXPECT_EQ(prompts_.size(), written);
+    // The range zoom that ended an image band arms a zoom band next time.
+    Run(kCmdViewRangeZoom);
+    EXPECT_EQ(View().m_bandPurpose, kBandZoom);
+    EXPECT_TRUE(services_.Messages().empty());
+    g_snapEnabled = 1;
+}
+
+TEST_F(BandTest, WhileTheAreaTableWaitsForItsClickItsPromptShows)
+{
+    Tool(kToolSelect);
+    prompts_.clear();
+    Run(kCmdAreaTable);
+    ASSERT_EQ(prompts_.size(), 1u);
+    EXPECT_EQ(prompts_[0].text, "各階の床面積の表を配置します。");
+    EXPECT_FALSE(prompts_[0].alert);
+    Run(kCmdAreaTable);  // off before the click
+
+    // Rebuilding the table there is waits for no click and prompts nothing.
+    AddAreaTable(kDrawingOriginX, kDrawingOriginY);
+    prompts_.clear();
+    Run(kCmdAreaTable);
+    EXPECT_TRUE(prompts_.empty());
+    EXPECT_EQ(View().m_bandPurpose, kBandZoom);
 }
 
 TEST(BandCursorTest, EachBandStateHasItsCursor)

@@ -6,7 +6,7 @@
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "tools/shared_tool_state.h"
+#include "view/shared_tool_state.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,8 @@ protected:
     {
         return {[this](int command) { commands.push_back(command); },
                 [this](int box) { boxes.push_back(box); },
-                [this](const std::string& prompt) { prompts.push_back(prompt); }};
+                [this](const std::string& prompt) { prompts.push_back(prompt); },
+                {}};
     }
 
     std::vector<int> commands;

@@ -23,14 +23,23 @@ public:
     void SetSelection(int id, int index) override { selections[id] = index; }
     void SetItems(int id, const std::vector<std::string>& list) override { items[id] = list; }
     void SetEnabled(int id, bool enabled) override { this->enabled[id] = enabled; }
-    void Refuse(int id, const std::string& message) override { refusals.push_back({id, message}); }
+    void Refuse(int id, const std::string& message, const std::string& inForce) override
+    {
+        refusals.push_back({id, message, inForce});
+    }
 
     std::map<int, std::string> texts;
     std::map<int, bool> checks;
     std::map<int, int> selections;
     std::map<int, std::vector<std::string>> items;
     std::map<int, bool> enabled;
-    std::vector<std::pair<int, std::string>> refusals;
+    struct Refusal {
+        int id;
+        std::string message;
+        std::string inForce;  // the text the field shows again
+        bool operator==(const Refusal&) const = default;
+    };
+    std::vector<Refusal> refusals;
 
 private:
     template <typename T>
@@ -204,9 +213,10 @@ TEST_F(BoxControllerTest, RangesRefuseTheFieldAndWriteNothing)
         const float spacing = g_hatchSpacingX;
         Open(c.kind);
         controls_.refusals.clear();
+        const std::string shown = controls_.texts[c.id];  // the setting's value
         Type(c.id, c.text);
         ASSERT_EQ(controls_.refusals.size(), 1u);
-        EXPECT_EQ(controls_.refusals[0], (std::pair<int, std::string>{c.id, c.message}));
+        EXPECT_EQ(controls_.refusals[0], (FakeControls::Refusal{c.id, c.message, shown}));
         EXPECT_EQ(g_arcEndAngle, angle);
         EXPECT_EQ(g_polyVertexCount, vertices);
         EXPECT_EQ(g_dimDecimals, decimals);
@@ -220,7 +230,9 @@ TEST_F(BoxControllerTest, OneBadFieldStopsTheWholeBoxUntilItIsMended)
     Type(1143, "400");
     Type(1141, "700");  // the radius is left after the bad end angle
     ASSERT_EQ(controls_.refusals.size(), 2u);
-    EXPECT_EQ(controls_.refusals[1].first, 1143);  // the first bad field in exchange order
+    // The first bad field in exchange order, with the value in force.
+    EXPECT_EQ(controls_.refusals[1],
+              (FakeControls::Refusal{1143, "-360 から 360 までの数値を入力してください。", "90"}));
     EXPECT_EQ(g_radius, 500.0f);
     EXPECT_EQ(g_arcEndAngle, 90.0f);
     // The check box writes nothing either; the radios write all the same.

@@ -56,7 +56,7 @@ TEST_F(OperationBoxWidgetTest, AClickIntoTheViewTakesTheFieldBeforeTheToolSeesIt
     EXPECT_TRUE(services_.Messages().empty());
 }
 
-TEST_F(OperationBoxWidgetTest, ARefusalWaitsForTheClickAndGivesTheFieldTheFocusBack)
+TEST_F(OperationBoxWidgetTest, ARefusalWaitsForTheClickThenTheFieldShowsTheValueInForce)
 {
     PressTool& move = Tool(18);
     Choose(9);
@@ -71,8 +71,10 @@ TEST_F(OperationBoxWidgetTest, ARefusalWaitsForTheClickAndGivesTheFieldTheFocusB
               std::vector<std::string>{"-360 から 360 までの数値を入力してください。"});
     EXPECT_EQ(move.Slots(), (std::vector<int>{3, 5}));  // the click was not swallowed
     EXPECT_EQ(g_moveAngle, 0.0f);
+    // The field shows the angle in force again, ready to be typed over.
     EXPECT_TRUE(Edit(1171)->hasFocus());
-    EXPECT_EQ(Edit(1171)->selectedText(), "400");
+    EXPECT_EQ(Edit(1171)->text(), "0");
+    EXPECT_EQ(Edit(1171)->selectedText(), "0");
 
     // The view does not keep the mouse: the next click reaches the tool too.
     Edit(1171)->setText("-30");

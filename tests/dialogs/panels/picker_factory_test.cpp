@@ -8,9 +8,9 @@
 #include "dialogs/panels/pop_tategu_dlg.h"
 #include "dialogs/panels/strairs_dlg.h"
 #include "resources/command_ids.h"
-#include "tools/shared_tool_state.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <QPointer>
 

@@ -57,29 +57,29 @@ TEST_F(StairsPickerTest, EveryControlWritesAtOnce)
     EXPECT_EQ(g_allowForWallThickness, 1);
 }
 
+// A refused width leaves the width in force, which the field then shows.
 TEST_F(StairsPickerTest, TheWidthTakes0To9999WhenTheFieldIsLeft)
 {
     CStrairsDlg& picker = *Open<CStrairsDlg>(services_);
     struct Case {
         const char* text;
         float width;          // g_stairsWidth afterwards
+        const char* shown;    // the field afterwards
         const char* message;  // "" for none
     };
+    const char* const range = "0 から 9999 までの数値を入力してください。";
     const Case cases[] = {
-        {"1200", 1200.0f, ""},
-        {" 0 ", 0.0f, ""},
-        {"9999", 9999.0f, ""},
-        {"10000", 9999.0f, "0 から 9999 までの数値を入力してください。"},
-        {"-1", 9999.0f, "0 から 9999 までの数値を入力してください。"},
-        {"12a", 9999.0f, "数値を入力してください。"},
-        {"", 9999.0f, "数値を入力してください。"},
-        {"455.5", 455.5f, ""},
+        {"1200", 1200.0f, "1200", ""},     {" 0 ", 0.0f, " 0 ", ""},       {"9999", 9999.0f, "9999", ""},
+        {"10000", 9999.0f, "9999", range}, {"-1", 9999.0f, "9999", range}, {"12a", 9999.0f, "9999", range},
+        {"", 9999.0f, "9999", range},      {"455.5", 455.5f, "455.5", ""}, {"abc", 455.5f, "455.5", range},
     };
     for (const Case& c : cases) {
         const std::size_t shown = services_.MessageTexts().size();
         picker.WidthEdit()->setText(QString::fromUtf8(c.text));
         emit picker.WidthEdit()->editingFinished();
+        QCoreApplication::processEvents();
         EXPECT_EQ(g_stairsWidth, c.width) << c.text;
+        EXPECT_EQ(picker.WidthEdit()->text(), QString::fromUtf8(c.shown)) << c.text;
         const std::vector<std::string> texts = services_.MessageTexts();
         const std::vector<std::string> added(texts.begin() + std::ptrdiff_t(shown), texts.end());
         EXPECT_EQ(added,

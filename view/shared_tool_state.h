@@ -1,5 +1,7 @@
-// The tool state that all drawing tools share: one tool is current at a
-// time, so one copy serves all of them. Everything starts at 0.
+// The tool state that all drawing tools share, and that the view's routing
+// reads and writes as it hands them the mouse and switches between them: one
+// tool is current at a time, so one copy serves all of them. Everything
+// starts at 0.
 #pragma once
 
 #include <cstdint>

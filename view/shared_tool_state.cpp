@@ -1,4 +1,4 @@
-#include "tools/shared_tool_state.h"
+#include "view/shared_tool_state.h"
 
 std::int32_t g_currentToolId = 0;
 std::int32_t g_toolSubMode = 0;

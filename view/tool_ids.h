@@ -1,4 +1,4 @@
-// The ids of the drawing tools (CDrawTool::m_toolId, g_currentToolId). Ids 8
+// The ids of the drawing tools (ViewTool::m_toolId, g_currentToolId). Ids 8
 // and 21 belong to no tool; general tool k of the general-tool picker is
 // kToolPoint + k.
 #pragma once

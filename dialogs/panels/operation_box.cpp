@@ -1,4 +1,4 @@
-#include "app/operation_box.h"
+#include "dialogs/panels/operation_box.h"
 
 #include "model/global_settings.h"
 

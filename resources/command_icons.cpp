@@ -1,4 +1,4 @@
-#include "app/command_icons.h"
+#include "resources/command_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
