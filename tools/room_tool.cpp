@@ -1,5 +1,6 @@
 #include "tools/room_tool.h"
 
+#include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "formats/room_label.h"
 #include "formats/room_presets_file.h"
@@ -63,13 +64,6 @@ void DrawLabelNear(CQuendolView& v, WorldPoint at, const std::string& text, int 
     logical.y -= up;
     const IntPoint device = v.LogicalToDevice(logical);
     CDrawTool::DrawXorLabel(v, device.x, device.y, text);
-}
-
-EntityRecord* FirstAreaTable(const EntityList& list)
-{
-    for (EntityRecord* e = list.first(); e; e = e->next)
-        if (e->kind == EK_AREA_TABLE) return e;
-    return nullptr;
 }
 
 }  // namespace
@@ -366,7 +360,7 @@ void CRoomTool::AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t 
         DrawRoomChildren(v, *dc, room, kDrawNormal);
     }
     if (g_areaTableShown == 0) return;
-    if (EntityRecord* table = FirstAreaTable(document.m_entities)) {
+    if (EntityRecord* table = FindAreaTable(document.m_entities)) {
         // Within the room's undo step: one undo takes back both.
         document.UpdateAreaTable(table, room);
         v.InvalidateView();
