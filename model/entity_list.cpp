@@ -277,8 +277,11 @@ EntityRecord* EntityList::CutFrom(EntityRecord* start)
 
 void EntityList::Reattach(EntityRecord* head)
 {
+    // A record may have been selected while it was out of the list, where no
+    // deselection reaches it: it comes back as it was drawn.
     for (EntityRecord* r = head; r;) {
         EntityRecord* next = r->next;
+        r->state = ES_NORMAL;
         Link(r);
         r = next;
     }

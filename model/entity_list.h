@@ -115,7 +115,9 @@ public:
     void Clear();
 
     // --- One-step undo.
-    // The toggle; reports "001/002/003:やり直しエラー！" through `ui`.
+    // The toggle; reports "001/002/003:やり直しエラー！" through `ui`. Records
+    // that come back to the list come back in state 0, whatever state they
+    // were given while they were out of it.
     void Undo(UserServices& ui);
     // Makes the last operation final: frees the records that are out of the
     // list, with their snap points; the records in the list stay.
