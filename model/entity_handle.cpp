@@ -4,9 +4,5 @@
 
 EntityRecord* EntityHandle::Find(const EntityList& list) const
 {
-    if (serial_ == 0) return nullptr;
-    for (EntityRecord* e = list.first(); e; e = e->next) {
-        if (e->serial == serial_) return e;
-    }
-    return nullptr;
+    return serial_ == 0 ? nullptr : list.WithSerial(serial_);
 }

@@ -20,7 +20,7 @@ public:
 
     bool Empty() const { return serial_ == 0; }
     void Reset() { serial_ = 0; }
-    // The record, when it is in `list` now; else null. Walks the list.
+    // The record, when it is in `list` now; else null. Costs no walk of the list.
     EntityRecord* Find(const EntityList& list) const;
 
 private:

@@ -98,7 +98,6 @@ int EntityList::categoryCounter(int category) const
 EntityRecord& EntityList::AppendRecord(std::unique_ptr<EntityRecord> record)
 {
     EntityRecord* r = record.release();
-    r->next = nullptr;
     Link(r);
     return *r;
 }
@@ -182,6 +181,7 @@ void EntityList::FreeAll()
     // The pending step may name records of the list; the records it holds out
     // of the list are kept until the next commit removes their snap points.
     DropPendingUndo();
+    bySerial_.Clear();
     FreeChain(first_, nullptr);
     first_ = last_ = nullptr;
     nothingToUndo_ = false;
@@ -192,6 +192,7 @@ void EntityList::Clear()
 {
     Touch();
     EntityRecord* detached = DetachedRun();
+    bySerial_.Clear();
     FreeChain(first_, nullptr);
     FreeChain(detached, nullptr);
     FreeChain(parked_, nullptr);
@@ -234,17 +235,20 @@ void EntityList::Link(EntityRecord* record)
     if (revision_ == 0) Touch();
     nothingToUndo_ = false;
     record->prev = last_;
+    record->next = nullptr;
     if (last_) {
         last_->next = record;
     } else {
         first_ = record;
     }
     last_ = record;
+    bySerial_.Insert(record);
 }
 
 void EntityList::Unlink(EntityRecord* record)
 {
     Touch();
+    bySerial_.Erase(record);
     if (record->prev) {
         record->prev->next = record->next;
     } else {
@@ -260,6 +264,7 @@ void EntityList::Unlink(EntityRecord* record)
 EntityRecord* EntityList::CutFrom(EntityRecord* start)
 {
     Touch();
+    for (const EntityRecord* r = start; r; r = r->next) bySerial_.Erase(r);
     // start->prev keeps naming the record the run hangs after.
     last_ = start->prev;
     if (last_) {
@@ -270,8 +275,14 @@ EntityRecord* EntityList::CutFrom(EntityRecord* start)
     return start;
 }
 
-void EntityList::AppendRun(EntityRecord* head)
+void EntityList::Reattach(EntityRecord* head)
 {
-    Link(head);
-    while (last_->next) last_ = last_->next;
+    // A record may have been selected while it was out of the list, where no
+    // deselection reaches it: it comes back as it was drawn.
+    for (EntityRecord* r = head; r;) {
+        EntityRecord* next = r->next;
+        r->state = ES_NORMAL;
+        Link(r);
+        r = next;
+    }
 }

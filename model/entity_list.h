@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/entity_record.h"
+#include "model/records_by_serial.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     EntityRecord* undoChainTail() const { return undoChainTail_; }
     EntityRecord* operationStart() const { return operationStart_; }
     int undoState() const { return undoState_; }
+    // The record in the list with this serial number, or null (EntityHandle).
+    // Records in the undo chain are out of the list and not found.
+    EntityRecord* WithSerial(std::uint64_t serial) const { return bySerial_.Find(serial); }
     // The next sequence number of category 1, 2 or 3 (0 for any other category).
     int categoryCounter(int category) const;
     // Changes whenever records leave the list, come back anywhere but at its
@@ -111,7 +115,9 @@ public:
     void Clear();
 
     // --- One-step undo.
-    // The toggle; reports "001/002/003:やり直しエラー！" through `ui`.
+    // The toggle; reports "001/002/003:やり直しエラー！" through `ui`. Records
+    // that come back to the list come back in state 0, whatever state they
+    // were given while they were out of it.
     void Undo(UserServices& ui);
     // Makes the last operation final: frees the records that are out of the
     // list, with their snap points; the records in the list stay.
@@ -153,7 +159,7 @@ private:
     void Link(EntityRecord* record);
     void Unlink(EntityRecord* record);
     EntityRecord* CutFrom(EntityRecord* start);
-    void AppendRun(EntityRecord* head);
+    void Reattach(EntityRecord* head);
     void StartChain(EntityRecord* head, EntityRecord* tail);
     EntityRecord* UnitToTakeBack() const;
     // The run of records the pending step holds out of the list, if any.
@@ -169,6 +175,8 @@ private:
 
     EntityRecord* first_ = nullptr;
     EntityRecord* last_ = nullptr;
+    // Every record linked in the list, and no other.
+    RecordsBySerial bySerial_;
     EntityRecord* undoChain_ = nullptr;
     EntityRecord* undoChainTail_ = nullptr;
     EntityRecord* operationStart_ = nullptr;

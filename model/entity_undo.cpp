@@ -26,7 +26,7 @@ void EntityList::Undo(UserServices& ui)
                 undoState_ = UNDO_ADDED;
                 return;
             }
-            AppendRun(undoChain_);
+            Reattach(undoChain_);
             undoState_ = UNDO_REATTACHED;
             NotifyRun(true, undoChain_);
             break;
@@ -47,7 +47,7 @@ void EntityList::Undo(UserServices& ui)
                 return;
             }
             CutFrom(operationStart_);
-            AppendRun(undoChain_);
+            Reattach(undoChain_);
             undoState_ = UNDO_REPLACE_UNDONE;
             NotifyRun(false, operationStart_);
             NotifyRun(true, undoChain_);
@@ -55,7 +55,7 @@ void EntityList::Undo(UserServices& ui)
         case UNDO_REPLACE_UNDONE:
             // The new records go back after the record the old ones hang after.
             CutFrom(undoChain_);
-            AppendRun(operationStart_);
+            Reattach(operationStart_);
             undoState_ = UNDO_REPLACED;
             NotifyRun(false, undoChain_);
             NotifyRun(true, operationStart_);
@@ -125,6 +125,7 @@ void EntityList::MoveToUndo(EntityRecord* owner)
     while (tail->next && tail->next->parent == owner) tail = tail->next;
     DropPendingUndo();
     Touch();
+    for (const EntityRecord* r = owner; r != tail->next; r = r->next) bySerial_.Erase(r);
     owner->prev->next = tail->next;
     if (tail->next) {
         tail->next->prev = owner->prev;

@@ -334,8 +334,6 @@ void CSelectTool::OnDeleteKey(CQuendolView& v)
         MarkFamily(list, *owner);
         list.CollectMarked();
     } else {
-        // It comes back unselected, as a family does.
-        picked->state = ES_NORMAL;
         list.MoveSingleToUndo(picked);
     }
     m_picked.Reset();

@@ -37,10 +37,7 @@ bool UndoAndRepaint(EntityList& list, UserServices& ui, const RecordPainter& pai
             return true;
         case UNDO_REPLACE_UNDONE:
             PaintRun(list.operationStart(), kDrawWipe, paint);
-            for (EntityRecord* r = list.undoChain(); r; r = r->next) {
-                r->state = ES_NORMAL;
-                paint(*r, kDrawNormal);
-            }
+            PaintRun(list.undoChain(), kDrawNormal, paint);
             return true;
         default:
             return false;

@@ -20,6 +20,6 @@ bool HasUndoStep(const EntityList& list);
 // The toggle (EntityList::Undo) and the repaint by the state it leaves:
 // 1 the detached records wiped; 2 the re-attached ones drawn; 3 the old
 // records wiped and the new ones drawn; 4 the new records wiped and the old
-// ones, back to state 0, drawn. False, with nothing drawn, when the toggle
-// failed (it has reported why) or there was no step.
+// ones drawn (records come back in state 0). False, with nothing drawn, when
+// the toggle failed (it has reported why) or there was no step.
 bool UndoAndRepaint(EntityList& list, UserServices& ui, const RecordPainter& paint);

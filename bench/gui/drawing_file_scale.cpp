@@ -6,7 +6,8 @@
 //   the raw read of the file and the raw write with fsync (the floors), the
 //   decode alone, the document's whole open (the previous drawing freed),
 //   its save and the closing of the drawing, with their ratios; the first
-//   open and the peak memory of a fresh process;
+//   open and the peak memory of a fresh process; the look-up of 100,000 held
+//   records (EntityHandle::Find) beside one walk of the list (the floor);
 // - a grid of 6,000 horizontal and 6,000 vertical lines, all crossing, and
 //   1,000,000 short lines 10 mm apart that cross in pairs: their open and
 //   its memory, and the nearest snap point at 10,000 cursor positions,
@@ -22,6 +23,7 @@
 // saves the mixed drawing of N elements, and "--open FILE" opens one.
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
+#include "model/entity_handle.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
@@ -457,8 +459,27 @@ struct MixedFigures {
     std::size_t elements = 0;
     double fileMB = 0;
     Time rawRead, rawWrite, decode, open, save, close;
+    Time handles, walk;  // 100,000 handles found; one walk of the list
     FreshOpen fresh;
 };
+
+// Handles on 100,000 records spread over the list, as tools keep them across
+// mouse moves: the time to find them all, and that of one walk of the list.
+void MeasureHandles(const EntityList& list, MixedFigures& f)
+{
+    std::vector<EntityHandle> handles;
+    const std::size_t step = std::max<std::size_t>(1, f.elements / 100000);
+    std::size_t i = 0;
+    for (const EntityRecord* e = list.first(); e; e = e->next, ++i) {
+        if (i % step == 0) handles.emplace_back(e);
+    }
+    std::size_t found = 0;
+    f.handles = Fastest(g_repeats, [&] {
+        for (const EntityHandle& h : handles) found += h.Find(list) != nullptr;
+    });
+    f.walk = Fastest(g_repeats, [&] { found += CountElements(list); });
+    if (found == 0) std::printf("  no handle found its record\n");
+}
 
 MixedFigures MeasureMixed(std::size_t elements)
 {
@@ -484,6 +505,7 @@ MixedFigures MeasureMixed(std::size_t elements)
     // Each open replaces the drawing the document holds.
     f.open = Fastest(g_repeats, [&] { doc.OnOpenDocument(file); });
     if (CountElements(doc.m_entities) != f.elements) std::printf("  the open lost elements\n");
+    MeasureHandles(doc.m_entities, f);
     f.save = Fastest(g_repeats, [&] { doc.OnSaveDocument(file); });
     f.close = Fastest(
         g_repeats, [&] { doc.OnNewDocument(); }, [&] { doc.OnOpenDocument(file); });
@@ -502,11 +524,14 @@ void PrintMixed(const MixedFigures& f)
     Figure("first open in a fresh process", f.fresh.time);
     Figure("document's save", f.save);
     Figure("closing the drawing", f.close);
+    Figure("100,000 held records found (EntityHandle::Find)", f.handles);
+    Figure("one walk of the list (floor)", f.walk);
     Figure("peak resident memory of the fresh process", f.fresh.peakMB, "MB");
     Figure("  of which before the open", f.fresh.baselineMB, "MB");
     Figure("peak per element", f.fresh.peakMB * 1024 * 1024 / double(f.elements), "bytes");
     Ratio("ratio whole open / decode", f.open, f.decode);
     Ratio("ratio save / raw write", f.save, f.rawWrite);
+    Ratio("ratio 100,000 handles found / one walk", f.handles, f.walk);
 }
 
 struct LineFigures {

@@ -477,6 +477,52 @@ TEST_F(SnapUndo, ARecordTakenOutSelectedIsFoundWhenItComesBack)
     EXPECT_TRUE(Finds(1000, 0));
 }
 
+TEST_F(SnapUndo, RecordsComeBackFromTheUndoChainInStateZeroWithTheirPointsFound)
+{
+    // Whatever state a record is given while it is out of the list (a window
+    // selection of the whole drawing reaches what the list holds only), it
+    // comes back in state 0, by each of the toggle's ways back.
+    const std::int16_t states[] = {ES_HIGHLIGHTED, ES_SELECTED, ES_REFERENCE, ES_MARKED_FOR_REMOVAL};
+    for (std::size_t i = 0; i < std::size(states); ++i) {
+        const std::int16_t leftIn = states[i];
+        SCOPED_TRACE(leftIn);
+        const float y = 2000.0f * float(i);
+        // Its end point is found at once, and still once every point takes
+        // its owner's state, as the select tool's commits have them do.
+        const auto comesBack = [&](EntityRecord* record) {
+            EXPECT_EQ(record->state, ES_NORMAL);
+            EXPECT_TRUE(Finds(1000, record->values[1]));
+            points.TakeOwnerStates();
+            EXPECT_TRUE(Finds(1000, record->values[1]));
+        };
+        // An addition taken back and brought back (state 2).
+        EntityRecord* line = Draw(LineFig(0, y, 1000, y));
+        list.Undo(ui);
+        line->state = leftIn;
+        list.Undo(ui);
+        ASSERT_EQ(list.undoState(), UNDO_REATTACHED);
+        comesBack(line);
+
+        // Its replacement taken back (state 4: the old record returns) and
+        // brought back (state 3: the new one does).
+        list.CommitOperation(points);
+        line->state = ES_MARKED_FOR_REMOVAL;
+        list.CollectMarked();
+        EntityRecord* moved = Append(list, LineFig(0, y + 500, 1000, y + 500));
+        points.RegisterEntity(*moved);
+        list.MarkReplacement(moved);
+        line->state = leftIn;
+        list.Undo(ui);
+        ASSERT_EQ(list.undoState(), UNDO_REPLACE_UNDONE);
+        comesBack(line);
+        moved->state = leftIn;
+        list.Undo(ui);
+        ASSERT_EQ(list.undoState(), UNDO_REPLACED);
+        comesBack(moved);
+    }
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(SnapUndo, ReplacementSwapsWhichPointsAreFound)
 {
     EntityRecord* old = Draw(LineFig(0, 0, 1000, 0));

@@ -6,6 +6,7 @@
 
 #include "document/protection.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -59,6 +60,31 @@ TEST_F(FloorPlanUndoTest, OneUndoTakesBackTheElementWithItsPartsAndTheNextBrings
         Doc().m_entities.CommitOperation(Doc().m_snapPoints);
         View().FullRedraw();
     }
+    EXPECT_TRUE(services_.Messages().empty());
+}
+
+TEST_F(FloorPlanUndoTest, AnElementUndoneWhileSelectedComesBackUnselected)
+{
+    // A kitchen placed and the whole drawing selected by a window.
+    Draw(*std::find_if(std::begin(kCases), std::end(kCases),
+                       [](const ToolCase& c) { return c.kind == EK_EQUIPMENT; }));
+    const std::vector<EntityRecord*> placed = Elements();
+    const QImage shown = View().BackBuffer().copy();
+    Press(At(-3000, -3000));
+    for (float x : {0.0f, 3000.0f, 6000.0f}) Move(At(x, x * 4 / 6), Qt::LeftButton);
+    Release(At(6000, 4000));
+    const EntityRecord* kitchen = OfKind(EK_EQUIPMENT).at(0);
+    ASSERT_EQ(kitchen->state, ES_SELECTED);
+
+    // Undo takes it out selected; the click on empty space deselects what
+    // the drawing holds; Undo brings it back as it was placed.
+    Run(kCmdEditUndo);
+    ClickAt(-3000, 4000);
+    Run(kCmdEditUndo);
+    EXPECT_EQ(Elements(), placed);
+    for (const EntityRecord* e : Elements()) EXPECT_EQ(e->state, ES_NORMAL);
+    ExpectSameImage(View().BackBuffer(), shown);
+    ExpectNoFeedbackLeft();
     EXPECT_TRUE(services_.Messages().empty());
 }
 
