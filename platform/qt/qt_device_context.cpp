@@ -339,6 +339,13 @@ int QtDeviceContext::GetLogPixelsX() const
     return m_image ? m_image->logicalDpiX() : m_device->logicalDpiX();
 }
 
+IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
+{
+    const qreal ratio = m_image ? m_image->devicePixelRatio() : m_device->devicePixelRatio();
+    const IntSize units = DeviceContext::ImagePixelsOf(dest);
+    return {int(std::ceil(units.cx * ratio)), int(std::ceil(units.cy * ratio))};
+}
+
 QRect QtDeviceContext::ImageRect() const
 {
     const QSizeF size = m_image->deviceIndependentSize();

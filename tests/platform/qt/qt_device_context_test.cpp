@@ -518,6 +518,16 @@ TEST(QtDeviceContext, AScaledImageIsDrawnInItsDeviceIndependentPixels)
     EXPECT_EQ(image, before);
 }
 
+TEST(QtDeviceContext, AnImageCoversThePhysicalPixelsOfItsDestination)
+{
+    QImage image(200, 160, QImage::Format_RGB32);
+    EXPECT_EQ(QtDeviceContext(image).ImagePixelsOf({5, 5, 105, 55}), (IntSize{100, 50}));
+    image.setDevicePixelRatio(2.0);
+    EXPECT_EQ(QtDeviceContext(image).ImagePixelsOf({5, 5, 105, 55}), (IntSize{200, 100}));
+    image.setDevicePixelRatio(1.5);
+    EXPECT_EQ(QtDeviceContext(image).ImagePixelsOf({0, 0, 3, 3}), (IntSize{5, 5}));
+}
+
 TEST(QtDeviceContext, ReportsTheDevicesHorizontalResolution)
 {
     QImage image = WhiteImage();
