@@ -4,6 +4,12 @@
 // modification time has changed: a missing or unreadable file is not retried
 // at every repaint either, and a file that appears or is rewritten is read
 // the next time the image is drawn.
+//
+// Only a regular file is read, and only up to kMostFileBytes: a name that
+// leads to a named pipe, a device or a folder is opened without waiting for a
+// writer and then left, so a drawing cannot stall its paint on one. Neither is
+// a picture of more than kMostPixels decoded (its size is read from the
+// file's header first). Each of these draws as a missing picture.
 #pragma once
 
 #include "platform/device_context.h"
@@ -25,6 +31,11 @@ public:
     // Pictures beyond this many bytes in all are let go, the least recently
     // drawn first.
     static constexpr std::size_t kDefaultByteBudget = std::size_t(256) << 20;
+    // Larger image files are not read.
+    static constexpr std::uint64_t kMostFileBytes = std::uint64_t(256) << 20;
+    // Larger pictures are not decoded (Qt's readers refuse to allocate more
+    // than 256 MiB for one by default, which is as many 32-bit pixels).
+    static constexpr std::int64_t kMostPixels = std::int64_t(64) << 20;
 
     explicit ImageFileCache(std::size_t byteBudget = kDefaultByteBudget) : byteBudget_(byteBudget) {}
 
@@ -41,7 +52,6 @@ private:
         std::uint64_t lastUse = 0;
     };
     static std::size_t BytesOf(const Entry& entry);
-    void Load(const std::string& cp932Path, Entry& entry);
     // Lets go of the least recently drawn pictures until the rest fit the
     // budget; `keep` stays whatever its size.
     void Trim(const Entry& keep);

@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,11 +34,11 @@ protected:
         picture.fill(colour);
         ASSERT_TRUE(picture.save(QString::fromStdString(Cp932ToUtf8(path)), "PNG"));
     }
-    static void WriteBytes(const std::string& path, const char* bytes)
+    static void WriteBytes(const std::string& path, std::string_view bytes)
     {
         QFile file(QString::fromStdString(Cp932ToUtf8(path)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
+        file.write(bytes.data(), qsizetype(bytes.size()));
     }
     // Writes the file anew while keeping its modification time.
     template <typename Write>
@@ -115,6 +119,63 @@ TEST_F(ImageFileCacheTest, PicturesBeyondTheBudgetAreLetGoLeastRecentlyDrawnFirs
     WritePicture(large, QColor(0, 0, 0), 64);
     ASSERT_NE(cache.Find(large, true), nullptr);
     EXPECT_EQ(cache.Find(large, true)->width, 64);
+}
+
+// The header of a 24-bit BMP of width x height pixels, without its pixels.
+std::string BmpHeader(std::int32_t width, std::int32_t height)
+{
+    std::string bytes(54, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + std::size_t(i)] = char(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, 54, 4);   // the file's size, as far as it goes
+    put(10, 54, 4);  // where the pixels start
+    put(14, 40, 4);  // the size of the information header
+    put(18, std::uint32_t(width), 4);
+    put(22, std::uint32_t(height), 4);
+    put(26, 1, 2);   // planes
+    put(28, 24, 2);  // bits per pixel
+    return bytes;
+}
+
+TEST_F(ImageFileCacheTest, ANameThatIsNoBoundedRegularPictureIsMissingAndRememberedSo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        // Opening a pipe to read waits for a writer; reading it, for the writer's end.
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(Local(path).c_str(), 0600), 0); }},
+        {"a folder",
+         [](const std::string& path) { ASSERT_TRUE(std::filesystem::create_directory(Local(path))); }},
+        {"a file beyond the bound",
+         [](const std::string& path) {
+             WriteBytes(path, "");
+             std::filesystem::resize_file(Local(path), ImageFileCache::kMostFileBytes + 1);
+         }},
+        {"a picture of 100 million pixels",
+         [](const std::string& path) { WriteBytes(path, BmpHeader(10000, 10000)); }},
+    };
+    ImageFileCache cache;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Path((std::string(c.what) + ".png").c_str());
+        c.make(path);
+        EXPECT_EQ(cache.Find(path, false), nullptr);
+        // Not opened again until its time changes.
+        const auto time = std::filesystem::last_write_time(Local(path));
+        std::filesystem::remove_all(Local(path));
+        WritePicture(path, QColor(0, 255, 0));
+        std::filesystem::last_write_time(Local(path), time);
+        EXPECT_EQ(cache.Find(path, false), nullptr);
+        Touch(path);
+        EXPECT_NE(cache.Find(path, false), nullptr);
+    }
+    // A device that would give bytes without end.
+    EXPECT_EQ(cache.Find("/dev/zero", false), nullptr);
 }
 
 }  // namespace
