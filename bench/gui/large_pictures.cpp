@@ -1,14 +1,15 @@
 // Placed pictures far larger than the window: a drawing with ten images of
 // 5000 x 5000 pixels (PNG files written into a temporary folder first), seen
 // at fit all in a window of 1920 x 1080, against the same drawing with one of
-// them. Each repaint and each print (the print path on a page image of A4 at
-// 300 dots per inch) is timed after a first one that reads the files, and
-// printed beside its floor: the same pictures, already at the size the paint
-// drew them, drawn into the same boxes with one bare QPainter. The goal: ten
-// pictures repaint within 2 times of one.
+// them. Repaints and prints (the print path on a page image of A4 at 300 dots
+// per inch) are timed after a first one that reads the files, and printed
+// beside their floor: the same pictures, already at the size the paint
+// drew them, drawn into the same boxes with one bare QPainter. The opening
+// (the view's first update and fit all, which read the files) is timed once.
+// The goal: ten pictures repaint within 2 times of one.
 //
 // Run it in a release build. Options: --runs N (repaints and prints timed,
-// median kept; 5 by default) and --save FOLDER (keeps the window as
+// median kept; 21 by default) and --save FOLDER (keeps the window as
 // screen.png and the printed page as print.png).
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -155,7 +156,7 @@ void DrawFloor(QImage& surface, const std::vector<PlacedPicture>& placed)
 }
 
 struct Figures {
-    double firstRepaint = 0, repaint = 0, repaintFloor = 0;
+    double opening = 0, repaint = 0, repaintFloor = 0;
     double firstPrint = 0, print = 0, printFloor = 0;
     QSize screenPicture, printPicture;  // the first picture as the paint drew it
 };
@@ -168,6 +169,8 @@ Figures Measure(int count, const std::vector<QString>& pictures, int runs, const
     doc.AddModuleRecordIfEmpty();
     BuildDrawing(doc, pictures, count);
 
+    // The window's first paints read the files.
+    const auto opening = std::chrono::steady_clock::now();
     CQuendolView view(doc);
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -176,9 +179,8 @@ Figures Measure(int count, const std::vector<QString>& pictures, int runs, const
     view.show();
     view.OnInitialUpdate();
     view.OnViewFitAll();
-
     Figures f;
-    f.firstRepaint = OnceMs([&] { view.FullRedraw(); });
+    f.opening = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
     f.repaint = MedianMs(runs, [&] { view.FullRedraw(); });
     const std::vector<PlacedPicture> onScreen = PicturesOfThePaint(view, false);
     QImage floorImage(kWidth, kHeight, QImage::Format_RGB32);
@@ -209,7 +211,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    int runs = 5;
+    int runs = 21;
     QString saveFolder;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
@@ -235,7 +237,7 @@ int main(int argc, char** argv)
         std::printf("%s (drawn at %d x %d on the screen, %d x %d on the page):\n", name,
                     f.screenPicture.width(), f.screenPicture.height(), f.printPicture.width(),
                     f.printPicture.height());
-        std::printf("  %-15s %9.1f ms\n", "first repaint", f.firstRepaint);
+        std::printf("  %-15s %9.1f ms\n", "opening", f.opening);
         Print("repaint", f.repaint, f.repaintFloor);
         std::printf("  %-15s %9.1f ms\n", "first print", f.firstPrint);
         Print("print", f.print, f.printFloor);
