@@ -184,6 +184,9 @@ struct RasterImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    // Known to have every alpha at 0xFF: drawn without blending, which costs
+    // less. False says nothing.
+    bool opaque = false;
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 

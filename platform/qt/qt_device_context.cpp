@@ -110,7 +110,9 @@ IntRect Clamped(const IntRect& r, const ClipBox& box)
 QImage StretchedPart(const QImage& source, const QRect& target, const QRect& pixels, qreal ratio)
 {
     QImage part(pixels.size(), QImage::Format_ARGB32);
-    const QImage from = source.convertToFormat(QImage::Format_ARGB32);
+    // An opaque source reads as it is: its alpha is 0xFF throughout.
+    const QImage from =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     const double sx = double(from.width()) / (double(target.width()) * ratio);
     const double sy = double(from.height()) / (double(target.height()) * ratio);
     for (int y = 0; y < part.height(); ++y) {

@@ -423,28 +423,35 @@ TEST(QtDeviceContext, ScrollOriginAndClipPlaceTheDrawing)
 
 TEST(QtDeviceContext, ImageBlits)
 {
-    const QImage label = [] {
-        QImage l(6, 4, QImage::Format_ARGB32);
-        l.fill(qRgb(0, 0, 0));
-        l.setPixel(2, 1, qRgb(255, 255, 255));
-        return l;
-    }();
-    const RasterImage raster = ToRasterImage(label);
+    // A label with and without an alpha channel: only the second is known opaque.
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32}) {
+        SCOPED_TRACE(format);
+        QImage label(6, 4, format);
+        label.fill(qRgb(0, 0, 0));
+        label.setPixel(2, 1, qRgb(255, 255, 255));
+        const RasterImage raster = ToRasterImage(label);
+        EXPECT_EQ(raster.opaque, format == QImage::Format_RGB32);
 
-    QImage image = PatternedImage();
-    const QImage before = image;
-    QtDeviceContext dc(image);
-    dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
-    EXPECT_EQ(image.pixel(12, 11), 0xFF000000u | ~before.pixel(12, 11));
-    EXPECT_EQ(image.pixel(11, 11), before.pixel(11, 11));  // black leaves the view alone
-    dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
-    EXPECT_EQ(image, before);
+        QImage image = PatternedImage();
+        const QImage before = image;
+        QtDeviceContext dc(image);
+        dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
+        EXPECT_EQ(image.pixel(12, 11), 0xFF000000u | ~before.pixel(12, 11));
+        EXPECT_EQ(image.pixel(11, 11), before.pixel(11, 11));  // black leaves the view alone
+        dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
+        EXPECT_EQ(image, before);
 
+        QImage canvas = WhiteImage(20, 20);
+        QtDeviceContext copy(canvas);
+        copy.DrawImage({0, 0, 12, 8}, raster, BlitOp::SrcCopy, 0.5);  // stretched twice, half opaque
+        EXPECT_NEAR(qRed(canvas.pixel(1, 1)), 128, 2);
+        EXPECT_EQ(canvas.pixel(15, 15), qRgb(255, 255, 255));
+    }
+    // A raster not known opaque keeps its transparent pixels.
     QImage canvas = WhiteImage(20, 20);
-    QtDeviceContext copy(canvas);
-    copy.DrawImage({0, 0, 12, 8}, raster, BlitOp::SrcCopy, 0.5);  // stretched twice, half opaque
-    EXPECT_NEAR(qRed(canvas.pixel(1, 1)), 128, 2);
-    EXPECT_EQ(canvas.pixel(15, 15), qRgb(255, 255, 255));
+    QtDeviceContext dc(canvas);
+    dc.DrawImage({0, 0, 4, 4}, RasterImage{1, 1, {0x00FF0000u}}, BlitOp::SrcCopy);
+    EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 255, 255));
 }
 
 TEST(QtDeviceContext, OtherDevicesDrawThroughAPainterKeptOpen)
