@@ -11,6 +11,7 @@
 // Run it in a release build. Options: --runs N (repaints and prints timed,
 // median kept; 21 by default) and --save FOLDER (keeps the window as
 // screen.png and the printed page as print.png).
+#include "bench/gui/view_timing.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
@@ -88,20 +89,6 @@ void BuildDrawing(CQuendol2Doc& doc, const std::vector<QString>& pictures, int c
     for (const auto& line : frame) doc.m_entities.AddEntity({EK_LINE, 0, 0, 0, 0, 0, 4}, lineCodes, 0, line);
 }
 
-// The median time of `runs` calls, in milliseconds.
-double MedianMs(int runs, const std::function<void()>& call)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        call();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double OnceMs(const std::function<void()>& call)
 {
     return MedianMs(1, call);
@@ -141,7 +128,7 @@ std::vector<PlacedPicture> PicturesOfThePaint(CQuendolView& view, bool printing)
     std::vector<PlacedPicture> placed;
     for (const RecordedPrimitive& p : recording.primitives) {
         if (p.kind != RecordedPrimitive::Kind::Image) continue;
-        QImage picture(p.imageSize.cx, p.imageSize.cy, QImage::Format_ARGB32);
+        QImage picture(p.imageSize.cx, p.imageSize.cy, QImage::Format_RGB32);  // as opaque as the files
         picture.fill(Qt::darkCyan);
         placed.push_back({QRect(p.box.left, p.box.top, p.box.Width(), p.box.Height()), picture});
     }
@@ -172,12 +159,7 @@ Figures Measure(int count, const std::vector<QString>& pictures, int runs, const
     // The window's first paints read the files.
     const auto opening = std::chrono::steady_clock::now();
     CQuendolView view(doc);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.resize(kWidth, kHeight);
-    view.show();
-    view.OnInitialUpdate();
+    ShowOffscreen(view, kWidth, kHeight);
     view.OnViewFitAll();
     Figures f;
     f.opening = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
