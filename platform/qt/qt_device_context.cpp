@@ -917,7 +917,10 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
 {
     const Reach reach = ReachOf(ClipBoxOf(dest));
     if (reach == Reach::Misses) return;
-    const QImage source = ToQImage(image);
+    // An image's painter draws at once; another device may keep what it is
+    // given beyond the call (a print preview records its pages), so it gets
+    // pixels of its own.
+    const QImage source = m_image ? ToQImage(image) : ToQImage(image).copy();
     const QRect target = ToQRect(dest);
     if (reach == Reach::Far) {
         // Only the part that shows is stretched: the whole would be an image

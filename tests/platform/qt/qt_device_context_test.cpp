@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <random>
 #include <string>
@@ -452,6 +455,72 @@ TEST(QtDeviceContext, ImageBlits)
     QtDeviceContext dc(canvas);
     dc.DrawImage({0, 0, 4, 4}, RasterImage{1, 1, {0x00FF0000u}}, BlitOp::SrcCopy);
     EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// A device whose engine keeps the images it is given, as a print preview's
+// engine keeps them until it shows its pages.
+class KeepingEngine : public QPaintEngine {
+public:
+    KeepingEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        kept.push_back(image);
+    }
+    Type type() const override { return User; }
+
+    std::vector<QImage> kept;
+};
+
+class KeepingDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable KeepingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 100;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 26;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            default:
+                return QPaintDevice::metric(metric);
+        }
+    }
+};
+
+TEST(QtDeviceContext, ADeviceThatKeepsAnImageKeepsItsOwnPixels)
+{
+    KeepingDevice device;
+    {
+        RasterImage raster{2, 1, {0xFFFF0000u, 0xFF0000FFu}, true};
+        QtDeviceContext dc(device, false);
+        dc.DrawImage({0, 0, 2, 1}, raster);
+        raster.pixels.assign(2, 0xFF00FF00u);
+    }
+    ASSERT_EQ(device.engine.kept.size(), 1u);
+    EXPECT_EQ(device.engine.kept[0].pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(device.engine.kept[0].pixel(1, 0), 0xFF0000FFu);
 }
 
 TEST(QtDeviceContext, OtherDevicesDrawThroughAPainterKeptOpen)
