@@ -10,7 +10,8 @@
 //
 // Run it in a release build. Options: --runs N (repaints and prints timed,
 // median kept; 21 by default) and --save FOLDER (keeps the window as
-// screen.png and the printed page as print.png).
+// screen.png, the printed page as print.png and, printed by the view on a
+// PDF printer, as print.pdf).
 #include "bench/gui/view_timing.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -24,6 +25,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -175,7 +177,13 @@ Figures Measure(int count, const std::vector<QString>& pictures, int runs, const
     const std::vector<PlacedPicture> printed = PicturesOfThePaint(view, true);
     QImage floorPage = BlankPage();
     f.printFloor = MedianMs(runs, [&] { DrawFloor(floorPage, printed); });
-    if (!saveFolder.isEmpty()) page.save(saveFolder + "/print.png");
+    if (!saveFolder.isEmpty()) {
+        page.save(saveFolder + "/print.png");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(saveFolder + "/print.pdf");
+        view.PrintTo(printer);
+    }
 
     if (!onScreen.empty()) f.screenPicture = onScreen.front().picture.size();
     if (!printed.empty()) f.printPicture = printed.front().picture.size();
