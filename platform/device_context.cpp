@@ -3,6 +3,7 @@
 #include "platform/curve_flattening.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 std::uint32_t ApplyRasterOp(RasterOp op, std::uint32_t pen, std::uint32_t destination)
@@ -380,6 +381,11 @@ void DeviceContext::TextOut(IntPoint p, std::string_view cp932)
 IntSize DeviceContext::GetTextExtent(std::string_view cp932)
 {
     return DevTextExtent(cp932);
+}
+
+IntSize DeviceContext::ImagePixelsOf(const IntRect& dest) const
+{
+    return {std::abs(dest.Width()), std::abs(dest.Height())};
 }
 
 void DeviceContext::DrawImage(const IntRect& dest, const RasterImage& image, BlitOp op, double opacity)

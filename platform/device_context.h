@@ -184,6 +184,9 @@ struct RasterImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;
+    // Known to have every alpha at 0xFF: drawn without blending, which costs
+    // less. False says nothing.
+    bool opaque = false;
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -274,6 +277,10 @@ public:
     // --- raster images, scaled into dest (logical); opacity 0..1 ---
     void DrawImage(const IntRect& dest, const RasterImage& image, BlitOp op = BlitOp::SrcCopy,
                    double opacity = 1.0);
+    // The pixels of the surface that an image drawn into dest covers: all
+    // the detail a picture can show there. More than dest's logical size on
+    // a surface whose pixels are finer than its units.
+    virtual IntSize ImagePixelsOf(const IntRect& dest) const;
 
     // Size of the whole surface in device pixels.
     virtual IntSize GetDeviceSize() const = 0;

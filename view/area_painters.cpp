@@ -245,7 +245,10 @@ void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
         default: {
             if (MissesClipBox(dc, box, 0)) break;
             const bool dimmed = drawMode == kDrawDimmed;
-            if (const RasterImage* picture = SharedImageFileCache().Find(entity.text, dimmed))
+            // Decoded for the pixels it covers here: a printer needs more of
+            // them than the window.
+            if (const RasterImage* picture =
+                    SharedImageFileCache().Find(entity.text, dimmed, dc.ImagePixelsOf(box)))
                 dc.DrawImage(box, *picture, BlitOp::SrcCopy, dimmed ? kDimmedImageOpacity : 1.0);
             break;
         }

@@ -1,13 +1,18 @@
 #include "view/image_file_cache.h"
 
+#include "formats/binary_file_io.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_raster_image.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -16,19 +21,91 @@ std::uint32_t Dimmed(std::uint32_t channel)
     return (channel * 4 + 2) / 5;
 }
 
-// The local file name of a path as drawings store it.
-QString LocalFileName(std::string_view cp932Path)
+// The local file of a path as drawings store it.
+std::filesystem::path LocalPath(std::string_view cp932Path)
 {
-    return QString::fromStdString(Cp932ToUtf8(cp932Path));
+    return QFile::encodeName(QString::fromStdString(Cp932ToUtf8(cp932Path))).toStdString();
 }
 
-std::optional<std::filesystem::file_time_type> FileTimeOf(const QString& fileName)
+std::optional<std::filesystem::file_time_type> FileTimeOf(const std::filesystem::path& file)
 {
     std::error_code error;
-    const QByteArray local = QFile::encodeName(fileName);
-    const auto time = std::filesystem::last_write_time(std::filesystem::path(local.toStdString()), error);
+    const auto time = std::filesystem::last_write_time(file, error);
     if (error) return std::nullopt;
     return time;
+}
+
+// The size a picture of `full` pixels is decoded at for a paint that covers
+// `need` pixels: the full size halved as often as both sides stay at least
+// the need. Halving steps, rather than the need itself, let a zoom that comes
+// closer a tenth at a time decode again only once it needs twice the detail.
+IntSize DecodedSize(IntSize full, IntSize need)
+{
+    IntSize size = full;
+    for (;;) {
+        const IntSize half{(size.cx + 1) / 2, (size.cy + 1) / 2};
+        if (half == size || half.cx < need.cx || half.cy < need.cy) return size;
+        size = half;
+    }
+}
+
+// Whether a picture held at `held` pixels of `full` serves a paint that needs `need`.
+bool Serves(IntSize held, IntSize full, IntSize need)
+{
+    return held.cx >= std::min(need.cx, full.cx) && held.cy >= std::min(need.cy, full.cy);
+}
+
+IntSize SizeOf(const RasterImage& image)
+{
+    return {image.width, image.height};
+}
+
+// The picture smoothly scaled to `size`.
+RasterImage ScaledRaster(const RasterImage& image, IntSize size)
+{
+    return ToRasterImage(
+        ToQImage(image).scaled(size.cx, size.cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+struct Picture {
+    RasterImage image;
+    IntSize fullSize;
+};
+
+// The picture in the file at the size for `need`; nothing for anything but a
+// regular file of at most kMostFileBytes holding a picture of at most
+// kMostPixels that Qt reads.
+std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize need)
+{
+    // Opening does not wait on a named pipe, and only a regular file has a
+    // length: a pipe, a device or a folder is never read.
+    ReadableFile opened(file);
+    const std::optional<std::uint64_t> length = opened.Length();
+    if (!length || *length > ImageFileCache::kMostFileBytes) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (opened.ReadOn(bytes, std::size_t(*length)) != 0) return std::nullopt;
+
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The size from the header, before any pixel is decoded.
+    const QSize stated = reader.size();
+    if (stated.isValid()) {
+        if (std::int64_t(stated.width()) * stated.height() > ImageFileCache::kMostPixels) return std::nullopt;
+        const IntSize size = DecodedSize({stated.width(), stated.height()}, need);
+        if (size != IntSize{stated.width(), stated.height()}) reader.setScaledSize(QSize(size.cx, size.cy));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    const IntSize full =
+        stated.isValid() ? IntSize{stated.width(), stated.height()} : IntSize{image.width(), image.height()};
+    // A reader that cannot tell the size first has decoded the whole picture.
+    const IntSize size = DecodedSize(full, need);
+    if (image.size() != QSize(size.cx, size.cy))
+        image = image.scaled(size.cx, size.cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Picture{ToRasterImage(image), full};
 }
 
 }  // namespace
@@ -44,44 +121,60 @@ RasterImage DimmedImage(const RasterImage& image)
     return dimmed;
 }
 
-const RasterImage* ImageFileCache::Find(std::string_view cp932Path, bool dimmed)
+const RasterImage* ImageFileCache::Find(std::string_view cp932Path, bool dimmed, IntSize need)
 {
-    const std::string key(cp932Path);
-    const auto time = FileTimeOf(LocalFileName(cp932Path));
-    auto [it, added] = entries_.try_emplace(key);
+    need = {std::max(need.cx, 1), std::max(need.cy, 1)};
+    const std::filesystem::path file = LocalPath(cp932Path);
+    const auto time = FileTimeOf(file);
+    auto [it, added] = entries_.try_emplace(std::string(cp932Path));
     Entry& entry = it->second;
+    bytes_ -= BytesOf(entry);
     if (added || entry.fileTime != time) {
-        bytes_ -= BytesOf(entry);
         entry = {};
         entry.fileTime = time;
-        if (time) Load(key, entry);
-        bytes_ += BytesOf(entry);
+        if (time) Load(file, need, entry);
+    } else if (!entry.decoded.Empty() && !Serves(SizeOf(entry.decoded), entry.fullSize, need)) {
+        Load(file, need, entry);
     }
+    const RasterImage* picture = nullptr;
+    if (!entry.decoded.Empty()) {
+        const IntSize size{std::min(need.cx, entry.fullSize.cx), std::min(need.cy, entry.fullSize.cy)};
+        picture = &Shown(entry, size, dimmed);
+    }
+    bytes_ += BytesOf(entry);
     entry.lastUse = ++uses_;
-    if (entry.image.Empty()) return nullptr;
-    if (!dimmed) {
-        Trim(entry);
-        return &entry.image;
-    }
-    if (!entry.dimmed) {
-        entry.dimmed = DimmedImage(entry.image);
-        bytes_ += entry.dimmed->pixels.size() * sizeof(std::uint32_t);
-    }
     Trim(entry);
-    return &*entry.dimmed;
+    return picture;
 }
 
 std::size_t ImageFileCache::BytesOf(const Entry& entry)
 {
-    const std::size_t picture = entry.image.pixels.size() * sizeof(std::uint32_t);
-    return entry.dimmed ? 2 * picture : picture;
+    std::size_t pixels = entry.decoded.pixels.size();
+    for (const RasterImage& shown : entry.shown) pixels += shown.pixels.size();
+    return pixels * sizeof(std::uint32_t);
 }
 
-void ImageFileCache::Load(const std::string& cp932Path, Entry& entry)
+void ImageFileCache::Load(const std::filesystem::path& file, IntSize need, Entry& entry)
 {
-    QImageReader reader(LocalFileName(cp932Path));
-    const QImage image = reader.read();
-    if (!image.isNull()) entry.image = ToRasterImage(image);
+    std::optional<Picture> picture = ReadPicture(file, need);
+    entry.decoded = picture ? std::move(picture->image) : RasterImage{};
+    entry.fullSize = picture ? picture->fullSize : IntSize{};
+    entry.shown = {};
+}
+
+const RasterImage& ImageFileCache::Shown(Entry& entry, IntSize size, bool dimmed)
+{
+    const bool asDecoded = size == SizeOf(entry.decoded);
+    if (asDecoded && !dimmed) {
+        entry.shown[0] = {};
+        return entry.decoded;
+    }
+    RasterImage& shown = entry.shown[dimmed ? 1 : 0];
+    if (shown.Empty() || SizeOf(shown) != size) {
+        RasterImage scaled = asDecoded ? entry.decoded : ScaledRaster(entry.decoded, size);
+        shown = dimmed ? DimmedImage(scaled) : std::move(scaled);
+    }
+    return shown;
 }
 
 void ImageFileCache::Trim(const Entry& keep)

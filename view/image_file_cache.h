@@ -1,13 +1,32 @@
 // The pictures of placed images (kind 80), read from their files with Qt's
-// image readers once and kept, so that a repaint does not read and decode
-// every image file again. An entry is read again only when its file's
-// modification time has changed: a missing or unreadable file is not retried
-// at every repaint either, and a file that appears or is rewritten is read
-// the next time the image is drawn.
+// image readers and kept, so that a repaint does not read and decode every
+// image file again.
+//
+// A picture is decoded no larger than the paint that asks for it needs (the
+// pixels its image covers on the surface) and never larger than its file
+// holds: ten photographs of 5000 x 5000 pixels seen whole in a window take
+// some hundred pixels a side each, and stay within the budget where whole
+// ones would be decoded anew at every repaint. An entry keeps the picture
+// decoded at one size, which serves every paint that needs as much or less;
+// a paint that needs more (a closer zoom, a printer) has it decoded again,
+// larger. What a paint draws is a copy scaled from it to the size the paint
+// needs, kept for the repaints that follow, so that a repaint copies pixels
+// one to one rather than scaling the picture again.
+//
+// An entry is read again when its file's modification time has changed: a
+// missing or unreadable file is not retried at every repaint, and a file that
+// appears or is rewritten is read the next time the image is drawn.
+//
+// Only a regular file is read, and only up to kMostFileBytes: a name that
+// leads to a named pipe, a device or a folder is opened without waiting for a
+// writer and then left, so a drawing cannot stall its paint on one. Neither is
+// a picture of more than kMostPixels decoded (its size is read from the
+// file's header first). Each of these draws as a missing picture.
 #pragma once
 
 #include "platform/device_context.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -25,23 +44,37 @@ public:
     // Pictures beyond this many bytes in all are let go, the least recently
     // drawn first.
     static constexpr std::size_t kDefaultByteBudget = std::size_t(256) << 20;
+    // Larger image files are not read.
+    static constexpr std::uint64_t kMostFileBytes = std::uint64_t(256) << 20;
+    // Larger pictures are not decoded (Qt's readers refuse to allocate more
+    // than 256 MiB for one by default, which is as many 32-bit pixels).
+    static constexpr std::int64_t kMostPixels = std::int64_t(64) << 20;
 
     explicit ImageFileCache(std::size_t byteBudget = kDefaultByteBudget) : byteBudget_(byteBudget) {}
 
     // The picture of the file whose path a drawing stores (cp932 bytes), its
-    // dimmed copy when `dimmed`; null when the file is missing or cannot be
-    // read. The pointer is good until the next call.
-    const RasterImage* Find(std::string_view cp932Path, bool dimmed);
+    // dimmed copy when `dimmed`, at `need` pixels where the file holds that
+    // many (at the file's size on a side where it holds fewer); null when the
+    // file is missing or cannot be read. The pointer is good until the next
+    // call.
+    const RasterImage* Find(std::string_view cp932Path, bool dimmed, IntSize need);
 
 private:
     struct Entry {
         std::optional<std::filesystem::file_time_type> fileTime;  // none: the file was missing
-        RasterImage image;                                        // empty: missing or unreadable
-        std::optional<RasterImage> dimmed;                        // made when first asked for
+        IntSize fullSize;                                         // the picture's size in its file
+        RasterImage decoded;  // at the full size or some halving of it; empty: missing or unreadable
+        // The decoded picture at the size last drawn, as it is ([0], empty
+        // while that size is the decoded one's) and dimmed ([1]).
+        std::array<RasterImage, 2> shown;
         std::uint64_t lastUse = 0;
     };
     static std::size_t BytesOf(const Entry& entry);
-    void Load(const std::string& cp932Path, Entry& entry);
+    // Reads the picture at the size for `need`, in place of what the entry
+    // held; a file that cannot be read leaves it missing.
+    static void Load(const std::filesystem::path& file, IntSize need, Entry& entry);
+    // The entry's picture at `size` (at most the decoded one's), dimmed or not.
+    static const RasterImage& Shown(Entry& entry, IntSize size, bool dimmed);
     // Lets go of the least recently drawn pictures until the rest fit the
     // budget; `keep` stays whatever its size.
     void Trim(const Entry& keep);

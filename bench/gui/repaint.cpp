@@ -15,6 +15,7 @@
 // (keeps the pictures as fit-all.png and close-zoom.png) and --check FOLDER
 // (counts the pixels that differ from the pictures kept there: a change meant
 // to leave the picture as it was must show none).
+#include "bench/gui/view_timing.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
@@ -263,20 +264,6 @@ protected:
     void DevStrokePath(const std::vector<std::vector<IntPoint>>&) override {}
 };
 
-// The median time of `runs` calls, in milliseconds.
-double MedianMs(int runs, const std::function<void()>& call)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        call();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 struct Options {
     std::size_t records = 100000;
     std::string only;     // "fit" or "close": that zoom alone
@@ -371,12 +358,7 @@ int main(int argc, char** argv)
     std::printf("%zu records\n", records);
 
     CQuendolView view(doc);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.resize(kWidth, kHeight);
-    view.show();
-    view.OnInitialUpdate();
+    ShowOffscreen(view, kWidth, kHeight);
     if (view.ClientSize() != IntSize{kWidth, kHeight}) {
         std::fprintf(stderr, "the window is %d x %d\n", view.ClientSize().cx, view.ClientSize().cy);
         return 1;

@@ -110,7 +110,9 @@ IntRect Clamped(const IntRect& r, const ClipBox& box)
 QImage StretchedPart(const QImage& source, const QRect& target, const QRect& pixels, qreal ratio)
 {
     QImage part(pixels.size(), QImage::Format_ARGB32);
-    const QImage from = source.convertToFormat(QImage::Format_ARGB32);
+    // An opaque source reads as it is: its alpha is 0xFF throughout.
+    const QImage from =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     const double sx = double(from.width()) / (double(target.width()) * ratio);
     const double sy = double(from.height()) / (double(target.height()) * ratio);
     for (int y = 0; y < part.height(); ++y) {
@@ -337,6 +339,13 @@ IntSize QtDeviceContext::GetDeviceSize() const
 int QtDeviceContext::GetLogPixelsX() const
 {
     return m_image ? m_image->logicalDpiX() : m_device->logicalDpiX();
+}
+
+IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
+{
+    const qreal ratio = m_image ? m_image->devicePixelRatio() : m_device->devicePixelRatio();
+    const IntSize units = DeviceContext::ImagePixelsOf(dest);
+    return {int(std::ceil(units.cx * ratio)), int(std::ceil(units.cy * ratio))};
 }
 
 QRect QtDeviceContext::ImageRect() const
@@ -908,7 +917,10 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
 {
     const Reach reach = ReachOf(ClipBoxOf(dest));
     if (reach == Reach::Misses) return;
-    const QImage source = ToQImage(image);
+    // An image's painter draws at once; another device may keep what it is
+    // given beyond the call (a print preview records its pages), so it gets
+    // pixels of its own.
+    const QImage source = m_image ? ToQImage(image) : ToQImage(image).copy();
     const QRect target = ToQRect(dest);
     if (reach == Reach::Far) {
         // Only the part that shows is stretched: the whole would be an image

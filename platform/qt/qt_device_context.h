@@ -78,6 +78,8 @@ public:
     IntSize GetDeviceSize() const override;
     bool IsPrinting() const override { return m_printing; }
     int GetLogPixelsX() const override;
+    // On an image with a device pixel ratio, its physical pixels.
+    IntSize ImagePixelsOf(const IntRect& dest) const override;
     // The Qt font that text is drawn with now (for callers that measure or
     // list fonts).
     const QtFont& CurrentQtFont();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -316,6 +317,29 @@ TEST_F(AreaPaintersTest, ImagesShowTheirPictureOrABoxInTheDrawModesColour)
     dc_.primitives.clear();
     DrawImageEntity(view_, dc_, Image(path + "-gone.png"), kDrawNormal, 0);
     EXPECT_TRUE(dc_.primitives.empty());
+}
+
+TEST_F(AreaPaintersTest, APictureIsDrawnFromTheSizeItCoversUpToItsFilesSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage file(400, 300, QImage::Format_ARGB32);
+    file.fill(QColor(0, 0, 255));
+    const QString name = dir.filePath("large.png");
+    ASSERT_TRUE(file.save(name));
+    EntityRecord image = Image(Utf8ToCp932(name.toStdString()));
+
+    // 200 x 150 pixels, larger than the file (as a printer's page may be),
+    // smaller again.
+    for (const auto& [corners, size] : {std::pair{std::array{100.f, 100.f, 300.f, 250.f}, IntSize{200, 150}},
+                                        {std::array{0.f, 0.f, 1000.f, 700.f}, IntSize{400, 300}},
+                                        {std::array{100.f, 100.f, 150.f, 140.f}, IntSize{50, 40}}}) {
+        dc_.primitives.clear();
+        image.values.assign(corners.begin(), corners.end());
+        DrawImageEntity(view_, dc_, image, kDrawNormal, 0);
+        ASSERT_EQ(Of(Kind::Image).size(), 1u);
+        EXPECT_EQ(Of(Kind::Image)[0]->imageSize, size);
+    }
 }
 
 TEST_F(AreaPaintersTest, FiguresThatMissTheContextAreLeftOut)

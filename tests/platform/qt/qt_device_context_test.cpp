@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <random>
 #include <string>
@@ -423,28 +426,101 @@ TEST(QtDeviceContext, ScrollOriginAndClipPlaceTheDrawing)
 
 TEST(QtDeviceContext, ImageBlits)
 {
-    const QImage label = [] {
-        QImage l(6, 4, QImage::Format_ARGB32);
-        l.fill(qRgb(0, 0, 0));
-        l.setPixel(2, 1, qRgb(255, 255, 255));
-        return l;
-    }();
-    const RasterImage raster = ToRasterImage(label);
+    // A label with and without an alpha channel: only the second is known opaque.
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32}) {
+        SCOPED_TRACE(format);
+        QImage label(6, 4, format);
+        label.fill(qRgb(0, 0, 0));
+        label.setPixel(2, 1, qRgb(255, 255, 255));
+        const RasterImage raster = ToRasterImage(label);
+        EXPECT_EQ(raster.opaque, format == QImage::Format_RGB32);
 
-    QImage image = PatternedImage();
-    const QImage before = image;
-    QtDeviceContext dc(image);
-    dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
-    EXPECT_EQ(image.pixel(12, 11), 0xFF000000u | ~before.pixel(12, 11));
-    EXPECT_EQ(image.pixel(11, 11), before.pixel(11, 11));  // black leaves the view alone
-    dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
-    EXPECT_EQ(image, before);
+        QImage image = PatternedImage();
+        const QImage before = image;
+        QtDeviceContext dc(image);
+        dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
+        EXPECT_EQ(image.pixel(12, 11), 0xFF000000u | ~before.pixel(12, 11));
+        EXPECT_EQ(image.pixel(11, 11), before.pixel(11, 11));  // black leaves the view alone
+        dc.DrawImage({10, 10, 16, 14}, raster, BlitOp::SrcInvert);
+        EXPECT_EQ(image, before);
 
+        QImage canvas = WhiteImage(20, 20);
+        QtDeviceContext copy(canvas);
+        copy.DrawImage({0, 0, 12, 8}, raster, BlitOp::SrcCopy, 0.5);  // stretched twice, half opaque
+        EXPECT_NEAR(qRed(canvas.pixel(1, 1)), 128, 2);
+        EXPECT_EQ(canvas.pixel(15, 15), qRgb(255, 255, 255));
+    }
+    // A raster not known opaque keeps its transparent pixels.
     QImage canvas = WhiteImage(20, 20);
-    QtDeviceContext copy(canvas);
-    copy.DrawImage({0, 0, 12, 8}, raster, BlitOp::SrcCopy, 0.5);  // stretched twice, half opaque
-    EXPECT_NEAR(qRed(canvas.pixel(1, 1)), 128, 2);
-    EXPECT_EQ(canvas.pixel(15, 15), qRgb(255, 255, 255));
+    QtDeviceContext dc(canvas);
+    dc.DrawImage({0, 0, 4, 4}, RasterImage{1, 1, {0x00FF0000u}}, BlitOp::SrcCopy);
+    EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// A device whose engine keeps the images it is given, as a print preview's
+// engine keeps them until it shows its pages.
+class KeepingEngine : public QPaintEngine {
+public:
+    KeepingEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override
+    {
+        kept.push_back(image);
+    }
+    Type type() const override { return User; }
+
+    std::vector<QImage> kept;
+};
+
+class KeepingDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable KeepingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 100;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 26;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            default:
+                return QPaintDevice::metric(metric);
+        }
+    }
+};
+
+TEST(QtDeviceContext, ADeviceThatKeepsAnImageKeepsItsOwnPixels)
+{
+    KeepingDevice device;
+    {
+        RasterImage raster{2, 1, {0xFFFF0000u, 0xFF0000FFu}, true};
+        QtDeviceContext dc(device, false);
+        dc.DrawImage({0, 0, 2, 1}, raster);
+        raster.pixels.assign(2, 0xFF00FF00u);
+    }
+    ASSERT_EQ(device.engine.kept.size(), 1u);
+    EXPECT_EQ(device.engine.kept[0].pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(device.engine.kept[0].pixel(1, 0), 0xFF0000FFu);
 }
 
 TEST(QtDeviceContext, OtherDevicesDrawThroughAPainterKeptOpen)
@@ -516,6 +592,16 @@ TEST(QtDeviceContext, AScaledImageIsDrawnInItsDeviceIndependentPixels)
         }
     }
     EXPECT_EQ(image, before);
+}
+
+TEST(QtDeviceContext, AnImageCoversThePhysicalPixelsOfItsDestination)
+{
+    QImage image(200, 160, QImage::Format_RGB32);
+    EXPECT_EQ(QtDeviceContext(image).ImagePixelsOf({5, 5, 105, 55}), (IntSize{100, 50}));
+    image.setDevicePixelRatio(2.0);
+    EXPECT_EQ(QtDeviceContext(image).ImagePixelsOf({5, 5, 105, 55}), (IntSize{200, 100}));
+    image.setDevicePixelRatio(1.5);
+    EXPECT_EQ(QtDeviceContext(image).ImagePixelsOf({0, 0, 3, 3}), (IntSize{5, 5}));
 }
 
 TEST(QtDeviceContext, ReportsTheDevicesHorizontalResolution)
