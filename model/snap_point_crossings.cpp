@@ -22,6 +22,11 @@ constexpr double kFiguresPerCell = 8.0;
 constexpr double kSmallestCell = 32.0;
 constexpr double kLargestCell = 4096.0;
 constexpr std::size_t kCompactAbove = 4096;
+// A search pairs figures in a square about the position this many times
+// smaller than the best distance of the points stored, then in squares this
+// many times larger each, until the best crossing lies within one.
+constexpr double kFirstSquare = 256.0;
+constexpr double kSquareGrowth = 4.0;
 
 // Counts coordinates and their bounds, to size the cells.
 struct Extent {
@@ -423,7 +428,8 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius) const
     return FindNearest(x, y, radius, [](const SnapPoint& point) { return point.flag == SNAP_SEARCHABLE; });
 }
 
-SnapHit SnapPointList::FindNearest(double x, double y, double radius, const SnapPointFilter& accept) const
+SnapHit SnapPointList::FindNearest(double x, double y, double radius, const SnapPointFilter& accept,
+                                   SnapCrossings crossings) const
 {
     if (!(radius > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return {};
     SnapPointList& self = Mutable();
@@ -453,8 +459,10 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
     // Rounding may put a point whose distance comes out just below the radius
     // a hair outside the square of the radius: widen the square a little.
     const double reach = radius * (1.0 + 1e-9) + 1e-6;
+    const bool offerCrossings = crossings == SnapCrossings::Offered;
     grid_.VisitNear(x, y, reach, [&](std::uint32_t id) {
         const Point& p = points_[id];
+        if (!offerCrossings && p.kind == SK_INTERSECTION) return;
         const bool kept = consider(
             p.x, p.y, [&] { return KeyOf(id); },
             [&](SnapPoint& c) {
@@ -469,8 +477,12 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
     });
 
     // The crossings not stored yet, of the figures that reach into the square
-    // of the best distance so far.
-    if (registeredFigures_ > 0 && major_ > storedMajor_) {
+    // of the best distance so far. They are looked for in squares growing
+    // from a small one about the position until the best crossing lies
+    // within the square, each split into cells where figures are many
+    // (SnapCrossingCells): where figures are dense, only the few about the
+    // position are paired.
+    if (offerCrossings && registeredFigures_ > 0 && major_ > storedMajor_) {
         const double within = best.distance * (1.0 + 1e-9) + 1e-6;
         const SnapReach square = SnapReach::OfBox(x - within, y - within, x + within, y + within);
         const SnapElementIndex::Box box = SnapElementIndex::OuterBox(square);
@@ -486,31 +498,58 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
             if (box.Meets(index_.BoxOf(id))) near.push_back(id);
         });
         PairCrossings pair;
-        for (std::uint32_t later : near) {
+        const auto cross = [&](std::uint32_t later, std::uint32_t earlier) {
             const Figure& l = figures_[later];
-            if (l.major <= storedMajor_) continue;
-            const SnapElementIndex::Box& laterBox = index_.BoxOf(later);
-            for (std::uint32_t earlier : near) {
-                const Figure& e = figures_[earlier];
-                if (!IsLazyPair(l, e) || !laterBox.Meets(index_.BoxOf(earlier))) continue;
-                CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
-                const Figure& owner = pair.owner == CrossingOwner::Earlier ? e : l;
-                const std::uint32_t distance = l.order - e.order;
-                for (std::size_t k = 0; k < pair.count; ++k) {
-                    const bool kept = consider(
-                        float(pair.points[k].x), float(pair.points[k].y),
-                        [&] { return CrossingKey(l.major, distance, k); },
-                        [&](SnapPoint& c) {
-                            c.owner = slots_[owner.slot].record;
-                            c.kind = SK_INTERSECTION;
-                            c.flag = CrossingFlag(owner, l.major);
-                        });
-                    if (kept) {
-                        best.stored = kNone;
-                        best.lazy = {later, earlier, k};
+            const Figure& e = figures_[earlier];
+            CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
+            const Figure& owner = pair.owner == CrossingOwner::Earlier ? e : l;
+            const std::uint32_t distance = l.order - e.order;
+            for (std::size_t k = 0; k < pair.count; ++k) {
+                const bool kept = consider(
+                    float(pair.points[k].x), float(pair.points[k].y),
+                    [&] { return CrossingKey(l.major, distance, k); },
+                    [&](SnapPoint& c) {
+                        c.owner = slots_[owner.slot].record;
+                        c.kind = SK_INTERSECTION;
+                        c.flag = CrossingFlag(owner, l.major);
+                    });
+                if (kept) {
+                    best.stored = kNone;
+                    best.lazy = {later, earlier, k};
+                }
+            }
+        };
+        // The figures of the square come first in `near`, in step with their
+        // reaches, and stay there as the square grows.
+        std::vector<SnapReach>& reaches = self.reaches_;
+        reaches.clear();
+        SnapCrossingCells& cells = self.cells_;
+        for (double half = within / kFirstSquare;; half = std::min(within, half * kSquareGrowth)) {
+            const SnapElementIndex::Box part =
+                SnapElementIndex::OuterBox(SnapReach::OfBox(x - half, y - half, x + half, y + half));
+            for (std::size_t k = reaches.size(); k < near.size(); ++k) {
+                if (!part.Meets(index_.BoxOf(near[k]))) continue;
+                const std::uint32_t id = near[k];
+                std::swap(near[k], near[reaches.size()]);
+                SnapReachOf(*slots_[figures_[id].slot].record, reaches.emplace_back());
+            }
+            cells.Start(x, y, half, reaches);
+            std::span<const std::uint32_t> cell;
+            while (cells.Next(best.distance, cell)) {
+                for (std::size_t i = 0; i < cell.size(); ++i) {
+                    const std::uint32_t a = near[cell[i]];
+                    for (std::size_t j = i + 1; j < cell.size(); ++j) {
+                        const std::uint32_t b = near[cell[j]];
+                        const bool aIsLater = figures_[a].order > figures_[b].order;
+                        const std::uint32_t later = aIsLater ? a : b, earlier = aIsLater ? b : a;
+                        if (IsLazyPair(figures_[later], figures_[earlier]) &&
+                            index_.BoxOf(later).Meets(index_.BoxOf(earlier))) {
+                            cross(later, earlier);
+                        }
                     }
                 }
             }
+            if (half >= within || (best.found && cells.Covers(best.distance))) break;
         }
     }
 

@@ -1,0 +1,53 @@
+// The cells of a searched square where crossings may lie, nearest first. The
+// square about the searched position is halved, again and again, where many
+// figures reach into a part of it, so that a figure is paired only with those
+// that reach into the same small cell; a cell farther from the position than
+// the best distance found so far is left out, and that distance shrinks as
+// nearer crossings are found. A dense grid of lines then costs the few lines
+// about the position instead of every pair in the square.
+#pragma once
+
+#include "model/snap_reach.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class SnapCrossingCells {
+public:
+    // Starts on the square of half side `half` about (x, y), into which every
+    // figure of `reaches` may reach; the reaches must outlive the walk.
+    void Start(double x, double y, double half, std::span<const SnapReach> reaches);
+    // The next cell that may hold a point not farther from (x, y) than `best`,
+    // with the figures (numbers into the reaches) that may reach into it;
+    // false when none is left. Two figures may share several cells.
+    bool Next(double best, std::span<const std::uint32_t>& figures);
+    // Whether every point not farther from (x, y) than `best` lies in the
+    // square, its float coordinates rounded either way.
+    bool Covers(double best) const;
+
+private:
+    struct Cell {
+        double x0, y0, x1, y1;
+        std::uint32_t begin, end;  // its figures in figures_
+        int depth;
+    };
+    // The part of one figure's reach within a cell, as ranges on both axes.
+    struct Extent {
+        double x0, x1, y0, y1;
+        bool inside;
+    };
+
+    bool Farther(const Cell& cell, double best) const;
+    // Pushes the halves of the part of the cell its figures reach into, the
+    // nearer one last, and true (none when the cell holds no crossing
+    // within `best`); false when no halving separates its figures.
+    bool Split(const Cell& cell, double best);
+
+    double x_ = 0.0, y_ = 0.0, half_ = 0.0;
+    std::span<const SnapReach> reaches_;
+    std::vector<Cell> stack_;
+    // The figures of the cells on the stack, each cell's above its parent's.
+    std::vector<std::uint32_t> figures_;
+    std::vector<Extent> extents_;
+};
