@@ -21,7 +21,8 @@ double Slack(double best, double coordinate)
 
 }  // namespace
 
-void SnapCrossingCells::Start(double x, double y, double half, std::span<const SnapReach> reaches)
+void SnapCrossingCells::Start(double x, double y, double half, std::span<const SnapReach> reaches,
+                              double budget)
 {
     x_ = x;
     y_ = y;
@@ -30,6 +31,9 @@ void SnapCrossingCells::Start(double x, double y, double half, std::span<const S
     stack_.clear();
     figures_.resize(reaches.size());
     std::iota(figures_.begin(), figures_.end(), std::uint32_t(0));
+    budget_ = budget;
+    worked_ = 0.0;
+    gaveUp_ = false;
     if (reaches.size() >= 2)
         stack_.push_back({x - half, y - half, x + half, y + half, 0, std::uint32_t(reaches.size()), 0});
 }
@@ -50,19 +54,32 @@ bool SnapCrossingCells::Farther(const Cell& cell, double best) const
 
 bool SnapCrossingCells::Next(double best, std::span<const std::uint32_t>& figures)
 {
-    while (!stack_.empty()) {
+    // Many figures through one point (a star of lines) look alike at every
+    // scale about it, and the cells about the point would pair them again
+    // and again; circles are wide: past the budget, the cells give up
+    // (before handing out a cell that would cross it).
+    while (!stack_.empty() && worked_ <= budget_) {
         const Cell cell = stack_.back();
         stack_.pop_back();
         figures_.resize(cell.end);
         if (Farther(cell, best)) continue;
-        if (cell.end - cell.begin > kFewFigures && cell.depth < kDeepest && Split(cell, best)) continue;
-        figures = std::span<const std::uint32_t>(figures_.data() + cell.begin, cell.end - cell.begin);
+        const std::uint32_t count = cell.end - cell.begin;
+        worked_ += count;
+        if (count > kFewFigures && cell.depth < kDeepest) {
+            Split(cell, best);
+            continue;
+        }
+        worked_ += double(count) * (count - 1) / 2;
+        if (worked_ > budget_) break;
+        figures = std::span<const std::uint32_t>(figures_.data() + cell.begin, count);
         return true;
     }
+    gaveUp_ = worked_ > budget_;
+    stack_.clear();
     return false;
 }
 
-bool SnapCrossingCells::Split(const Cell& cell, double best)
+void SnapCrossingCells::Split(const Cell& cell, double best)
 {
     const std::uint32_t count = cell.end - cell.begin;
     if (extents_.size() < count) extents_.resize(count);
@@ -96,7 +113,7 @@ bool SnapCrossingCells::Split(const Cell& cell, double best)
     // A cell left with one figure, or with lines all along the same axis
     // (whose determinant is 0), holds no crossing; nor does one whose
     // figures keep farther away than the best distance.
-    if (inside < 2 || horizontal == inside || vertical == inside || Farther(used, best)) return true;
+    if (inside < 2 || horizontal == inside || vertical == inside || Farther(used, best)) return;
     const double mx = (used.x0 + used.x1) / 2, my = (used.y0 + used.y1) / 2;
     std::uint32_t left = 0, right = 0, below = 0, above = 0;
     for (std::uint32_t k = 0; k < count; ++k) {
@@ -110,7 +127,13 @@ bool SnapCrossingCells::Split(const Cell& cell, double best)
     // A halving helps when some figure keeps out of one half.
     const bool alongX = used.x0 < mx && mx < used.x1 && (left < inside || right < inside);
     const bool alongY = used.y0 < my && my < used.y1 && (below < inside || above < inside);
-    if (!alongX && !alongY) return false;
+    if (!alongX && !alongY) {
+        // Taken whole, with only the figures that reach into it.
+        Cell whole = used;
+        whole.depth = kDeepest;
+        PushCell(whole, cell, [](const Extent&) { return true; });
+        return;
+    }
     // The halving that leaves the fewer figures in both halves together.
     const bool splitX = alongX && (!alongY || left + right < below + above ||
                                    (left + right == below + above && used.x1 - used.x0 >= used.y1 - used.y0));
@@ -121,22 +144,24 @@ bool SnapCrossingCells::Split(const Cell& cell, double best)
         low.y1 = high.y0 = my;
     }
     low.depth = high.depth = cell.depth + 1;
-    const bool lowNearer = splitX ? x_ < mx : y_ < my;
     // The nearer half goes on top of the stack, its figures above the other's.
+    const bool lowNearer = splitX ? x_ < mx : y_ < my;
     for (const bool isLow : {!lowNearer, lowNearer}) {
-        Cell& half = isLow ? low : high;
-        half.begin = std::uint32_t(figures_.size());
-        for (std::uint32_t k = 0; k < count; ++k) {
-            const Extent& e = extents_[k];
-            if (!e.inside) continue;
-            const bool in = splitX ? (isLow ? e.x0 <= mx : e.x1 >= mx) : (isLow ? e.y0 <= my : e.y1 >= my);
-            if (in) {
-                const std::uint32_t figure = figures_[cell.begin + k];
-                figures_.push_back(figure);
-            }
-        }
-        half.end = std::uint32_t(figures_.size());
-        if (half.end - half.begin >= 2) stack_.push_back(half);
+        PushCell(isLow ? low : high, cell, [&](const Extent& e) {
+            return splitX ? (isLow ? e.x0 <= mx : e.x1 >= mx) : (isLow ? e.y0 <= my : e.y1 >= my);
+        });
     }
-    return true;
+}
+
+template <typename Holds>
+void SnapCrossingCells::PushCell(Cell part, const Cell& cell, Holds&& holds)
+{
+    part.begin = std::uint32_t(figures_.size());
+    for (std::uint32_t k = 0; k < cell.end - cell.begin; ++k) {
+        if (!extents_[k].inside || !holds(extents_[k])) continue;
+        const std::uint32_t figure = figures_[cell.begin + k];
+        figures_.push_back(figure);
+    }
+    part.end = std::uint32_t(figures_.size());
+    if (part.end - part.begin >= 2) stack_.push_back(part);
 }

@@ -27,6 +27,11 @@ constexpr std::size_t kCompactAbove = 4096;
 // many times larger each, until the best crossing lies within one.
 constexpr double kFirstSquare = 256.0;
 constexpr double kSquareGrowth = 4.0;
+// The cells of a search cost at most this share of pairing every two figures
+// of the square of the best distance, and this much for each of its figures;
+// past that, they are paired every two.
+constexpr double kCellsShare = 0.0625;
+constexpr double kCellsPerFigure = 64.0;
 
 // Counts coordinates and their bounds, to size the cells.
 struct Extent {
@@ -519,12 +524,32 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
                 }
             }
         };
+        // Pairs every two of `count` figures, the figure at i being figureAt(i).
+        const auto pairUp = [&](std::size_t count, auto&& figureAt) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::uint32_t a = figureAt(i);
+                for (std::size_t j = i + 1; j < count; ++j) {
+                    const std::uint32_t b = figureAt(j);
+                    const bool aIsLater = figures_[a].order > figures_[b].order;
+                    const std::uint32_t later = aIsLater ? a : b, earlier = aIsLater ? b : a;
+                    if (IsLazyPair(figures_[later], figures_[earlier]) &&
+                        index_.BoxOf(later).Meets(index_.BoxOf(earlier))) {
+                        cross(later, earlier);
+                    }
+                }
+            }
+        };
         // The figures of the square come first in `near`, in step with their
         // reaches, and stay there as the square grows.
         std::vector<SnapReach>& reaches = self.reaches_;
         reaches.clear();
         SnapCrossingCells& cells = self.cells_;
-        for (double half = within / kFirstSquare;; half = std::min(within, half * kSquareGrowth)) {
+        // The cells of all the squares may cost a share of pairing every two
+        // figures of the largest (where few figures are spread out, far less
+        // than their cells would).
+        const double n = double(near.size());
+        double budget = n * n * kCellsShare + n * kCellsPerFigure;
+        const auto takeSquare = [&](double half) {
             const SnapElementIndex::Box part =
                 SnapElementIndex::OuterBox(SnapReach::OfBox(x - half, y - half, x + half, y + half));
             for (std::size_t k = reaches.size(); k < near.size(); ++k) {
@@ -533,21 +558,26 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
                 std::swap(near[k], near[reaches.size()]);
                 SnapReachOf(*slots_[figures_[id].slot].record, reaches.emplace_back());
             }
-            cells.Start(x, y, half, reaches);
+        };
+        for (double half = within / kFirstSquare;; half = std::min(within, half * kSquareGrowth)) {
+            takeSquare(half);
+            // Where most figures of the whole square (wide ones, as circles)
+            // reach into a small one already, the whole square costs little
+            // more and is looked at at once.
+            if (half < within && 2 * reaches.size() >= near.size()) {
+                half = within;
+                takeSquare(half);
+            }
+            cells.Start(x, y, half, reaches, budget);
             std::span<const std::uint32_t> cell;
-            while (cells.Next(best.distance, cell)) {
-                for (std::size_t i = 0; i < cell.size(); ++i) {
-                    const std::uint32_t a = near[cell[i]];
-                    for (std::size_t j = i + 1; j < cell.size(); ++j) {
-                        const std::uint32_t b = near[cell[j]];
-                        const bool aIsLater = figures_[a].order > figures_[b].order;
-                        const std::uint32_t later = aIsLater ? a : b, earlier = aIsLater ? b : a;
-                        if (IsLazyPair(figures_[later], figures_[earlier]) &&
-                            index_.BoxOf(later).Meets(index_.BoxOf(earlier))) {
-                            cross(later, earlier);
-                        }
-                    }
-                }
+            while (cells.Next(best.distance, cell))
+                pairUp(cell.size(), [&](std::size_t i) { return near[cell[i]]; });
+            budget -= cells.Worked();
+            if (cells.GaveUp()) {
+                // No cells keep these figures apart: every two of the whole
+                // square are paired, once.
+                pairUp(near.size(), [&](std::size_t i) { return near[i]; });
+                break;
             }
             if (half >= within || (best.found && cells.Covers(best.distance))) break;
         }

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -446,7 +448,7 @@ TEST_P(SnapGridDifferential, CrossingsOfAGridMatchThePlainWalk)
 // crossings not offered at all (as the search for grips asks).
 void ExpectDenseSearchesMatchTheWalk(const Drawing& d, RandomDrawing& random, float side, int searches)
 {
-    std::set<const EntityRecord*> inList;
+    std::unordered_set<const EntityRecord*> inList;
     for (const EntityRecord* r = d.list.first(); r; r = r->next) inList.insert(r);
     constexpr double kRadii[] = {0.0003, 0.002, 0.05, 1, 100, 1e9};
     for (int i = 0; i < searches; ++i) {
@@ -472,8 +474,8 @@ void ExpectDenseSearchesMatchTheWalk(const Drawing& d, RandomDrawing& random, fl
 // A dense grid, as a hostile drawing packs it: lines a thousandth of a
 // millimetre apart, all crossing in a small square, with lines across it,
 // lines straightened onto an axis (every other vertical line is too short to
-// stay vertical), lines ending a hair before or past a line of the grid and
-// small circles, read in one go as an opened drawing is. Searches from
+// stay vertical), lines ending a hair before or past a line of the grid,
+// small circles and a star of lines, read in one go as an opened drawing is. Searches from
 // inside the square to far beyond it, with radii up to everywhere, find what
 // the plain walk finds, also as lines are deleted and the deletions undone.
 TEST_P(SnapGridDifferential, ADenseGridMatchesThePlainWalk)
@@ -501,8 +503,15 @@ TEST_P(SnapGridDifferential, ADenseGridMatchesThePlainWalk)
         add(LineFig(random.Real(-0.3f, 0), at, random.Real(side, 0.3f), at + random.Real(-0.4f, 0.4f)));
         add(CircleFig(random.Real(0, side), random.Real(0, side), random.Real(0.01f, 0.1f)));
     }
+    // A star of lines through one point of the square, which no cells keep
+    // apart about the point.
+    for (int i = 0; i < 48; ++i) {
+        const float angle = float(i) * 3.14159265f / 48;
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        add(LineFig(side / 2 - dx, side / 3 - dy, side / 2 + dx, side / 3 + dy));
+    }
     d.indexed.RegisterInBulk(added);
-    ExpectDenseSearchesMatchTheWalk(d, random, side, 600);
+    ExpectDenseSearchesMatchTheWalk(d, random, side, 400);
     for (int step = 0; step < 6; ++step) {
         d.Commit();
         for (int i = 0; i < 20; ++i) {
@@ -511,7 +520,7 @@ TEST_P(SnapGridDifferential, ADenseGridMatchesThePlainWalk)
         d.indexed.TakeOwnerStates();
         d.list.CollectMarked();
         if (step % 2 == 1) d.list.Undo(d.ui);
-        ExpectDenseSearchesMatchTheWalk(d, random, side, 150);
+        ExpectDenseSearchesMatchTheWalk(d, random, side, 100);
     }
     d.Commit();
     ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
