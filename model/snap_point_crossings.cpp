@@ -32,6 +32,7 @@ constexpr double kSquareGrowth = 4.0;
 // past that, they are paired every two.
 constexpr double kCellsShare = 0.0625;
 constexpr double kCellsPerFigure = 64.0;
+constexpr std::size_t kPairedAtOnce = 32;
 
 // Counts coordinates and their bounds, to size the cells.
 struct Extent {
@@ -559,7 +560,13 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
                 SnapReachOf(*slots_[figures_[id].slot].record, reaches.emplace_back());
             }
         };
-        for (double half = within / kFirstSquare;; half = std::min(within, half * kSquareGrowth)) {
+        const auto pairAll = [&] { pairUp(near.size(), [&](std::size_t i) { return near[i]; }); };
+        if (near.size() <= kPairedAtOnce) {
+            // Few figures are paired every two at once: cells would cost more.
+            pairAll();
+        }
+        for (double half = within / kFirstSquare; near.size() > kPairedAtOnce;
+             half = std::min(within, half * kSquareGrowth)) {
             takeSquare(half);
             // Where most figures of the whole square (wide ones, as circles)
             // reach into a small one already, the whole square costs little
@@ -576,7 +583,7 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
             if (cells.GaveUp()) {
                 // No cells keep these figures apart: every two of the whole
                 // square are paired, once.
-                pairUp(near.size(), [&](std::size_t i) { return near[i]; });
+                pairAll();
                 break;
             }
             if (half >= within || (best.found && cells.Covers(best.distance))) break;
