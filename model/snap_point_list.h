@@ -247,6 +247,10 @@ private:
     void StorePairsOf(std::uint32_t figure, Pairs which);
     void StoreEveryPair();
 
+    // --- Searching.
+    template <typename Consider>
+    void ConsiderCrossings(double x, double y, double within, Best& best, Consider&& consider);
+
     // --- Handing points out.
     const SnapPoint* ProxyOf(std::uint32_t point);
     void RefreshProxy(std::uint32_t point);
