@@ -54,7 +54,10 @@ int OffsetPointFromSegmentStart(Point2 first, Point2 second, double distance, in
 Point2 PointAtDistance(Point2 first, Point2 second, double distance);
 // -1 with distance 0 when the points are exactly equal.
 int PointDistance(Point2 p1, Point2 p2, double& distance);
-// 0 when p lies on the segment, else -1 (also for a degenerate segment).
+// 0 when p lies on the segment, else -1 (also for a degenerate segment): within
+// 0.5 of its line and no farther from either end than its length and
+// kSegmentLengthSlack.
+constexpr double kSegmentLengthSlack = 0.0005;
 int PointOnSegment(Point2 p, Point2 first, Point2 second);
 // 1 up, 2 down, 3 right, 4 left for the vector from -> to; -1 when it is
 // shorter than 0.0001 on both axes.

@@ -9,7 +9,6 @@ namespace {
 constexpr double kShortSegment = 0.5;
 constexpr double kDegenerate = 0.0001;
 constexpr double kOnLineTolerance = 0.5;
-constexpr double kLengthSlack = 0.0005;
 
 // Just above pi/4 and 3 pi/4, so that exact diagonals fall on the
 // horizontal side at pi/4 and on the vertical side at 3 pi/4.
@@ -63,7 +62,7 @@ int PointOnSegment(Point2 p, Point2 first, Point2 second)
     const double length = std::hypot(dx, dy);
     const double offLine = std::fabs(dx * (p.y - first.y) - dy * (p.x - first.x)) / length;
     if (offLine > kOnLineTolerance) return -1;
-    const double reach = length + kLengthSlack;
+    const double reach = length + kSegmentLengthSlack;
     if (Distance(p, first) > reach || Distance(p, second) > reach) return -1;
     return 0;
 }

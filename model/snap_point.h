@@ -56,6 +56,10 @@ struct SnapPoint {
 
 // Which points a search may offer.
 using SnapPointFilter = std::function<bool(const SnapPoint&)>;
+// Whether a search offers crossings (kind 14) at all. A search that takes
+// none says so, so that the crossings about the position, which are worked
+// out as a search looks for them, are not all worked out to be turned away.
+enum class SnapCrossings { Offered, NotOffered };
 
 // The answer of a nearest-point search: the point (null when none) and its
 // distance from the searched position.

@@ -22,6 +22,19 @@ constexpr double kFiguresPerCell = 8.0;
 constexpr double kSmallestCell = 32.0;
 constexpr double kLargestCell = 4096.0;
 constexpr std::size_t kCompactAbove = 4096;
+// A search pairs figures in a square about the position this many times
+// smaller than the best distance of the points stored, then in squares this
+// many times larger each, until the best crossing lies within one.
+constexpr double kFirstSquare = 256.0;
+constexpr double kSquareGrowth = 4.0;
+// The cells of a search cost at most this share of pairing every two figures
+// of the square of the best distance, and this much for each of its figures;
+// past that, they are paired every two.
+constexpr double kCellsShare = 0.0625;
+constexpr double kCellsPerFigure = 64.0;
+constexpr std::size_t kPairedAtOnce = 32;
+// The reaches of a search are kept for the next one up to this many.
+constexpr std::size_t kKeptReaches = 1 << 16;
 
 // Counts coordinates and their bounds, to size the cells.
 struct Extent {
@@ -418,12 +431,125 @@ void SnapPointList::PlaceDeferred()
 
 // --- Searching.
 
+// The crossings not stored yet of the figures that reach into the square of
+// half side `within` about (x, y), each offered to consider(px, py, keyOf,
+// describe) as FindNearest offers its candidates; `best` is its best so far.
+// They are looked for in squares growing from a small one about the position
+// until the best crossing lies within the square, each split into cells where
+// figures are many (SnapCrossingCells): where figures are dense, only the few
+// about the position are paired.
+template <typename Consider>
+void SnapPointList::ConsiderCrossings(double x, double y, double within, Best& best, Consider&& consider)
+{
+    const SnapReach square = SnapReach::OfBox(x - within, y - within, x + within, y + within);
+    const SnapElementIndex::Box box = SnapElementIndex::OuterBox(square);
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0);
+        stamp_ = 1;
+    }
+    std::vector<std::uint32_t>& near = near_;
+    near.clear();
+    index_.ForEachNear(square, [&](std::uint32_t id) {
+        if (stamps_[id] == stamp_) return;
+        stamps_[id] = stamp_;
+        if (box.Meets(index_.BoxOf(id))) near.push_back(id);
+    });
+    PairCrossings pair;
+    const auto cross = [&](std::uint32_t later, std::uint32_t earlier) {
+        const Figure& l = figures_[later];
+        const Figure& e = figures_[earlier];
+        CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
+        const Figure& owner = pair.owner == CrossingOwner::Earlier ? e : l;
+        const std::uint32_t distance = l.order - e.order;
+        for (std::size_t k = 0; k < pair.count; ++k) {
+            const bool kept = consider(
+                float(pair.points[k].x), float(pair.points[k].y),
+                [&] { return CrossingKey(l.major, distance, k); },
+                [&](SnapPoint& c) {
+                    c.owner = slots_[owner.slot].record;
+                    c.kind = SK_INTERSECTION;
+                    c.flag = CrossingFlag(owner, l.major);
+                });
+            if (kept) {
+                best.stored = kNone;
+                best.lazy = {later, earlier, k};
+            }
+        }
+    };
+    // Pairs every two of `count` figures, the figure at i being figureAt(i).
+    const auto pairUp = [&](std::size_t count, auto&& figureAt) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t a = figureAt(i);
+            for (std::size_t j = i + 1; j < count; ++j) {
+                const std::uint32_t b = figureAt(j);
+                const bool aIsLater = figures_[a].order > figures_[b].order;
+                const std::uint32_t later = aIsLater ? a : b, earlier = aIsLater ? b : a;
+                if (IsLazyPair(figures_[later], figures_[earlier]) &&
+                    index_.BoxOf(later).Meets(index_.BoxOf(earlier))) {
+                    cross(later, earlier);
+                }
+            }
+        }
+    };
+    // The cells of all the squares may cost a share of pairing every two
+    // figures of the largest (where few figures are spread out, far less
+    // than their cells would).
+    SnapCrossingCells& cells = cells_;
+    const double n = double(near.size());
+    double budget = n * n * kCellsShare + n * kCellsPerFigure;
+    // The figures of the square of half side `half` come first in `near`, in
+    // step with their reaches, and stay there as the square grows.
+    std::vector<SnapReach>& reaches = reaches_;
+    reaches.clear();
+    const auto takeSquare = [&](double half) {
+        const SnapElementIndex::Box part =
+            SnapElementIndex::OuterBox(SnapReach::OfBox(x - half, y - half, x + half, y + half));
+        for (std::size_t k = reaches.size(); k < near.size(); ++k) {
+            if (!part.Meets(index_.BoxOf(near[k]))) continue;
+            const std::uint32_t id = near[k];
+            std::swap(near[k], near[reaches.size()]);
+            SnapReachOf(*slots_[figures_[id].slot].record, reaches.emplace_back());
+        }
+    };
+    const auto pairAll = [&] { pairUp(near.size(), [&](std::size_t i) { return near[i]; }); };
+    if (near.size() <= kPairedAtOnce) {
+        // Few figures are paired every two at once: cells would cost more.
+        pairAll();
+    }
+    for (double half = within / kFirstSquare; near.size() > kPairedAtOnce;
+         half = std::min(within, half * kSquareGrowth)) {
+        takeSquare(half);
+        // Where most figures of the whole square (wide ones, as circles)
+        // reach into a small one already, the whole square costs little
+        // more and is looked at at once.
+        if (half < within && 2 * reaches.size() >= near.size()) {
+            half = within;
+            takeSquare(half);
+        }
+        cells.Start(x, y, half, reaches, budget);
+        std::span<const std::uint32_t> cell;
+        while (cells.Next(best.distance, cell))
+            pairUp(cell.size(), [&](std::size_t i) { return near[cell[i]]; });
+        budget -= cells.Worked();
+        if (cells.GaveUp()) {
+            // No cells keep these figures apart: every two of the whole
+            // square are paired, once.
+            pairAll();
+            break;
+        }
+        if (half >= within || (best.found && cells.Covers(best.distance))) break;
+    }
+    // A search over most of a large drawing keeps no lasting memory for it.
+    if (reaches.capacity() > kKeptReaches) std::vector<SnapReach>().swap(reaches);
+}
+
 SnapHit SnapPointList::FindNearest(double x, double y, double radius) const
 {
     return FindNearest(x, y, radius, [](const SnapPoint& point) { return point.flag == SNAP_SEARCHABLE; });
 }
 
-SnapHit SnapPointList::FindNearest(double x, double y, double radius, const SnapPointFilter& accept) const
+SnapHit SnapPointList::FindNearest(double x, double y, double radius, const SnapPointFilter& accept,
+                                   SnapCrossings crossings) const
 {
     if (!(radius > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return {};
     SnapPointList& self = Mutable();
@@ -453,8 +579,10 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
     // Rounding may put a point whose distance comes out just below the radius
     // a hair outside the square of the radius: widen the square a little.
     const double reach = radius * (1.0 + 1e-9) + 1e-6;
+    const bool offerCrossings = crossings == SnapCrossings::Offered;
     grid_.VisitNear(x, y, reach, [&](std::uint32_t id) {
         const Point& p = points_[id];
+        if (!offerCrossings && p.kind == SK_INTERSECTION) return;
         const bool kept = consider(
             p.x, p.y, [&] { return KeyOf(id); },
             [&](SnapPoint& c) {
@@ -470,49 +598,8 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
 
     // The crossings not stored yet, of the figures that reach into the square
     // of the best distance so far.
-    if (registeredFigures_ > 0 && major_ > storedMajor_) {
-        const double within = best.distance * (1.0 + 1e-9) + 1e-6;
-        const SnapReach square = SnapReach::OfBox(x - within, y - within, x + within, y + within);
-        const SnapElementIndex::Box box = SnapElementIndex::OuterBox(square);
-        if (++self.stamp_ == 0) {
-            std::fill(self.stamps_.begin(), self.stamps_.end(), 0);
-            self.stamp_ = 1;
-        }
-        std::vector<std::uint32_t>& near = self.near_;
-        near.clear();
-        index_.ForEachNear(square, [&](std::uint32_t id) {
-            if (stamps_[id] == stamp_) return;
-            self.stamps_[id] = stamp_;
-            if (box.Meets(index_.BoxOf(id))) near.push_back(id);
-        });
-        PairCrossings pair;
-        for (std::uint32_t later : near) {
-            const Figure& l = figures_[later];
-            if (l.major <= storedMajor_) continue;
-            const SnapElementIndex::Box& laterBox = index_.BoxOf(later);
-            for (std::uint32_t earlier : near) {
-                const Figure& e = figures_[earlier];
-                if (!IsLazyPair(l, e) || !laterBox.Meets(index_.BoxOf(earlier))) continue;
-                CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
-                const Figure& owner = pair.owner == CrossingOwner::Earlier ? e : l;
-                const std::uint32_t distance = l.order - e.order;
-                for (std::size_t k = 0; k < pair.count; ++k) {
-                    const bool kept = consider(
-                        float(pair.points[k].x), float(pair.points[k].y),
-                        [&] { return CrossingKey(l.major, distance, k); },
-                        [&](SnapPoint& c) {
-                            c.owner = slots_[owner.slot].record;
-                            c.kind = SK_INTERSECTION;
-                            c.flag = CrossingFlag(owner, l.major);
-                        });
-                    if (kept) {
-                        best.stored = kNone;
-                        best.lazy = {later, earlier, k};
-                    }
-                }
-            }
-        }
-    }
+    if (offerCrossings && registeredFigures_ > 0 && major_ > storedMajor_)
+        self.ConsiderCrossings(x, y, best.distance * (1.0 + 1e-9) + 1e-6, best, consider);
 
     if (!best.found) return {};
     // What is handed out is stored from now on, where walking the list finds it.

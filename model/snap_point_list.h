@@ -24,6 +24,7 @@
 #include "geometry/point2.h"
 #include "model/entity_record.h"
 #include "model/flat_key_map.h"
+#include "model/snap_crossing_cells.h"
 #include "model/snap_crossings.h"
 #include "model/snap_element_index.h"
 #include "model/snap_point.h"
@@ -97,10 +98,12 @@ public:
     // The point nearest to (x, y) strictly within `radius` that `accept`
     // takes (by default: flag 0), ties to the point registered first; exactly
     // the point a walk of the list would find. The sentinel and points of
-    // records out of the entity list are never offered. `accept` is shown
-    // each candidate as a point of its own, valid during the call only.
+    // records out of the entity list are never offered, nor points of kind 14
+    // when `crossings` says so. `accept` is shown each candidate as a point of
+    // its own, valid during the call only.
     SnapHit FindNearest(double x, double y, double radius) const;
-    SnapHit FindNearest(double x, double y, double radius, const SnapPointFilter& accept) const;
+    SnapHit FindNearest(double x, double y, double radius, const SnapPointFilter& accept,
+                        SnapCrossings crossings = SnapCrossings::Offered) const;
     // The points an element owns, in registration order. The span holds until
     // the element's points change or elements are registered, and the points
     // until they are freed.
@@ -244,6 +247,10 @@ private:
     void StorePairsOf(std::uint32_t figure, Pairs which);
     void StoreEveryPair();
 
+    // --- Searching.
+    template <typename Consider>
+    void ConsiderCrossings(double x, double y, double within, Best& best, Consider&& consider);
+
     // --- Handing points out.
     const SnapPoint* ProxyOf(std::uint32_t point);
     void RefreshProxy(std::uint32_t point);
@@ -314,4 +321,6 @@ private:
     std::vector<std::uint32_t> stamps_;
     std::uint32_t stamp_ = 0;
     std::vector<std::uint32_t> near_;
+    std::vector<SnapReach> reaches_;
+    SnapCrossingCells cells_;
 };

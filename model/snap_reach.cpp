@@ -9,18 +9,29 @@
 
 namespace {
 
-// Every crossing lies within 0.5 mm (the on-segment and on-circle tolerance)
-// of the figures that give it, plus the 0.5 mm by which a nearly
-// axis-parallel segment is straightened; the margin leaves room for both and
-// for rounding far from the origin.
+// Every crossing of a circle or a curve lies within 0.5 mm (the on-segment
+// and on-circle tolerance) of the figures that give it, plus the 0.5 mm by
+// which a nearly axis-parallel segment is straightened; the margin leaves
+// room for both and for rounding far from the origin.
 constexpr double kMargin = 2.0;
 constexpr double kRelativeMargin = 1e-9;
+// A line's crossings are worked out on the line LineFromPoints gives (the
+// straightened one), so they lie on it up to the rounding of the crossing and
+// of its float coordinates: its strip is this thin, which keeps the lines of
+// a dense grid apart.
+constexpr double kOnLine = 1e-4;
+constexpr double kRelativeOnLine = 1e-7;
 
-double MarginFor(std::initializer_list<double> coordinates)
+double Largest(std::initializer_list<double> coordinates)
 {
     double largest = 0.0;
     for (double c : coordinates) largest = std::max(largest, std::fabs(c));
-    return kMargin + kRelativeMargin * largest;
+    return largest;
+}
+
+double MarginFor(std::initializer_list<double> coordinates)
+{
+    return kMargin + kRelativeMargin * Largest(coordinates);
 }
 
 }  // namespace
@@ -59,27 +70,41 @@ bool SnapReachOf(const EntityRecord& record, SnapReach& reach)
         const Point2 p1{v[0], v[1]}, p2{v[2], v[3]};
         Line2 line;
         if (LineFromPoints(p1, p2, line) != 0) return false;
-        const double margin = MarginFor({p1.x, p1.y, p2.x, p2.y});
+        const double onLine = kOnLine + kRelativeOnLine * Largest({p1.x, p1.y, p2.x, p2.y});
         if (!std::isfinite(line.a) || !std::isfinite(line.b) || !std::isfinite(line.c))
             return true;  // everywhere
         reach.form = SnapReach::Form::Line;
         reach.a = line.a;
         reach.b = line.b;
         reach.c = line.c;
-        reach.halfWidth = margin * std::hypot(line.a, line.b);
+        // A line along an axis has a unit normal (a search works out the
+        // reaches of many lines).
+        const bool alongAxis = line.a == 0.0 || line.b == 0.0;
+        reach.halfWidth = onLine * (alongAxis ? std::fabs(line.a + line.b) : std::hypot(line.a, line.b));
         if (record.kind == EK_LINE) {
-            reach.x0 = std::min(p1.x, p2.x) - margin;
-            reach.x1 = std::max(p1.x, p2.x) + margin;
-            reach.y0 = std::min(p1.y, p2.y) - margin;
-            reach.y1 = std::max(p1.y, p2.y) + margin;
-        } else if (line.a == 0.0) {
+            // A segment keeps its crossings no farther than its length and
+            // the slack from either end: on its own line, that is its ends
+            // and the slack; on the axis it is straightened to, as much more
+            // as its length exceeds its extent along the axis.
+            const double dx = std::fabs(p2.x - p1.x), dy = std::fabs(p2.y - p1.y);
+            const double across = line.a == 0.0 ? dy : line.b == 0.0 ? dx : 0.0;
+            const double gain = across != 0.0 ? std::hypot(dx, dy) - (line.a == 0.0 ? dx : dy) : 0.0;
+            const double beyond = kSegmentLengthSlack + onLine + gain;
+            reach.x0 = std::min(p1.x, p2.x) - beyond;
+            reach.x1 = std::max(p1.x, p2.x) + beyond;
+            reach.y0 = std::min(p1.y, p2.y) - beyond;
+            reach.y1 = std::max(p1.y, p2.y) + beyond;
+        }
+        // A line along an axis keeps to one height (or abscissa), which
+        // bounds its box as thinly as its strip.
+        if (line.a == 0.0) {
             const double y = -line.c / line.b;
-            reach.y0 = y - margin;
-            reach.y1 = y + margin;
+            reach.y0 = std::max(reach.y0, y - onLine);
+            reach.y1 = std::min(reach.y1, y + onLine);
         } else if (line.b == 0.0) {
             const double x = -line.c / line.a;
-            reach.x0 = x - margin;
-            reach.x1 = x + margin;
+            reach.x0 = std::max(reach.x0, x - onLine);
+            reach.x1 = std::min(reach.x1, x + onLine);
         }
         return true;
     }
@@ -157,27 +182,45 @@ bool SnapReach::MayMeetBox(const SnapReach& other) const
     return std::hypot(fx, fy) >= inner;
 }
 
-bool SnapReach::ColumnSpan(double ya, double yb, double& xlo, double& xhi) const
+namespace {
+
+// The range of u in [u0, u1] that the strip |a u + b v + c| <= halfWidth
+// covers for v in [va, vb] (within [v0, v1]); false when none.
+bool StripSpan(bool isLine, double a, double b, double c, double halfWidth, double u0, double u1, double v0,
+               double v1, double va, double vb, double& lo, double& hi)
 {
-    ya = std::max(ya, y0);
-    yb = std::min(yb, y1);
-    if (ya > yb) return false;
-    xlo = x0;
-    xhi = x1;
-    if (form != Form::Line || a == 0.0) return true;
+    va = std::max(va, v0);
+    vb = std::min(vb, v1);
+    if (va > vb) return false;
+    lo = u0;
+    hi = u1;
+    // A strip along an axis has its box clamped to it already.
+    if (!isLine || a == 0.0 || b == 0.0) return true;
     // The strip's edges at both ends of the slab.
-    double lo = kInfinity, hi = -kInfinity;
-    for (double y : {ya, yb}) {
+    double edgeLo = SnapReach::kInfinity, edgeHi = -SnapReach::kInfinity;
+    for (double v : {va, vb}) {
         for (double edge : {-halfWidth, halfWidth}) {
-            const double x = (edge - c - b * y) / a;
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
+            const double u = (edge - c - b * v) / a;
+            edgeLo = std::min(edgeLo, u);
+            edgeHi = std::max(edgeHi, u);
         }
     }
-    if (std::isnan(lo) || std::isnan(hi)) return true;
-    xlo = std::max(xlo, lo);
-    xhi = std::min(xhi, hi);
-    return xlo <= xhi;
+    if (std::isnan(edgeLo) || std::isnan(edgeHi)) return true;
+    lo = std::max(lo, edgeLo);
+    hi = std::min(hi, edgeHi);
+    return lo <= hi;
+}
+
+}  // namespace
+
+bool SnapReach::ColumnSpan(double ya, double yb, double& xlo, double& xhi) const
+{
+    return StripSpan(form == Form::Line, a, b, c, halfWidth, x0, x1, y0, y1, ya, yb, xlo, xhi);
+}
+
+bool SnapReach::RowSpan(double xa, double xb, double& ylo, double& yhi) const
+{
+    return StripSpan(form == Form::Line, b, a, c, halfWidth, y0, y1, x0, x1, xa, xb, ylo, yhi);
 }
 
 bool SnapReachesMayMeet(const SnapReach& p, const SnapReach& q)

@@ -1,8 +1,9 @@
-// Where the crossings of one figure can lie, as snapping pairs figures: its
-// box widened by a margin and, for lines, the strip about the line the
-// crossings are computed on, for circles the ring between two radii. Two
-// figures whose reaches cannot meet give no crossing; neither does a figure
-// with a point outside the box of its reach.
+// Where the crossings of one figure can lie, as snapping pairs figures: for
+// lines, the thin strip about the line the crossings are computed on and, for
+// a segment, the box of its ends a hair wider; for circles the ring between
+// two radii, and for curves their box, widened by a margin. Two figures whose
+// reaches cannot meet give no crossing; neither does a figure with a point
+// outside the box of its reach.
 #pragma once
 
 #include "model/entity_record.h"
@@ -24,8 +25,10 @@ struct SnapReach {
     bool BoxIsFinite() const;
     // False only when no point of the other's box can be within the strip or ring.
     bool MayMeetBox(const SnapReach& other) const;
-    // The range of x that the reach covers for y in [ya, yb]; false when none.
+    // The range of x that the reach covers for y in [ya, yb], and of y for x
+    // in [xa, xb]; false when none.
     bool ColumnSpan(double ya, double yb, double& xlo, double& xhi) const;
+    bool RowSpan(double xa, double xb, double& ylo, double& yhi) const;
     // A horizontal or vertical strip of finite width (lines of kind 21 and
     // 22, and segments along an axis).
     bool IsHorizontalStrip() const;

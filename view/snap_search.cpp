@@ -54,10 +54,13 @@ EntityRecord* ViewState::FindSelectedSnapPoint(int lx, int ly, float& wx, float&
 {
     if (!m_snapPoints) return nullptr;
     const WorldPoint cursor = LogicalToWorld(lx, ly);
-    const SnapHit hit = m_snapPoints->FindNearest(cursor.x, cursor.y, kGripRadius, [](const SnapPoint& p) {
-        return p.flag == SNAP_SEARCHABLE && p.owner->state == ES_SELECTED && IsGripKind(p.kind) &&
-               !OwnedByGeneratingParent(*p.owner);
-    });
+    const SnapHit hit = m_snapPoints->FindNearest(
+        cursor.x, cursor.y, kGripRadius,
+        [](const SnapPoint& p) {
+            return p.flag == SNAP_SEARCHABLE && p.owner->state == ES_SELECTED && IsGripKind(p.kind) &&
+                   !OwnedByGeneratingParent(*p.owner);
+        },
+        SnapCrossings::NotOffered);
     if (!hit.point || !WithinReach(*this, lx, ly, *hit.point)) return nullptr;
     wx = hit.point->x;
     wy = hit.point->y;

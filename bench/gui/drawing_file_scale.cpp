@@ -8,10 +8,12 @@
 //   its save and the closing of the drawing, with their ratios; the first
 //   open and the peak memory of a fresh process; the look-up of 100,000 held
 //   records (EntityHandle::Find) beside one walk of the list (the floor);
-// - a grid of 6,000 horizontal and 6,000 vertical lines, all crossing, and
-//   1,000,000 short lines 10 mm apart that cross in pairs: their open and
-//   its memory, and the nearest snap point at 10,000 cursor positions,
-//   beside the same elements laid out so that none crosses another.
+// - a grid of 6,000 horizontal and 6,000 vertical lines, all crossing, the
+//   dense grid of 20,000 x 20,000 lines within 20 mm, and 1,000,000 short
+//   lines 10 mm apart that cross in pairs: their open and its memory, and the
+//   nearest snap point at 10,000 cursor positions, beside the same elements
+//   laid out so that none crosses another; on the dense grid also the view's
+//   searches beside FindNearest at the same points.
 // The fresh process is this program started again with "--open FILE": it
 // opens the file in a new document and prints the seconds and its own peak
 // resident memory (getrusage) before and after.
@@ -19,14 +21,17 @@
 // Figures are the fastest of --repeats runs (default 5; 3 for the fresh
 // processes, 2 for the opens of the line drawings). --quick leaves out the
 // drawings of 1,000,000 elements; --no-mixed the mixed drawings, --no-grid
-// the grid, --no-short the short lines. For profiling, "--write-mixed N FILE"
-// saves the mixed drawing of N elements, and "--open FILE" opens one.
+// the grid, --no-dense the dense grid, --no-short the short lines. For
+// profiling, "--write-mixed N FILE" saves the mixed drawing of N elements,
+// and "--open FILE" opens one.
+#include "bench/line_grid.h"
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "model/entity_handle.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
+#include "view/view_state.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -222,19 +227,13 @@ std::vector<std::uint8_t> FileOf(const LineSet& set)
 constexpr int kGridLines = 6000;
 constexpr float kGridPitch = 100.0f;
 
-// 6,000 horizontal and 6,000 vertical lines 100 mm apart over a 600 m
-// square; apart, the vertical lines stand beside the square instead.
-LineSet Grid(bool apart)
+// The lines of CrossingGrid; the cursor goes over every square of them.
+LineSet Grid(int lines, float pitch, float gap, bool apart)
 {
     LineSet set;
-    const float side = kGridLines * kGridPitch;
-    const float shift = apart ? side + 1000.0f : 0.0f;
-    for (int i = 0; i < kGridLines; ++i) {
-        const float at = (float(i) + 0.5f) * kGridPitch;
-        set.lines.push_back({0, at, side, at});
-        set.lines.push_back({shift + at, 0, shift + at, side});
-    }
-    set.x1 = shift + side;
+    set.lines = CrossingGrid(lines, pitch, gap, apart);
+    const float side = float(lines) * pitch;
+    set.x1 = apart ? 2 * side + gap : side;
     set.y1 = side;
     return set;
 }
@@ -534,15 +533,60 @@ void PrintMixed(const MixedFigures& f)
     Ratio("ratio 100,000 handles found / one walk", f.handles, f.walk);
 }
 
+// The searches of the view at the closest zoom, on the first kViewPositions
+// cursor positions: the snap point under the cursor that the drafting tools
+// mark, and the grip a click of the select tool looks for (nothing is
+// selected, so none is found after every point in reach is looked at);
+// beside them FindNearest at the same world points, their floor.
+constexpr std::size_t kViewPositions = 2000;
+
+struct ViewFigures {
+    Time nearest, snap, grip;
+};
+
+ViewFigures MeasureViewSearches(const CQuendol2Doc& doc, const std::vector<std::array<double, 2>>& positions)
+{
+    ViewState view;
+    view.m_drawing = const_cast<EntityList*>(&doc.m_entities);
+    view.m_snapPoints = const_cast<SnapPointList*>(&doc.m_snapPoints);
+    view.m_gridOn = 0;
+    view.m_zoom = kBaseZoom;
+    view.m_scale = kMaxPixelsPerMm * kBaseZoom;
+    view.m_originX = view.m_originY = view.m_extentY = 0;
+    std::vector<IntPoint> cursors;
+    for (std::size_t i = 0; i < std::min(kViewPositions, positions.size()); ++i)
+        cursors.push_back(view.WorldToLogical(float(positions[i][0]), float(positions[i][1])));
+    ViewFigures f;
+    float wx = 0, wy = 0;
+    std::int16_t kind = 0;
+    double sink = 0;
+    f.nearest = Fastest(g_repeats, [&] {
+        for (const IntPoint c : cursors) {
+            const WorldPoint w = view.LogicalToWorld(c.x, c.y);
+            sink += doc.m_snapPoints.FindNearest(w.x, w.y, 100.0).distance;
+        }
+    });
+    f.snap = Fastest(g_repeats, [&] {
+        for (const IntPoint c : cursors) sink += view.FindNearestSnapPoint(c.x, c.y, wx, wy);
+    });
+    f.grip = Fastest(g_repeats, [&] {
+        for (const IntPoint c : cursors)
+            sink += view.FindSelectedSnapPoint(c.x, c.y, wx, wy, kind) != nullptr;
+    });
+    if (sink < 0) std::printf("%f\n", sink);
+    return f;
+}
+
 struct LineFigures {
     std::size_t lines = 0;
     Time open;
     FreshOpen fresh;
     Time search;
     std::size_t found = 0;
+    ViewFigures view;
 };
 
-LineFigures MeasureLines(const LineSet& set, const char* name)
+LineFigures MeasureLines(const LineSet& set, const char* name, bool withView = false)
 {
     LineFigures f;
     f.lines = set.lines.size();
@@ -561,6 +605,7 @@ LineFigures MeasureLines(const LineSet& set, const char* name)
         f.found = 0;
         for (const auto& [x, y] : positions) f.found += snaps.FindNearest(x, y, 100.0).point != nullptr;
     });
+    if (withView) f.view = MeasureViewSearches(d.doc, positions);
     d.doc.OnNewDocument();
     f.fresh = OpenInFreshProcess(file);
     fs::remove(file);
@@ -623,8 +668,8 @@ void MeasureAllMixed(bool quick)
 
 void MeasureGrid()
 {
-    const LineFigures grid = MeasureLines(Grid(false), "grid");
-    const LineFigures apart = MeasureLines(Grid(true), "grid-apart");
+    const LineFigures grid = MeasureLines(Grid(kGridLines, kGridPitch, 1000.0f, false), "grid");
+    const LineFigures apart = MeasureLines(Grid(kGridLines, kGridPitch, 1000.0f, true), "grid-apart");
     PrintLines("Grid of 6,000 x 6,000 lines, 100 mm apart", grid, apart);
     Goal("grid open / open of the lines apart", grid.open, apart.open, 20);
     Goal("grid memory of the open / that of the lines apart",
@@ -632,6 +677,32 @@ void MeasureGrid()
              std::max(1e-9, apart.fresh.peakMB - apart.fresh.baselineMB),
          3);
     Goal("grid search / search over the lines apart", grid.search, apart.search, 3);
+}
+
+void PrintViewSearches(const LineFigures& crossing, const LineFigures& apart)
+{
+    std::printf("  the view's searches at %zu cursor positions, closest zoom:\n", kViewPositions);
+    Figure("FindNearest at the cursor's world points (floor)", crossing.view.nearest);
+    Figure("the snap point under the cursor (FindNearestSnapPoint)", crossing.view.snap);
+    Figure("the grip a click looks for (FindSelectedSnapPoint)", crossing.view.grip);
+    Figure("  over the lines apart: FindNearest", apart.view.nearest);
+    Figure("  FindNearestSnapPoint", apart.view.snap);
+    Figure("  FindSelectedSnapPoint", apart.view.grip);
+}
+
+void MeasureDenseGrid()
+{
+    const LineFigures grid =
+        MeasureLines(Grid(kDenseGridLines, kDenseGridPitch, kDenseGridGap, false), "dense-grid", true);
+    const LineFigures apart =
+        MeasureLines(Grid(kDenseGridLines, kDenseGridPitch, kDenseGridGap, true), "dense-grid-apart", true);
+    PrintLines("Dense grid of 20,000 x 20,000 lines within 20 mm", grid, apart);
+    PrintViewSearches(grid, apart);
+    Goal("dense grid search / search over the lines apart", grid.search, apart.search, 3);
+    Goal("view's snap search / FindNearest at the same points", grid.view.snap, grid.view.nearest, 3);
+    // The grip search takes no point, so it looks at every point within its
+    // 200 mm: a ratio of a few, but no crossing is worked out for it.
+    Ratio("view's grip search / FindNearest at the same points", grid.view.grip, grid.view.nearest);
 }
 
 void MeasureShortLines()
@@ -647,7 +718,7 @@ void MeasureShortLines()
 
 int main(int argc, char** argv)
 {
-    bool quick = false, mixed = true, grid = true, shortLines = true;
+    bool quick = false, mixed = true, grid = true, dense = true, shortLines = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) return OpenInThisProcess(argv[i + 1]);
         if (std::strcmp(argv[i], "--write-mixed") == 0 && i + 2 < argc)
@@ -657,6 +728,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
         if (std::strcmp(argv[i], "--no-mixed") == 0) mixed = false;
         if (std::strcmp(argv[i], "--no-grid") == 0) grid = false;
+        if (std::strcmp(argv[i], "--no-dense") == 0) dense = false;
         if (std::strcmp(argv[i], "--no-short") == 0) shortLines = false;
     }
     g_processRepeats = std::min(g_repeats, 3);
@@ -664,6 +736,7 @@ int main(int argc, char** argv)
     fs::create_directories(Folder());
     if (mixed) MeasureAllMixed(quick);
     if (grid) MeasureGrid();
+    if (dense) MeasureDenseGrid();
     if (shortLines && !quick) MeasureShortLines();
     g_launcher.Stop();
     fs::remove_all(Folder());

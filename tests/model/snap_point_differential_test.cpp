@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -436,6 +438,89 @@ TEST_P(SnapGridDifferential, CrossingsOfAGridMatchThePlainWalk)
                     << "search at " << x << ", " << y;
             }
         }
+    }
+    d.Commit();
+    ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+}
+
+// Searches of the indexed list against the walk, over the points of records
+// in the list: for every searchable point, for crossings only, and with
+// crossings not offered at all (as the search for grips asks).
+void ExpectDenseSearchesMatchTheWalk(const Drawing& d, RandomDrawing& random, float side, int searches)
+{
+    std::unordered_set<const EntityRecord*> inList;
+    for (const EntityRecord* r = d.list.first(); r; r = r->next) inList.insert(r);
+    constexpr double kRadii[] = {0.0003, 0.002, 0.05, 1, 100, 1e9};
+    for (int i = 0; i < searches; ++i) {
+        // Over the square, at its crossings and between them, or well away.
+        double x = random.Real(-0.01f, side + 0.01f), y = random.Real(-0.01f, side + 0.01f);
+        if (random.Int(0, 3) == 0) x = (random.Int(0, int(side / 0.001f)) + 0.5) * 0.001;
+        if (random.Int(0, 9) == 0) x = random.Real(-50, 50), y = random.Real(-50, 50);
+        const double radius = kRadii[random.Int(0, 5)];
+        const int kinds = random.Int(0, 2);
+        const SnapPointFilter filter = [&](const SnapPoint& p) {
+            return p.flag == SNAP_SEARCHABLE && (kinds != 1 || p.kind == SK_INTERSECTION);
+        };
+        const SnapCrossings crossings = kinds == 2 ? SnapCrossings::NotOffered : SnapCrossings::Offered;
+        const SnapPointFilter walked = [&](const SnapPoint& p) {
+            return inList.contains(p.owner) && filter(p) && (kinds != 2 || p.kind != SK_INTERSECTION);
+        };
+        ASSERT_EQ(RowOf(d.indexed.FindNearest(x, y, radius, filter, crossings)),
+                  RowOf(NearestByWalk(d.walked, x, y, radius, walked)))
+            << "search at " << x << ", " << y << " within " << radius << ", kinds " << kinds;
+    }
+}
+
+// A dense grid, as a hostile drawing packs it: lines a thousandth of a
+// millimetre apart, all crossing in a small square, with lines across it,
+// lines straightened onto an axis (every other vertical line is too short to
+// stay vertical), lines ending a hair before or past a line of the grid,
+// small circles and a star of lines, read in one go as an opened drawing is. Searches from
+// inside the square to far beyond it, with radii up to everywhere, find what
+// the plain walk finds, also as lines are deleted and the deletions undone.
+TEST_P(SnapGridDifferential, ADenseGridMatchesThePlainWalk)
+{
+    RandomDrawing random(GetParam() + 300);
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    constexpr int kLines = 120;
+    constexpr float kPitch = 0.001f;
+    const float side = kLines * kPitch;
+    constexpr float kLength = 1.0f;
+    std::vector<EntityRecord*> added;
+    const auto add = [&](const Figure& figure) {
+        added.push_back(Append(d.list, figure));
+        RegisterByWalk(d.walked, *added.back());
+    };
+    for (int i = 0; i < kLines; ++i) {
+        const float at = (float(i) + 0.5f) * kPitch;
+        add(LineFig(0, at, kLength, at));
+        add(LineFig(at, 0, at, i % 2 ? kLength : side));
+        if (i % 10 != 0) continue;
+        const float end = (float(random.Int(0, kLines - 1)) + 0.5f) * kPitch + random.Real(-0.001f, 0.001f);
+        add(LineFig(-0.01f, at + kPitch / 2, end, at + kPitch / 2));
+        add(LineFig(random.Real(-1, 0), random.Real(-1, 0), random.Real(side, 1), random.Real(side, 1)));
+        add(LineFig(random.Real(-0.3f, 0), at, random.Real(side, 0.3f), at + random.Real(-0.4f, 0.4f)));
+        add(CircleFig(random.Real(0, side), random.Real(0, side), random.Real(0.01f, 0.1f)));
+    }
+    // A star of lines through one point of the square, which no cells keep
+    // apart about the point.
+    for (int i = 0; i < 48; ++i) {
+        const float angle = float(i) * 3.14159265f / 48;
+        const float dx = std::cos(angle), dy = std::sin(angle);
+        add(LineFig(side / 2 - dx, side / 3 - dy, side / 2 + dx, side / 3 + dy));
+    }
+    d.indexed.RegisterInBulk(added);
+    ExpectDenseSearchesMatchTheWalk(d, random, side, 400);
+    for (int step = 0; step < 6; ++step) {
+        d.Commit();
+        for (int i = 0; i < 20; ++i) {
+            if (EntityRecord* victim = RandomRecord(d.list, random)) victim->state = ES_MARKED_FOR_REMOVAL;
+        }
+        d.indexed.TakeOwnerStates();
+        d.list.CollectMarked();
+        if (step % 2 == 1) d.list.Undo(d.ui);
+        ExpectDenseSearchesMatchTheWalk(d, random, side, 100);
     }
     d.Commit();
     ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
