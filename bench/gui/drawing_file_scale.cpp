@@ -23,7 +23,7 @@
 // drawings of 1,000,000 elements; --no-mixed the mixed drawings, --no-grid
 // the grid, --no-dense the dense grid, --no-short the short lines. For
 // profiling, "--write-mixed N FILE" saves the mixed drawing of N elements,
-// and "--open FILE" opens one.
+// "--write-dense FILE" the dense grid, and "--open FILE" opens one.
 #include "bench/line_grid.h"
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
@@ -723,6 +723,10 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) return OpenInThisProcess(argv[i + 1]);
         if (std::strcmp(argv[i], "--write-mixed") == 0 && i + 2 < argc)
             return WriteMixed(std::size_t(std::atol(argv[i + 1])), argv[i + 2]);
+        if (std::strcmp(argv[i], "--write-dense") == 0 && i + 1 < argc) {
+            WriteFile(argv[i + 1], FileOf(Grid(kDenseGridLines, kDenseGridPitch, kDenseGridGap, false)));
+            return 0;
+        }
         if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             g_repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
