@@ -145,7 +145,9 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
         for (std::size_t step = 0; step <= n + 1; ++step) {
             // The curve starts at the first stored point instead.
             if (j == 1 && step == 0) continue;
-            const double t = double(step) / double(n + 1);
+            // Divided in single precision, as splines have always been
+            // sampled, so that a spline is drawn and crossed where it was.
+            const double t = float(step) / float(n + 1);
             const Point2 sample{((a3.x * t + a2.x) * t + a1.x) * t + a0.x,
                                 ((a3.y * t + a2.y) * t + a1.y) * t + a0.y};
             if (joined && !visit(previous, sample)) return;

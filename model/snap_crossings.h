@@ -44,10 +44,13 @@ void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCross
 
 // The stored points of a record (values taken as x, y pairs).
 std::vector<Point2> StoredPoints(const EntityRecord& record);
-// The polyline a spline is taken as: its first stored point, the samples of
-// the uniform cubic B-spline over the stored points with both ends doubled,
-// and its last stored point. A spline of n points has about n * n samples;
-// the crossing functions below walk them without holding them.
+// The polyline a spline is drawn and crossed as: its first stored point, the
+// samples of the uniform cubic B-spline over the stored points with both ends
+// doubled, and its last stored point. Each of the n - 1 spans of a spline of
+// n points is sampled at t = j / (n + 1), j = 0 .. n + 1 (the first span
+// from j = 1), the division made in single precision. A spline of n points
+// has about n * n samples; the crossing functions below walk them without
+// holding them.
 std::vector<Point2> SplinePolyline(const EntityRecord& spline);
 
 // The middle of a segment as snapping registers it: half the segment's length

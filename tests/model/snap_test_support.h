@@ -10,8 +10,16 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
+#include <ostream>
 #include <tuple>
 #include <vector>
+
+// Points in failure messages, to the last bit.
+inline void PrintTo(const Point2& p, std::ostream* os)
+{
+    *os << std::setprecision(17) << "(" << p.x << ", " << p.y << ")";
+}
 
 struct Figure {
     std::int16_t kind = 0;
