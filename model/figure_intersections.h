@@ -30,11 +30,12 @@ std::optional<FigureIntersections> IntersectFigures(const EntityRecord& first, c
 
 // The routines of the table, each taking its figures in the order named
 // whatever order they were picked in. A circle argument is a circle or an
-// arc; an arc keeps only the points on its sweep.
+// arc; an arc keeps only the points on its sweep. A line as drawn is a
+// segment between its two points, or without end for the endless kinds.
+
 // The line extended, against each chord of the spline's polyline.
 FigureIntersections IntersectLineSpline(const EntityRecord& line, const EntityRecord& spline);
-// The line as drawn (a segment bounded by its two points), against each
-// chord between the curve's stored points.
+// The line as drawn, against each chord between the curve's stored points.
 FigureIntersections IntersectLineFreeCurve(const EntityRecord& line, const EntityRecord& curve);
 // The line as drawn, at most two points.
 FigureIntersections IntersectLineArc(const EntityRecord& line, const EntityRecord& circle);
