@@ -15,12 +15,6 @@
 
 namespace {
 
-Figure CurveFig(std::int16_t kind, const std::vector<Point2>& points)
-{
-    Figure curve{kind, {}};
-    for (Point2 p : points) curve.values.insert(curve.values.end(), {float(p.x), float(p.y)});
-    return curve;
-}
 Figure SplineFig(const std::vector<Point2>& points)
 {
     return CurveFig(EK_SPLINE, points);
@@ -134,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"SegmentShortOfFreeCurve", LineFig(100, 150, 100, 200), kHump, kNone},
         EdgeCase{"FreeCurveFirstThenLine", kHump, HorizontalFig(50), {{{50, 50}, {150, 50}}}},
         EdgeCase{"LineCrossingAFreeCurve24Times", HorizontalFig(0), UpDownZigzag(), {UpDownCrossings()}},
+        // An endless line has no end, not even past the far points it stores.
+        EdgeCase{"EndlessLinePastItsStoredEnds",
+                 HorizontalFig(0),
+                 FreeCurveFig({{2e7, -50}, {2e7 + 10, 50}}),
+                 {{{2e7 + 5, 0}}}},
         // Curves and circles: in order along the curve, at most 10.
         EdgeCase{"SplineAndCircle", kSplineOnXAxis, kCircle, {{{-100, 0}, {100, 0}}}},
         EdgeCase{"CircleFirstThenSpline", kCircle, kSplineOnXAxis, {{{-100, 0}, {100, 0}}}},

@@ -48,6 +48,13 @@ inline Figure VerticalFig(float x)
 {
     return {EK_VERTICAL_LINE, {x, -9999999.0f, x, 9999999.0f}};
 }
+// A spline or a free curve through the points.
+inline Figure CurveFig(std::int16_t kind, const std::vector<Point2>& points)
+{
+    Figure curve{kind, {}};
+    for (Point2 p : points) curve.values.insert(curve.values.end(), {float(p.x), float(p.y)});
+    return curve;
+}
 inline Figure CircleFig(float cx, float cy, float r)
 {
     return {EK_CIRCLE, {cx, cy, r}};

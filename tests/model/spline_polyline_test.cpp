@@ -40,9 +40,7 @@ std::vector<Point2> DefinedSamples(const std::vector<Point2>& p)
 
 Figure SplineOf(const std::vector<Point2>& points)
 {
-    Figure spline{EK_SPLINE, {}};
-    for (Point2 p : points) spline.values.insert(spline.values.end(), {float(p.x), float(p.y)});
-    return spline;
+    return CurveFig(EK_SPLINE, points);
 }
 
 TEST(SplinePolyline, IsTheDefinedSamplesToTheLastBit)
