@@ -18,19 +18,22 @@ bool LineEnds(const EntityRecord& line, Point2& first, Point2& second)
     return true;
 }
 
-// The line through a line entity's two points; false for a zero-length one.
-bool LineOf(const EntityRecord& line, Line2& coefficients)
-{
+// A line entity as the crossings take it: the line through its two points
+// and, while it is bounded, the segment between them.
+struct LineFigure {
+    Line2 coefficients;
     Point2 first, second;
-    return LineEnds(line, first, second) && LineFromPoints(first, second, coefficients) == 0;
-}
+    bool bounded = false;
+    bool Holds(Point2 p) const { return !bounded || PointOnSegment(p, first, second) == 0; }
+};
 
-// A segment bounds its crossings; the endless lines do not.
-bool OnLineFigure(const EntityRecord& line, Point2 p)
+// False for a zero-length line. As drawn, a segment (20) bounds its
+// crossings and the endless lines (21, 22) do not; extended, none does.
+bool LineFigureOf(const EntityRecord& line, LineReach reach, LineFigure& figure)
 {
-    if (line.kind != EK_LINE) return true;
-    Point2 first, second;
-    return LineEnds(line, first, second) && PointOnSegment(p, first, second) == 0;
+    if (!LineEnds(line, figure.first, figure.second)) return false;
+    figure.bounded = reach == LineReach::AsDrawn && line.kind == EK_LINE;
+    return LineFromPoints(figure.first, figure.second, figure.coefficients) == 0;
 }
 
 bool CircleOf(const EntityRecord& circle, Point2& centre, double& radius)
@@ -145,7 +148,9 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
         for (std::size_t step = 0; step <= n + 1; ++step) {
             // The curve starts at the first stored point instead.
             if (j == 1 && step == 0) continue;
-            const double t = double(step) / double(n + 1);
+            // Divided in single precision, as splines have always been
+            // sampled, so that a spline is drawn and crossed where it was.
+            const double t = float(step) / float(n + 1);
             const Point2 sample{((a3.x * t + a2.x) * t + a1.x) * t + a0.x,
                                 ((a3.y * t + a2.y) * t + a1.y) * t + a0.y};
             if (joined && !visit(previous, sample)) return;
@@ -157,15 +162,16 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
 }
 
 // Whether a line's crossings may lie in the box: the line passes near it,
-// and a segment's own box meets it.
-BoxFilter NearLine(const EntityRecord& line, const Line2& coefficients)
+// and a bounded line's own box meets it.
+BoxFilter NearLine(const LineFigure& line)
 {
+    const Line2 coefficients = line.coefficients;
     const double norm = std::hypot(coefficients.a, coefficients.b);
-    const auto& v = line.values;
-    const double margin = CullMargin({v[0], v[1], v[2], v[3]});
-    const bool bounded = line.kind == EK_LINE;
-    const Box own{std::min(v[0], v[2]) - margin, std::min(v[1], v[3]) - margin, std::max(v[0], v[2]) + margin,
-                  std::max(v[1], v[3]) + margin};
+    const Point2 p = line.first, q = line.second;
+    const double margin = CullMargin({p.x, p.y, q.x, q.y});
+    const bool bounded = line.bounded;
+    const Box own{std::min(p.x, q.x) - margin, std::min(p.y, q.y) - margin, std::max(p.x, q.x) + margin,
+                  std::max(p.y, q.y) + margin};
     return [=](const Box& box) {
         if (bounded && (box.x1 < own.x0 || own.x1 < box.x0 || box.y1 < own.y0 || own.y1 < box.y0))
             return false;
@@ -248,27 +254,28 @@ private:
     std::size_t count_ = 0;
 };
 
-void CrossLines(const EntityRecord& newLine, const EntityRecord& earlierLine, CrossingSink& out)
+void CrossLines(const EntityRecord& newLine, const EntityRecord& earlierLine, LineReach reach,
+                CrossingSink& out)
 {
-    Line2 first, second;
-    if (!LineOf(newLine, first) || !LineOf(earlierLine, second)) return;
+    LineFigure first, second;
+    if (!LineFigureOf(newLine, reach, first) || !LineFigureOf(earlierLine, reach, second)) return;
     Point2 crossing;
-    if (IntersectLines(first, second, crossing) != 0) return;
-    if (!OnLineFigure(newLine, crossing) || !OnLineFigure(earlierLine, crossing)) return;
+    if (IntersectLines(first.coefficients, second.coefficients, crossing) != 0) return;
+    if (!first.Holds(crossing) || !second.Holds(crossing)) return;
     out.Add(crossing);
 }
 
 void CrossLineCircle(const EntityRecord& line, const EntityRecord& circle, CrossingSink& out)
 {
-    Line2 coefficients;
+    LineFigure figure;
     Point2 centre;
     double radius = 0.0;
-    if (!LineOf(line, coefficients) || !CircleOf(circle, centre, radius)) return;
+    if (!LineFigureOf(line, LineReach::AsDrawn, figure) || !CircleOf(circle, centre, radius)) return;
     PointPair pair;
-    if (IntersectLineCircle(coefficients, centre, radius, pair) != 0) return;
+    if (IntersectLineCircle(figure.coefficients, centre, radius, pair) != 0) return;
     for (int i = 0; i < pair.count; ++i) {
         const Point2 p = pair.points[i];
-        if (OnLineFigure(line, p) && OnCircleFigure(circle, centre, radius, p)) out.Add(p);
+        if (figure.Holds(p) && OnCircleFigure(circle, centre, radius, p)) out.Add(p);
     }
 }
 
@@ -286,14 +293,13 @@ void CrossCircles(const EntityRecord& newCircle, const EntityRecord& earlierCirc
 }
 
 // The crossing of a line with the chord a -> b, kept when it lies on both.
-void AddLineChordCrossing(const EntityRecord& line, const Line2& coefficients, Point2 a, Point2 b,
-                          CrossingSink& out)
+void AddLineChordCrossing(const LineFigure& line, Point2 a, Point2 b, CrossingSink& out)
 {
     Line2 chord;
     if (LineFromPoints(a, b, chord) != 0) return;  // a zero-length chord
     Point2 crossing;
-    if (IntersectLines(coefficients, chord, crossing) != 0) return;
-    if (!OnLineFigure(line, crossing) || PointOnSegment(crossing, a, b) != 0) return;
+    if (IntersectLines(line.coefficients, chord, crossing) != 0) return;
+    if (!line.Holds(crossing) || PointOnSegment(crossing, a, b) != 0) return;
     out.Add(crossing);
 }
 
@@ -333,11 +339,11 @@ std::size_t PointCount(std::span<const Point2> points)
 template <typename Polyline>
 void CrossLinePolyline(const EntityRecord& line, Polyline polyline, CrossingSink& out)
 {
-    Line2 coefficients;
-    if (!LineOf(line, coefficients)) return;
+    LineFigure figure;
+    if (!LineFigureOf(line, LineReach::AsDrawn, figure)) return;
     const std::size_t n = PointCount(polyline);
     for (std::size_t i = 0; i + 1 < n && !out.Full(); ++i)
-        AddLineChordCrossing(line, coefficients, PointAt(polyline, i), PointAt(polyline, i + 1), out);
+        AddLineChordCrossing(figure, PointAt(polyline, i), PointAt(polyline, i + 1), out);
 }
 
 template <typename Polyline>
@@ -351,12 +357,12 @@ void CrossCirclePolyline(const EntityRecord& circle, Polyline polyline, Crossing
         AddCircleChordCrossings(circle, centre, radius, PointAt(polyline, i), PointAt(polyline, i + 1), out);
 }
 
-void CrossLineSpline(const EntityRecord& line, const EntityRecord& spline, CrossingSink& out)
+void CrossLineSpline(const EntityRecord& line, const EntityRecord& spline, LineReach reach, CrossingSink& out)
 {
-    Line2 coefficients;
-    if (!LineOf(line, coefficients)) return;
-    ForEachSplineChord(spline, NearLine(line, coefficients), [&](Point2 a, Point2 b) {
-        AddLineChordCrossing(line, coefficients, a, b, out);
+    LineFigure figure;
+    if (!LineFigureOf(line, reach, figure)) return;
+    ForEachSplineChord(spline, NearLine(figure), [&](Point2 a, Point2 b) {
+        AddLineChordCrossing(figure, a, b, out);
         return !out.Full();
     });
 }
@@ -390,9 +396,11 @@ std::vector<Point2> Kept(std::size_t cap, Cross&& cross)
 
 }  // namespace
 
-std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine)
+std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine,
+                                  LineReach reach)
 {
-    return Kept(kMostPairCrossings, [&](CrossingSink& sink) { CrossLines(newLine, earlierLine, sink); });
+    return Kept(kMostPairCrossings,
+                [&](CrossingSink& sink) { CrossLines(newLine, earlierLine, reach, sink); });
 }
 
 std::vector<Point2> LineCircleCrossings(const EntityRecord& line, const EntityRecord& circle)
@@ -421,9 +429,9 @@ std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const st
     });
 }
 
-std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline)
+std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline, LineReach reach)
 {
-    return Kept(kSplineCrossingCap, [&](CrossingSink& sink) { CrossLineSpline(line, spline, sink); });
+    return Kept(kSplineCrossingCap, [&](CrossingSink& sink) { CrossLineSpline(line, spline, reach, sink); });
 }
 
 std::vector<Point2> CircleSplineCrossings(const EntityRecord& circle, const EntityRecord& spline)
@@ -452,7 +460,7 @@ void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCross
     if (IsCrossingLineKind(added.kind)) {
         if (earlierLine) {
             CrossingSink sink(nullptr, &out, kMostPairCrossings);
-            CrossLines(added, earlier, sink);
+            CrossLines(added, earlier, LineReach::AsDrawn, sink);
         } else if (earlierCircle) {
             CrossingSink sink(nullptr, &out, kMostPairCrossings);
             CrossLineCircle(added, earlier, sink);
@@ -461,11 +469,11 @@ void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCross
             CrossLinePolyline(added, CurvePoints(earlier), sink);
         } else if (earlier.kind == EK_SPLINE) {
             CrossingSink sink(nullptr, &out, kSplineCrossingCap);
-            CrossLineSpline(added, earlier, sink);
+            CrossLineSpline(added, earlier, LineReach::AsDrawn, sink);
         }
     } else if (added.kind == EK_SPLINE) {
         CrossingSink sink(nullptr, &out, kSplineCrossingCap);
-        if (earlierLine) CrossLineSpline(earlier, added, sink);
+        if (earlierLine) CrossLineSpline(earlier, added, LineReach::AsDrawn, sink);
         if (earlierCircle) CrossCircleSpline(earlier, added, sink);
     } else if (added.kind == EK_FREE_CURVE) {
         CrossingSink sink(nullptr, &out, kFreeCurveCrossingCap);

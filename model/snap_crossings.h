@@ -3,6 +3,8 @@
 // in the order they are found. Lines are 20 (a segment) and the endless 21
 // and 22; circles are 30 and arcs 31; curves are splines (24, taken as the
 // polyline of their B-spline) and free curves (26, their stored points).
+// The intersections of two picked figures (figure_intersections.h) are these
+// crossings too, with lines extended where a line meets a line or a spline.
 #pragma once
 
 #include "geometry/point2.h"
@@ -44,10 +46,13 @@ void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCross
 
 // The stored points of a record (values taken as x, y pairs).
 std::vector<Point2> StoredPoints(const EntityRecord& record);
-// The polyline a spline is taken as: its first stored point, the samples of
-// the uniform cubic B-spline over the stored points with both ends doubled,
-// and its last stored point. A spline of n points has about n * n samples;
-// the crossing functions below walk them without holding them.
+// The polyline a spline is drawn and crossed as: its first stored point, the
+// samples of the uniform cubic B-spline over the stored points with both ends
+// doubled, and its last stored point. Each of the n - 1 spans of a spline of
+// n points is sampled at t = j / (n + 1), j = 0 .. n + 1 (the first span
+// from j = 1), the division made in single precision. A spline of n points
+// has about n * n samples; the crossing functions below walk them without
+// holding them.
 std::vector<Point2> SplinePolyline(const EntityRecord& spline);
 
 // The middle of a segment as snapping registers it: half the segment's length
@@ -56,8 +61,14 @@ std::vector<Point2> SplinePolyline(const EntityRecord& spline);
 // when the ends are equal.
 bool SegmentMiddle(Point2 first, Point2 second, Point2& middle);
 
+// How far a line reaches. As drawn, a segment (20) ends at its two points
+// and the endless lines (21, 22) have no end; extended, every line runs on
+// without end through its two points.
+enum class LineReach { AsDrawn, Extended };
+
 // Lines crossing; the new line's coefficients come first in the computation.
-std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine);
+std::vector<Point2> LineCrossings(const EntityRecord& newLine, const EntityRecord& earlierLine,
+                                  LineReach reach = LineReach::AsDrawn);
 std::vector<Point2> LineCircleCrossings(const EntityRecord& line, const EntityRecord& circle);
 std::vector<Point2> CircleCrossings(const EntityRecord& newCircle, const EntityRecord& earlierCircle);
 // A line or a circle against the chords of a polyline (zero-length chords
@@ -70,5 +81,6 @@ std::vector<Point2> CirclePolylineCrossings(const EntityRecord& circle, const st
 // most kSplineCrossingCap points: the same points, in the same order, as
 // against SplinePolyline, found without visiting the spans that lie away
 // from the figure.
-std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline);
+std::vector<Point2> LineSplineCrossings(const EntityRecord& line, const EntityRecord& spline,
+                                        LineReach reach = LineReach::AsDrawn);
 std::vector<Point2> CircleSplineCrossings(const EntityRecord& circle, const EntityRecord& spline);

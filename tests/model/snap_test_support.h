@@ -10,8 +10,16 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
+#include <ostream>
 #include <tuple>
 #include <vector>
+
+// Points in failure messages, to the last bit.
+inline void PrintTo(const Point2& p, std::ostream* os)
+{
+    *os << std::setprecision(17) << "(" << p.x << ", " << p.y << ")";
+}
 
 struct Figure {
     std::int16_t kind = 0;
@@ -39,6 +47,13 @@ inline Figure HorizontalFig(float y)
 inline Figure VerticalFig(float x)
 {
     return {EK_VERTICAL_LINE, {x, -9999999.0f, x, 9999999.0f}};
+}
+// A spline or a free curve through the points.
+inline Figure CurveFig(std::int16_t kind, const std::vector<Point2>& points)
+{
+    Figure curve{kind, {}};
+    for (Point2 p : points) curve.values.insert(curve.values.end(), {float(p.x), float(p.y)});
+    return curve;
 }
 inline Figure CircleFig(float cx, float cy, float r)
 {
