@@ -76,14 +76,20 @@ TEST(TangentLine, PicksInEitherOrder)
     EXPECT_EQ(TangentLine(top, far), CommonTangent(*top.circle, top.point, *far.circle, far.point));
 }
 
+// Two picked circles with the click on each.
+struct TwoCircles {
+    const char* name;
+    Circle2 first;
+    Point2 firstClick;
+    Circle2 second;
+    Point2 secondClick;
+
+    std::optional<Segment2> Tangent() const { return CommonTangent(first, firstClick, second, secondClick); }
+};
+
 TEST(CommonTangent, TheClicksChooseTheKindAndTheTangent)
 {
-    struct Case {
-        const char* name;
-        Circle2 first;
-        Point2 firstClick;
-        Circle2 second;
-        Point2 secondClick;
+    struct Case : TwoCircles {
         std::optional<Segment2> line;
     };
     const Circle2 left = {{0, 0}, 500};
@@ -140,7 +146,7 @@ TEST(CommonTangent, TheClicksChooseTheKindAndTheTangent)
         {"concentric", left, {0, 500}, {{0, 0}, 200}, {0, 200}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const auto line = CommonTangent(c.first, c.firstClick, c.second, c.secondClick);
+        const auto line = c.Tangent();
         ASSERT_EQ(line.has_value(), c.line.has_value()) << c.name;
         if (!line) continue;
         EXPECT_TRUE(Near(line->start, c.line->start, 1e-9)) << c.name;
@@ -150,12 +156,7 @@ TEST(CommonTangent, TheClicksChooseTheKindAndTheTangent)
 
 TEST(CommonTangent, RunsFromTheLargerCircleAndTouchesBoth)
 {
-    struct Case {
-        const char* name;
-        Circle2 first;
-        Point2 firstClick;
-        Circle2 second;
-        Point2 secondClick;
+    struct Case : TwoCircles {
         bool upper;  // the touching point on the larger circle lies above its centre
     };
     const Case cases[] = {
@@ -171,7 +172,7 @@ TEST(CommonTangent, RunsFromTheLargerCircleAndTouchesBoth)
         {"slanting centre line", {{100, 200}, 400}, {100, 600}, {{1300, 1100}, 150}, {1300, 1250}, true},
     };
     for (const Case& c : cases) {
-        const auto line = CommonTangent(c.first, c.firstClick, c.second, c.secondClick);
+        const auto line = c.Tangent();
         ASSERT_TRUE(line) << c.name;
         const bool secondLarger = c.second.radius > c.first.radius;
         const Circle2& large = secondLarger ? c.second : c.first;
