@@ -28,12 +28,16 @@ std::optional<OffsetStep> OffsetLineStep(Point2 p0, Point2 p1, WideLineSide side
     Line2 before;
     const bool corner = previous && LineFromPoints(previous->start, previous->end, before) == 0 &&
                         IntersectLines(offset, before, step.line.start) == 0;
-    if (!corner) FootOfPerpendicular(p0, offset, step.line.start);
-    if (previous) {
-        const Point2 s = step.line.start;
-        const double toStart = std::hypot(previous->start.x - s.x, previous->start.y - s.y);
-        const double toEnd = std::hypot(previous->end.x - s.x, previous->end.y - s.y);
-        step.movedEnd = toStart < toEnd ? 0 : 1;
+    if (!corner) {
+        // Parallel lines: straight on, the previous line already ends at
+        // this foot; turned back along itself, moving its end here would
+        // swing it across the chain to the other side.
+        FootOfPerpendicular(p0, offset, step.line.start);
+        return step;
     }
+    const Point2 s = step.line.start;
+    const double toStart = std::hypot(previous->start.x - s.x, previous->start.y - s.y);
+    const double toEnd = std::hypot(previous->end.x - s.x, previous->end.y - s.y);
+    step.movedEnd = toStart < toEnd ? 0 : 1;
     return step;
 }

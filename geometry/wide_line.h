@@ -29,8 +29,9 @@ struct OffsetStep {
     // foot of the segment's first point) to the foot of its second point.
     Segment2 line;
     // The end of the previous offset line that moves to line.start, so that
-    // both end at the corner: 0 its start (when strictly nearer), 1 its end.
-    // Nothing when there was no previous line.
+    // both end at their corner: 0 its start (when strictly nearer), 1 its
+    // end. Nothing when there was no previous line or it does not meet the
+    // new one.
     std::optional<int> movedEnd;
 };
 
@@ -39,8 +40,8 @@ struct OffsetStep {
 // built last, as it was added (before any corner moved it), or nothing at
 // the chain's start. Where the two lines do not meet (parallel: the chain
 // runs straight on or turns back along itself) the new line starts at the
-// foot of p0 and the previous line's nearer end moves there too. Nothing
-// when the gap is below kMinOffsetGap (no line on this side; the previous
-// line stays the side's previous) or p0 is p1.
+// foot of p0 and the previous line stays as it is. Nothing when the gap is
+// below kMinOffsetGap (no line on this side; the previous line stays the
+// side's previous) or p0 is p1.
 std::optional<OffsetStep> OffsetLineStep(Point2 p0, Point2 p1, WideLineSide side, double gap,
                                          const std::optional<Segment2>& previous);

@@ -75,11 +75,11 @@ TEST(WideLine, OffsetLinesMeetAtTheCorners)
          WideLineSide::Left,
          {{{0, 100}, {1000, 100}}, {{1000, 100}, {2000, 100}}}},
         // Parallel again: the new line starts at the foot of the turning
-        // point and the previous line's end swings across to it.
+        // point; the previous one keeps its end on its own side.
         {"turn back along itself",
          {{0, 0}, {1000, 0}, {0, 0}},
          WideLineSide::Left,
-         {{{0, 100}, {1000, -100}}, {{1000, -100}, {0, -100}}}},
+         {{{0, 100}, {1000, 100}}, {{1000, -100}, {0, -100}}}},
         {"acute turn: the start moves",
          {{0, 0}, {1000, 0}, {0, 100}},
          WideLineSide::Left,
@@ -103,7 +103,7 @@ TEST(WideLine, GapBelowLimitDrawsNoLineAndKeepsThePrevious)
     const auto step = OffsetLineStep({1000, 1000}, {0, 1000}, WideLineSide::Left, 100, older);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->line.start, (Point2{1000, 900}));  // parallel: the foot
-    EXPECT_EQ(step->movedEnd, 1);
+    EXPECT_FALSE(step->movedEnd);
 }
 
 TEST(WideLine, SegmentWithoutLengthHasNoOffset)
