@@ -19,6 +19,15 @@ inline double AngleAbout(Point2 centre, Point2 p)
     return std::atan2(p.y - centre.y, p.x - centre.x);
 }
 
+// Angle of p about centre in degrees, a negative one turned by 360: [0, 360],
+// where 360 comes only from an angle a hair below 0.
+inline double DegreesAbout(Point2 centre, Point2 p)
+{
+    constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+    const double degrees = AngleAbout(centre, p) * kDegreesPerRadian;
+    return degrees < 0.0 ? degrees + 360.0 : degrees;
+}
+
 // The angle turned from angle `from` to angle `to` in the given turn (+1
 // counter-clockwise, -1 clockwise), in [0, 2 pi).
 inline double SweptAngle(double from, double to, int turn)

@@ -12,12 +12,6 @@ constexpr int kMaxArcSteps = 59;
 constexpr double kOnArcTolerance = 0.5;
 constexpr double kOnChord = 0.0001;
 
-double DegreesAbout(Point2 centre, Point2 p)
-{
-    const double degrees = AngleAbout(centre, p) * kDegreesPerRadian;
-    return degrees < 0.0 ? degrees + 360.0 : degrees;
-}
-
 bool Coincide(Point2 p, Point2 q)
 {
     return std::fabs(p.x - q.x) < kOnArcTolerance && std::fabs(p.y - q.y) < kOnArcTolerance;

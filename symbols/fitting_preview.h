@@ -14,11 +14,6 @@
 #include <span>
 #include <vector>
 
-struct PreviewSegment {
-    Point2 from;
-    Point2 to;
-    friend bool operator==(const PreviewSegment&, const PreviewSegment&) = default;
-};
 // An arc about `centre`, counter-clockwise (y up) from `from` to `to`, both
 // on its circle.
 struct PreviewArc {
@@ -29,7 +24,7 @@ struct PreviewArc {
     friend bool operator==(const PreviewArc&, const PreviewArc&) = default;
 };
 struct PreviewFigure {
-    std::vector<PreviewSegment> segments;
+    std::vector<Segment2> segments;
     std::vector<PreviewArc> arcs;
     bool Empty() const { return segments.empty() && arcs.empty(); }
     friend bool operator==(const PreviewFigure&, const PreviewFigure&) = default;

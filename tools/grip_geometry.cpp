@@ -4,18 +4,10 @@
 #include "geometry/plane_geometry.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 constexpr double kSameGrip = 0.05;
-
-double DegreesAbout(Point2 centre, Point2 p)
-{
-    double degrees = AngleAbout(centre, p) * 180.0 / std::numbers::pi;
-    if (degrees < 0.0) degrees += 360.0;
-    return degrees;
-}
 
 Point2 Stored(Point2 p)
 {

@@ -24,8 +24,8 @@ WorldPoint World(Point2 p)
 void DrawPreviewFigure(CQuendolView& v, const PreviewFigure& figure, COLORREF colour)
 {
     InvertingDraw draw(v, PenStyle::Solid, colour);
-    for (const PreviewSegment& s : figure.segments)
-        draw.Segment(draw.Device(World(s.from)), draw.Device(World(s.to)));
+    for (const Segment2& s : figure.segments)
+        draw.Segment(draw.Device(World(s.start)), draw.Device(World(s.end)));
     for (const PreviewArc& a : figure.arcs) {
         const IntPoint c = draw.Device(World(a.centre));
         const int r = SaturatingTrunc(float(a.radius) * v.m_scale / v.m_zoom + 0.5f);

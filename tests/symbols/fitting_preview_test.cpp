@@ -14,9 +14,9 @@ namespace {
 
 constexpr double kTolerance = 0.05;
 
-double Length(const PreviewSegment& s)
+double Length(const Segment2& s)
 {
-    return std::hypot(s.to.x - s.from.x, s.to.y - s.from.y);
+    return std::hypot(s.end.x - s.start.x, s.end.y - s.start.y);
 }
 
 double DistanceToSegment(Point2 p, const Segment& s)
@@ -44,12 +44,12 @@ bool OnChildArc(Point2 p, const ArcChild& arc)
 }
 
 // Points along the preview's segments and arcs.
-std::vector<Point2> SegmentSamples(const PreviewSegment& s)
+std::vector<Point2> SegmentSamples(const Segment2& s)
 {
     std::vector<Point2> points;
     for (int k = 0; k <= 10; ++k)
         points.push_back(
-            {s.from.x + (s.to.x - s.from.x) * k / 10.0, s.from.y + (s.to.y - s.from.y) * k / 10.0});
+            {s.start.x + (s.end.x - s.start.x) * k / 10.0, s.start.y + (s.end.y - s.start.y) * k / 10.0});
     return points;
 }
 std::vector<Point2> ArcSamples(const PreviewArc& a)
@@ -77,8 +77,8 @@ TEST_F(FittingPreviewTest, OneLeafHingesAtTheEndAndOpensToTheSideOfTheCursor)
     ASSERT_EQ(ChoosePreviewDirection(leaf, values, {800, -700}), 2);
     const PreviewFigure atEnd = *MakeFittingPreview(leaf, values, 2, 150.0f);
     ASSERT_EQ(atEnd.segments.size(), 1u);
-    EXPECT_TRUE(Near(atEnd.segments[0].from, {900, 0}));
-    EXPECT_TRUE(Near(atEnd.segments[0].to, {900, -900}));
+    EXPECT_TRUE(Near(atEnd.segments[0].start, {900, 0}));
+    EXPECT_TRUE(Near(atEnd.segments[0].end, {900, -900}));
 }
 
 TEST_F(FittingPreviewTest, TheLeafStandingPartlyOpenHingesAtTheOtherEndAt40Degrees)
@@ -88,8 +88,8 @@ TEST_F(FittingPreviewTest, TheLeafStandingPartlyOpenHingesAtTheOtherEndAt40Degre
     ASSERT_EQ(ChoosePreviewDirection(ajar, values, {0, 1000}), 0);
     const PreviewFigure figure = *MakeFittingPreview(ajar, values, 0, 150.0f);
     ASSERT_EQ(figure.segments.size(), 1u);
-    EXPECT_TRUE(Near(figure.segments[0].from, {1000, 0}));
-    EXPECT_TRUE(Near(figure.segments[0].to, {234.0, 642.8}, 0.05));
+    EXPECT_TRUE(Near(figure.segments[0].start, {1000, 0}));
+    EXPECT_TRUE(Near(figure.segments[0].end, {234.0, 642.8}, 0.05));
     ASSERT_EQ(figure.arcs.size(), 1u);
     EXPECT_TRUE(Near(figure.arcs[0].centre, {1000, 0}));
 }
@@ -100,15 +100,15 @@ TEST_F(FittingPreviewTest, TheTrapezoidsLeavesAre350TimesRootTwoLong)
     const PreviewFigure figure = *MakeFittingPreview({EK_FITTING_PROJECTING, 3}, values, 1, 150.0f);
     // Three sides of the trapezoid, then the two leaves.
     ASSERT_EQ(figure.segments.size(), 5u);
-    EXPECT_TRUE(Near(figure.segments[0].to, {350, -350}));
+    EXPECT_TRUE(Near(figure.segments[0].end, {350, -350}));
     EXPECT_NEAR(Length(figure.segments[3]), 494.97, 0.01);
     EXPECT_NEAR(Length(figure.segments[4]), 494.97, 0.01);
-    EXPECT_TRUE(Near(figure.segments[3].to, {-350, -350}));
+    EXPECT_TRUE(Near(figure.segments[3].end, {-350, -350}));
     for (const PreviewArc& arc : figure.arcs) EXPECT_NEAR(arc.radius, 494.97, 0.01);
     // The triangle's apex stands 600 from the middle, the box 450 out.
     EXPECT_TRUE(
-        Near(MakeFittingPreview({EK_FITTING_PROJECTING, 0}, values, 0, 150.0f)->segments[0].to, {900, 600}));
-    EXPECT_TRUE(Near(MakeFittingPreview({EK_FITTING_PROJECTING, 1}, values, 1, 150.0f)->segments[1].to,
+        Near(MakeFittingPreview({EK_FITTING_PROJECTING, 0}, values, 0, 150.0f)->segments[0].end, {900, 600}));
+    EXPECT_TRUE(Near(MakeFittingPreview({EK_FITTING_PROJECTING, 1}, values, 1, 150.0f)->segments[1].end,
                      {1800, -450}));
 }
 
@@ -129,23 +129,23 @@ TEST_F(FittingPreviewTest, TheOpeningsBandLies450BesideItsPathWithConnectors)
 {
     const std::vector<float> corner = {0, 0, 1000, 0, 1000, 1000};
     const PreviewFigure right = MakeOpeningPreview(corner, 0);
-    EXPECT_EQ(right.segments, (std::vector<PreviewSegment>{{{0, -450}, {1450, -450}},
-                                                           {{1450, -450}, {1450, 1000}},
-                                                           {{0, 0}, {0, -450}},
-                                                           {{1000, 1000}, {1450, 1000}}}));
-    EXPECT_TRUE(Near(MakeOpeningPreview(corner, 1).segments[0].to, {550, 450}));
+    EXPECT_EQ(right.segments, (std::vector<Segment2>{{{0, -450}, {1450, -450}},
+                                                     {{1450, -450}, {1450, 1000}},
+                                                     {{0, 0}, {0, -450}},
+                                                     {{1000, 1000}, {1450, 1000}}}));
+    EXPECT_TRUE(Near(MakeOpeningPreview(corner, 1).segments[0].end, {550, 450}));
 
     // Three points in a line: one straight band, its middle point the end of
     // the first segment's band.
     const PreviewFigure straight = MakeOpeningPreview(std::vector<float>{0, 0, 500, 0, 1200, 0}, 1);
-    EXPECT_EQ(straight.segments[0], (PreviewSegment{{0, 450}, {500, 450}}));
-    EXPECT_EQ(straight.segments[1], (PreviewSegment{{500, 450}, {1200, 450}}));
+    EXPECT_EQ(straight.segments[0], (Segment2{{0, 450}, {500, 450}}));
+    EXPECT_EQ(straight.segments[1], (Segment2{{500, 450}, {1200, 450}}));
 
     // A closed path: its band closes on itself, without connectors.
     const PreviewFigure closed =
         MakeOpeningPreview(std::vector<float>{0, 0, 1000, 0, 1000, 1000, 0, 1000, 0, 0}, 0);
     EXPECT_EQ(closed.segments.size(), 4u);
-    EXPECT_TRUE(Near(closed.segments[0].from, {-450, -450}));
+    EXPECT_TRUE(Near(closed.segments[0].start, {-450, -450}));
     EXPECT_TRUE(MakeOpeningPreview(std::vector<float>{5, 5, 5.2f, 5}, 0).Empty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(FittingPreviewTest, EveryPreviewLiesOnTheChildrenOfTheSameDirection)
                 EXPECT_GT(leftOf(apex) * leftOf(bulge), 0.0);
                 continue;
             }
-            for (const PreviewSegment& s : preview.segments) {
+            for (const Segment2& s : preview.segments) {
                 for (const Point2 p : SegmentSamples(s)) {
                     const bool covered = std::ranges::any_of(
                         lines, [&](const Segment& line) { return DistanceToSegment(p, line) <= kTolerance; });
