@@ -15,6 +15,7 @@
 class EntityList;
 
 struct LineElement {
+    EntityRecord* record = nullptr;  // valid while it is in the list
     std::int16_t kind = EK_LINE;
     Point2 first;
     Point2 second;
@@ -22,6 +23,6 @@ struct LineElement {
 
 // The line of kind 20, 21 or 22; nothing for any other kind, or for a line
 // without its four values.
-std::optional<LineElement> LineElementOf(const EntityRecord& element);
+std::optional<LineElement> LineElementOf(EntityRecord& element);
 // The line the handle holds, while its record is in the list.
 std::optional<LineElement> FindLineElement(const EntityList& list, EntityHandle handle);

@@ -26,9 +26,10 @@ TEST(LineElement, ReadsTheThreeLineKindsAndNothingElse)
     EntityList list;
     SnapPointList snaps;
     for (const std::int16_t kind : {EK_LINE, EK_HORIZONTAL_LINE, EK_VERTICAL_LINE}) {
-        const std::optional<LineElement> line =
-            LineElementOf(*AddOf(list, snaps, kind, {1.0f, 2.0f, 3.0f, 4.0f}));
+        EntityRecord* record = AddOf(list, snaps, kind, {1.0f, 2.0f, 3.0f, 4.0f});
+        const std::optional<LineElement> line = LineElementOf(*record);
         ASSERT_TRUE(line);
+        EXPECT_EQ(line->record, record);
         EXPECT_EQ(line->kind, kind);
         EXPECT_EQ(line->first, (Point2{1.0, 2.0}));
         EXPECT_EQ(line->second, (Point2{3.0, 4.0}));
