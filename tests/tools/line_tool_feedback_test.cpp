@@ -4,6 +4,7 @@
 // and an Undo in the middle of an operation, and the Tab key.
 #include "drafting_tool_fixture.h"
 
+#include "tools/drafting_steps.h"
 #include "tools/line_tool.h"
 #include "view/tool_ids.h"
 
@@ -75,6 +76,25 @@ TEST_F(LineToolTest, ARightClickWipesTheBandAndTheCrossAndEndsTheLine)
     const std::size_t prompts = prompts_.size();
     Play({RightClickStep()});
     EXPECT_EQ(prompts_.size(), prompts);
+}
+
+// The chains of modes 5 to 7 end by the right click too; their first point
+// is set here as their click leaves it.
+TEST_F(LineToolTest, ARightClickEndsAHorizontalVerticalChainAndWipesItsBand)
+{
+    Choose(1, 6);
+    Play({MoveStep(0, 0)});  // the view gives the tool its colours
+    CLineTool& tool = Tool();
+    tool.m_anchor = tool.m_current = View().WorldToLogical(X(0), Y(0));
+    g_clickCount = 1;
+    ToggleCrossMarker(tool, View(), tool.m_anchor);
+    Play({MoveStep(800, 300), MoveStep(900, 300)});
+    EXPECT_EQ(tool.m_orthoDirection, 1);
+    EXPECT_EQ(Shown(500, 0), Pixel(View().m_feedbackColour));
+    Play({RightClickStep()});
+    EXPECT_EQ(g_clickCount, 0);
+    EXPECT_EQ(LastPrompt(), "水平垂直連続線を作図します。開始位置を指示して下さい。");
+    ExpectNoFeedbackLeft();
 }
 
 TEST_F(LineToolTest, AToolCommandInTheMiddleOfALineWipesItsFeedback)
