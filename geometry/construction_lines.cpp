@@ -24,17 +24,17 @@ double SquaredDistance(Point2 a, Point2 b)
 
 }  // namespace
 
-ConstructionLine HorizontalLineThrough(double y)
+Segment2 HorizontalLineThrough(double y)
 {
     return {{-kEndlessLineReach, y}, {kEndlessLineReach, y}};
 }
 
-ConstructionLine VerticalLineThrough(double x)
+Segment2 VerticalLineThrough(double x)
 {
     return {{x, -kEndlessLineReach}, {x, kEndlessLineReach}};
 }
 
-std::optional<ConstructionLine> ParallelLineTowards(Point2 e1, Point2 e2, Point2 p, double distance)
+std::optional<Segment2> ParallelLineTowards(Point2 e1, Point2 e2, Point2 p, double distance)
 {
     Line2 line;
     if (LineFromPoints(e1, e2, line) != 0) return std::nullopt;
@@ -45,19 +45,19 @@ std::optional<ConstructionLine> ParallelLineTowards(Point2 e1, Point2 e2, Point2
     const Point2 through{foot.x + distance * (p.x - foot.x) / away,
                          foot.y + distance * (p.y - foot.y) / away};
     const Line2 copy{line.a, line.b, -(line.a * through.x + line.b * through.y)};
-    ConstructionLine parallel;
+    Segment2 parallel;
     FootOfPerpendicular(e1, copy, parallel.start);
     FootOfPerpendicular(e2, copy, parallel.end);
     return parallel;
 }
 
-ConstructionLine LineAtAngle(Point2 start, double angleDegrees, double length)
+Segment2 LineAtAngle(Point2 start, double angleDegrees, double length)
 {
     const double a = Radians(angleDegrees);
     return {start, {start.x + length * std::cos(a), start.y + length * std::sin(a)}};
 }
 
-ConstructionLine TurnedAboutNearerEnd(Point2 e1, Point2 e2, Point2 c, double angleDegrees)
+Segment2 TurnedAboutNearerEnd(Point2 e1, Point2 e2, Point2 c, double angleDegrees)
 {
     const bool secondNearer = SquaredDistance(e2, c) < SquaredDistance(e1, c);
     const Point2 pivot = secondNearer ? e2 : e1;

@@ -9,20 +9,14 @@
 
 #include <optional>
 
-struct ConstructionLine {
-    Point2 start;
-    Point2 end;
-    friend bool operator==(const ConstructionLine&, const ConstructionLine&) = default;
-};
-
 // How far the endless lines (kinds 21 and 22) reach either way from 0: far
 // past any drawing, and still within what a drawing stores.
 inline constexpr double kEndlessLineReach = 9999999.0;
 
 // The endless line through y from -kEndlessLineReach to kEndlessLineReach,
 // and the one through x from bottom to top.
-ConstructionLine HorizontalLineThrough(double y);
-ConstructionLine VerticalLineThrough(double x);
+Segment2 HorizontalLineThrough(double y);
+Segment2 VerticalLineThrough(double x);
 
 // The copy of the line through e1 and e2 at `distance` from it on the side of
 // p (a negative distance: the other side). Its ends are the feet of e1 and e2
@@ -30,12 +24,12 @@ ConstructionLine VerticalLineThrough(double x);
 // LineFromPoints, a line within 0.5 mm of horizontal or vertical is taken
 // as exactly so. Nothing when e1 and e2 are the same point, or when p lies
 // within 0.5 mm of the line, where it names no side.
-std::optional<ConstructionLine> ParallelLineTowards(Point2 e1, Point2 e2, Point2 p, double distance);
+std::optional<Segment2> ParallelLineTowards(Point2 e1, Point2 e2, Point2 p, double distance);
 
 // The line from start at the angle, `length` long.
-ConstructionLine LineAtAngle(Point2 start, double angleDegrees, double length);
+Segment2 LineAtAngle(Point2 start, double angleDegrees, double length);
 
 // The line e1-e2 turned counter-clockwise by the angle about whichever of its
 // ends lies nearer to c (e1 when both are as near): it starts at that end and
 // keeps its length.
-ConstructionLine TurnedAboutNearerEnd(Point2 e1, Point2 e2, Point2 c, double angleDegrees);
+Segment2 TurnedAboutNearerEnd(Point2 e1, Point2 e2, Point2 c, double angleDegrees);

@@ -16,3 +16,16 @@ struct Line2 {
     double c = 0.0;
     friend bool operator==(const Line2&, const Line2&) = default;
 };
+
+// A segment from start to end.
+struct Segment2 {
+    Point2 start;
+    Point2 end;
+    friend bool operator==(const Segment2&, const Segment2&) = default;
+};
+
+struct Circle2 {
+    Point2 centre;
+    double radius = 0.0;
+    friend bool operator==(const Circle2&, const Circle2&) = default;
+};

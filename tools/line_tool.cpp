@@ -80,10 +80,10 @@ int CLineTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
             DrawStraightLine(v, p);
             break;
         case 1:
-            DrawHorizontalConstructionLine(v, p);
+            DrawHorizontalSegment2(v, p);
             break;
         case 2:
-            DrawVerticalConstructionLine(v, p);
+            DrawVerticalSegment2(v, p);
             break;
         case 3:
             DrawParallelLine(v, p);
@@ -123,7 +123,7 @@ void CLineTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     ShowToolPrompt(v, std::string(*prompt));
 }
 
-EntityRecord* CLineTool::AddLine(CQuendolView& v, std::int16_t kind, const ConstructionLine& line)
+EntityRecord* CLineTool::AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line)
 {
     return AddDraftingElement(
         *this, v,

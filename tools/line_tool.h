@@ -44,8 +44,8 @@ public:
 private:
     // The click handlers of modes 0 to 4, each with the click's logical point.
     void DrawStraightLine(CQuendolView& v, IntPoint p);
-    void DrawHorizontalConstructionLine(CQuendolView& v, IntPoint p);
-    void DrawVerticalConstructionLine(CQuendolView& v, IntPoint p);
+    void DrawHorizontalSegment2(CQuendolView& v, IntPoint p);
+    void DrawVerticalSegment2(CQuendolView& v, IntPoint p);
     void DrawParallelLine(CQuendolView& v, IntPoint p);
     void DrawAngleLine(CQuendolView& v, IntPoint p);
 
@@ -53,5 +53,5 @@ private:
     void PickParallelBase(CQuendolView& v, IntPoint p);
     // A line element of `kind` (20, 21 or 22) through the adding step; the
     // element, or null when it was refused.
-    EntityRecord* AddLine(CQuendolView& v, std::int16_t kind, const ConstructionLine& line);
+    EntityRecord* AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line);
 };

@@ -120,12 +120,12 @@ void CLineTool::DrawStraightLine(CQuendolView& v, IntPoint p)
     AddLine(v, EK_LINE, {{m_x[0], m_y[0]}, {m_x[1], m_y[1]}});
 }
 
-void CLineTool::DrawHorizontalConstructionLine(CQuendolView& v, IntPoint p)
+void CLineTool::DrawHorizontalSegment2(CQuendolView& v, IntPoint p)
 {
     AddLine(v, EK_HORIZONTAL_LINE, HorizontalLineThrough(SnappedClickPoint(*this, v, p).world.y));
 }
 
-void CLineTool::DrawVerticalConstructionLine(CQuendolView& v, IntPoint p)
+void CLineTool::DrawVerticalSegment2(CQuendolView& v, IntPoint p)
 {
     AddLine(v, EK_VERTICAL_LINE, VerticalLineThrough(SnappedClickPoint(*this, v, p).world.x));
 }
@@ -161,8 +161,7 @@ void CLineTool::DrawParallelLine(CQuendolView& v, IntPoint p)
         return;
     }
     const Point2 side = ToPoint(PickedClickPoint(v, p, SnapPickFilter(kPickAnyKind)).world);
-    const std::optional<ConstructionLine> copy =
-        ParallelLineTowards(base->first, base->second, side, g_distance);
+    const std::optional<Segment2> copy = ParallelLineTowards(base->first, base->second, side, g_distance);
     // A click on the base line names no side: refused, and the next click
     // may name one.
     if (!copy) {
@@ -196,7 +195,7 @@ void CLineTool::DrawAngleLine(CQuendolView& v, IntPoint p)
     // The module record is a reference point, but nothing to show.
     const bool shown = reference->element->kind != EK_MODULE;
     if (shown) PaintUnderFeedback(*this, v, *reference->element, kDrawHighlighted);
-    ConstructionLine line;
+    Segment2 line;
     if (reference->line) {
         ShowToolPrompt(v, kAnglePrompt);
         const WorldPoint click = v.LogicalToWorld(p.x, p.y);

@@ -13,7 +13,7 @@ struct ParallelCase {
     std::string name;
     Point2 e1, e2, p;
     double distance;
-    std::optional<ConstructionLine> expected;
+    std::optional<Segment2> expected;
 };
 
 TEST(ParallelLineTowards, CopiesTheLineAtTheDistanceOnThePointsSide)
@@ -61,7 +61,7 @@ TEST(ParallelLineTowards, CopiesTheLineAtTheDistanceOnThePointsSide)
     };
     for (const ParallelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<ConstructionLine> got = ParallelLineTowards(c.e1, c.e2, c.p, c.distance);
+        const std::optional<Segment2> got = ParallelLineTowards(c.e1, c.e2, c.p, c.distance);
         ASSERT_EQ(got.has_value(), c.expected.has_value());
         if (!got) continue;
         EXPECT_TRUE(Near(got->start, c.expected->start, 1e-6));
@@ -72,7 +72,7 @@ TEST(ParallelLineTowards, CopiesTheLineAtTheDistanceOnThePointsSide)
 TEST(ParallelLineTowards, KeepsTheLengthOfASlopingLine)
 {
     const Point2 e1{120, -40}, e2{1735, 960};
-    const std::optional<ConstructionLine> copy = ParallelLineTowards(e1, e2, {0, 2000}, 333);
+    const std::optional<Segment2> copy = ParallelLineTowards(e1, e2, {0, 2000}, 333);
     ASSERT_TRUE(copy);
     EXPECT_NEAR(std::hypot(copy->end.x - copy->start.x, copy->end.y - copy->start.y),
                 std::hypot(e2.x - e1.x, e2.y - e1.y), 1e-9);
@@ -83,8 +83,8 @@ TEST(ParallelLineTowards, KeepsTheLengthOfASlopingLine)
 
 TEST(EndlessLines, ReachFarPastAnyDrawingEitherWay)
 {
-    EXPECT_EQ(HorizontalLineThrough(1234.5), (ConstructionLine{{-9999999, 1234.5}, {9999999, 1234.5}}));
-    EXPECT_EQ(VerticalLineThrough(-80), (ConstructionLine{{-80, -9999999}, {-80, 9999999}}));
+    EXPECT_EQ(HorizontalLineThrough(1234.5), (Segment2{{-9999999, 1234.5}, {9999999, 1234.5}}));
+    EXPECT_EQ(VerticalLineThrough(-80), (Segment2{{-80, -9999999}, {-80, 9999999}}));
 }
 
 struct AngleCase {
@@ -105,7 +105,7 @@ TEST(LineAtAngle, RunsFromThePointAtTheAngle)
     };
     for (const AngleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ConstructionLine line = LineAtAngle(c.start, c.angle, c.length);
+        const Segment2 line = LineAtAngle(c.start, c.angle, c.length);
         EXPECT_EQ(line.start, c.start);
         EXPECT_TRUE(Near(line.end, c.end, 1e-9));
     }
@@ -115,7 +115,7 @@ struct TurnCase {
     std::string name;
     Point2 e1, e2, click;
     double angle;
-    ConstructionLine expected;
+    Segment2 expected;
 };
 
 TEST(TurnedAboutNearerEnd, TurnsTheLineAboutTheEndNearerTheClick)
@@ -137,7 +137,7 @@ TEST(TurnedAboutNearerEnd, TurnsTheLineAboutTheEndNearerTheClick)
     };
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ConstructionLine line = TurnedAboutNearerEnd(c.e1, c.e2, c.click, c.angle);
+        const Segment2 line = TurnedAboutNearerEnd(c.e1, c.e2, c.click, c.angle);
         EXPECT_EQ(line.start, c.expected.start);
         EXPECT_TRUE(Near(line.end, c.expected.end, 1e-6));
     }
