@@ -80,10 +80,10 @@ int CLineTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
             DrawStraightLine(v, p);
             break;
         case 1:
-            DrawHorizontalSegment2(v, p);
+            DrawHorizontalConstructionLine(v, p);
             break;
         case 2:
-            DrawVerticalSegment2(v, p);
+            DrawVerticalConstructionLine(v, p);
             break;
         case 3:
             DrawParallelLine(v, p);
@@ -121,6 +121,11 @@ void CLineTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     g_clickCount = 0;
     g_operationFinished = 1;
     ShowToolPrompt(v, std::string(*prompt));
+}
+
+std::string CLineTool::FirstPrompt(int mode)
+{
+    return std::string(GeneralToolPrompt(kLineToolKind, mode));
 }
 
 EntityRecord* CLineTool::AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line)

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class CLineTool : public CDrawTool {
 public:
@@ -44,13 +45,15 @@ public:
 private:
     // The click handlers of modes 0 to 4, each with the click's logical point.
     void DrawStraightLine(CQuendolView& v, IntPoint p);
-    void DrawHorizontalSegment2(CQuendolView& v, IntPoint p);
-    void DrawVerticalSegment2(CQuendolView& v, IntPoint p);
+    void DrawHorizontalConstructionLine(CQuendolView& v, IntPoint p);
+    void DrawVerticalConstructionLine(CQuendolView& v, IntPoint p);
     void DrawParallelLine(CQuendolView& v, IntPoint p);
     void DrawAngleLine(CQuendolView& v, IntPoint p);
 
     // The first click of mode 3: the base line picked and shown highlighted.
     void PickParallelBase(CQuendolView& v, IntPoint p);
+    // The prompt with which a mode starts (the general-tool picker's).
+    static std::string FirstPrompt(int mode);
     // A line element of `kind` (20, 21 or 22) through the adding step; the
     // element, or null when it was refused.
     EntityRecord* AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line);

@@ -8,21 +8,18 @@
 #include "model/line_element.h"
 #include "model/snap_point_list.h"
 #include "tools/drafting_steps.h"
-#include "tools/general_tool_modes.h"
 #include "tools/line_tool.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
 
 #include <optional>
 #include <string>
 
 namespace {
 
-constexpr int kLineToolKind = kToolLine - kToolPoint;
 constexpr int kStraightLineMode = 0;
 constexpr int kParallelLineMode = 3;
 
@@ -34,11 +31,6 @@ constexpr char kAnglePrompt[] = "作図する角度を入力して下さい。";
 // The marked snap point's owner is looked for among the points of the
 // marker's kind this near to it.
 constexpr double kMarkedPointReach = 1.0;
-
-std::string ModePrompt(int mode)
-{
-    return std::string(GeneralToolPrompt(kLineToolKind, mode));
-}
 
 Point2 ToPoint(WorldPoint p)
 {
@@ -113,19 +105,19 @@ void CLineTool::DrawStraightLine(CQuendolView& v, IntPoint p)
     m_x[1] = click.world.x;
     m_y[1] = click.world.y;
     g_clickCount = 0;
-    ShowToolPrompt(v, ModePrompt(kStraightLineMode));
+    ShowToolPrompt(v, FirstPrompt(kStraightLineMode));
     WipeRubberLine(*this, v);
     ToggleCrossMarker(*this, v, m_anchor);
     if (click.logical == m_anchor) return;
     AddLine(v, EK_LINE, {{m_x[0], m_y[0]}, {m_x[1], m_y[1]}});
 }
 
-void CLineTool::DrawHorizontalSegment2(CQuendolView& v, IntPoint p)
+void CLineTool::DrawHorizontalConstructionLine(CQuendolView& v, IntPoint p)
 {
     AddLine(v, EK_HORIZONTAL_LINE, HorizontalLineThrough(SnappedClickPoint(*this, v, p).world.y));
 }
 
-void CLineTool::DrawVerticalSegment2(CQuendolView& v, IntPoint p)
+void CLineTool::DrawVerticalConstructionLine(CQuendolView& v, IntPoint p)
 {
     AddLine(v, EK_VERTICAL_LINE, VerticalLineThrough(SnappedClickPoint(*this, v, p).world.x));
 }
@@ -157,7 +149,7 @@ void CLineTool::DrawParallelLine(CQuendolView& v, IntPoint p)
         // between the clicks): the parallel line starts over.
         RefuseWithBeep(v);
         g_clickCount = 0;
-        ShowToolPrompt(v, ModePrompt(kParallelLineMode));
+        ShowToolPrompt(v, FirstPrompt(kParallelLineMode));
         return;
     }
     const Point2 side = ToPoint(PickedClickPoint(v, p, SnapPickFilter(kPickAnyKind)).world);
@@ -169,7 +161,7 @@ void CLineTool::DrawParallelLine(CQuendolView& v, IntPoint p)
         return;
     }
     g_clickCount = 0;
-    ShowToolPrompt(v, ModePrompt(kParallelLineMode));
+    ShowToolPrompt(v, FirstPrompt(kParallelLineMode));
     PaintUnderFeedback(*this, v, *base->record, kDrawNormal);
     // The copy of an endless line is as endless as its base.
     switch (base->kind) {
