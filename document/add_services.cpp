@@ -16,7 +16,6 @@ constexpr std::size_t kMaxOutlineValues = 40;
 constexpr std::int16_t kOutlinePenCode = 11;
 constexpr std::int16_t kOutlineCode = 1;
 constexpr std::int16_t kLabelCodes[] = {10, 20, 30, 40, 50};
-constexpr char kOutsideDrawingArea[] = "図面で扱える範囲を超える座標を含むため、追加できません。";
 
 // The band keeps the wall width, truncated, in its 16-bit attr. A width from
 // a damaged settings file is held to the attr's range (one that is no number
@@ -42,7 +41,7 @@ bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const float>
     // list's to refuse.
     const std::size_t count = std::min(values.size(), std::size_t(std::max<int>(input.valueCount, 0)));
     if (WithinStoredBounds(values.first(count))) return false;
-    userServices_.ShowMessage(kOutsideDrawingArea);
+    userServices_.ShowMessage(kOutsideDrawingAreaMessage);
     return true;
 }
 

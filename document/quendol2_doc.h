@@ -42,6 +42,11 @@ struct DocumentNeighbours {
     std::function<void()> penColoursChanged;
 };
 
+// The add services' refusal of an element with a value outside the drawing
+// area.
+inline constexpr char kOutsideDrawingAreaMessage[] =
+    "図面で扱える範囲を超える座標を含むため、追加できません。";
+
 class CQuendol2Doc {
 public:
     // Loads the room presets and the settings file of g_dataFolder, writing
@@ -98,9 +103,8 @@ public:
     // --- Add services. Each refuses a protected drawing with its message, and
     // an element with a value outside the drawing area (not a number within
     // the bounds of a stored line, WithinStoredBounds: the lines of its
-    // figures are built from its values) with
-    // "図面で扱える範囲を超える座標を含むため、追加できません。", adding nothing
-    // then; else appends the element last in the list with its children, and
+    // figures are built from its values) with kOutsideDrawingAreaMessage,
+    // adding nothing then; else appends the element last in the list with its children, and
     // marks the drawing modified. They leave the undo step to the caller, who
     // closed the previous one (EntityList::CommitOperation).
     // AddEntity, AddRoom and AddFixture return the element they appended, or

@@ -5,18 +5,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/shared_tool_bodies.h"
 #include "view/entity_dispatch.h"
+#include "view/entity_picking.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
-
-namespace {
-
-// The pick's kind filter: any figure while snapping is on; with it off a
-// kind that no figure has, so that the pick finds nothing.
-constexpr int kPickAnyKind = 0;
-constexpr int kPickNothing = -999;
-
-}  // namespace
 
 CHashiraTool::CHashiraTool() : CDrawTool(kToolPillar)
 {
@@ -32,8 +24,7 @@ void CHashiraTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint p)
 int CHashiraTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 {
     WorldPoint at;
-    if (!v.PickEntity(g_snapEnabled != 0 ? kPickAnyKind : kPickNothing, p.x, p.y, at.x, at.y))
-        at = v.LogicalToWorld(p.x, p.y);
+    if (!v.PickEntity(SnapPickFilter(kPickAnyKind), p.x, p.y, at.x, at.y)) at = v.LogicalToWorld(p.x, p.y);
     CQuendol2Doc& document = v.GetDocument();
     document.m_entities.CommitOperation(document.m_snapPoints);
     const EntityInput input{EK_PILLAR,

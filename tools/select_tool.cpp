@@ -116,7 +116,7 @@ void CSelectTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint p)
         StartGripDrag(x, y, v, *found, gripKind);
         m_picked = EntityHandle(found);
     } else {
-        found = v.PickEntity(g_snapEnabled ? 1 : kPickNothing, p.x, p.y, x, y);
+        found = v.PickEntity(SnapPickFilter(kPickAnyButModule), p.x, p.y, x, y);
         if (!found) found = FindRoomAt(v, p.x, p.y, x, y);
     }
     if (found && found->state == ES_SELECTED) {
@@ -181,7 +181,7 @@ void CSelectTool::PickByClick(CQuendolView& v, IntPoint p)
 {
     float x = 0.0f, y = 0.0f;
     v.m_currentLayerOnly = 1;
-    EntityRecord* e = v.PickEntity(g_snapEnabled ? 1 : kPickNothing, p.x, p.y, x, y);
+    EntityRecord* e = v.PickEntity(SnapPickFilter(kPickAnyButModule), p.x, p.y, x, y);
     v.m_currentLayerOnly = 0;
     if (!e) e = FindRoomAt(v, p.x, p.y, x, y);
     if (!e || e->floor != v.m_currentFloor || e->layer != v.m_currentLayer) return;

@@ -12,9 +12,6 @@
 
 namespace {
 
-// The add services' refusal of values beyond the drawing area.
-constexpr char kOutsideDrawingArea[] = "図面で扱える範囲を超える座標を含むため、追加できません。";
-
 struct Planned {
     EntityRecord* entity;
     SelectionEdit edit;
@@ -82,7 +79,7 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     std::vector<Planned> plan = PlanSelection(list, rule);
     for (const Planned& p : plan) {
         if (p.edit.fate == EditFate::Recreate && !RecreationStorable(p.edit.recreation)) {
-            ui.ShowMessage(kOutsideDrawingArea);
+            ui.ShowMessage(kOutsideDrawingAreaMessage);
             Deselect(list);
             result.refused = true;
             return result;

@@ -21,11 +21,20 @@ void DrawStoredAnchorRectangle(CDrawTool& tool, CQuendolView& v)
     draw.Dc().Polyline(corners);
 }
 
-void WipeRubberLine(CDrawTool& tool, CQuendolView& v)
+void WipeRubberLine(CDrawTool& tool, CQuendolView& v, RubberLine line)
 {
     if (g_rubberBandShown == 0) return;
     // With the flag down the band's call draws it once more, which wipes it.
     g_rubberBandShown = 0;
-    tool.DrawRubberBandLine(v, tool.m_current);
+    if (line == RubberLine::Ortho) {
+        tool.DrawOrthoRubberLine(v, tool.m_current);
+    } else {
+        tool.DrawRubberBandLine(v, tool.m_current);
+    }
     g_rubberBandShown = 0;
+}
+
+void FocusOperationBox(CQuendolView& v)
+{
+    if (v.Neighbours().focusOperationBox) v.Neighbours().focusOperationBox();
 }

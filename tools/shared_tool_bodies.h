@@ -17,7 +17,15 @@ void SaveViewRasterOperation(CQuendolView& v);
 // only the commands themselves reach it.
 void DrawStoredAnchorRectangle(CDrawTool& tool, CQuendolView& v);
 
-// Wipes the rubber line from m_anchor to m_current when one is on screen,
-// and clears g_rubberBandShown: the next move draws the band afresh. A click
-// that is refused thus leaves no band behind that no move would wipe.
-void WipeRubberLine(CDrawTool& tool, CQuendolView& v);
+// The two rubber lines from m_anchor: straight to m_current
+// (DrawRubberBandLine), or held horizontal or vertical by the direction rule
+// in m_orthoMode (DrawOrthoRubberLine).
+enum class RubberLine { Straight, Ortho };
+// Wipes the rubber line when one is on screen, and clears
+// g_rubberBandShown: the next move draws the band afresh. A click that is
+// refused thus leaves no band behind that no move would wipe.
+void WipeRubberLine(CDrawTool& tool, CQuendolView& v, RubberLine line = RubberLine::Straight);
+
+// The Tab key of the drafting and editing tools whose mode has a
+// numeric-entry box: the keyboard focus goes to the box on show.
+void FocusOperationBox(CQuendolView& v);

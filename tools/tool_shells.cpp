@@ -31,10 +31,6 @@ CPointTool::CPointTool() : CDrawTool(kToolPoint)
 {
     ClearClicks();
 }
-CLineTool::CLineTool() : CDrawTool(kToolLine)
-{
-    g_rubberBandShown = 0;
-}
 CCurveTool::CCurveTool() : CDrawTool(kToolCurve)
 {
     ClearClicks();

@@ -20,10 +20,6 @@ class CPointTool : public CDrawTool {
 public:
     CPointTool();
 };
-class CLineTool : public CDrawTool {
-public:
-    CLineTool();
-};
 class CCurveTool : public CDrawTool {
 public:
     CCurveTool();

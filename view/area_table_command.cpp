@@ -40,7 +40,7 @@ void CQuendolView::PlaceAreaTable(IntPoint logical)
 {
     float wx = 0.0f;
     float wy = 0.0f;
-    if (!PickEntity(g_snapEnabled ? 0 : kPickNothing, logical.x, logical.y, wx, wy)) {
+    if (!PickEntity(SnapPickFilter(kPickAnyKind), logical.x, logical.y, wx, wy)) {
         const WorldPoint click = LogicalToWorld(logical.x, logical.y);
         wx = click.x;
         wy = click.y;

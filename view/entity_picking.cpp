@@ -58,6 +58,11 @@ void WalkOver(PickWalk& walk, std::span<const PickCandidate> candidates)
 
 }  // namespace
 
+int SnapPickFilter(int filter)
+{
+    return g_snapEnabled != 0 ? filter : kPickNothing;
+}
+
 bool PickFilterAdmits(int filter, std::int16_t kind)
 {
     if (filter == 0) return true;

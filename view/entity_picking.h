@@ -21,6 +21,16 @@ class ViewState;
 
 // The filter that picks nothing (the tools pass it while snapping is off).
 inline constexpr int kPickNothing = -999;
+// Filters the tools name: every kind, every kind but the module record,
+// points (and the module record), the three kinds of straight line.
+inline constexpr int kPickAnyKind = 0;
+inline constexpr int kPickAnyButModule = 1;
+inline constexpr int kPickPoints = -10;
+inline constexpr int kPickLines = -20;
+
+// The filter of a pick that snaps the cursor to a figure: `filter` while
+// snapping is on (g_snapEnabled), else kPickNothing.
+int SnapPickFilter(int filter);
 
 // Whether the kind filter admits the kind: 0 any, 1 any but the module
 // record, -10 points and the module record, -11 those and texts, -20 lines,

@@ -33,7 +33,7 @@ IntPoint CQuendolView::SnapBandPoint(IntPoint logical) const
 {
     float wx = 0.0f;
     float wy = 0.0f;
-    if (!PickEntity(g_snapEnabled ? 0 : kPickNothing, logical.x, logical.y, wx, wy)) return logical;
+    if (!PickEntity(SnapPickFilter(kPickAnyKind), logical.x, logical.y, wx, wy)) return logical;
     return WorldToLogical(wx, wy);
 }
 

@@ -1,8 +1,8 @@
 #include "dialogs/panels/general_tool_picking.h"
 
-#include "dialogs/panels/general_tool_modes.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
+#include "tools/general_tool_modes.h"
 #include "view/general_tool_selection.h"
 
 namespace {

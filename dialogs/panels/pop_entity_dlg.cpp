@@ -3,10 +3,10 @@
 #include "dialogs/colour_button.h"
 #include "dialogs/line_combo_box.h"
 #include "dialogs/panels/general_tool_icons.h"
-#include "dialogs/panels/general_tool_modes.h"
 #include "dialogs/pen_combo_box.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "tools/general_tool_modes.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

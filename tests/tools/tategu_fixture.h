@@ -41,20 +41,6 @@ protected:
 
     CTateguTool& Tool() { return *tool_; }
 
-    // The view at `pixelsPerMm` with the point (x, y) in the window's middle.
-    void Show(float pixelsPerMm, float x = 0.0f, float y = 0.0f)
-    {
-        const IntPoint scroll = View().GetScrollPosition();
-        const IntSize client = View().ClientSize();
-        const IntPoint middle{scroll.x + client.cx / 2, scroll.y + client.cy / 2};
-        ViewTransform t{pixelsPerMm * kBaseZoom, kBaseZoom, 0, 0, kCanvasHeight};
-        const IntPoint at = WorldToLogical(t, WX(x), WY(y));
-        t.originX = at.x - middle.x;
-        t.originY = middle.y - at.y;
-        View().SetTransform(t);
-        View().FullRedraw();
-    }
-
     // World points from the user's millimetres.
     static float WX(float x) { return kDrawingOriginX + x; }
     static float WY(float y) { return kDrawingOriginY + y; }
@@ -64,35 +50,19 @@ protected:
         return {d.x, d.y};
     }
 
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        QWidget* port = View().viewport();
-        QMouseEvent event(type, QPointF(at), QPointF(port->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(port, &event);
-    }
-    void Move(float x, float y) { Send(QEvent::MouseMove, At(x, y), Qt::NoButton, Qt::NoButton); }
-    void Click(float x, float y)
-    {
-        Send(QEvent::MouseButtonPress, At(x, y), Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, At(x, y), Qt::LeftButton, Qt::NoButton);
-    }
+    void Move(float x, float y) { ViewFixture::Move(At(x, y)); }
+    void Click(float x, float y) { ViewFixture::Click(At(x, y)); }
     // Moves there first, as a hand does.
     void MoveAndClick(float x, float y)
     {
         Move(x, y);
         Click(x, y);
     }
-    // The events of a double click: press, release, double click, release.
-    void DoubleClick(float x, float y)
-    {
-        Click(x, y);
-        Send(QEvent::MouseButtonDblClick, At(x, y), Qt::LeftButton, Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, At(x, y), Qt::LeftButton, Qt::NoButton);
-    }
+    void DoubleClick(float x, float y) { ViewFixture::DoubleClick(At(x, y)); }
     void RightClick(float x, float y)
     {
-        Send(QEvent::MouseButtonPress, At(x, y), Qt::RightButton, Qt::RightButton);
-        Send(QEvent::MouseButtonRelease, At(x, y), Qt::RightButton, Qt::NoButton);
+        Press(At(x, y), Qt::RightButton);
+        Release(At(x, y), Qt::RightButton);
     }
 
     // The held point i in the user's millimetres.

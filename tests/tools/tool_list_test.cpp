@@ -1,6 +1,7 @@
 #include "recording_tool.h"
 
 #include "tools/equipment_tool.h"
+#include "tools/line_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/room_tool.h"
 #include "tools/select_tool.h"

@@ -74,6 +74,20 @@ protected:
 
     // Where a world point lands in the window.
     IntPoint DevicePoint(float wx, float wy) { return View().LogicalToDevice(View().WorldToLogical(wx, wy)); }
+    // The view at `pixelsPerMm` with the point (x, y), in millimetres from
+    // the user origin, in the window's middle.
+    void Show(float pixelsPerMm, float x = 0.0f, float y = 0.0f)
+    {
+        const IntPoint scroll = View().GetScrollPosition();
+        const IntSize client = View().ClientSize();
+        const IntPoint middle{scroll.x + client.cx / 2, scroll.y + client.cy / 2};
+        ViewTransform t{pixelsPerMm * kBaseZoom, kBaseZoom, 0, 0, kCanvasHeight};
+        const IntPoint at = WorldToLogical(t, kDrawingOriginX + x, kDrawingOriginY + y);
+        t.originX = at.x - middle.x;
+        t.originY = middle.y - at.y;
+        View().SetTransform(t);
+        View().FullRedraw();
+    }
     // Fits the world rectangle with the corners (x0, y0) and (x1, y1) into
     // the window, as a zoom band drawn around it does. The zoom keeps the
     // band's middle where it is in the window: it is scrolled there first.
@@ -110,6 +124,14 @@ protected:
     void Click(QPoint at)
     {
         Press(at);
+        Release(at);
+    }
+    // The messages of a double click as the window system sends them: press,
+    // release, double click, release.
+    void DoubleClick(QPoint at)
+    {
+        Click(at);
+        Send(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
         Release(at);
     }
 

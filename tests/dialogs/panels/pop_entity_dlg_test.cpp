@@ -6,8 +6,8 @@
 
 #include "dialogs/colour_button.h"
 #include "dialogs/line_combo_box.h"
-#include "dialogs/panels/general_tool_modes.h"
 #include "dialogs/pen_combo_box.h"
+#include "tools/general_tool_modes.h"
 #include "tools/tool_list.h"
 
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "dialogs/panels/general_tool_modes.h"
+#include "tools/general_tool_modes.h"
 
 #include <algorithm>
 
@@ -70,4 +70,11 @@ std::span<const GeneralToolMode> GeneralToolModes(int toolKind)
     const auto last = std::find_if(first, std::end(kModes),
                                    [toolKind](const GeneralToolMode& m) { return m.toolKind != toolKind; });
     return {first, last};
+}
+
+std::string_view GeneralToolPrompt(int toolKind, int mode)
+{
+    const auto modes = GeneralToolModes(toolKind);
+    if (mode < 0 || std::size_t(mode) >= modes.size()) return {};
+    return modes[std::size_t(mode)].prompt;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 inline constexpr int kGeneralToolKinds = 12;
 
@@ -17,3 +18,6 @@ struct GeneralToolMode {
 
 // The modes of a tool kind in row order; none for a kind outside 0..11.
 std::span<const GeneralToolMode> GeneralToolModes(int toolKind);
+// The first prompt of a mode; empty for a mode the tool kind does not have.
+// The tools write it again when an operation of that mode starts over.
+std::string_view GeneralToolPrompt(int toolKind, int mode);

@@ -1,0 +1,183 @@
+// One mouse move of the line tool's straight-line mode between its two
+// clicks: the rubber line from the first point to the cursor and the snap
+// marker at the snap point under it, on the 100,000-element drawing of the
+// native-file benchmark in a 1920 x 1080 window showing the whole drawing.
+// The cursor walks the window a few pixels at a time, as a hand moves it.
+//
+// Beside it, its floor in the same run: the snap search alone at the same
+// cursor points, and the same figures (the band wiped and drawn again, and
+// each marker the tool drew or wiped on that move) drawn inverting by a bare
+// QPainter on an image of the window's size. Goal: within 2 times.
+#include "bench/native_drawing.h"
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/scripted_user_services.h"
+#include "tools/line_tool.h"
+#include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr int kMoves = 4000;
+constexpr int kRounds = 5;
+
+using Clock = std::chrono::steady_clock;
+
+// What one move of the tool drew of the marker: nothing, or the marker
+// (drawn or wiped) in its shape at its device point.
+struct MarkerFigure {
+    bool drawn = false;
+    bool circle = false;
+    QPoint at;
+};
+
+QPoint ToQ(IntPoint p)
+{
+    return {p.x, p.y};
+}
+
+// The tool's marker figures: a closed square of +-4 pixels, a circle of 5.
+void DrawMarkerFigure(QPainter& painter, const MarkerFigure& m)
+{
+    if (m.circle) {
+        painter.drawEllipse(m.at, 5, 5);
+        return;
+    }
+    const QPoint corners[] = {m.at + QPoint(-4, -4), m.at + QPoint(4, -4), m.at + QPoint(4, 4),
+                              m.at + QPoint(-4, 4), m.at + QPoint(-4, -4)};
+    painter.drawPolyline(corners, 5);
+}
+
+double MicrosecondsPerMove(const std::function<void()>& round)
+{
+    double best = 1e300;
+    for (int r = 0; r < kRounds; ++r) {
+        const auto start = Clock::now();
+        round();
+        best =
+            std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kMoves);
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quendol-bench-line-tool";
+    std::filesystem::create_directories(folder);
+    ApplySettingStartValues();
+    g_dataFolder = folder;
+    ScriptedUserServices services;
+    CQuendol2Doc doc(services);
+    doc.OnNewDocument();
+    CQuendolView view(doc);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(kWidth, kHeight);
+    view.show();
+    view.OnInitialUpdate();
+    doc.m_entities.Clear();
+    BuildNativeDrawing(doc.m_entities);
+    doc.RebuildSnapPoints();
+    view.m_gridOn = 0;
+    view.OnViewFitAll();
+    view.FullRedraw();
+
+    CLineTool tool;
+    g_currentToolId = kToolLine;
+    g_toolSubMode = 0;
+    g_snapEnabled = 1;
+    tool.m_rubberColour = view.m_feedbackColour;
+    tool.m_markerColour = view.m_highlightColour;
+    const IntPoint scroll = view.GetScrollPosition();
+    // The canvas begins at world 0: fit all shows the drawing's quarter at
+    // positive coordinates. The first click and the walk lie in it.
+    const IntPoint start = view.WorldToLogical(75000.0f, 75000.0f);
+    g_snapMarkerKind = 0;
+    tool.OnLButtonDown(view, 0, start);
+    tool.OnLButtonUp(view, 0, start);
+
+    // A walk of the cursor a few pixels at a time, kept in the window.
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> step(-4, 4);
+    std::vector<IntPoint> cursors;
+    IntPoint c = start;
+    for (int i = 0; i < kMoves; ++i) {
+        c.x = std::clamp(c.x + step(random), scroll.x + 10, scroll.x + kWidth - 10);
+        c.y = std::clamp(c.y + step(random), scroll.y + 10, scroll.y + kHeight - 10);
+        cursors.push_back(c);
+    }
+
+    // The tool's moves, with what each drew of the marker noted for the floor.
+    std::vector<MarkerFigure> markers(kMoves);
+    int markerFigures = 0;
+    for (int i = 0; i < kMoves; ++i) {
+        const std::int16_t before = g_snapMarkerKind;
+        tool.OnMouseMove(view, 0, cursors[std::size_t(i)]);
+        if (g_snapMarkerKind == before) continue;
+        markers[std::size_t(i)] = {true, tool.m_markerShape == MarkerShape::IntersectionCircle,
+                                   ToQ(view.LogicalToDevice(tool.m_markerPoint))};
+        ++markerFigures;
+    }
+    const double move = MicrosecondsPerMove([&] {
+        for (const IntPoint& p : cursors) tool.OnMouseMove(view, 0, p);
+    });
+
+    // The floor: the snap search alone, and the band and the markers drawn
+    // by a bare QPainter, one painter a move as a move's event would have.
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QPoint anchor = ToQ(view.LogicalToDevice(tool.m_anchor));
+    const QColor rubber(GetRValue(tool.m_rubberColour), GetGValue(tool.m_rubberColour),
+                        GetBValue(tool.m_rubberColour));
+    const QColor marker(GetRValue(tool.m_markerColour), GetGValue(tool.m_markerColour),
+                        GetBValue(tool.m_markerColour));
+    int found = 0;
+    const double floor = MicrosecondsPerMove([&] {
+        QPoint last = anchor;
+        for (int i = 0; i < kMoves; ++i) {
+            const IntPoint p = cursors[std::size_t(i)];
+            float wx = 0, wy = 0;
+            found += view.FindNearestSnapPoint(p.x, p.y, wx, wy) > 0;
+            const QPoint now = ToQ(view.LogicalToDevice(p));
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+            painter.setPen(QPen(rubber, 1));
+            painter.drawLine(anchor, last);
+            painter.drawLine(anchor, now);
+            last = now;
+            if (markers[std::size_t(i)].drawn) {
+                painter.setPen(QPen(marker, 1));
+                DrawMarkerFigure(painter, markers[std::size_t(i)]);
+            }
+        }
+    });
+
+    std::printf("drawing: %d elements, %zu snap points; window %d x %d at fit all\n", kNativeDrawingElements,
+                doc.m_snapPoints.size(), kWidth, kHeight);
+    std::printf("%d moves, %d of them drew or wiped the marker; %d found a snap point in reach\n", kMoves,
+                markerFigures, found / kRounds);
+    std::printf("%-46s %10s %10s %7s\n", "per mouse move", "time (us)", "floor (us)", "ratio");
+    std::printf("%-46s %10.2f %10.2f %6.2fx  (goal: within 2x)\n",
+                "line tool, mode 0: rubber line and snap marker", move, floor, move / floor);
+    std::filesystem::remove_all(folder);
+    return 0;
+}

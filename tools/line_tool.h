@@ -1,0 +1,60 @@
+// The line tool (general tool 1): straight lines, endless horizontal and
+// vertical lines, parallel lines, lines at an angle, polylines,
+// horizontal/vertical chains, lines with width and tangents, one mode each
+// (g_toolSubMode, chosen in the general-tool picker). Every line it makes is
+// a line element of its own, added in an undo step of the click that made it.
+//
+// The class's members live in the files of their modes: line_tool.cpp (the
+// slots the view calls, the rubber band and the adding of a line),
+// line_tool_basic_modes.cpp (modes 0 to 4).
+#pragma once
+
+#include "geometry/construction_lines.h"
+#include "model/entity_handle.h"
+#include "tools/draw_tool.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CLineTool : public CDrawTool {
+public:
+    CLineTool();
+
+    // Modes 3, 4 and 7, which have a numeric-entry box: the focus goes to it.
+    void OnTabKey(CQuendolView& v) override;
+    void OnLButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // Ends a chain after its last point; what is on screen stays.
+    void OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // The click, by mode.
+    int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // The rubber band from the last point (modes 0, 5, 6 and 7) and the snap
+    // marker.
+    void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // Modes 0, 5, 6 and 7 with a point clicked: the band and the cross are
+    // wiped and the operation ends; lines added stay. Other modes: nothing.
+    void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+
+    // Mode 3: the line picked as the base of the parallel line, from the
+    // first click to the second.
+    EntityHandle m_baseLine;
+    // Modes 7 and 8: the elements of the previous segment's offset lines, or
+    // the two picks of a tangent.
+    std::array<EntityHandle, 2> m_picked;
+
+private:
+    // The click handlers of modes 0 to 4, each with the click's logical point.
+    void DrawStraightLine(CQuendolView& v, IntPoint p);
+    void DrawHorizontalConstructionLine(CQuendolView& v, IntPoint p);
+    void DrawVerticalConstructionLine(CQuendolView& v, IntPoint p);
+    void DrawParallelLine(CQuendolView& v, IntPoint p);
+    void DrawAngleLine(CQuendolView& v, IntPoint p);
+
+    // The first click of mode 3: the base line picked and shown highlighted.
+    void PickParallelBase(CQuendolView& v, IntPoint p);
+    // The prompt with which a mode starts (the general-tool picker's).
+    static std::string FirstPrompt(int mode);
+    // A line element of `kind` (20, 21 or 22) through the adding step; the
+    // element, or null when it was refused.
+    EntityRecord* AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line);
+};
