@@ -422,17 +422,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BandCase>& info) { return info.param.name; });
 
 // A moved corner is where the drawing finds the line: its snap points and
-// its pick follow the end to its new place.
+// its pick follow the end to its new place. Nothing is found where it ended
+// before, not even where the next centre line crossed it there.
 TEST_F(PolylineTest, AMovedEndIsWhereSnapAndPickFindTheLine)
 {
-    Apply({.leftGap = 500.0f, .rightGap = 500.0f}, Doc());
+    Apply({.centre = 1, .leftGap = 500.0f, .rightGap = 500.0f}, Doc());
     Choose(1, kWideMode);
     MarkDrawing();
     Play({ClickStep(-2000, -1000), ClickStep(2000, -1000), ClickStep(2000, 1000), RightClickStep()});
     const std::vector<EntityRecord*> added = Added();
-    ASSERT_EQ(added.size(), 4u);
-    EntityRecord* cut = added[0];       // the left line, cut back to x 1500
-    EntityRecord* extended = added[1];  // the right line, extended to x 2500
+    ASSERT_EQ(added.size(), 6u);
+    EntityRecord* cut = added[1];       // the left line, cut back to x 1500
+    EntityRecord* extended = added[2];  // the right line, extended to x 2500
     ExpectElements({cut, extended}, {Between(-2000, -500, 1500, -500), Between(-2000, -1500, 2500, -1500)});
 
     const auto ownersNear = [&](float x, float y) {
