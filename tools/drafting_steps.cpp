@@ -107,17 +107,22 @@ EntityRecord* AddDraftingElement(CDrawTool& tool, CQuendolView& v, const Recreat
 EntityRecord* AddToOpenStep(CDrawTool& tool, CQuendolView& v, const Recreation& element)
 {
     CQuendol2Doc& document = v.GetDocument();
-    UserServices& ui = document.GetUserServices();
-    if (RefuseWhenProtected(document.m_protection, ui)) return nullptr;
-    // The list would refuse it without a word.
-    if (!RecreationStorable(element)) {
-        ui.ShowMessage(kOutsideDrawingAreaMessage);
+    if (const std::optional<std::string> refusal = DraftingRefusal(document, element)) {
+        document.GetUserServices().ShowMessage(*refusal);
         return nullptr;
     }
     EntityRecord* added = AddRecreation(document, element);
     // The element itself: the list's last may be a child it brought.
     if (added) PaintUnderFeedback(tool, v, *added, kDrawNormal);
     return added;
+}
+
+std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const Recreation& element)
+{
+    if (std::optional<std::string> refusal = ProtectionRefusal(document.m_protection)) return refusal;
+    // The list would refuse it without a word.
+    if (!RecreationStorable(element)) return kOutsideDrawingAreaMessage;
+    return std::nullopt;
 }
 
 void PaintUnderFeedback(CDrawTool& tool, CQuendolView& v, const EntityRecord& element, int drawMode)

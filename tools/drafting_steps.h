@@ -8,9 +8,12 @@
 #include "view/view_coordinates.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 class CDrawTool;
+class CQuendol2Doc;
 class CQuendolView;
 
 // --- The point of a click.
@@ -64,6 +67,10 @@ EntityRecord* AddDraftingElement(CDrawTool& tool, CQuendolView& v, const Recreat
 // The same within the undo step the caller opened (CommitOperation), for a
 // click that adds several elements as one step.
 EntityRecord* AddToOpenStep(CDrawTool& tool, CQuendolView& v, const Recreation& element);
+// The message with which the adding step would refuse the element, or
+// nothing when it would add it: for a click that changes the drawing only
+// where its new element is taken.
+std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const Recreation& element);
 
 // Paints the element at once in the draw mode, under the inverting figures
 // on screen: the snap marker is lifted off for the paint and put back, so

@@ -68,8 +68,11 @@ void CLineTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
     SaveViewRasterOperation(v);
 }
 
-void CLineTool::OnLButtonDblClk(CQuendolView&, unsigned, IntPoint)
+void CLineTool::OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p)
 {
+    // The band and the cross go with the operation: left on screen, the
+    // next operation's inverting figures would mix with them.
+    OnRButtonDown(v, flags, p);
     g_clickCount = 0;
 }
 
@@ -90,6 +93,19 @@ int CLineTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
             break;
         case 4:
             DrawAngleLine(v, p);
+            break;
+        case 5:
+            DrawPolyline(v, p, false);
+            break;
+        case 6:
+            DrawOrthoPolyline(v, p, false);
+            break;
+        case 7:
+            if (g_wideLineMode != 0) {
+                DrawOrthoPolyline(v, p, true);
+            } else {
+                DrawPolyline(v, p, true);
+            }
             break;
         default:
             break;
@@ -128,10 +144,14 @@ std::string CLineTool::FirstPrompt(int mode)
     return std::string(GeneralToolPrompt(kLineToolKind, mode));
 }
 
+Recreation CLineTool::NewLine(const CQuendolView& v, std::int16_t kind, const Segment2& line)
+{
+    return NewDraftingElement(
+        v, kind, {std::begin(kLineCodes), std::end(kLineCodes)},
+        {float(line.start.x), float(line.start.y), float(line.end.x), float(line.end.y)});
+}
+
 EntityRecord* CLineTool::AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line)
 {
-    return AddDraftingElement(
-        *this, v,
-        NewDraftingElement(v, kind, {std::begin(kLineCodes), std::end(kLineCodes)},
-                           {float(line.start.x), float(line.start.y), float(line.end.x), float(line.end.y)}));
+    return AddDraftingElement(*this, v, NewLine(v, kind, line));
 }

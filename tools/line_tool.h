@@ -6,12 +6,15 @@
 //
 // The class's members live in the files of their modes: line_tool.cpp (the
 // slots the view calls, the rubber band and the adding of a line),
-// line_tool_basic_modes.cpp (modes 0 to 4).
+// line_tool_basic_modes.cpp (modes 0 to 4), line_tool_polylines.cpp (modes 5
+// to 7).
 #pragma once
 
 #include "geometry/construction_lines.h"
 #include "model/entity_handle.h"
 #include "tools/draw_tool.h"
+#include "tools/entity_recreation.h"
+#include "tools/shared_tool_bodies.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +27,8 @@ public:
     // Modes 3, 4 and 7, which have a numeric-entry box: the focus goes to it.
     void OnTabKey(CQuendolView& v) override;
     void OnLButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
-    // Ends a chain after its last point; what is on screen stays.
+    // Ends a chain (or a straight line) after its last point as the right
+    // click does.
     void OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p) override;
     // The click, by mode.
     int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p) override;
@@ -38,8 +42,9 @@ public:
     // Mode 3: the line picked as the base of the parallel line, from the
     // first click to the second.
     EntityHandle m_baseLine;
-    // Modes 7 and 8: the elements of the previous segment's offset lines, or
-    // the two picks of a tangent.
+    // Modes 7 and 8: the elements of the previous segment's offset lines
+    // (left, right; empty for a side without one), or the two picks of a
+    // tangent.
     std::array<EntityHandle, 2> m_picked;
 
 private:
@@ -50,11 +55,22 @@ private:
     void DrawParallelLine(CQuendolView& v, IntPoint p);
     void DrawAngleLine(CQuendolView& v, IntPoint p);
 
+    // Modes 5 to 7, each with the click's logical point: a click of a chain
+    // of segments that run free (DrawPolyline) or horizontal and vertical in
+    // turn (DrawOrthoPolyline); withWidth: the line with width along it.
+    void DrawPolyline(CQuendolView& v, IntPoint p, bool withWidth);
+    void DrawOrthoPolyline(CQuendolView& v, IntPoint p, bool withWidth);
+    void ChainClick(CQuendolView& v, IntPoint p, RubberLine band, bool withWidth);
+    // The lines of one segment in the click's undo step; the first added.
+    EntityRecord* AddChainSegment(CQuendolView& v, const Segment2& segment, bool withWidth);
+
     // The first click of mode 3: the base line picked and shown highlighted.
     void PickParallelBase(CQuendolView& v, IntPoint p);
     // The prompt with which a mode starts (the general-tool picker's).
     static std::string FirstPrompt(int mode);
-    // A line element of `kind` (20, 21 or 22) through the adding step; the
-    // element, or null when it was refused.
+    // A new line element of `kind` (20, 21 or 22).
+    static Recreation NewLine(const CQuendolView& v, std::int16_t kind, const Segment2& line);
+    // NewLine through the adding step, an undo step of its own; the element,
+    // or null when it was refused.
     EntityRecord* AddLine(CQuendolView& v, std::int16_t kind, const Segment2& line);
 };
