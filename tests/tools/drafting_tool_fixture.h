@@ -1,7 +1,7 @@
 // The drafting and editing tools on a view of 1000 x 500 pixels at one pixel
 // per 10 mm, the grid off, chosen and set up through the general-tool
 // picker's own steps and driven through the view: mouse moves, clicks,
-// double clicks and right clicks at points in millimetres from the user
+// double clicks, right clicks and drags at points in millimetres from the user
 // origin (a click at whole tens of millimetres lands on its pixel and takes
 // exactly that point), Enter, Tab and Edit > Undo. Prompts are kept by the
 // view's fixture, beeps and messages by its ScriptedUserServices.
@@ -39,7 +39,7 @@ inline float Y(float y)
 
 // One thing the user does.
 struct Step {
-    enum class Kind { Move, Click, DoubleClick, RightClick, Enter, Tab, Undo };
+    enum class Kind { Move, Click, DoubleClick, RightClick, Enter, Tab, Undo, Press, Drag, Release };
     Kind kind = Kind::Click;
     float x = 0.0f;
     float y = 0.0f;
@@ -56,6 +56,20 @@ inline Step ClickStep(float x, float y)
 inline Step DoubleClickStep(float x, float y)
 {
     return {Step::Kind::DoubleClick, x, y};
+}
+// A drag: the left button pressed where the cursor comes to, moves with the
+// button held, and its release where the cursor is (no move of its own).
+inline Step PressStep(float x, float y)
+{
+    return {Step::Kind::Press, x, y};
+}
+inline Step DragStep(float x, float y)
+{
+    return {Step::Kind::Drag, x, y};
+}
+inline Step ReleaseStep(float x, float y)
+{
+    return {Step::Kind::Release, x, y};
 }
 inline Step RightClickStep()
 {
@@ -177,6 +191,16 @@ protected:
                     break;
                 case Step::Kind::Undo:
                     Run(kCmdEditUndo);
+                    break;
+                case Step::Kind::Press:
+                    MoveTo(s.x, s.y);
+                    Press(At(s.x, s.y));
+                    break;
+                case Step::Kind::Drag:
+                    Move(At(s.x, s.y), Qt::LeftButton);
+                    break;
+                case Step::Kind::Release:
+                    Release(At(s.x, s.y));
                     break;
             }
         }
