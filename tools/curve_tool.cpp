@@ -85,12 +85,7 @@ void CCurveTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 {
     switch (g_toolSubMode) {
         case kSplineMode:
-            if (g_clickCount > 0 && !(m_work1 != 0 && p == m_point2)) {
-                if (m_work1 != 0) DrawSplinePreview(v, m_point2);
-                DrawSplinePreview(v, p);
-                m_point2 = p;
-                m_work1 = 1;
-            }
+            if (g_clickCount > 0) MoveSplinePreview(v, p);
             break;
         case kArcChainMode:
             if (g_clickCount == 2) DrawArcRubberBand(v, p);
@@ -153,6 +148,17 @@ void CCurveTool::FinishSpline(CQuendolView& v)
         return;
     }
     AddDraftingElement(*this, v, SplineElement(v, ClickedValues(*this, count)));
+}
+
+void CCurveTool::MoveSplinePreview(CQuendolView& v, IntPoint cursor)
+{
+    if (m_work1 != 0) {
+        if (cursor == m_point2) return;
+        DrawSplinePreview(v, m_point2);
+    }
+    DrawSplinePreview(v, cursor);
+    m_point2 = cursor;
+    m_work1 = 1;
 }
 
 void CCurveTool::DrawSplinePreview(CQuendolView& v, IntPoint cursor)

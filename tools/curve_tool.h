@@ -51,6 +51,8 @@ private:
     // Wipes the feedback and adds the spline of the points clicked (two at
     // least, else a beep); the tool waits for a first point again.
     void FinishSpline(CQuendolView& v);
+    // The preview (m_work1, drawn for m_point2) follows the cursor.
+    void MoveSplinePreview(CQuendolView& v, IntPoint cursor);
     // Draws, inverting, the spline of the points clicked and the cursor
     // (logical): the same call again wipes it.
     void DrawSplinePreview(CQuendolView& v, IntPoint cursor);
