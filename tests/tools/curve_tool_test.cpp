@@ -67,16 +67,6 @@ ExpectedElement FreeCurve(const std::vector<float>& user)
     return {EK_FREE_CURVE, World(user), {}, kPenCode, kPenColour};
 }
 
-struct Existing {
-    std::int16_t kind;
-    std::vector<float> values;
-};
-// A line between user points.
-Existing UserLine(float x1, float y1, float x2, float y2)
-{
-    return {EK_LINE, {X(x1), Y(y1), X(x2), Y(y2)}};
-}
-
 struct Settings {
     bool snap = true;
     std::int16_t protection = kNotProtected;
@@ -94,10 +84,8 @@ struct CurveRow {
     std::string prompt{};
     std::size_t beeps = 0;
     std::vector<std::string> messages{};
-    // The steps end in the middle of an operation, whose feedback stays.
-    bool midOperation = false;
-    // A refused freehand stroke stays on screen until the next repaint.
-    bool strokeStays = false;
+    // A refused freehand stroke is shown until the next repaint.
+    RowEnd end = RowEnd::Over;
 };
 
 void PrintTo(const CurveRow& row, std::ostream* out)
@@ -182,12 +170,12 @@ std::vector<CurveRow> Rows()
          .mode = 0,
          .steps = {ClickStep(0, 0), MoveStep(500, 300)},
          .prompt = kSecondSplinePointPrompt,
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "ASecondSplinePointWaitsForMore",
          .mode = 0,
          .steps = {ClickStep(0, 0), ClickStep(500, 300), MoveStep(900, 0)},
          .prompt = kNextSplinePointPrompt,
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "TheFortiethClickEndsASplineOf39Points",
          .mode = 0,
          .steps = Clicks(SplinePoints(40)),
@@ -200,7 +188,7 @@ std::vector<CurveRow> Rows()
          .added = {Spline(SplinePoints(39))},
          .prompt = kSecondSplinePointPrompt,
          .messages = {kSplineLimitMessage},
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "ProtectedSpline",
          .mode = 0,
          .settings = {.protection = kWriteProhibited},
@@ -230,19 +218,19 @@ std::vector<CurveRow> Rows()
          .steps = Then(Clicks({0, 0, 1000, 1000, 2000, 0}), {MoveStep(2500, 300)}),
          .added = {Arc(1000, 0, 1000, 180, 0, -1)},
          .prompt = kSecondArcPointPrompt,
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "TwoArcPointsWaitForTheEnd",
          .mode = 1,
          .steps = {ClickStep(0, 0), ClickStep(1000, 1000), MoveStep(1500, 800)},
          .prompt = kArcEndPrompt,
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "CollinearArcPointsAreRefusedAndTheNextClickStartsAnew",
          .mode = 1,
          .steps = Clicks({0, 0, 1000, 0, 2000, 0, -1000, -1000, 0, 0, 1000, -1000}),
          .added = {Arc(0, -1000, 1000, 180, 0, -1)},
          .prompt = kSecondArcPointPrompt,
          .messages = {kCollinearMessage},
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "CollinearArcPointsLeaveNothingOnScreen",
          .mode = 1,
          .steps = Clicks({0, 0, 1000, 0, 2000, 0}),
@@ -267,7 +255,7 @@ std::vector<CurveRow> Rows()
          .steps = Then(Clicks({0, 0, 1000, 1000, 2000, 0}), {MoveStep(2500, 500)}),
          .prompt = kSecondArcPointPrompt,
          .messages = {kWriteProhibitedMessage},
-         .midOperation = true},
+         .end = RowEnd::MidOperation},
         {.name = "ProtectedArcsEndByTheRightClick",
          .mode = 1,
          .settings = {.protection = kPasswordProtected},
@@ -309,14 +297,14 @@ std::vector<CurveRow> Rows()
          .prompt = kFreeCurvePrompt,
          .beeps = 1,
          .messages = {kFreeCurveLimitMessage},
-         .strokeStays = true},
+         .end = RowEnd::ShownUntilRepaint},
         {.name = "ProtectedFreeCurve",
          .mode = 2,
          .settings = {.protection = kWriteProhibited},
          .steps = Stroke(stroke),
          .prompt = kFreeCurvePrompt,
          .messages = {kWriteProhibitedMessage},
-         .strokeStays = true},
+         .end = RowEnd::ShownUntilRepaint},
     };
 }
 
@@ -343,24 +331,8 @@ TEST_P(CurveModeTest, AddsWhatTheRowSays)
     MarkDrawing();
 
     Play(row.steps);
-    const std::vector<EntityRecord*> added = Added();
-    ExpectElements(added, row.added);
-    EXPECT_EQ(LastPrompt(), row.prompt);
-    EXPECT_EQ(Beeps(), row.beeps);
-    EXPECT_EQ(Messages(), row.messages);
-    if (row.midOperation) return;
-    EXPECT_EQ(g_clickCount, 0);
+    ExpectRowEnd(row.added, row.prompt, row.beeps, row.messages, row.end);
     EXPECT_TRUE(Current<CCurveTool>().m_freeCurve.empty());
-    if (!added.empty()) ExpectUndoTakesBack({added.back()});
-    if (row.strokeStays) {
-        // Until the next repaint.
-        const QImage shown = View().BackBuffer().copy();
-        View().FullRedraw();
-        EXPECT_NE(shown, View().BackBuffer());
-        return;
-    }
-    MoveAway();
-    ExpectNoFeedbackLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CurveModeTest, ::testing::ValuesIn(Rows()),

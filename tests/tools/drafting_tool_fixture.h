@@ -99,6 +99,26 @@ struct ExpectedElement {
     std::int16_t subkind = 0;
 };
 
+// An element in the drawing before a row's steps: its kind and world values.
+struct Existing {
+    std::int16_t kind;
+    std::vector<float> values;
+};
+// A line and a point given in user points.
+inline Existing UserLine(float x1, float y1, float x2, float y2)
+{
+    return {EK_LINE, {X(x1), Y(y1), X(x2), Y(y2)}};
+}
+inline Existing UserPoint(float x, float y)
+{
+    return {EK_POINT, {X(x), Y(y)}};
+}
+
+// How the steps of a table row leave the tool: the operation over and
+// nothing left on screen; in the middle of an operation, whose feedback
+// stays; or over, with what it drew on screen until the next repaint.
+enum class RowEnd { Over, MidOperation, ShownUntilRepaint };
+
 class DraftingToolFixture : public FloorPlanToolFixture {
 protected:
     void SetUp() override
@@ -244,6 +264,30 @@ protected:
         EXPECT_EQ(Serials(), without) << "after one undo";
         Run(kCmdEditUndo);
         EXPECT_EQ(Serials(), before) << "after the second undo";
+    }
+    // The end of a table row: the elements added since MarkDrawing, the
+    // prompt, beeps and messages; with the operation over, no point is held
+    // and one Undo takes back the last element added and a second brings it
+    // back.
+    void ExpectRowEnd(const std::vector<ExpectedElement>& expected, const std::string& prompt,
+                      std::size_t beeps, const std::vector<std::string>& messages, RowEnd end)
+    {
+        const std::vector<EntityRecord*> added = Added();
+        ExpectElements(added, expected);
+        EXPECT_EQ(LastPrompt(), prompt);
+        EXPECT_EQ(Beeps(), beeps);
+        EXPECT_EQ(Messages(), messages);
+        if (end == RowEnd::MidOperation) return;
+        EXPECT_EQ(g_clickCount, 0);
+        if (!added.empty()) ExpectUndoTakesBack({added.back()});
+        if (end == RowEnd::ShownUntilRepaint) {
+            const QImage shown = View().BackBuffer().copy();
+            View().FullRedraw();
+            EXPECT_NE(shown, View().BackBuffer()) << "nothing was left to repaint";
+            return;
+        }
+        MoveAway();
+        ExpectNoFeedbackLeft();
     }
     // Moves the cursor where no snap point lies, twice, so that a marker
     // still shown is wiped and none is drawn.
