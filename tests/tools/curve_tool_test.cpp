@@ -390,11 +390,13 @@ TEST_F(CurveToolTest, TheLastRubberArcIsTheArcAdded)
 {
     Choose(kCurveTool, 1);
     const QImage blank = Shown();
-    // Once small and once large, both ways round.
+    // Arcs large and small, turning either way, and one of a circle far
+    // larger than the view; the arcs added before are in both pictures.
     for (const auto& [points, cursors] : std::vector<std::pair<std::vector<float>, std::vector<Step>>>{
              {{-2000, -1000, 0, 1000}, {MoveStep(1000, 500), MoveStep(2370, -1130)}},
              {{-300, 0, 0, 250}, {MoveStep(100, 0), MoveStep(260, -180)}},
-             {{-4000, 2000, 0, -2300}, {MoveStep(2000, -2000), MoveStep(4620, 1990)}}}) {
+             {{-4000, 2000, 0, -2300}, {MoveStep(2000, -2000), MoveStep(4620, 1990)}},
+             {{-4000, -2000, 0, -1990}, {MoveStep(2000, -1990), MoveStep(4000, -2000)}}}) {
         const std::size_t before = OfKind(EK_ARC).size();
         Play(Clicks(points));
         Play(cursors);
@@ -402,11 +404,9 @@ TEST_F(CurveToolTest, TheLastRubberArcIsTheArcAdded)
         const QImage rubber = ShownWithoutCrosses({Tool().m_anchor, Tool().m_current});
         Play({ClickStep(cursors.back().x, cursors.back().y), RightClickStep()});
         ASSERT_EQ(OfKind(EK_ARC).size(), before + 1);
-        // The arcs added before are in both pictures.
         EXPECT_FALSE(Tool().m_rubberArc);
         ExpectSameImage(Figure(blank, rubber), Figure(blank, Shown()));
         ExpectNoFeedbackLeft();
-        View().FullRedraw();
     }
 }
 
