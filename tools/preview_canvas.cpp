@@ -34,7 +34,12 @@ int LineTypePenWidth(std::int16_t penCode)
 }
 
 PreviewCanvas::PreviewCanvas(const ViewState& view, DeviceContext& dc)
-    : view_(view), dc_(dc), colour_(PaletteIndexColour(kSelectedPaletteIndex))
+    : PreviewCanvas(view, dc, PaletteIndexColour(kSelectedPaletteIndex))
+{
+}
+
+PreviewCanvas::PreviewCanvas(const ViewState& view, DeviceContext& dc, COLORREF colour)
+    : view_(view), dc_(dc), colour_(colour)
 {
     dc_.SetRop2(RasterOp::NotXorPen);
     previousPen_ = dc_.SelectPen(MakePen(PenStyle::Solid, 1, colour_));

@@ -31,10 +31,6 @@ CPointTool::CPointTool() : CDrawTool(kToolPoint)
 {
     ClearClicks();
 }
-CCurveTool::CCurveTool() : CDrawTool(kToolCurve)
-{
-    ClearClicks();
-}
 CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
 {
     g_rubberBandShown = 0;

@@ -20,10 +20,6 @@ class CPointTool : public CDrawTool {
 public:
     CPointTool();
 };
-class CCurveTool : public CDrawTool {
-public:
-    CCurveTool();
-};
 class CCircleTool : public CDrawTool {
 public:
     CCircleTool();

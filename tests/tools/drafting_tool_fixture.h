@@ -1,7 +1,7 @@
 // The drafting and editing tools on a view of 1000 x 500 pixels at one pixel
 // per 10 mm, the grid off, chosen and set up through the general-tool
 // picker's own steps and driven through the view: mouse moves, clicks,
-// double clicks and right clicks at points in millimetres from the user
+// double clicks, right clicks and drags at points in millimetres from the user
 // origin (a click at whole tens of millimetres lands on its pixel and takes
 // exactly that point), Enter, Tab and Edit > Undo. Prompts are kept by the
 // view's fixture, beeps and messages by its ScriptedUserServices.
@@ -39,7 +39,7 @@ inline float Y(float y)
 
 // One thing the user does.
 struct Step {
-    enum class Kind { Move, Click, DoubleClick, RightClick, Enter, Tab, Undo };
+    enum class Kind { Move, Click, DoubleClick, RightClick, Enter, Tab, Undo, Press, Drag, Release };
     Kind kind = Kind::Click;
     float x = 0.0f;
     float y = 0.0f;
@@ -56,6 +56,20 @@ inline Step ClickStep(float x, float y)
 inline Step DoubleClickStep(float x, float y)
 {
     return {Step::Kind::DoubleClick, x, y};
+}
+// A drag: the left button pressed where the cursor comes to, moves with the
+// button held, and its release where the cursor is (no move of its own).
+inline Step PressStep(float x, float y)
+{
+    return {Step::Kind::Press, x, y};
+}
+inline Step DragStep(float x, float y)
+{
+    return {Step::Kind::Drag, x, y};
+}
+inline Step ReleaseStep(float x, float y)
+{
+    return {Step::Kind::Release, x, y};
 }
 inline Step RightClickStep()
 {
@@ -84,6 +98,26 @@ struct ExpectedElement {
     std::int16_t layer = 0;
     std::int16_t subkind = 0;
 };
+
+// An element in the drawing before a row's steps: its kind and world values.
+struct Existing {
+    std::int16_t kind;
+    std::vector<float> values;
+};
+// A line and a point given in user points.
+inline Existing UserLine(float x1, float y1, float x2, float y2)
+{
+    return {EK_LINE, {X(x1), Y(y1), X(x2), Y(y2)}};
+}
+inline Existing UserPoint(float x, float y)
+{
+    return {EK_POINT, {X(x), Y(y)}};
+}
+
+// How the steps of a table row leave the tool: the operation over and
+// nothing left on screen; in the middle of an operation, whose feedback
+// stays; or over, with what it drew on screen until the next repaint.
+enum class RowEnd { Over, MidOperation, ShownUntilRepaint };
 
 class DraftingToolFixture : public FloorPlanToolFixture {
 protected:
@@ -178,6 +212,16 @@ protected:
                 case Step::Kind::Undo:
                     Run(kCmdEditUndo);
                     break;
+                case Step::Kind::Press:
+                    MoveTo(s.x, s.y);
+                    Press(At(s.x, s.y));
+                    break;
+                case Step::Kind::Drag:
+                    Move(At(s.x, s.y), Qt::LeftButton);
+                    break;
+                case Step::Kind::Release:
+                    Release(At(s.x, s.y));
+                    break;
             }
         }
     }
@@ -220,6 +264,30 @@ protected:
         EXPECT_EQ(Serials(), without) << "after one undo";
         Run(kCmdEditUndo);
         EXPECT_EQ(Serials(), before) << "after the second undo";
+    }
+    // The end of a table row: the elements added since MarkDrawing, the
+    // prompt, beeps and messages; with the operation over, no point is held
+    // and one Undo takes back the last element added and a second brings it
+    // back.
+    void ExpectRowEnd(const std::vector<ExpectedElement>& expected, const std::string& prompt,
+                      std::size_t beeps, const std::vector<std::string>& messages, RowEnd end)
+    {
+        const std::vector<EntityRecord*> added = Added();
+        ExpectElements(added, expected);
+        EXPECT_EQ(LastPrompt(), prompt);
+        EXPECT_EQ(Beeps(), beeps);
+        EXPECT_EQ(Messages(), messages);
+        if (end == RowEnd::MidOperation) return;
+        EXPECT_EQ(g_clickCount, 0);
+        if (!added.empty()) ExpectUndoTakesBack({added.back()});
+        if (end == RowEnd::ShownUntilRepaint) {
+            const QImage shown = View().BackBuffer().copy();
+            View().FullRedraw();
+            EXPECT_NE(shown, View().BackBuffer()) << "nothing was left to repaint";
+            return;
+        }
+        MoveAway();
+        ExpectNoFeedbackLeft();
     }
     // Moves the cursor where no snap point lies, twice, so that a marker
     // still shown is wiped and none is drawn.

@@ -44,13 +44,6 @@ ExpectedElement Segment(float x1, float y1, float x2, float y2)
     return Line(EK_LINE, X(x1), Y(y1), X(x2), Y(y2));
 }
 
-// An element in the drawing before the steps, in user points (the far ends
-// of endless lines as they are).
-struct Existing {
-    std::int16_t kind;
-    std::vector<float> values;
-};
-
 struct Settings {
     bool snap = true;
     std::int16_t protection = kNotProtected;
@@ -78,16 +71,6 @@ struct LineRow {
 void PrintTo(const LineRow& row, std::ostream* out)
 {
     *out << row.name;
-}
-
-// Existing elements, in user points.
-Existing UserLine(float x1, float y1, float x2, float y2)
-{
-    return {EK_LINE, {X(x1), Y(y1), X(x2), Y(y2)}};
-}
-Existing UserPoint(float x, float y)
-{
-    return {EK_POINT, {X(x), Y(y)}};
 }
 
 const std::vector<LineRow>& Rows()
@@ -365,16 +348,8 @@ TEST_P(LineModeTest, AddsWhatTheRowSays)
     MarkDrawing();
 
     Play(row.steps);
-    const std::vector<EntityRecord*> added = Added();
-    ExpectElements(added, row.added);
-    EXPECT_EQ(LastPrompt(), row.prompt);
-    EXPECT_EQ(Beeps(), row.beeps);
-    EXPECT_EQ(Messages(), row.messages);
-    if (row.midOperation) return;
-    EXPECT_EQ(g_clickCount, 0);
-    if (!added.empty()) ExpectUndoTakesBack({added.back()});
-    MoveAway();
-    ExpectNoFeedbackLeft();
+    ExpectRowEnd(row.added, row.prompt, row.beeps, row.messages,
+                 row.midOperation ? RowEnd::MidOperation : RowEnd::Over);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes0To4, LineModeTest, ::testing::ValuesIn(Rows()),
