@@ -91,6 +91,9 @@ int CLineTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         case 4:
             DrawAngleLine(v, p);
             break;
+        case 8:
+            DrawTangentLine(v, p);
+            break;
         default:
             break;
     }

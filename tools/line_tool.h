@@ -6,7 +6,7 @@
 //
 // The class's members live in the files of their modes: line_tool.cpp (the
 // slots the view calls, the rubber band and the adding of a line),
-// line_tool_basic_modes.cpp (modes 0 to 4).
+// line_tool_basic_modes.cpp (modes 0 to 4), line_tool_tangents.cpp (mode 8).
 #pragma once
 
 #include "geometry/construction_lines.h"
@@ -41,6 +41,8 @@ public:
     // Modes 7 and 8: the elements of the previous segment's offset lines, or
     // the two picks of a tangent.
     std::array<EntityHandle, 2> m_picked;
+    // Mode 8: whether each pick was a whole circle.
+    std::array<bool, 2> m_pickedIsCircle{};
 
 private:
     // The click handlers of modes 0 to 4, each with the click's logical point.
@@ -49,6 +51,8 @@ private:
     void DrawVerticalConstructionLine(CQuendolView& v, IntPoint p);
     void DrawParallelLine(CQuendolView& v, IntPoint p);
     void DrawAngleLine(CQuendolView& v, IntPoint p);
+    // Mode 8's click handler.
+    void DrawTangentLine(CQuendolView& v, IntPoint p);
 
     // The first click of mode 3: the base line picked and shown highlighted.
     void PickParallelBase(CQuendolView& v, IntPoint p);
