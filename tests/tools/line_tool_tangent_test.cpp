@@ -6,8 +6,6 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "tools/entity_recreation.h"
-#include "tools/line_tool.h"
 
 #include <ostream>
 #include <string>
@@ -210,7 +208,6 @@ protected:
         ChoosePen(3, 2);
         GeneralToolPicking::TakePenColour(kPenColour);
     }
-    CLineTool& Tool() { return Current<CLineTool>(); }
     QRgb Shown(float x, float y) { return View().BackBuffer().pixel(At(x, y)); }
     void AddCircle(float x, float y, float radius)
     {
@@ -251,16 +248,20 @@ TEST_F(TangentFixture, TheFirstPickIsHighlightedUntilTheSecondClick)
     for (const Existing& e : {Circle(0, 0, 500), UserLine(1000, -500, 1000, 500)})
         AddElement(e.kind, e.values, e.codes);
     Choose(kLineTool, kTangentMode);
-    for (const auto& [first, on] : std::vector<std::pair<Step, Step>>{
-             {ClickStep(0, 500), ClickStep(-500, 0)}, {ClickStep(1000, 200), ClickStep(1000, -300)}}) {
+    // The click on the figure, and a point of the figure away from it.
+    struct Pick {
+        Step click;
+        float x, y;
+    };
+    for (const Pick& pick : {Pick{ClickStep(0, 500), -500, 0}, Pick{ClickStep(1000, 200), 1000, -300}}) {
         MarkDrawing();
-        Play({first});
+        Play({pick.click});
         EXPECT_EQ(g_clickCount, 1);
-        EXPECT_EQ(Shown(on.x, on.y), Pixel(View().m_highlightColour));
+        EXPECT_EQ(Shown(pick.x, pick.y), Pixel(View().m_highlightColour));
         // A right click leaves the pick as it is.
         Play({RightClickStep(), MoveStep(-3000, -2000)});
         EXPECT_EQ(g_clickCount, 1);
-        EXPECT_EQ(Shown(on.x, on.y), Pixel(View().m_highlightColour));
+        EXPECT_EQ(Shown(pick.x, pick.y), Pixel(View().m_highlightColour));
         Play({ClickStep(-3000, -2000)});
         EXPECT_EQ(Added().size(), 1u);
         MoveAway();
