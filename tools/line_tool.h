@@ -32,7 +32,8 @@ public:
     // marker.
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Modes 0, 5, 6 and 7 with a point clicked: the band and the cross are
-    // wiped and the operation ends; lines added stay. Other modes: nothing.
+    // wiped and the operation ends; lines added stay. Mode 8 ends only when
+    // the view cancels it (g_operationFinished). Other modes: nothing.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
 
     // Mode 3: the line picked as the base of the parallel line, from the
@@ -53,6 +54,9 @@ private:
     void DrawAngleLine(CQuendolView& v, IntPoint p);
     // Mode 8's click handler.
     void DrawTangentLine(CQuendolView& v, IntPoint p);
+    // Mode 8 between its clicks, left by a tool command or an Edit > Undo:
+    // the first pick is shown normally again and the next click starts over.
+    void CancelTangentLine(CQuendolView& v);
 
     // The first click of mode 3: the base line picked and shown highlighted.
     void PickParallelBase(CQuendolView& v, IntPoint p);

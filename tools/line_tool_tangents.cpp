@@ -49,8 +49,9 @@ void CLineTool::DrawTangentLine(CQuendolView& v, IntPoint p)
 
     g_clickCount = 0;
     const EntityList& list = v.GetDocument().m_entities;
-    // An Edit > Undo between the clicks may have taken the first pick out of
-    // the drawing; its handle then finds nothing and it is not read.
+    // The first pick may have left the drawing since: an Edit > Undo ends
+    // the operation first, but not every change of the drawing tells the
+    // tool. Its handle then finds nothing and it is not read.
     EntityRecord* first = m_picked[0].Find(list);
     if (first) PaintUnderFeedback(*this, v, *first, kDrawNormal);
     if (m_pickedIsCircle[0] && !first) {
@@ -68,4 +69,12 @@ void CLineTool::DrawTangentLine(CQuendolView& v, IntPoint p)
         return;
     }
     AddLine(v, EK_LINE, *line);
+}
+
+void CLineTool::CancelTangentLine(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    g_clickCount = 0;
+    if (EntityRecord* first = m_picked[0].Find(v.GetDocument().m_entities))
+        PaintUnderFeedback(*this, v, *first, kDrawNormal);
 }

@@ -269,21 +269,51 @@ TEST_F(TangentFixture, TheFirstPickIsHighlightedUntilTheSecondClick)
     }
 }
 
-// The picks are held by their handles: an Undo between the two clicks that
-// takes the picked circle out of the drawing leaves nothing that the second
-// click could read, even once the circle's record is freed and a new circle
+// A tool command or an Edit > Undo between the clicks ends the tangent:
+// the first pick is shown normally again and the next click starts over.
+TEST_F(TangentFixture, ACancelBetweenTheClicksEndsTheTangent)
+{
+    AddCircle(0, 0, 500);
+    AddCircle(2000, 0, 500);
+    Choose(kLineTool, 0);
+    Play({ClickStep(-2000, -2000), ClickStep(-1000, -2000)});
+    for (const Step& cancel : {UndoStep(), Step{}}) {
+        Choose(kLineTool, kTangentMode);
+        MarkDrawing();
+        Play({ClickStep(0, -500)});
+        if (cancel.kind == Step::Kind::Undo) {
+            Play({cancel});
+            EXPECT_TRUE(OfKind(EK_LINE).empty());
+        } else {
+            Run(kCmdToolSelect);
+        }
+        EXPECT_EQ(g_clickCount, 0);
+        ExpectNoFeedbackLeft();
+    }
+    // Back in the mode, two clicks make a tangent afresh (of equal circles,
+    // from the first).
+    Choose(kLineTool, kTangentMode);
+    Play({ClickStep(2000, -500), ClickStep(0, -500)});
+    ExpectElements(Added(), {Segment(2000, -500, 0, -500)});
+    EXPECT_EQ(Beeps(), 0u);
+}
+
+// The picks are held by their handles: a picked circle that leaves the
+// drawing without the tool being told (here the list's own undo) is not
+// read by the second click, even once its record is freed and a new circle
 // stands in its place.
-TEST_F(TangentFixture, AnUndoThatTakesThePickedCircleAwayStartsOver)
+TEST_F(TangentFixture, APickedCircleThatLeftTheDrawingIsNotRead)
 {
     AddCircle(2000, 0, 500);
     Doc().m_entities.CommitOperation(Doc().m_snapPoints);
     AddCircle(0, 0, 500);
     Choose(kLineTool, kTangentMode);
-    Play({ClickStep(0, 500), UndoStep()});
-    ASSERT_EQ(OfKind(EK_CIRCLE).size(), 1u);
-    // The tangent does not end by the Undo: the second click comes.
-    EXPECT_EQ(g_clickCount, 1);
+    Play({ClickStep(0, 500)});
+    // No marker on screen: the drawing is painted afresh below.
+    MoveAway();
+    Doc().m_entities.Undo(Doc().GetUserServices());
     Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+    ASSERT_EQ(OfKind(EK_CIRCLE).size(), 1u);
     AddCircle(0, 0, 500);
     MarkDrawing();
     Play({ClickStep(2000, 500)});
@@ -296,24 +326,6 @@ TEST_F(TangentFixture, AnUndoThatTakesThePickedCircleAwayStartsOver)
     // The next two clicks make the tangent afresh.
     Play({ClickStep(0, 500), ClickStep(2000, 500)});
     ExpectElements(Added(), {Segment(0, 500, 2000, 500)});
-    MoveAway();
-    ExpectNoFeedbackLeft();
-}
-
-TEST_F(TangentFixture, AnUndoThatLeavesThePickedCircleKeepsTheTangentGoing)
-{
-    AddCircle(0, 0, 500);
-    AddCircle(2000, 0, 500);
-    Choose(kLineTool, 0);
-    Play({ClickStep(-2000, -2000), ClickStep(-1000, -2000)});
-    Choose(kLineTool, kTangentMode);
-    MarkDrawing();
-    Play({ClickStep(0, -500), UndoStep()});
-    EXPECT_TRUE(OfKind(EK_LINE).empty());
-    ExpectNoFeedbackLeft();
-    Play({ClickStep(2000, -500)});
-    ExpectElements(Added(), {Segment(0, -500, 2000, -500)});
-    EXPECT_EQ(Beeps(), 0u);
     MoveAway();
     ExpectNoFeedbackLeft();
 }
