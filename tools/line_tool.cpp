@@ -107,6 +107,9 @@ int CLineTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
                 DrawPolyline(v, p, true);
             }
             break;
+        case 8:
+            DrawTangentLine(v, p);
+            break;
         default:
             break;
     }
@@ -130,6 +133,10 @@ void CLineTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 
 void CLineTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
 {
+    if (g_toolSubMode == 8) {
+        if (g_operationFinished != 0) CancelTangentLine(v);
+        return;
+    }
     const std::optional<std::string_view> prompt = EndedPrompt(g_toolSubMode);
     if (!prompt || g_clickCount == 0) return;
     WipeRubberLine(*this, v, BandOfMode(g_toolSubMode).value_or(RubberLine::Straight));

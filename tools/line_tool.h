@@ -7,7 +7,7 @@
 // The class's members live in the files of their modes: line_tool.cpp (the
 // slots the view calls, the rubber band and the adding of a line),
 // line_tool_basic_modes.cpp (modes 0 to 4), line_tool_polylines.cpp (modes 5
-// to 7).
+// to 7), line_tool_tangents.cpp (mode 8).
 #pragma once
 
 #include "geometry/construction_lines.h"
@@ -36,7 +36,8 @@ public:
     // marker.
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Modes 0, 5, 6 and 7 with a point clicked: the band and the cross are
-    // wiped and the operation ends; lines added stay. Other modes: nothing.
+    // wiped and the operation ends; lines added stay. Mode 8 ends only when
+    // the view cancels it (g_operationFinished). Other modes: nothing.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
 
     // Mode 3: the line picked as the base of the parallel line, from the
@@ -46,6 +47,8 @@ public:
     // (left, right; empty for a side without one), or the two picks of a
     // tangent.
     std::array<EntityHandle, 2> m_picked;
+    // Mode 8: whether each pick was a whole circle.
+    std::array<bool, 2> m_pickedIsCircle{};
 
 private:
     // The click handlers of modes 0 to 4, each with the click's logical point.
@@ -54,6 +57,11 @@ private:
     void DrawVerticalConstructionLine(CQuendolView& v, IntPoint p);
     void DrawParallelLine(CQuendolView& v, IntPoint p);
     void DrawAngleLine(CQuendolView& v, IntPoint p);
+    // Mode 8's click handler.
+    void DrawTangentLine(CQuendolView& v, IntPoint p);
+    // Mode 8 between its clicks, left by a tool command or an Edit > Undo:
+    // the first pick is shown normally again and the next click starts over.
+    void CancelTangentLine(CQuendolView& v);
 
     // Modes 5 to 7, each with the click's logical point: a click of a chain
     // of segments that run free (DrawPolyline) or horizontal and vertical in
