@@ -2,6 +2,7 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
+#include "model/entity_list.h"
 #include "model/global_settings.h"
 #include "model/snap_point.h"
 #include "platform/qt/qt_device_context.h"
@@ -109,8 +110,10 @@ EntityRecord* AddToOpenStep(CDrawTool& tool, CQuendolView& v, const Recreation& 
     CQuendol2Doc& document = v.GetDocument();
     UserServices& ui = document.GetUserServices();
     if (RefuseWhenProtected(document.m_protection, ui)) return nullptr;
-    // The list would refuse it without a word.
-    if (!RecreationStorable(element)) {
+    // The list would refuse some of these without a word; and nothing is
+    // drawn where no drawing reaches, such as the far crossing of two lines
+    // that are nearly parallel.
+    if (!WithinStoredBounds(element.values)) {
         ui.ShowMessage(kOutsideDrawingAreaMessage);
         return nullptr;
     }

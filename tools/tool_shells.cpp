@@ -27,10 +27,6 @@ CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
     ClearClicksAndBand();
 }
 
-CPointTool::CPointTool() : CDrawTool(kToolPoint)
-{
-    ClearClicks();
-}
 CCurveTool::CCurveTool() : CDrawTool(kToolCurve)
 {
     ClearClicks();
