@@ -8,6 +8,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
+#include "tools/tool_prompts.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -42,6 +43,14 @@ ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPo
 {
     if (g_snapMarkerKind != 0) return {tool.m_snapPoint, tool.m_markerPoint};
     return PickedClickPoint(v, p, SnapPickFilter(kPickAnyKind));
+}
+
+EntityRecord* PickedElementOrBeep(CQuendolView& v, IntPoint p, int filter)
+{
+    WorldPoint found;
+    EntityRecord* picked = v.PickEntity(filter, p.x, p.y, found.x, found.y);
+    if (!picked) RefuseWithBeep(v);
+    return picked;
 }
 
 void MoveSnapMarker(CDrawTool& tool, CQuendolView& v, IntPoint p)

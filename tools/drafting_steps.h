@@ -31,6 +31,11 @@ ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter);
 // with every kind while snapping is on and nothing while it is off.
 ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p);
 
+// The element nearest to the click that the filter admits, whatever the snap
+// switch and the marker say: a figure chosen, not a point snapped to. None
+// (told by a beep) when there is none.
+EntityRecord* PickedElementOrBeep(CQuendolView& v, IntPoint p, int filter);
+
 // --- The snap marker at the cursor (an inverting figure: a square of +-4
 // pixels, a circle for an intersection).
 // One mouse move's step: with no marker on screen, a snap point within

@@ -75,27 +75,19 @@ void CPointTool::AddPointAtClick(CQuendolView& v, IntPoint p)
 
 void CPointTool::AddOffsetPoint(CQuendolView& v, IntPoint p)
 {
-    // Whatever the snap switch and the marker say: the reference is picked.
-    WorldPoint found;
-    EntityRecord* reference = v.PickEntity(EK_POINT, p.x, p.y, found.x, found.y);
-    if (!reference) {
-        RefuseWithBeep(v);
-        return;
-    }
+    const EntityRecord* reference = PickedElementOrBeep(v, p, EK_POINT);
+    if (!reference) return;
     PaintUnderFeedback(*this, v, *reference, kDrawHighlighted);
     PaintUnderFeedback(*this, v, *reference, kDrawNormal);
-    const Point2 at{double(found.x) + g_pointX, double(found.y) + g_pointY};
+    const Point2 from = StoredPoint(*reference, 0);
+    const Point2 at{from.x + g_pointX, from.y + g_pointY};
     AddPoints(v, {&at, 1});
 }
 
 void CPointTool::AddFeaturePoint(CQuendolView& v, IntPoint p)
 {
-    WorldPoint found;
-    const EntityRecord* figure = v.PickEntity(kPickAnyKind, p.x, p.y, found.x, found.y);
-    if (!figure) {
-        RefuseWithBeep(v);
-        return;
-    }
+    const EntityRecord* figure = PickedElementOrBeep(v, p, kPickAnyKind);
+    if (!figure) return;
     // A figure without such points gets none, and no beep.
     const std::vector<Point2> points = FeaturePoints(*figure);
     if (!points.empty()) AddPoints(v, points);

@@ -39,14 +39,6 @@ std::string FirstPrompt(int mode)
     return std::string(GeneralToolPrompt(kPointToolKind, mode));
 }
 
-// The element at the click that the filter admits, whatever the snap switch
-// says: the figures are chosen, not snapped to.
-EntityRecord* PickAt(const CQuendolView& v, IntPoint p, int filter)
-{
-    WorldPoint found;
-    return v.PickEntity(filter, p.x, p.y, found.x, found.y);
-}
-
 }  // namespace
 
 bool CPointTool::HoldFirstPick(CQuendolView& v, EntityRecord& picked)
@@ -71,11 +63,8 @@ EntityRecord* CPointTool::EndPair(CQuendolView& v, EntityRecord& second)
 
 void CPointTool::AddIntersectionPoints(CQuendolView& v, IntPoint p)
 {
-    EntityRecord* picked = PickAt(v, p, kPickCrossingFigures);
-    if (!picked) {
-        RefuseWithBeep(v);
-        return;
-    }
+    EntityRecord* picked = PickedElementOrBeep(v, p, kPickCrossingFigures);
+    if (!picked) return;
     if (HoldFirstPick(v, *picked)) {
         ShowToolPrompt(v, kSecondFigurePrompt);
         return;
@@ -101,11 +90,8 @@ void CPointTool::AddIntersectionPoints(CQuendolView& v, IntPoint p)
 void CPointTool::AddPointAlongLine(CQuendolView& v, IntPoint p)
 {
     if (g_clickCount == 0) m_pickFilter = kPickPointsAndLines;
-    EntityRecord* picked = PickAt(v, p, m_pickFilter);
-    if (!picked) {
-        RefuseWithBeep(v);
-        return;
-    }
+    EntityRecord* picked = PickedElementOrBeep(v, p, m_pickFilter);
+    if (!picked) return;
     if (picked->kind == EK_POINT) {
         m_pickFilter = EK_LINE;
         ShowToolPrompt(v, kLineAfterPointPrompt);
