@@ -15,7 +15,6 @@
 #include "tools/tool_prompts.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +22,7 @@
 
 namespace {
 
-constexpr int kPointToolKind = kToolPoint - kToolPoint;  // general tool 0
+constexpr int kPointToolKind = 0;  // general tool 0 of the picker
 constexpr int kIntersectionMode = 2;
 constexpr int kAlongLineMode = 3;
 
