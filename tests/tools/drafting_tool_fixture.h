@@ -119,11 +119,11 @@ protected:
 
     // --- The drawing.
     // An element added with its snap points, as a tool would have added it,
-    // and shown.
-    EntityRecord* AddElement(std::int16_t kind, std::vector<float> values)
+    // and shown (an arc's subkind is its direction).
+    EntityRecord* AddElement(std::int16_t kind, std::vector<float> values, std::int16_t subkind = 0)
     {
         const std::vector<std::int16_t> codes(values.size(), 10);
-        const EntityInput input{kind, 0, 0, 1, 0, 0, std::int16_t(values.size())};
+        const EntityInput input{kind, subkind, 0, 1, 0, 0, std::int16_t(values.size())};
         EXPECT_EQ(Doc().m_entities.AddEntity(input, codes, 0, values), 0);
         EntityRecord* e = Doc().m_entities.last();
         Doc().m_snapPoints.RegisterEntity(*e);

@@ -392,12 +392,7 @@ protected:
         ChoosePen(4, 1);
         GeneralToolPicking::TakePenColour(kPenColour);
     }
-    EntityRecord* Add(const Existing& e)
-    {
-        EntityRecord* added = AddElement(e.kind, e.values);
-        added->subkind = e.subkind;
-        return added;
-    }
+    EntityRecord* Add(const Existing& e) { return AddElement(e.kind, e.values, e.subkind); }
 };
 
 class PointModeTest : public PointToolFixture, public ::testing::WithParamInterface<PointRow> {};
