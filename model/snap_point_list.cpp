@@ -4,6 +4,7 @@
 #include "model/snap_point_list.h"
 
 #include "geometry/plane_geometry.h"
+#include "model/feature_points.h"
 
 #include <algorithm>
 #include <bit>
@@ -399,7 +400,9 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
         case EK_FITTING_PROJECTING:
         case EK_FITTING_END_MARKS:
         case EK_FITTING_STRIP:
-            if (v.size() >= 4) segment({v[0], v[1]}, {v[2], v[3]}, SK_FIRST_END, SK_SECOND_END, SK_MIDDLE);
+            if (v.size() >= 4)
+                segment(StoredPoint(element, 0), StoredPoint(element, 1), SK_FIRST_END, SK_SECOND_END,
+                        SK_MIDDLE);
             break;
         case EK_SPLINE:
         case EK_POLYGON:
@@ -407,7 +410,8 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
         case EK_STAIRS_A:
         case EK_STAIRS_B:
         case EK_WALL:
-            for (std::size_t i = 0; i + 1 < v.size(); i += 2) Add(v[i], v[i + 1], SK_FIRST_END, &element);
+            for (std::size_t i = 0; i < StoredPointCount(element); ++i)
+                add(StoredPoint(element, i), SK_FIRST_END);
             break;
         case EK_FREE_CURVE:
             if (v.size() < 2) break;
@@ -445,8 +449,9 @@ void SnapPointList::AddOwnPoints(EntityRecord& element)
 
 void SnapPointList::AddArcPoints(EntityRecord& arc)
 {
+    const std::optional<ArcEnds> ends = ArcEndsOf(arc);
+    if (!ends) return;
     const auto& v = arc.values;
-    if (v.size() < 5) return;
     const double start = std::trunc(double(v[3]));
     const double end = std::trunc(double(v[4]));
     const Point2 centre{v[0], v[1]};
@@ -460,13 +465,11 @@ void SnapPointList::AddArcPoints(EntityRecord& arc)
         for (std::int16_t i = 0; i < 4; ++i) add(quadrants[i], std::int16_t(SK_LEFTMOST + i));
         return;
     }
-    Point2 first, second;
-    ArcEndPoints(centre, radius, v[3], v[4], first, second);
-    add(first, SK_ARC_START);
-    add(second, SK_ARC_END);
+    add(ends->start, SK_ARC_START);
+    add(ends->end, SK_ARC_END);
     const int direction = arc.subkind == 1 ? 1 : -1;
     for (const Point2& q : quadrants) {
-        if (PointOnArc(q, first, second, centre, radius, direction) == 0) add(q, SK_ARC_QUADRANT);
+        if (PointOnArc(q, ends->start, ends->end, centre, radius, direction) == 0) add(q, SK_ARC_QUADRANT);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
+#include "model/entity_list.h"
 #include "model/global_settings.h"
 #include "model/snap_point.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
+#include "tools/tool_prompts.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
@@ -43,6 +45,14 @@ ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPo
 {
     if (g_snapMarkerKind != 0) return {tool.m_snapPoint, tool.m_markerPoint};
     return PickedClickPoint(v, p, SnapPickFilter(filter));
+}
+
+EntityRecord* PickedElementOrBeep(CQuendolView& v, IntPoint p, int filter)
+{
+    WorldPoint found;
+    EntityRecord* picked = v.PickEntity(filter, p.x, p.y, found.x, found.y);
+    if (!picked) RefuseWithBeep(v);
+    return picked;
 }
 
 void MoveSnapMarker(CDrawTool& tool, CQuendolView& v, IntPoint p)
@@ -122,8 +132,10 @@ EntityRecord* AddToOpenStep(CDrawTool& tool, CQuendolView& v, const Recreation& 
 std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const Recreation& element)
 {
     if (std::optional<std::string> refusal = ProtectionRefusal(document.m_protection)) return refusal;
-    // The list would refuse it without a word.
-    if (!RecreationStorable(element)) return kOutsideDrawingAreaMessage;
+    // The list would refuse some of these without a word; and nothing is
+    // drawn where no drawing reaches, such as the far crossing of two lines
+    // that are nearly parallel.
+    if (!WithinStoredBounds(element.values)) return kOutsideDrawingAreaMessage;
     return std::nullopt;
 }
 

@@ -40,6 +40,11 @@ ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter);
 ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p,
                              int filter = kPickAnyKind);
 
+// The element nearest to the click that the filter admits, whatever the snap
+// switch and the marker say: a figure chosen, not a point snapped to. None
+// (told by a beep) when there is none.
+EntityRecord* PickedElementOrBeep(CQuendolView& v, IntPoint p, int filter);
+
 // --- The snap marker at the cursor (an inverting figure: a square of +-4
 // pixels, a circle for an intersection).
 // One mouse move's step: with no marker on screen, a snap point within
@@ -63,8 +68,9 @@ Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vec
                               std::vector<float> values);
 // The adding step of one element, an undo step of its own: the previous undo
 // step is closed (even when the element is then refused); a protected
-// drawing refuses it with its message, and so does an element that the
-// drawing could not store (a value outside the drawing area:
+// drawing refuses it with its message, and so does an element with a value
+// outside the drawing area (not a number within the bounds of a stored line,
+// WithinStoredBounds, as the document's add services refuse it:
 // kOutsideDrawingAreaMessage). Otherwise it is added with its snap points,
 // the drawing marked modified, and painted at once. The element added, or
 // null when it was refused: the caller's click then goes on as it would,

@@ -124,13 +124,8 @@ void CLineTool::DrawVerticalConstructionLine(CQuendolView& v, IntPoint p)
 
 void CLineTool::PickParallelBase(CQuendolView& v, IntPoint p)
 {
-    // Whatever the snap switch says: the base is chosen, not snapped to.
-    WorldPoint found;
-    EntityRecord* base = v.PickEntity(kPickLines, p.x, p.y, found.x, found.y);
-    if (!base) {
-        RefuseWithBeep(v);
-        return;
-    }
+    EntityRecord* base = PickedElementOrBeep(v, p, kPickLines);
+    if (!base) return;
     PaintUnderFeedback(*this, v, *base, kDrawHighlighted);
     m_baseLine = EntityHandle(base);
     g_clickCount = 1;

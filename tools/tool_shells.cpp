@@ -26,11 +26,6 @@ CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
 {
     ClearClicksAndBand();
 }
-
-CPointTool::CPointTool() : CDrawTool(kToolPoint)
-{
-    ClearClicks();
-}
 CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
 {
     g_rubberBandShown = 0;

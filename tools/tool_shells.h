@@ -16,10 +16,6 @@ public:
 };
 
 // The general tools of the general-tool picker.
-class CPointTool : public CDrawTool {
-public:
-    CPointTool();
-};
 class CCircleTool : public CDrawTool {
 public:
     CCircleTool();

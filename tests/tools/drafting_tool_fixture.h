@@ -153,14 +153,14 @@ protected:
 
     // --- The drawing.
     // An element added with its snap points, as a tool would have added it,
-    // and shown. Without codes every value gets code 10, which the painters
-    // of the kinds that read their values by code (circles, arcs) do not
-    // show.
+    // and shown (an arc's subkind is its direction). Without codes every
+    // value gets code 10, which the painters of the kinds that read their
+    // values by code (circles, arcs) do not show.
     EntityRecord* AddElement(std::int16_t kind, std::vector<float> values,
-                             std::vector<std::int16_t> codes = {})
+                             std::vector<std::int16_t> codes = {}, std::int16_t subkind = 0)
     {
         if (codes.empty()) codes.assign(values.size(), 10);
-        const EntityInput input{kind, 0, 0, 1, 0, 0, std::int16_t(values.size())};
+        const EntityInput input{kind, subkind, 0, 1, 0, 0, std::int16_t(values.size())};
         EXPECT_EQ(Doc().m_entities.AddEntity(input, codes, 0, values), 0);
         EntityRecord* e = Doc().m_entities.last();
         Doc().m_snapPoints.RegisterEntity(*e);
