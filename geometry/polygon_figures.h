@@ -49,5 +49,4 @@ std::optional<PolygonRing> Parallelogram(Point2 a, Point2 b, Point2 c);
 
 // The regular polygon of `vertexCount` vertices (3 to 24) on the circle of
 // `radius` about the centre, vertex j at the angle start + j * 360 / count.
-std::optional<PolygonRing> RegularPolygon(Point2 centre, double radius, double startDegrees,
-                                          int vertexCount);
+std::optional<PolygonRing> RegularPolygon(Point2 centre, double radius, double startDegrees, int vertexCount);

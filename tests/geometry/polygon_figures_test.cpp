@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -72,7 +73,11 @@ TEST(BoxRectangle, CentredOrOnItsLowerLeftCornerAndTurnedAboutThePoint)
          100,
          BoxReference::LowerLeft,
          -45.0f,
-         {{10, 20}, {10 + 100 * h, 20 + 100 * h}, {10 + 200 * h, 20}, {10 + 100 * h, 20 - 100 * h}, {10, 20}}},
+         {{10, 20},
+          {10 + 100 * h, 20 + 100 * h},
+          {10 + 200 * h, 20},
+          {10 + 100 * h, 20 - 100 * h},
+          {10, 20}}},
         {"a turn below 0.005 degrees is none",
          {0, 0},
          200,
@@ -145,7 +150,8 @@ TEST(ParallelogramFourthCorner, OfTheBaseItselfIsItsEndWhenTheBaseHasADirection)
 
 TEST(RegularPolygon, VerticesFromTheStartAngleRoundTheCircle)
 {
-    ExpectRing(RegularPolygon({0, 0}, 100, 90, 4), {{0, 100}, {-100, 0}, {0, -100}, {100, 0}, {0, 100}}, 1e-9);
+    ExpectRing(RegularPolygon({0, 0}, 100, 90, 4), {{0, 100}, {-100, 0}, {0, -100}, {100, 0}, {0, 100}},
+               1e-9);
     // At 0 degrees the first vertex lies on the x axis: no division by the
     // angle.
     ExpectRing(RegularPolygon({10, 20}, 50, 0, 3),
@@ -153,7 +159,7 @@ TEST(RegularPolygon, VerticesFromTheStartAngleRoundTheCircle)
                1e-9);
     const auto typed = RegularPolygon({160160, 68250}, 500, 30, 6);
     ASSERT_TRUE(typed);
-    EXPECT_TRUE(Near(typed->front(), {160160 + 500 * std::cos(M_PI / 6), 68250 + 250}, 1e-9));
+    EXPECT_TRUE(Near(typed->front(), {160160 + 500 * std::cos(std::numbers::pi / 6), 68250 + 250}, 1e-9));
     EXPECT_EQ(typed->size(), 7u);
     const auto most = RegularPolygon({0, 0}, 1, -30, 24);
     ASSERT_TRUE(most);
@@ -166,7 +172,8 @@ TEST(RegularPolygon, ARadiusBelowTheLeastSizeOrACountOutOf3To24IsNone)
     EXPECT_FALSE(RegularPolygon({0, 0}, 0, 0, 5));
     EXPECT_FALSE(RegularPolygon({0, 0}, 0.009, 0, 5));
     EXPECT_FALSE(RegularPolygon({0, 0}, std::numeric_limits<double>::quiet_NaN(), 0, 5));
-    for (const int count : {-1, 0, 2, 25, 30000}) EXPECT_FALSE(RegularPolygon({0, 0}, 100, 0, count)) << count;
+    for (const int count : {-1, 0, 2, 25, 30000})
+        EXPECT_FALSE(RegularPolygon({0, 0}, 100, 0, count)) << count;
     EXPECT_TRUE(RegularPolygon({0, 0}, 100, 0, 3));
 }
 
