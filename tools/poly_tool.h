@@ -64,8 +64,9 @@ private:
     // The polygon with its first vertex towards the cursor, and the line
     // from the centre to the cursor.
     void DrawPolygonPreview(CQuendolView& v, IntPoint p);
-    // The figures the previews draw: for m_point2 and for m_current.
-    // Whether a parallelogram stands on the cursor (and was drawn).
+    // The figures the previews draw for a cursor point, inverting: the
+    // parallelogram (whether one stands on the cursor and was drawn), and
+    // the polygon with its radius line.
     bool InvertParallelogram(CQuendolView& v, IntPoint cursor);
     void InvertPolygon(CQuendolView& v, IntPoint cursor);
     // Wipes the band of the step under way when it is on screen and clears
