@@ -7,6 +7,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
+#include "tools/tool_prompts.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -77,6 +78,16 @@ void ToggleCrossMarker(CDrawTool& tool, CQuendolView& v, IntPoint logical)
     InvertingDraw draw(v, PenStyle::Solid, tool.m_rubberColour);
     const IntPoint at = draw.Device(logical);
     tool.DrawCrossMarker(draw.Dc(), at.x, at.y);
+}
+
+void StartFigureAt(CDrawTool& tool, CQuendolView& v, const ClickPoint& click, const std::string& prompt)
+{
+    tool.m_x[0] = click.world.x;
+    tool.m_y[0] = click.world.y;
+    tool.m_anchor = tool.m_current = click.logical;
+    ToggleCrossMarker(tool, v, tool.m_anchor);
+    g_clickCount = 1;
+    ShowToolPrompt(v, prompt);
 }
 
 Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vector<std::int16_t> codes,

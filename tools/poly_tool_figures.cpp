@@ -67,12 +67,7 @@ void CPolyTool::DrawRectangle(CQuendolView& v, IntPoint p)
     const ClickPoint click = SnappedClickPoint(*this, v, p);
     if (g_clickCount == 0) {
         g_numberTyped = 0;
-        m_x[0] = click.world.x;
-        m_y[0] = click.world.y;
-        m_anchor = m_current = click.logical;
-        ToggleCrossMarker(*this, v, m_anchor);
-        g_clickCount = 1;
-        ShowToolPrompt(v, kEndPointPrompt);
+        StartFigureAt(*this, v, click, kEndPointPrompt);
         return;
     }
     m_x[1] = click.world.x;
@@ -110,12 +105,7 @@ void CPolyTool::DrawParallelogram(CQuendolView& v, IntPoint p)
     switch (g_clickCount) {
         case 0:
             m_work1 = 0;
-            m_anchor = m_current = click.logical;
-            ToggleCrossMarker(*this, v, m_anchor);
-            g_clickCount = 1;
-            m_x[0] = click.world.x;
-            m_y[0] = click.world.y;
-            ShowToolPrompt(v, kBaseEndPrompt);
+            StartFigureAt(*this, v, click, kBaseEndPrompt);
             return;
         case 1:
             // A base with no direction to carry the fourth corner along (no
@@ -176,18 +166,11 @@ bool CPolyTool::InvertParallelogram(CQuendolView& v, IntPoint cursor)
 void CPolyTool::DrawRegularPolygon(CQuendolView& v, IntPoint p)
 {
     switch (g_clickCount) {
-        case 0: {
+        case 0:
             g_numberTyped = 0;
-            const ClickPoint centre = SnappedClickPoint(*this, v, p);
-            m_anchor = m_current = centre.logical;
             m_work1 = 0;
-            ToggleCrossMarker(*this, v, m_anchor);
-            g_clickCount = 1;
-            m_x[0] = centre.world.x;
-            m_y[0] = centre.world.y;
-            ShowToolPrompt(v, kRadiusPrompt);
+            StartFigureAt(*this, v, SnappedClickPoint(*this, v, p), kRadiusPrompt);
             return;
-        }
         case 1: {
             // A typed radius lies to the right of the centre.
             WorldPoint radiusPoint{m_x[0] + g_typedNumber, m_y[0]};
