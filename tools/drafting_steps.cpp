@@ -91,6 +91,16 @@ void ToggleCrossMarker(CDrawTool& tool, CQuendolView& v, IntPoint logical)
     tool.DrawCrossMarker(draw.Dc(), at.x, at.y);
 }
 
+void StartFigureAt(CDrawTool& tool, CQuendolView& v, const ClickPoint& click, const std::string& prompt)
+{
+    tool.m_x[0] = click.world.x;
+    tool.m_y[0] = click.world.y;
+    tool.m_anchor = tool.m_current = click.logical;
+    ToggleCrossMarker(tool, v, tool.m_anchor);
+    g_clickCount = 1;
+    ShowToolPrompt(v, prompt);
+}
+
 Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vector<std::int16_t> codes,
                               std::vector<float> values)
 {

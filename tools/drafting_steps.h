@@ -61,6 +61,11 @@ void WipeSnapMarker(CDrawTool& tool, CQuendolView& v);
 // the same call again wipes it.
 void ToggleCrossMarker(CDrawTool& tool, CQuendolView& v, IntPoint logical);
 
+// The first point of a figure drawn by clicks: clicked point 0, the anchor
+// and end of its rubber band, marked by the cross; one point is counted
+// (g_clickCount 1) and the prompt for the next step written.
+void StartFigureAt(CDrawTool& tool, CQuendolView& v, const ClickPoint& click, const std::string& prompt);
+
 // --- New elements.
 // A new element of `kind` with the pen code and colour of the general-tool
 // picker, on the view's current floor and layer; subkind and attr 0.

@@ -94,12 +94,7 @@ void CLineTool::DrawStraightLine(CQuendolView& v, IntPoint p)
     // its own point (not the pick's (0, 0), far outside the drawing).
     if (click.pickedWithoutPoint) RefuseWithBeep(v);
     if (g_clickCount == 0) {
-        m_x[0] = click.world.x;
-        m_y[0] = click.world.y;
-        m_anchor = m_current = click.logical;
-        ToggleCrossMarker(*this, v, m_anchor);
-        g_clickCount = 1;
-        ShowToolPrompt(v, kEndPointPrompt);
+        StartFigureAt(*this, v, click, kEndPointPrompt);
         return;
     }
     m_x[1] = click.world.x;

@@ -30,10 +30,6 @@ CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
 {
     g_rubberBandShown = 0;
 }
-CPolyTool::CPolyTool() : CDrawTool(kToolPolygon)
-{
-    ClearClicksAndBand();
-}
 CTextTool::CTextTool() : CDrawTool(kToolText)
 {
     g_editActive = 0;

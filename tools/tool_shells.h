@@ -20,10 +20,6 @@ class CCircleTool : public CDrawTool {
 public:
     CCircleTool();
 };
-class CPolyTool : public CDrawTool {  // boxes and polygons
-public:
-    CPolyTool();
-};
 class CTextTool : public CDrawTool {
 public:
     CTextTool();

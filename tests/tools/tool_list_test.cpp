@@ -5,6 +5,7 @@
 #include "tools/line_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/point_tool.h"
+#include "tools/poly_tool.h"
 #include "tools/room_tool.h"
 #include "tools/select_tool.h"
 #include "tools/stairs_tool.h"
