@@ -29,12 +29,15 @@ ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter)
 {
     ClickPoint click{v.LogicalToWorld(p.x, p.y), p};
     WorldPoint found;
-    if (!v.PickEntity(filter, p.x, p.y, found.x, found.y)) return click;
+    click.picked = v.PickEntity(filter, p.x, p.y, found.x, found.y);
+    if (!click.picked) return click;
     if (found.x < kNoOwnPointBelowX) {
         click.pickedWithoutPoint = true;
         return click;
     }
-    return {found, v.WorldToLogical(found.x, found.y)};
+    click.world = found;
+    click.logical = v.WorldToLogical(found.x, found.y);
+    return click;
 }
 
 ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p)

@@ -43,10 +43,6 @@ CPolyTool::CPolyTool() : CDrawTool(kToolPolygon)
 {
     ClearClicksAndBand();
 }
-CTextTool::CTextTool() : CDrawTool(kToolText)
-{
-    g_editActive = 0;
-}
 CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
     ClearClicksAndBand();

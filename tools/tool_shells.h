@@ -32,10 +32,6 @@ class CPolyTool : public CDrawTool {  // boxes and polygons
 public:
     CPolyTool();
 };
-class CTextTool : public CDrawTool {
-public:
-    CTextTool();
-};
 class CDimensionTool : public CDrawTool {
 public:
     CDimensionTool();
