@@ -5,11 +5,7 @@
 // gone. Each repaints the whole window once; its floor, measured in the same
 // run, is one such repaint (InvalidateView) with the same processing of the
 // window's events. Goal: each within 1.2 times its floor.
-#include "bench/gui/view_timing.h"
-#include "bench/native_drawing.h"
-#include "document/quendol2_doc.h"
-#include "model/global_settings.h"
-#include "platform/scripted_user_services.h"
+#include "bench/gui/native_drawing_window.h"
 #include "tools/text_tool.h"
 #include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
@@ -22,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -49,23 +44,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quendol-bench-text-tool";
-    std::filesystem::create_directories(folder);
-    ApplySettingStartValues();
-    g_dataFolder = folder;
-    ScriptedUserServices services;
-    CQuendol2Doc doc(services);
-    doc.OnNewDocument();
-    CQuendolView view(doc);
-    ShowOffscreen(view, kWidth, kHeight);
+    NativeDrawingWindow window("text-tool", kWidth, kHeight);
+    CQuendolView& view = window.view;
     // The box takes the focus only in the active window.
     QApplication::setActiveWindow(&view);
-    doc.m_entities.Clear();
-    BuildNativeDrawing(doc.m_entities);
-    doc.RebuildSnapPoints();
-    view.m_gridOn = 0;
-    view.OnViewFitAll();
-    view.FullRedraw();
 
     CTextTool tool;
     g_currentToolId = kToolText;
@@ -143,6 +125,5 @@ int main(int argc, char** argv)
                 click, floor, click / floor);
     std::printf("%-44s %10.2f %10.2f %6.2fx  (goal: within 1.2x)\n", "Enter until the text is shown", enter,
                 floor, enter / floor);
-    std::filesystem::remove_all(folder);
     return 0;
 }
