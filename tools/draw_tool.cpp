@@ -10,7 +10,6 @@
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
 
-
 CDrawTool::CDrawTool(std::int32_t toolId) : ViewTool(toolId)
 {
     g_rubberBandShown = 0;

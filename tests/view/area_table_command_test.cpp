@@ -11,7 +11,6 @@
 #include "view/in_place_text_box.h"
 #include "view/tool_ids.h"
 
-
 namespace {
 
 class AreaTableCommandTest : public ViewFixture {
