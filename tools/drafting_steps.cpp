@@ -29,8 +29,8 @@ ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter)
 {
     ClickPoint click{v.LogicalToWorld(p.x, p.y), p};
     WorldPoint found;
-    click.picked = v.PickEntity(filter, p.x, p.y, found.x, found.y);
-    if (!click.picked) return click;
+    click.element = v.PickEntity(filter, p.x, p.y, found.x, found.y);
+    if (!click.element) return click;
     if (found.x < kNoOwnPointBelowX) {
         click.pickedWithoutPoint = true;
         return click;

@@ -21,8 +21,9 @@ struct ClickPoint {
     // a point left of x 100 mm, where no drawing lies (its (0, 0)). The click
     // took its own point instead.
     bool pickedWithoutPoint = false;
-    // The element the pick found; null when it found none or did not pick.
-    const EntityRecord* picked = nullptr;
+    // The element the pick found; null for a marker's point or a click on
+    // nothing.
+    EntityRecord* element = nullptr;
 };
 // The point found on the element nearest to the click that the filter
 // admits (no element for kPickNothing), with its logical position; else the

@@ -156,15 +156,15 @@ void CTextTool::ClickPlainText(CQuendolView& v, IntPoint p)
     // The pick finds texts whether snapping is on or off.
     ClickPoint click =
         g_snapMarkerKind != 0 ? SnappedClickPoint(*this, v, p) : PickedClickPoint(v, p, kPickAnyKind);
-    if (IsFreeText(click.picked)) {
+    if (IsFreeText(click.element)) {
         m_editing = 1;
-        m_editedText = EntityHandle(click.picked);
-        click.world = {click.picked->values[0], click.picked->values[1]};
+        m_editedText = EntityHandle(click.element);
+        click.world = {click.element->values[0], click.element->values[1]};
         click.logical = v.WorldToLogical(click.world.x, click.world.y);
     }
     InPlaceTextBox* box = v.TextEdit();
     if (!box) return;
-    box->setText(m_editing == 1 ? QString::fromStdString(Cp932ToUtf8(click.picked->text)) : QString());
+    box->setText(m_editing == 1 ? QString::fromStdString(Cp932ToUtf8(click.element->text)) : QString());
     OpenBox(v, click.logical, kPlainTextMode);
     m_x[0] = click.world.x;
     m_y[0] = click.world.y;
