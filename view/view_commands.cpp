@@ -234,8 +234,10 @@ void CQuendolView::OnHideTextBox()
         DrawEntityAnyKind(*this, *dc, e, kDrawNormal);
         deselected = true;
     }
-    // The text tool keeps the box it types into.
-    if (g_editActive && g_generalToolIndex != kGeneralTextTool && m_textEdit) {
+    // The text tool keeps the box it types into. A box still on screen
+    // though Enter no longer adds its text (a leader began anew) goes too.
+    const bool boxInUse = g_editActive || (m_textEdit && m_textEdit->IsPlaced());
+    if (boxInUse && g_generalToolIndex != kGeneralTextTool && m_textEdit) {
         m_textEdit->Hide();
         g_editActive = 0;
     }

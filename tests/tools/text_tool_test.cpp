@@ -595,6 +595,19 @@ TEST_F(TextToolTest, AToolCommandEndsALeaderAndTheBox)
     EXPECT_TRUE(Added().empty());
 }
 
+// The picker's command that comes with another general tool.
+TEST_F(TextToolTest, AnotherGeneralToolHidesABoxThatNoLongerTakesEnter)
+{
+    g_textHeight = 200.0f;
+    Choose(5, 1);
+    Play({ClickStep(0, 0), ClickStep(1000, 500), ClickStep(2000, 0)});
+    ASSERT_TRUE(BoxOpen());
+    ASSERT_EQ(g_editActive, 0);
+    Choose(1, 0);
+    Run(kCmdHideTextBox);
+    EXPECT_FALSE(BoxOpen());
+}
+
 TEST_F(TextToolTest, AnUndoInTheMiddleEndsTheInputBeforeItTakesAStepBack)
 {
     Choose(5, 0);
