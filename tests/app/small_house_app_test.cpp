@@ -4,7 +4,7 @@
 // from the equipment picker, a door and a window whose way of opening the
 // mouse chooses; then Undo and its redo, CAD-drawing mode on and off, the
 // area table, and the drawing saved and opened again.
-#include "app_fixture.h"
+#include "started_app_fixture.h"
 
 #include "dialogs/panels/pop_hashira_dlg.h"
 #include "dialogs/panels/pop_room_dlg.h"
@@ -46,16 +46,11 @@ struct Element {
     friend bool operator==(const Element&, const Element&) = default;
 };
 
-class SmallHouseAppTest : public AppFixture {
+class SmallHouseAppTest : public StartedAppFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ResetSharedToolState();
-        ASSERT_TRUE(Start());
-        // The user's first click only takes the splash window away.
-        QTest::mouseClick(Port(), Qt::LeftButton, {}, {5, 5});
-        ASSERT_EQ(g_splashWnd, nullptr);
+        StartedAppFixture::SetUp();
         for (QToolBar* bar : Frame().findChildren<QToolBar*>())
             if (bar->windowTitle() == QString("標準")) mainBar_ = bar;
         ASSERT_NE(mainBar_, nullptr);
@@ -68,16 +63,6 @@ protected:
                    std::round((middle.y - 2730.0f) / 910.0f) * 910.0f};
         ASSERT_TRUE(Port()->rect().contains(At(-910, -910)) && Port()->rect().contains(At(9100, 6370)));
     }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        ResetSharedToolState();
-    }
-
-    CMainFrame& Frame() { return *app_->GetMainFrame(); }
-    CQuendolView& View() { return *Frame().GetView(); }
-    QWidget* Port() { return View().viewport(); }
-    CQuendol2Doc& Doc() { return *app_->GetDocument(); }
 
     // A click on the main toolbar's button of a command.
     void Press(int command)
@@ -158,7 +143,6 @@ protected:
         return shown;
     }
 
-    const DrawingTools tools_;
     QToolBar* mainBar_ = nullptr;
     WorldPoint corner_;
 };

@@ -5,15 +5,13 @@
 // CP932 and comes back into the box, and the line edit's own keys (Ctrl+A,
 // Ctrl+Z, Alt+Backspace, Delete) edit the text without touching the drawing
 // or its undo step.
-#include "app_fixture.h"
+#include "started_app_fixture.h"
 
 #include "dialogs/panels/pop_entity_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
-#include "tools/recording_tool.h"
-#include "tools/tool_list.h"
 #include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
@@ -29,15 +27,11 @@
 
 namespace {
 
-class TextBoxAppTest : public AppFixture {
+class TextBoxAppTest : public StartedAppFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ResetSharedToolState();
-        ASSERT_TRUE(Start());
-        // The user's first click only takes the splash window away.
-        QTest::mouseClick(Port(), Qt::LeftButton, {}, {5, 5});
+        StartedAppFixture::SetUp();
         Frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
         Frame().CommandAction(kCmdToolGeneral)->trigger();
@@ -49,17 +43,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
         g_textHeight = g_textWidth = 300.0f;
     }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        ResetSharedToolState();
-    }
-
-    CMainFrame& Frame() { return *app_->GetMainFrame(); }
-    CQuendolView& View() { return *Frame().GetView(); }
-    QWidget* Port() { return View().viewport(); }
     InPlaceTextBox& Box() { return *View().TextEdit(); }
-    EntityList& List() { return app_->GetDocument()->m_entities; }
+    EntityList& List() { return Doc().m_entities; }
 
     // A click at a window point, the cursor brought there first.
     void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -67,10 +52,10 @@ protected:
         QTest::mouseMove(Port(), at);
         QTest::mouseClick(Port(), button, {}, at);
     }
-    std::vector<const EntityRecord*> Texts() const
+    std::vector<const EntityRecord*> Texts()
     {
         std::vector<const EntityRecord*> texts;
-        for (const EntityRecord* e = app_->GetDocument()->m_entities.first(); e; e = e->next)
+        for (const EntityRecord* e = List().first(); e; e = e->next)
             if (e->kind == EK_TEXT) texts.push_back(e);
         return texts;
     }
@@ -101,7 +86,6 @@ protected:
         QCoreApplication::sendEvent(&Box(), &commit);
     }
 
-    const DrawingTools tools_;
     QImage preedit_;
 };
 
