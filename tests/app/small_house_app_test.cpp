@@ -73,19 +73,7 @@ protected:
     }
     // A click on a command of the menu "作図(D)", which holds the commands
     // that the main toolbar has no room for on a small screen.
-    void ChooseFromDrawMenu(int command)
-    {
-        QMenuBar* bar = Frame().menuBar();
-        QMenu* menu = nullptr;
-        for (QAction* item : bar->actions())
-            if (item->text().startsWith(QString("作図"))) menu = item->menu();
-        ASSERT_NE(menu, nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(Frame().CommandAction(command)).center());
-        EXPECT_FALSE(menu->isVisible());
-    }
+    void ChooseFromDrawMenu(int command) { ChooseFromMenu("作図", command); }
     // The window point of (x, y), millimetres from the house's lower-left corner.
     QPoint At(float x, float y)
     {

@@ -10,6 +10,8 @@
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 class StartedAppFixture : public AppFixture {
@@ -33,6 +35,22 @@ protected:
     CQuendolView& View() { return *Frame().GetView(); }
     QWidget* Port() { return View().viewport(); }
     CQuendol2Doc& Doc() { return *app_->GetDocument(); }
+
+    // A click on a command of the menu whose title begins with `title`, the
+    // menu opened by a click on the menu bar.
+    void ChooseFromMenu(const QString& title, int command)
+    {
+        QMenuBar* bar = Frame().menuBar();
+        QMenu* menu = nullptr;
+        for (QAction* item : bar->actions())
+            if (item->text().startsWith(title)) menu = item->menu();
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(Frame().CommandAction(command)).center());
+        EXPECT_FALSE(menu->isVisible());
+    }
 
     const DrawingTools tools_;
 };

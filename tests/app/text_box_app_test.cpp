@@ -17,8 +17,6 @@
 #include "view/shared_tool_state.h"
 
 #include <QInputMethodEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -165,15 +163,7 @@ TEST_F(TextBoxAppTest, EditUndoFromTheMenuEndsTheInputFirst)
     ClickAt(at + QPoint(0, 120));
     QTest::keyClicks(&Box(), "second");
 
-    QMenuBar* bar = Frame().menuBar();
-    QMenu* menu = nullptr;
-    for (QAction* item : bar->actions())
-        if (item->text().startsWith(QString("編集"))) menu = item->menu();
-    ASSERT_NE(menu, nullptr);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(Frame().CommandAction(kCmdEditUndo)).center());
+    ChooseFromMenu("編集", kCmdEditUndo);
 
     EXPECT_TRUE(Texts().empty());
     EXPECT_FALSE(Box().IsPlaced());
