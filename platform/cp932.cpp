@@ -139,6 +139,20 @@ std::string Utf8ToCp932(std::string_view utf8)
     return Convert(handle, utf8, Utf8UnconvertibleLength, kCp932Replacement);
 }
 
+std::string_view FirstCharNotInCp932(std::string_view utf8)
+{
+    // Every '?' of the result that the text did not have stands for a lost
+    // character; most texts have none, and one conversion tells.
+    if (std::ranges::count(Utf8ToCp932(utf8), '?') == std::ranges::count(utf8, '?')) return {};
+    for (std::size_t i = 0; i < utf8.size();) {
+        // The length of the character there, or of the malformed sequence.
+        const std::string_view character = utf8.substr(i, Utf8UnconvertibleLength(utf8.substr(i)));
+        if (character != kCp932Replacement && Utf8ToCp932(character) == kCp932Replacement) return character;
+        i += character.size();
+    }
+    return {};
+}
+
 std::u16string Cp932ToUtf16(std::string_view cp932)
 {
     thread_local const IconvHandle handle("UTF-16LE", "CP932");

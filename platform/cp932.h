@@ -13,6 +13,11 @@ std::string Utf8ToCp932(std::string_view utf8);
 std::u16string Cp932ToUtf16(std::string_view cp932);
 std::string Utf16ToCp932(std::u16string_view utf16);
 
+// The first character of the UTF-8 text that CP932 cannot hold, which
+// Utf8ToCp932 would write as '?' (a malformed sequence counts as one); empty
+// when CP932 holds the whole text.
+std::string_view FirstCharNotInCp932(std::string_view utf8);
+
 // True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
 bool IsCp932LeadByte(unsigned char byte);
 // Length in bytes (1 or 2) of the character that starts at text[index]: 2 for

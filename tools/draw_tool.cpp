@@ -5,11 +5,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/undo_repaint.h"
 #include "view/entity_dispatch.h"
+#include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
-
-#include <QLineEdit>
 
 CDrawTool::CDrawTool(std::int32_t toolId) : ViewTool(toolId)
 {
@@ -32,8 +31,7 @@ void CDrawTool::Deactivate(CQuendolView& v)
         }
     }
     if (g_editActive && v.TextEdit()) {
-        v.TextEdit()->setGeometry(0, 0, 0, 0);
-        v.TextEdit()->setEnabled(false);
+        v.TextEdit()->Hide();
         v.InvalidateView();
     }
     if (g_snapMarkerKind == 0) {

@@ -11,6 +11,7 @@
 #include "tools/select_tool.h"
 #include "tools/stairs_tool.h"
 #include "tools/tategu_tool.h"
+#include "tools/text_tool.h"
 #include "tools/tool_shells.h"
 #include "tools/wall_tool.h"
 

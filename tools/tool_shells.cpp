@@ -30,10 +30,6 @@ CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
 {
     g_rubberBandShown = 0;
 }
-CTextTool::CTextTool() : CDrawTool(kToolText)
-{
-    g_editActive = 0;
-}
 CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
     ClearClicksAndBand();

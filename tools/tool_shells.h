@@ -20,10 +20,6 @@ class CCircleTool : public CDrawTool {
 public:
     CCircleTool();
 };
-class CTextTool : public CDrawTool {
-public:
-    CTextTool();
-};
 class CDimensionTool : public CDrawTool {
 public:
     CDimensionTool();

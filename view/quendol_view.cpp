@@ -3,10 +3,10 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
+#include "view/in_place_text_box.h"
 #include "view/tool_commands.h"
 
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -73,10 +73,7 @@ void CQuendolView::OnInitialUpdate()
     document_.AddModuleRecordIfEmpty();
     g_displayWidth = ScreenWidth(*this);
     if (!m_textEdit) {
-        // Hidden by its zero size until a tool types into it.
-        m_textEdit = new QLineEdit(viewport());
-        m_textEdit->setGeometry(0, 0, 0, 0);
-        m_textEdit->show();
+        m_textEdit = new InPlaceTextBox(viewport(), this);
     }
     if (neighbours_.fillGridCombo) neighbours_.fillGridCombo();
     InvalidateView();

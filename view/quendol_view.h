@@ -35,8 +35,8 @@
 #include <vector>
 
 class CQuendol2Doc;
+class InPlaceTextBox;
 struct ToolCommand;
-class QLineEdit;
 class QPrinter;
 class QtDeviceContext;
 
@@ -82,7 +82,7 @@ public:
     // invalidations, scrolls, zooms): a tool whose inverting figures were on
     // it knows from a change that they are gone.
     std::uint64_t RepaintCount() const { return repaints_; }
-    QLineEdit* TextEdit() const { return m_textEdit; }
+    InPlaceTextBox* TextEdit() const { return m_textEdit; }
     // Writes a tool's prompt (UTF-8) into the operation-message window, in
     // red when alert. The view's own commands that write a prompt over it
     // (the image band, the area-table click) bring it back when they end.
@@ -210,7 +210,7 @@ public:
     COLORREF m_bandPenColour = 0;
     std::int32_t m_bandSavedRop2 = 0;
     BandRect m_bandRect;
-    QLineEdit* m_textEdit = nullptr;  // the in-place text box (child id 1000)
+    InPlaceTextBox* m_textEdit = nullptr;  // the in-place text box (child id 1000)
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,10 +8,9 @@
 #include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
 #include "view/entity_dispatch.h"
+#include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -235,10 +234,11 @@ void CQuendolView::OnHideTextBox()
         DrawEntityAnyKind(*this, *dc, e, kDrawNormal);
         deselected = true;
     }
-    // The text tool keeps the box it types into.
-    if (g_editActive && g_generalToolIndex != kGeneralTextTool && m_textEdit) {
-        m_textEdit->setGeometry(0, 0, 0, 0);
-        m_textEdit->setEnabled(false);
+    // The text tool keeps the box it types into. A box still on screen
+    // though Enter no longer adds its text (a leader began anew) goes too.
+    const bool boxInUse = g_editActive || (m_textEdit && m_textEdit->IsPlaced());
+    if (boxInUse && g_generalToolIndex != kGeneralTextTool && m_textEdit) {
+        m_textEdit->Hide();
         g_editActive = 0;
     }
     // Under the move tool the window is painted again as a whole after a

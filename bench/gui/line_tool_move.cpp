@@ -8,10 +8,8 @@
 // cursor points, and the same figures (the band wiped and drawn again, and
 // each marker the tool drew or wiped on that move) drawn inverting by a bare
 // QPainter on an image of the window's size. Goal: within 2 times.
+#include "bench/gui/native_drawing_window.h"
 #include "bench/native_drawing.h"
-#include "document/quendol2_doc.h"
-#include "model/global_settings.h"
-#include "platform/scripted_user_services.h"
 #include "tools/line_tool.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
@@ -24,7 +22,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -82,24 +79,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quendol-bench-line-tool";
-    std::filesystem::create_directories(folder);
-    ApplySettingStartValues();
-    g_dataFolder = folder;
-    ScriptedUserServices services;
-    CQuendol2Doc doc(services);
-    doc.OnNewDocument();
-    CQuendolView view(doc);
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.resize(kWidth, kHeight);
-    view.show();
-    view.OnInitialUpdate();
-    doc.m_entities.Clear();
-    BuildNativeDrawing(doc.m_entities);
-    doc.RebuildSnapPoints();
-    view.m_gridOn = 0;
-    view.OnViewFitAll();
-    view.FullRedraw();
+    NativeDrawingWindow window("line-tool", kWidth, kHeight);
+    CQuendol2Doc& doc = window.doc;
+    CQuendolView& view = window.view;
 
     CLineTool tool;
     g_currentToolId = kToolLine;
@@ -178,6 +160,5 @@ int main(int argc, char** argv)
     std::printf("%-46s %10s %10s %7s\n", "per mouse move", "time (us)", "floor (us)", "ratio");
     std::printf("%-46s %10.2f %10.2f %6.2fx  (goal: within 2x)\n",
                 "line tool, mode 0: rubber line and snap marker", move, floor, move / floor);
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -12,6 +12,10 @@ constexpr NumberRange kHatchSpacingRange{50.0, 10000.0};
 constexpr NumberRange kVertexCountRange{3.0, 24.0};
 // Format word 1100 + 10 x decimals keeps the decimals in its tens digit.
 constexpr NumberRange kDimDecimalsRange{0.0, 4.0};
+// A text of no size can be neither seen nor picked (the settings file, too,
+// holds the size to 0.001 and up); the top, 1 km less a millimetre, is the
+// largest bound the range message can name in plain digits.
+constexpr NumberRange kTextSizeRange{0.001, 999999.0};
 
 BoxField FloatEdit(int id, const char* label, int labelId, int member, float* setting,
                    std::optional<NumberRange> range = std::nullopt, float* setting2 = nullptr)
@@ -143,7 +147,7 @@ const BoxField kDimensionBox[] = {
 const int kDimensionExchange[] = {1191, 1190, 1434, 1435, 1433};
 
 const BoxField kTextBox[] = {
-    FloatEdit(1213, "文字サイズ", 0, 0, &g_textHeight, std::nullopt, &g_textWidth),
+    FloatEdit(1213, "文字サイズ", 0, 0, &g_textHeight, kTextSizeRange, &g_textWidth),
     FloatEdit(1214, "角度", 0, 1, &g_textAngle),
     FontList(1212, "フォント"),
 };
@@ -154,7 +158,7 @@ const BoxField kLeaderTextBox[] = {
     Radio(1216, "黒　丸", &g_endMarkKind, 1),
     Radio(1217, "方矢印", &g_endMarkKind, 2),
     Radio(1218, "矢　印", &g_endMarkKind, 3),
-    FloatEdit(1219, "文字サイズ", 0, 0, &g_textHeight, std::nullopt, &g_textWidth),
+    FloatEdit(1219, "文字サイズ", 0, 0, &g_textHeight, kTextSizeRange, &g_textWidth),
     FontList(1220, ""),
 };
 const int kLeaderTextExchange[] = {1220, 1219};

@@ -4,7 +4,7 @@
 // from the equipment picker, a door and a window whose way of opening the
 // mouse chooses; then Undo and its redo, CAD-drawing mode on and off, the
 // area table, and the drawing saved and opened again.
-#include "app_fixture.h"
+#include "started_app_fixture.h"
 
 #include "dialogs/panels/pop_hashira_dlg.h"
 #include "dialogs/panels/pop_room_dlg.h"
@@ -46,16 +46,11 @@ struct Element {
     friend bool operator==(const Element&, const Element&) = default;
 };
 
-class SmallHouseAppTest : public AppFixture {
+class SmallHouseAppTest : public StartedAppFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ResetSharedToolState();
-        ASSERT_TRUE(Start());
-        // The user's first click only takes the splash window away.
-        QTest::mouseClick(Port(), Qt::LeftButton, {}, {5, 5});
-        ASSERT_EQ(g_splashWnd, nullptr);
+        StartedAppFixture::SetUp();
         for (QToolBar* bar : Frame().findChildren<QToolBar*>())
             if (bar->windowTitle() == QString("標準")) mainBar_ = bar;
         ASSERT_NE(mainBar_, nullptr);
@@ -68,16 +63,6 @@ protected:
                    std::round((middle.y - 2730.0f) / 910.0f) * 910.0f};
         ASSERT_TRUE(Port()->rect().contains(At(-910, -910)) && Port()->rect().contains(At(9100, 6370)));
     }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        ResetSharedToolState();
-    }
-
-    CMainFrame& Frame() { return *app_->GetMainFrame(); }
-    CQuendolView& View() { return *Frame().GetView(); }
-    QWidget* Port() { return View().viewport(); }
-    CQuendol2Doc& Doc() { return *app_->GetDocument(); }
 
     // A click on the main toolbar's button of a command.
     void Press(int command)
@@ -88,19 +73,7 @@ protected:
     }
     // A click on a command of the menu "作図(D)", which holds the commands
     // that the main toolbar has no room for on a small screen.
-    void ChooseFromDrawMenu(int command)
-    {
-        QMenuBar* bar = Frame().menuBar();
-        QMenu* menu = nullptr;
-        for (QAction* item : bar->actions())
-            if (item->text().startsWith(QString("作図"))) menu = item->menu();
-        ASSERT_NE(menu, nullptr);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-        ASSERT_TRUE(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(Frame().CommandAction(command)).center());
-        EXPECT_FALSE(menu->isVisible());
-    }
+    void ChooseFromDrawMenu(int command) { ChooseFromMenu("作図", command); }
     // The window point of (x, y), millimetres from the house's lower-left corner.
     QPoint At(float x, float y)
     {
@@ -158,7 +131,6 @@ protected:
         return shown;
     }
 
-    const DrawingTools tools_;
     QToolBar* mainBar_ = nullptr;
     WorldPoint corner_;
 };

@@ -81,6 +81,21 @@ TEST(Cp932, CharactersCp932CannotHoldBecomeQuestionMarks)
               "a?b?");
 }
 
+TEST(Cp932, TheFirstCharacterCp932CannotHoldIsFound)
+{
+    const struct {
+        const char* utf8;
+        const char* found;
+    } cases[] = {
+        {"", ""},
+        {"和室?①ｱ", ""},
+        {"和😀é", "😀"},
+        {"a?é?", "é"},
+        {"和\xE3\x81", "\xE3\x81"},  // cut off in the middle
+    };
+    for (const auto& c : cases) EXPECT_EQ(FirstCharNotInCp932(c.utf8), c.found) << c.utf8;
+}
+
 TEST(Cp932, TruncationNeverCutsATwoByteCharacter)
 {
     // ａ has the trail byte 0x81 and ① the trail byte 0x40, ソ the trail byte

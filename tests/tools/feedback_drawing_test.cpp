@@ -7,10 +7,10 @@
 #include "tools/inverting_draw.h"
 #include "tools/xor_label.h"
 #include "view/entity_dispatch.h"
+#include "view/in_place_text_box.h"
 #include "view/tool_ids.h"
 
 #include <QDir>
-#include <QLineEdit>
 
 #include <cmath>
 #include <functional>

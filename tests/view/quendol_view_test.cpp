@@ -6,10 +6,10 @@
 #include "platform/recording_device_context.h"
 #include "resources/command_ids.h"
 #include "view/entity_dispatch.h"
+#include "view/in_place_text_box.h"
 #include "view/shared_tool_state.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <algorithm>

@@ -202,6 +202,8 @@ TEST_F(BoxControllerTest, RangesRefuseTheFieldAndWriteNothing)
         {11, 1174, "10000.5", "50 から 10000 までの数値を入力してください。"},
         {12, 1191, "5", "0 から 4 までの整数を入力してください。"},
         {12, 1191, "-1", "0 から 4 までの整数を入力してください。"},
+        {13, 1213, "0", "0.001 から 999999 までの数値を入力してください。"},
+        {14, 1219, "-5", "0.001 から 999999 までの数値を入力してください。"},
         {2, 1128, "12mm", "数値を入力してください。"},
     };
     for (const auto& c : cases) {
@@ -211,6 +213,7 @@ TEST_F(BoxControllerTest, RangesRefuseTheFieldAndWriteNothing)
         const std::int16_t vertices = g_polyVertexCount;
         const std::int16_t decimals = g_dimDecimals;
         const float spacing = g_hatchSpacingX;
+        const float textHeight = g_textHeight;
         Open(c.kind);
         controls_.refusals.clear();
         const std::string shown = controls_.texts[c.id];  // the setting's value
@@ -221,6 +224,7 @@ TEST_F(BoxControllerTest, RangesRefuseTheFieldAndWriteNothing)
         EXPECT_EQ(g_polyVertexCount, vertices);
         EXPECT_EQ(g_dimDecimals, decimals);
         EXPECT_EQ(g_hatchSpacingX, spacing);
+        EXPECT_EQ(g_textHeight, textHeight);
     }
 }
 

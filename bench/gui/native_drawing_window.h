@@ -1,0 +1,46 @@
+// The 100,000-element drawing of the native-file benchmark on a fresh
+// document, in a view shown off screen with a client area of width x height
+// at fit all, the grid off: the window in which the tool benchmarks work.
+// The application object comes first; the document's files go to a folder
+// of the benchmark's own, removed at the end.
+#pragma once
+
+#include "bench/gui/view_timing.h"
+#include "bench/native_drawing.h"
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/scripted_user_services.h"
+#include "view/quendol_view.h"
+
+#include <filesystem>
+#include <string>
+
+class NativeDrawingWindow {
+public:
+    NativeDrawingWindow(const std::string& benchmark, int width, int height)
+        : folder_(std::filesystem::temp_directory_path() / ("quendol-bench-" + benchmark))
+    {
+        std::filesystem::create_directories(folder_);
+        ApplySettingStartValues();
+        g_dataFolder = folder_;
+        doc.OnNewDocument();
+        ShowOffscreen(view, width, height);
+        doc.m_entities.Clear();
+        BuildNativeDrawing(doc.m_entities);
+        doc.RebuildSnapPoints();
+        view.m_gridOn = 0;
+        view.OnViewFitAll();
+        view.FullRedraw();
+    }
+    ~NativeDrawingWindow() { std::filesystem::remove_all(folder_); }
+    NativeDrawingWindow(const NativeDrawingWindow&) = delete;
+    NativeDrawingWindow& operator=(const NativeDrawingWindow&) = delete;
+
+private:
+    std::filesystem::path folder_;
+
+public:
+    ScriptedUserServices services;
+    CQuendol2Doc doc{services};
+    CQuendolView view{doc};
+};
