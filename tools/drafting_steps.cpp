@@ -37,10 +37,10 @@ ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter)
     return {found, v.WorldToLogical(found.x, found.y)};
 }
 
-ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p)
+ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p, int filter)
 {
     if (g_snapMarkerKind != 0) return {tool.m_snapPoint, tool.m_markerPoint};
-    return PickedClickPoint(v, p, SnapPickFilter(kPickAnyKind));
+    return PickedClickPoint(v, p, SnapPickFilter(filter));
 }
 
 void MoveSnapMarker(CDrawTool& tool, CQuendolView& v, IntPoint p)

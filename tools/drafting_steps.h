@@ -5,6 +5,7 @@
 
 #include "model/entity_record.h"
 #include "tools/entity_recreation.h"
+#include "view/entity_picking.h"
 #include "view/view_coordinates.h"
 
 #include <cstdint>
@@ -28,8 +29,9 @@ struct ClickPoint {
 ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter);
 // The point of a click: the snap point of the marker on screen
 // (g_snapMarkerKind, m_snapPoint at m_markerPoint), else PickedClickPoint
-// with every kind while snapping is on and nothing while it is off.
-ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p);
+// with the kinds of `filter` while snapping is on and nothing while it is off.
+ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p,
+                             int filter = kPickAnyKind);
 
 // --- The snap marker at the cursor (an inverting figure: a square of +-4
 // pixels, a circle for an intersection).

@@ -35,10 +35,6 @@ CCurveTool::CCurveTool() : CDrawTool(kToolCurve)
 {
     ClearClicks();
 }
-CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
-{
-    g_rubberBandShown = 0;
-}
 CPolyTool::CPolyTool() : CDrawTool(kToolPolygon)
 {
     ClearClicksAndBand();

@@ -24,10 +24,6 @@ class CCurveTool : public CDrawTool {
 public:
     CCurveTool();
 };
-class CCircleTool : public CDrawTool {
-public:
-    CCircleTool();
-};
 class CPolyTool : public CDrawTool {  // boxes and polygons
 public:
     CPolyTool();

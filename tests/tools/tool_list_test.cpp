@@ -1,5 +1,6 @@
 #include "recording_tool.h"
 
+#include "tools/circle_tool.h"
 #include "tools/equipment_tool.h"
 #include "tools/line_tool.h"
 #include "tools/pillar_tool.h"

@@ -1,0 +1,392 @@
+// The circle tool's slots (the click's dispatch by mode, the cursor, the
+// right click and the numeric entry's cancel), the feedback of a figure in
+// progress, the preset figures, the circles of modes 0 and 1 by the mouse,
+// the three-point figures of modes 2 and 5, and the adding of a figure.
+#include "tools/circle_tool.h"
+
+#include "document/quendol2_doc.h"
+#include "geometry/circle_construction.h"
+#include "geometry/plane_geometry.h"
+#include "geometry/three_point_arc.h"
+#include "model/global_settings.h"
+#include "tools/drafting_steps.h"
+#include "tools/general_tool_modes.h"
+#include "tools/inverting_draw.h"
+#include "tools/shared_tool_bodies.h"
+#include "tools/tool_prompts.h"
+#include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_commands.h"
+#include "view/tool_ids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kCircleToolKind = kToolCircle - kToolPoint;
+constexpr std::int16_t kCircleCodes[] = {10, 20, 40};
+constexpr std::int16_t kArcCodes[] = {10, 20, 40, 50, 51};
+
+constexpr char kRadiusEndPrompt[] = "半径終端を指示して下さい。／右ボタンクリックで数値入力";
+constexpr char kDiameterEndPrompt[] = "直径終端を指示して下さい。";
+constexpr char kArcStartPrompt[] = "円弧始端位置を指定して下さい。／右ボタンで角度入力";
+constexpr char kArcEndPrompt[] = "円弧終端位置を指定して下さい。／右ボタンで角度入力 (始角度ﾖﾘ)";
+
+// The prompt after each click of a figure in progress; a figure's first
+// prompt is its mode's, as the general-tool picker writes it.
+struct StepPrompt {
+    int mode;
+    int clicks;
+    const char* text;
+};
+constexpr StepPrompt kStepPrompts[] = {
+    {CCircleTool::kCircleByRadius, 1, kRadiusEndPrompt},
+    {CCircleTool::kCircleByDiameter, 1, kDiameterEndPrompt},
+    {CCircleTool::kThreePointCircle, 1, "中間位置を指示して下さい。[マウス右クリック/中止]"},
+    {CCircleTool::kThreePointCircle, 2, "終了位置を指示して下さい。[マウス右クリック/中止]"},
+    {CCircleTool::kArcByRadius, 1, kRadiusEndPrompt},
+    {CCircleTool::kArcByRadius, 2, kArcStartPrompt},
+    {CCircleTool::kArcByRadius, 3, kArcEndPrompt},
+    {CCircleTool::kArcByDiameter, 1, kDiameterEndPrompt},
+    {CCircleTool::kArcByDiameter, 2, kArcStartPrompt},
+    {CCircleTool::kArcByDiameter, 3, kArcEndPrompt},
+    {CCircleTool::kThreePointArc, 1, "円弧終端を指示して下さい。"},
+    {CCircleTool::kThreePointArc, 2, "円弧第３点位置を指示して下さい。"},
+};
+
+constexpr char kCollinearMessage[] = "三点指定に誤りがあります。";
+
+// Below this preset radius (a negative one too) a click places nothing.
+constexpr float kSmallestPresetRadius = 0.01f;
+
+bool IsThreePointMode(int mode)
+{
+    return mode == CCircleTool::kThreePointCircle || mode == CCircleTool::kThreePointArc;
+}
+
+IntPoint DeviceOf(const InvertingDraw& draw, Point2 world)
+{
+    return draw.Device(WorldPoint{float(world.x), float(world.y)});
+}
+
+// The circle through three points; nothing when they are in line.
+std::optional<Circle2> CircleThrough(Point2 first, Point2 second, Point2 third)
+{
+    const CircleThroughPoints circle = CircleFrom3Points(first, second, third);
+    if (circle.direction == 0) return std::nullopt;
+    return Circle2{circle.centre, circle.radius};
+}
+
+Point2 ClickedPoint(const CDrawTool& tool, int i)
+{
+    return {tool.m_x[i], tool.m_y[i]};
+}
+
+}  // namespace
+
+CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
+{
+    g_rubberBandShown = 0;
+}
+
+void CCircleTool::OnTabKey(CQuendolView& v)
+{
+    const std::span<const GeneralToolMode> modes = GeneralToolModes(kCircleToolKind);
+    if (g_toolSubMode >= 0 && g_toolSubMode < std::ssize(modes) && modes[g_toolSubMode].boxKind != 0)
+        FocusOperationBox(v);
+}
+
+void CCircleTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    SaveViewRasterOperation(v);
+}
+
+int CCircleTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
+{
+    const int mode = g_toolSubMode;
+    const bool hasPreset = mode == kCircleByRadius || mode == kArcByRadius;
+    // A figure begun with the mouse is finished with it, whatever the box's
+    // check box was set to in between.
+    if (hasPreset && g_radiusByMouse == 0 && g_clickCount == 0) {
+        AddPresetFigure(v, p);
+    } else if (mode == kCircleByRadius || mode == kCircleByDiameter) {
+        ClickCircle(v, p);
+    } else if (IsThreePointMode(mode)) {
+        ClickThreePoints(v, p);
+    } else if (mode == kArcByRadius || mode == kArcByDiameter) {
+        if (g_clickCount < 2) {
+            ClickArcStart(v, p);
+        } else {
+            ClickArcEnd(v, p);
+        }
+    }
+    return 0;
+}
+
+void CCircleTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
+{
+    if (g_clickCount > 0) FollowCursor(v, p);
+    MoveSnapMarker(*this, v, p);
+}
+
+void CCircleTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    // The view's cancel by command ends the figure wherever the button
+    // belongs to the menu.
+    const bool menus = ToolContextMenu(m_toolId, g_toolSubMode, g_clickCount, 0) != nullptr;
+    if (menus && g_operationFinished != 1) return;
+    if (g_clickCount == 0) {
+        ShowToolPrompt(v, Prompt());
+        return;
+    }
+    EndFigure(v);
+}
+
+void CCircleTool::OnEndCommand(CQuendolView& v)
+{
+    if (g_clickCount != 0) EndFigure(v);
+}
+
+void CCircleTool::AddPresetFigure(CQuendolView& v, IntPoint p)
+{
+    if (g_radius < kSmallestPresetRadius) return;
+    const ClickPoint click = PointOfClick(v, p);
+    m_x[0] = click.world.x;
+    m_y[0] = click.world.y;
+    g_clickCount = 0;
+    ShowToolPrompt(v, Prompt());
+    const Point2 centre = ClickedPoint(*this, 0);
+    if (g_toolSubMode == kArcByRadius) {
+        // The box's angles as it holds them.
+        AddArc(v, {centre, g_radius, g_arcStartAngle, g_arcEndAngle, g_arcDirection != 0 ? 1 : -1});
+    } else {
+        AddCircle(v, {centre, g_radius});
+    }
+}
+
+void CCircleTool::ClickCircle(CQuendolView& v, IntPoint p)
+{
+    const int mode = g_toolSubMode;
+    if (g_clickCount == 0) {
+        g_numberTyped = 0;  // typed for an earlier figure
+        const ClickPoint click = PointOfClick(v, p);
+        BeginStep(v);
+        m_x[0] = click.world.x;
+        m_y[0] = click.world.y;
+        m_anchor = m_current = click.logical;
+        g_clickCount = 1;
+        EndStep(v);
+        return;
+    }
+    const Point2 first = ClickedPoint(*this, 0);
+    std::optional<Circle2> circle;
+    if (mode == kCircleByRadius && g_numberTyped != 0) {
+        g_numberTyped = 0;
+        // To the right of the centre, or left for a negative number: a
+        // radius however small at this zoom, compared in world units.
+        circle = CircleByCentre(first, {first.x + double(g_typedNumber), first.y});
+    } else {
+        const ClickPoint click = PointOfClick(v, p);
+        const Point2 second{click.world.x, click.world.y};
+        // Two clicks on one pixel make no circle.
+        if (click.logical != m_anchor)
+            circle =
+                mode == kCircleByRadius ? CircleByCentre(first, second) : CircleByDiameter(first, second);
+    }
+    BeginStep(v);
+    g_clickCount = 0;
+    EndStep(v);
+    if (circle) AddCircle(v, *circle);
+}
+
+void CCircleTool::ClickThreePoints(CQuendolView& v, IntPoint p)
+{
+    const int mode = g_toolSubMode;
+    const int n = g_clickCount;
+    // The count of another construction: this one starts over.
+    if (n > 2) {
+        RefuseWithBeep(v);
+        g_clickCount = 0;
+        return;
+    }
+    const ClickPoint click = PointOfClick(v, p);
+    BeginStep(v);
+    m_x[n] = click.world.x;
+    m_y[n] = click.world.y;
+    if (n == 0) m_anchor = click.logical;
+    if (n == 1) m_current = m_point2 = click.logical;
+    g_clickCount = n < 2 ? n + 1 : 0;
+    EndStep(v);
+    if (g_clickCount != 0) return;
+    const Point2 first = ClickedPoint(*this, 0);
+    const Point2 second = ClickedPoint(*this, 1);
+    const Point2 third = ClickedPoint(*this, 2);
+    if (mode == kThreePointCircle) {
+        if (const std::optional<Circle2> circle = CircleThrough(first, second, third)) {
+            AddCircle(v, *circle);
+            return;
+        }
+    } else if (const std::optional<StoredArc> arc = ArcThrough3Points(first, third, second)) {
+        // From the first point through the third to the second.
+        AddArc(v, *arc);
+        return;
+    }
+    v.GetDocument().GetUserServices().ShowMessage(kCollinearMessage);
+}
+
+ClickPoint CCircleTool::PointOfClick(CQuendolView& v, IntPoint p) const
+{
+    const ClickPoint click =
+        SnappedClickPoint(*this, v, p, IsThreePointMode(g_toolSubMode) ? kPickPoints : kPickAnyKind);
+    // The pick found no point to give: told by a beep, and the click takes
+    // its own point.
+    if (click.pickedWithoutPoint) RefuseWithBeep(v);
+    return click;
+}
+
+void CCircleTool::FollowCursor(CQuendolView& v, IntPoint p)
+{
+    const int mode = g_toolSubMode;
+    if (IsThreePointMode(mode)) {
+        if (g_clickCount < 2 || (g_rubberBandShown == 1 && p == m_point2)) return;
+        ToggleFeedback(v);
+        m_point2 = p;
+        g_rubberBandShown = 1;
+        ToggleFeedback(v);
+        // A cursor in line with the two points bends no arc: told by a beep.
+        if (mode == kThreePointArc && !ThreePointRubberArc(v)) RefuseWithBeep(v);
+        return;
+    }
+    if (g_clickCount >= 2) {
+        FollowCursorAboutCentre(v, p);
+        return;
+    }
+    ToggleFeedback(v);
+    m_current = p;
+    g_rubberBandShown = 1;
+    ToggleFeedback(v);
+}
+
+std::optional<StoredArc> CCircleTool::ThreePointRubberArc(const CQuendolView& v) const
+{
+    const WorldPoint cursor = v.LogicalToWorld(m_point2.x, m_point2.y);
+    return ArcThrough3Points(ClickedPoint(*this, 0), {cursor.x, cursor.y}, ClickedPoint(*this, 1));
+}
+
+void CCircleTool::ToggleFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+    const bool cursorMoved = g_rubberBandShown == 1;
+    const int mode = g_toolSubMode;
+    if (IsThreePointMode(mode)) {
+        DrawCross(draw, m_anchor);
+        if (g_clickCount < 2) return;
+        DrawCross(draw, m_current);
+        if (cursorMoved) DrawThreePointFigure(draw, v);
+        return;
+    }
+    if (g_clickCount >= 2) {
+        DrawArcConstruction(draw, v);
+        return;
+    }
+    // The first point; from it the rubber circle and line to the cursor.
+    DrawCross(draw, m_anchor);
+    if (!cursorMoved) return;
+    DrawCircleBetween(draw, m_anchor, m_current, mode == kCircleByDiameter || mode == kArcByDiameter);
+    draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+}
+
+void CCircleTool::DrawThreePointFigure(InvertingDraw& draw, const CQuendolView& v)
+{
+    if (g_toolSubMode == kThreePointArc) {
+        if (const std::optional<StoredArc> arc = ThreePointRubberArc(v)) DrawArcFigure(draw, *arc);
+        return;
+    }
+    const WorldPoint cursor = v.LogicalToWorld(m_point2.x, m_point2.y);
+    const std::optional<Circle2> circle =
+        CircleThrough(ClickedPoint(*this, 0), ClickedPoint(*this, 1), {cursor.x, cursor.y});
+    if (!circle) return;
+    const IntPoint centre = DeviceOf(draw, circle->centre);
+    const IntPoint onCircle = DeviceOf(draw, PointAtDegrees(*circle, 0.0));
+    DrawCircleByCentre(draw.Dc(), centre.x, centre.y, onCircle.x, onCircle.y);
+}
+
+void CCircleTool::DrawCross(InvertingDraw& draw, IntPoint logical)
+{
+    const IntPoint at = draw.Device(logical);
+    DrawCrossMarker(draw.Dc(), at.x, at.y);
+}
+
+void CCircleTool::DrawCircleBetween(InvertingDraw& draw, IntPoint a, IntPoint b, bool byDiameter)
+{
+    const IntPoint p = draw.Device(a);
+    const IntPoint q = draw.Device(b);
+    if (byDiameter) {
+        DrawCircleByDiameter(draw.Dc(), p.x, p.y, q.x, q.y);
+    } else {
+        DrawCircleByCentre(draw.Dc(), p.x, p.y, q.x, q.y);
+    }
+}
+
+void CCircleTool::DrawArcFigure(InvertingDraw& draw, const StoredArc& arc)
+{
+    const Circle2 circle{arc.centre, arc.radius};
+    const IntPoint a = DeviceOf(draw, {arc.centre.x - arc.radius, arc.centre.y - arc.radius});
+    const IntPoint b = DeviceOf(draw, {arc.centre.x + arc.radius, arc.centre.y + arc.radius});
+    const IntRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    IntPoint from = DeviceOf(draw, PointAtDegrees(circle, arc.startDegrees));
+    IntPoint to = DeviceOf(draw, PointAtDegrees(circle, arc.endDegrees));
+    // Arc turns counter-clockwise from its first ray to its second, as the
+    // painter draws the arc element.
+    if (arc.direction != 1) std::swap(from, to);
+    draw.Dc().Arc(box, from, to);
+}
+
+void CCircleTool::BeginStep(CQuendolView& v)
+{
+    ToggleFeedback(v);
+}
+
+void CCircleTool::EndStep(CQuendolView& v)
+{
+    g_rubberBandShown = 0;
+    ShowToolPrompt(v, Prompt());
+    ToggleFeedback(v);
+}
+
+void CCircleTool::EndFigure(CQuendolView& v)
+{
+    BeginStep(v);
+    g_clickCount = 0;
+    g_operationFinished = 1;
+    EndStep(v);
+}
+
+EntityRecord* CCircleTool::AddCircle(CQuendolView& v, const Circle2& circle)
+{
+    return AddDraftingElement(
+        *this, v,
+        NewDraftingElement(v, EK_CIRCLE, {std::begin(kCircleCodes), std::end(kCircleCodes)},
+                           {float(circle.centre.x), float(circle.centre.y), float(circle.radius)}));
+}
+
+EntityRecord* CCircleTool::AddArc(CQuendolView& v, const StoredArc& arc)
+{
+    Recreation element = NewDraftingElement(v, EK_ARC, {std::begin(kArcCodes), std::end(kArcCodes)},
+                                            {float(arc.centre.x), float(arc.centre.y), float(arc.radius),
+                                             float(arc.startDegrees), float(arc.endDegrees)});
+    element.input.subkind = std::int16_t(arc.direction);
+    return AddDraftingElement(*this, v, element);
+}
+
+std::string CCircleTool::Prompt()
+{
+    if (g_clickCount == 0) return std::string(GeneralToolPrompt(kCircleToolKind, g_toolSubMode));
+    for (const StepPrompt& step : kStepPrompts)
+        if (step.mode == g_toolSubMode && step.clicks == g_clickCount) return step.text;
+    return {};
+}
