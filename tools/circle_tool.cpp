@@ -12,6 +12,7 @@
 #include "tools/drafting_steps.h"
 #include "tools/general_tool_modes.h"
 #include "tools/inverting_draw.h"
+#include "tools/preview_canvas.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
 #include "view/quendol_view.h"
@@ -65,11 +66,6 @@ constexpr float kSmallestPresetRadius = 0.01f;
 bool IsThreePointMode(int mode)
 {
     return mode == CCircleTool::kThreePointCircle || mode == CCircleTool::kThreePointArc;
-}
-
-IntPoint DeviceOf(const InvertingDraw& draw, Point2 world)
-{
-    return draw.Device(WorldPoint{float(world.x), float(world.y)});
 }
 
 // The circle through three points; nothing when they are in line.
@@ -190,11 +186,8 @@ void CCircleTool::ClickCircle(CQuendolView& v, IntPoint p)
         circle = CircleByCentre(first, {first.x + double(g_typedNumber), first.y});
     } else {
         const ClickPoint click = PointOfClick(v, p);
-        const Point2 second{click.world.x, click.world.y};
         // Two clicks on one pixel make no circle.
-        if (click.logical != m_anchor)
-            circle =
-                mode == kCircleByRadius ? CircleByCentre(first, second) : CircleByDiameter(first, second);
+        if (click.logical != m_anchor) circle = CircleFromFirstPoint({click.world.x, click.world.y});
     }
     BeginStep(v);
     g_clickCount = 0;
@@ -206,12 +199,6 @@ void CCircleTool::ClickThreePoints(CQuendolView& v, IntPoint p)
 {
     const int mode = g_toolSubMode;
     const int n = g_clickCount;
-    // The count of another construction: this one starts over.
-    if (n > 2) {
-        RefuseWithBeep(v);
-        g_clickCount = 0;
-        return;
-    }
     const ClickPoint click = PointOfClick(v, p);
     BeginStep(v);
     m_x[n] = click.world.x;
@@ -296,23 +283,33 @@ void CCircleTool::ToggleFeedback(CQuendolView& v)
     // The first point; from it the rubber circle and line to the cursor.
     DrawCross(draw, m_anchor);
     if (!cursorMoved) return;
-    DrawCircleBetween(draw, m_anchor, m_current, mode == kCircleByDiameter || mode == kArcByDiameter);
+    if (const std::optional<Circle2> circle = CircleToCursor(v)) DrawFigure(draw, v, FigureOf(*circle));
     draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+}
+
+std::optional<Circle2> CCircleTool::CircleToCursor(const CQuendolView& v) const
+{
+    const WorldPoint cursor = v.LogicalToWorld(m_current.x, m_current.y);
+    return CircleFromFirstPoint({cursor.x, cursor.y});
+}
+
+std::optional<Circle2> CCircleTool::CircleFromFirstPoint(Point2 second) const
+{
+    const Point2 first = ClickedPoint(*this, 0);
+    const bool byDiameter = g_toolSubMode == kCircleByDiameter || g_toolSubMode == kArcByDiameter;
+    return byDiameter ? CircleByDiameter(first, second) : CircleByCentre(first, second);
 }
 
 void CCircleTool::DrawThreePointFigure(InvertingDraw& draw, const CQuendolView& v)
 {
     if (g_toolSubMode == kThreePointArc) {
-        if (const std::optional<StoredArc> arc = ThreePointRubberArc(v)) DrawArcFigure(draw, *arc);
+        if (const std::optional<StoredArc> arc = ThreePointRubberArc(v)) DrawFigure(draw, v, FigureOf(*arc));
         return;
     }
     const WorldPoint cursor = v.LogicalToWorld(m_point2.x, m_point2.y);
-    const std::optional<Circle2> circle =
-        CircleThrough(ClickedPoint(*this, 0), ClickedPoint(*this, 1), {cursor.x, cursor.y});
-    if (!circle) return;
-    const IntPoint centre = DeviceOf(draw, circle->centre);
-    const IntPoint onCircle = DeviceOf(draw, PointAtDegrees(*circle, 0.0));
-    DrawCircleByCentre(draw.Dc(), centre.x, centre.y, onCircle.x, onCircle.y);
+    if (const std::optional<Circle2> circle =
+            CircleThrough(ClickedPoint(*this, 0), ClickedPoint(*this, 1), {cursor.x, cursor.y}))
+        DrawFigure(draw, v, FigureOf(*circle));
 }
 
 void CCircleTool::DrawCross(InvertingDraw& draw, IntPoint logical)
@@ -321,29 +318,28 @@ void CCircleTool::DrawCross(InvertingDraw& draw, IntPoint logical)
     DrawCrossMarker(draw.Dc(), at.x, at.y);
 }
 
-void CCircleTool::DrawCircleBetween(InvertingDraw& draw, IntPoint a, IntPoint b, bool byDiameter)
+void CCircleTool::DrawFigure(InvertingDraw& draw, const CQuendolView& v, const CircleFigure& figure)
 {
-    const IntPoint p = draw.Device(a);
-    const IntPoint q = draw.Device(b);
-    if (byDiameter) {
-        DrawCircleByDiameter(draw.Dc(), p.x, p.y, q.x, q.y);
-    } else {
-        DrawCircleByCentre(draw.Dc(), p.x, p.y, q.x, q.y);
-    }
+    const PlacedCircleFigure placed = PlaceCircleFigure(v, figure);
+    draw.Dc().Arc(placed.box, placed.from, placed.to);
 }
 
-void CCircleTool::DrawArcFigure(InvertingDraw& draw, const StoredArc& arc)
+CircleFigure CCircleTool::FigureOf(const Circle2& circle)
 {
-    const Circle2 circle{arc.centre, arc.radius};
-    const IntPoint a = DeviceOf(draw, {arc.centre.x - arc.radius, arc.centre.y - arc.radius});
-    const IntPoint b = DeviceOf(draw, {arc.centre.x + arc.radius, arc.centre.y + arc.radius});
-    const IntRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    IntPoint from = DeviceOf(draw, PointAtDegrees(circle, arc.startDegrees));
-    IntPoint to = DeviceOf(draw, PointAtDegrees(circle, arc.endDegrees));
-    // Arc turns counter-clockwise from its first ray to its second, as the
-    // painter draws the arc element.
-    if (arc.direction != 1) std::swap(from, to);
-    draw.Dc().Arc(box, from, to);
+    return {circle.centre.x, circle.centre.y, circle.radius, true};
+}
+
+CircleFigure CCircleTool::FigureOf(const StoredArc& arc)
+{
+    // Counter-clockwise from the start to the end, or from the end to the
+    // start, as the painter draws the arc element.
+    const bool counterClockwise = arc.direction == 1;
+    return {arc.centre.x,
+            arc.centre.y,
+            arc.radius,
+            false,
+            counterClockwise ? arc.startDegrees : arc.endDegrees,
+            counterClockwise ? arc.endDegrees : arc.startDegrees};
 }
 
 void CCircleTool::BeginStep(CQuendolView& v)

@@ -24,6 +24,7 @@
 #include "geometry/point2.h"
 #include "geometry/stored_arc.h"
 #include "tools/draw_tool.h"
+#include "view/circle_figure.h"
 
 #include <optional>
 #include <string>
@@ -95,10 +96,11 @@ private:
     // the cursor.
     void DrawThreePointFigure(InvertingDraw& draw, const CQuendolView& v);
     void DrawCross(InvertingDraw& draw, IntPoint logical);
-    // The circle by its centre a and a point b on it, or on the diameter
-    // from a to b (logical points).
-    void DrawCircleBetween(InvertingDraw& draw, IntPoint a, IntPoint b, bool byDiameter);
-    static void DrawArcFigure(InvertingDraw& draw, const StoredArc& arc);
+    // A circle or arc placed as the painter places the element, so that the
+    // last rubber figure lies where the figure added is painted.
+    static void DrawFigure(InvertingDraw& draw, const CQuendolView& v, const CircleFigure& figure);
+    static CircleFigure FigureOf(const Circle2& circle);
+    static CircleFigure FigureOf(const StoredArc& arc);
     // Wipes the feedback before the state changes.
     void BeginStep(CQuendolView& v);
     // After the state changed: its prompt, and its feedback without the
@@ -110,6 +112,11 @@ private:
 
     // --- The figures, each computed once for the rubber figure and for
     // what the click adds.
+    // Modes 0, 1, 3 and 4: the circle about the first point through
+    // `second`, or on the diameter from the first point to `second`;
+    // nothing when they are equal. The rubber circle runs to the cursor.
+    std::optional<Circle2> CircleFromFirstPoint(Point2 second) const;
+    std::optional<Circle2> CircleToCursor(const CQuendolView& v) const;
     // Mode 5: the arc from the first clicked point through the cursor
     // (m_point2) to the second; nothing when they are in line.
     std::optional<StoredArc> ThreePointRubberArc(const CQuendolView& v) const;

@@ -80,40 +80,26 @@ void CCircleTool::ClickArcStart(CQuendolView& v, IntPoint p)
         EndStep(v);
         return;
     }
-    const bool byDiameter = g_toolSubMode == kArcByDiameter;
     const Point2 first{m_x[0], m_y[0]};
-    Point2 second;
-    IntPoint secondLogical;
     std::optional<Circle2> circle;
-    if (!byDiameter && g_numberTyped != 0) {
+    if (g_toolSubMode == kArcByRadius && g_numberTyped != 0) {
         g_numberTyped = 0;
         // To the right of the centre, or left for a negative number: a radius
         // however small at this zoom, compared in world units.
-        second = {first.x + double(g_typedNumber), first.y};
-        secondLogical = v.WorldToLogical(float(second.x), float(second.y));
-        circle = CircleByCentre(first, second);
+        circle = CircleByCentre(first, {first.x + double(g_typedNumber), first.y});
     } else {
         const ClickPoint click = PointOfClick(v, p);
-        second = ToPoint(click.world);
-        secondLogical = click.logical;
         // A click on the first one's pixel fixes nothing.
-        if (click.logical != m_anchor)
-            circle = byDiameter ? CircleByDiameter(first, second) : CircleByCentre(first, second);
+        if (click.logical != m_anchor) circle = CircleFromFirstPoint(ToPoint(click.world));
     }
     // Not taken: the user clicks (or types) again.
     if (!circle) return;
     BeginStep(v);
-    m_x[1] = float(second.x);
-    m_y[1] = float(second.y);
     m_value1 = circle->centre.x;
     m_value2 = circle->centre.y;
     m_value3 = circle->radius;
-    // The guide circle, from the first point to the second; from now on the
-    // rubber line runs from the centre.
-    m_point3 = m_anchor;
-    m_point2 = secondLogical;
-    if (byDiameter) m_anchor = v.WorldToLogical(float(circle->centre.x), float(circle->centre.y));
-    m_current = m_anchor;
+    // From now on the rubber line runs from the centre.
+    m_anchor = m_current = v.WorldToLogical(float(circle->centre.x), float(circle->centre.y));
     g_clickCount = 2;
     EndStep(v);
 }
@@ -162,13 +148,13 @@ void CCircleTool::ClickArcEnd(CQuendolView& v, IntPoint p)
         }
     } else {
         const Point2 end = PickedPoint(v, p);
+        arc = ArcTowards(end);
         // On the centre, or on the start's own ray: no direction, or an arc
         // that would be taken as the whole circle.
-        if (!RadialProjection(circle, end) || ClosesOnItself(ArcTowards(end))) {
+        if (!RadialProjection(circle, end) || ClosesOnItself(arc)) {
             RefuseWithBeep(v);
             return;
         }
-        arc = ArcTowards(end);
     }
     BeginStep(v);
     g_clickCount = 0;
@@ -201,7 +187,7 @@ void CCircleTool::FollowCursorAboutCentre(CQuendolView& v, IntPoint p)
 void CCircleTool::DrawArcConstruction(InvertingDraw& draw, const CQuendolView& v)
 {
     if (g_clickCount == 2) {
-        DrawCircleBetween(draw, m_point3, m_point2, g_toolSubMode == kArcByDiameter);
+        DrawFigure(draw, v, FigureOf(ArcCircle()));
     } else {
         DrawCross(draw, m_point3);
     }
@@ -212,5 +198,5 @@ void CCircleTool::DrawArcConstruction(InvertingDraw& draw, const CQuendolView& v
     // found so far: what the end click at the cursor adds.
     const std::optional<Point2> end = RubberArcEnd(v);
     if (!end || TooShortToShow(m_arcDirection.AngleFromStart(*end))) return;
-    DrawArcFigure(draw, ArcTowards(*end));
+    DrawFigure(draw, v, FigureOf(ArcTowards(*end)));
 }

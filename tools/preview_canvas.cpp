@@ -27,6 +27,22 @@ IntRect BoxAbout(IntPoint centre, int radius)
 
 }  // namespace
 
+PlacedCircleFigure PlaceCircleFigure(const ViewState& view, const CircleFigure& f)
+{
+    const auto device = [&view](double x, double y) {
+        return view.LogicalToDevice(view.WorldToLogical(float(x), float(y)));
+    };
+    const IntPoint a = device(f.centreX - f.radius, f.centreY - f.radius);
+    const IntPoint b = device(f.centreX + f.radius, f.centreY + f.radius);
+    const IntRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (f.fullCircle) return {box, a, a};
+    const auto radial = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180.0;
+        return device(f.centreX + f.radius * std::cos(r), f.centreY + f.radius * std::sin(r));
+    };
+    return {box, radial(f.fromDegrees), radial(f.toDegrees)};
+}
+
 int LineTypePenWidth(std::int16_t penCode)
 {
     const int type = SplitPenCode(penCode).lineType;
@@ -108,18 +124,8 @@ void PreviewCanvas::DeviceCircle(IntPoint centre, int radius)
 
 void PreviewCanvas::Circle(const CircleFigure& f)
 {
-    const IntPoint a = Device({f.centreX - f.radius, f.centreY - f.radius});
-    const IntPoint b = Device({f.centreX + f.radius, f.centreY + f.radius});
-    const IntRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    if (f.fullCircle) {
-        dc_.Arc(box, a, a);
-        return;
-    }
-    const auto radial = [&](double degrees) {
-        const double r = degrees * std::numbers::pi / 180.0;
-        return Device({f.centreX + f.radius * std::cos(r), f.centreY + f.radius * std::sin(r)});
-    };
-    dc_.Arc(box, radial(f.fromDegrees), radial(f.toDegrees));
+    const PlacedCircleFigure placed = PlaceCircleFigure(view_, f);
+    dc_.Arc(placed.box, placed.from, placed.to);
 }
 
 void PreviewCanvas::Cross(Point2 centre, int half)

@@ -15,6 +15,17 @@
 
 class ViewState;
 
+// A circle or arc figure on the device as the circle painter places an
+// element's: the box through the world corners, and the radial points that
+// Arc turns counter-clockwise from `from` to `to` (both the box's first
+// corner for a whole circle).
+struct PlacedCircleFigure {
+    IntRect box;
+    IntPoint from;
+    IntPoint to;
+};
+PlacedCircleFigure PlaceCircleFigure(const ViewState& view, const CircleFigure& figure);
+
 // The width of a line type's preview pen (pen code / 10): 2, 4 and 8 pixels
 // for types 5, 6 and 7, one pixel for the others.
 int LineTypePenWidth(std::int16_t penCode);
