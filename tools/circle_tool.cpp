@@ -9,10 +9,10 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/three_point_arc.h"
 #include "model/global_settings.h"
+#include "tools/circle_elements.h"
 #include "tools/drafting_steps.h"
 #include "tools/general_tool_modes.h"
 #include "tools/inverting_draw.h"
-#include "tools/preview_canvas.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
 #include "view/quendol_view.h"
@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kCircleToolKind = kToolCircle - kToolPoint;
-constexpr std::int16_t kCircleCodes[] = {10, 20, 40};
-constexpr std::int16_t kArcCodes[] = {10, 20, 40, 50, 51};
 
 constexpr char kRadiusEndPrompt[] = "半径終端を指示して下さい。／右ボタンクリックで数値入力";
 constexpr char kDiameterEndPrompt[] = "直径終端を指示して下さい。";
@@ -157,24 +155,31 @@ void CCircleTool::AddPresetFigure(CQuendolView& v, IntPoint p)
     const Point2 centre = ClickedPoint(*this, 0);
     if (g_toolSubMode == kArcByRadius) {
         // The box's angles as it holds them.
-        AddArc(v, {centre, g_radius, g_arcStartAngle, g_arcEndAngle, g_arcDirection != 0 ? 1 : -1});
+        AddDraftingElement(
+            *this, v,
+            ArcElement(v, {centre, g_radius, g_arcStartAngle, g_arcEndAngle, g_arcDirection != 0 ? 1 : -1}));
     } else {
-        AddCircle(v, {centre, g_radius});
+        AddDraftingElement(*this, v, CircleElement(v, {centre, g_radius}));
     }
+}
+
+void CCircleTool::ClickFirstPoint(CQuendolView& v, IntPoint p)
+{
+    g_numberTyped = 0;  // typed for an earlier figure
+    const ClickPoint click = PointOfClick(v, p);
+    BeginStep(v);
+    m_x[0] = click.world.x;
+    m_y[0] = click.world.y;
+    m_anchor = m_current = click.logical;
+    g_clickCount = 1;
+    EndStep(v);
 }
 
 void CCircleTool::ClickCircle(CQuendolView& v, IntPoint p)
 {
     const int mode = g_toolSubMode;
     if (g_clickCount == 0) {
-        g_numberTyped = 0;  // typed for an earlier figure
-        const ClickPoint click = PointOfClick(v, p);
-        BeginStep(v);
-        m_x[0] = click.world.x;
-        m_y[0] = click.world.y;
-        m_anchor = m_current = click.logical;
-        g_clickCount = 1;
-        EndStep(v);
+        ClickFirstPoint(v, p);
         return;
     }
     const Point2 first = ClickedPoint(*this, 0);
@@ -192,7 +197,7 @@ void CCircleTool::ClickCircle(CQuendolView& v, IntPoint p)
     BeginStep(v);
     g_clickCount = 0;
     EndStep(v);
-    if (circle) AddCircle(v, *circle);
+    if (circle) AddDraftingElement(*this, v, CircleElement(v, *circle));
 }
 
 void CCircleTool::ClickThreePoints(CQuendolView& v, IntPoint p)
@@ -213,12 +218,12 @@ void CCircleTool::ClickThreePoints(CQuendolView& v, IntPoint p)
     const Point2 third = ClickedPoint(*this, 2);
     if (mode == kThreePointCircle) {
         if (const std::optional<Circle2> circle = CircleThrough(first, second, third)) {
-            AddCircle(v, *circle);
+            AddDraftingElement(*this, v, CircleElement(v, *circle));
             return;
         }
     } else if (const std::optional<StoredArc> arc = ArcThrough3Points(first, third, second)) {
         // From the first point through the third to the second.
-        AddArc(v, *arc);
+        AddDraftingElement(*this, v, ArcElement(v, *arc));
         return;
     }
     v.GetDocument().GetUserServices().ShowMessage(kCollinearMessage);
@@ -263,28 +268,44 @@ std::optional<StoredArc> CCircleTool::ThreePointRubberArc(const CQuendolView& v)
     return ArcThrough3Points(ClickedPoint(*this, 0), {cursor.x, cursor.y}, ClickedPoint(*this, 1));
 }
 
-void CCircleTool::ToggleFeedback(CQuendolView& v)
+CCircleTool::Feedback CCircleTool::FeedbackOf(const CQuendolView& v) const
 {
-    if (g_clickCount == 0) return;
-    InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+    if (g_clickCount == 0) return {};
+    if (!IsThreePointMode(g_toolSubMode) && g_clickCount >= 2) return ArcConstructionFeedback(v);
     const bool cursorMoved = g_rubberBandShown == 1;
-    const int mode = g_toolSubMode;
-    if (IsThreePointMode(mode)) {
-        DrawCross(draw, m_anchor);
-        if (g_clickCount < 2) return;
-        DrawCross(draw, m_current);
-        if (cursorMoved) DrawThreePointFigure(draw, v);
-        return;
-    }
-    if (g_clickCount >= 2) {
-        DrawArcConstruction(draw, v);
-        return;
+    Feedback feedback;
+    feedback.crosses.push_back(m_anchor);
+    if (IsThreePointMode(g_toolSubMode)) {
+        if (g_clickCount < 2) return feedback;
+        feedback.crosses.push_back(m_current);
+        if (!cursorMoved) return feedback;
+        if (g_toolSubMode == kThreePointArc) {
+            if (const std::optional<StoredArc> arc = ThreePointRubberArc(v))
+                feedback.figure = ArcElement(v, *arc);
+        } else {
+            const WorldPoint cursor = v.LogicalToWorld(m_point2.x, m_point2.y);
+            if (const std::optional<Circle2> circle =
+                    CircleThrough(ClickedPoint(*this, 0), ClickedPoint(*this, 1), {cursor.x, cursor.y}))
+                feedback.figure = CircleElement(v, *circle);
+        }
+        return feedback;
     }
     // The first point; from it the rubber circle and line to the cursor.
-    DrawCross(draw, m_anchor);
-    if (!cursorMoved) return;
-    if (const std::optional<Circle2> circle = CircleToCursor(v)) DrawFigure(draw, v, FigureOf(*circle));
-    draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+    if (!cursorMoved) return feedback;
+    feedback.line = {m_anchor, m_current};
+    if (const std::optional<Circle2> circle = CircleToCursor(v)) feedback.figure = CircleElement(v, *circle);
+    return feedback;
+}
+
+void CCircleTool::ToggleFeedback(CQuendolView& v)
+{
+    const Feedback feedback = FeedbackOf(v);
+    for (const IntPoint at : feedback.crosses) ToggleCrossMarker(*this, v, at);
+    if (feedback.line) {
+        InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
+        draw.Segment(draw.Device(feedback.line->first), draw.Device(feedback.line->second));
+    }
+    if (feedback.figure) ToggleElementPreview(*this, v, *feedback.figure);
 }
 
 std::optional<Circle2> CCircleTool::CircleToCursor(const CQuendolView& v) const
@@ -298,48 +319,6 @@ std::optional<Circle2> CCircleTool::CircleFromFirstPoint(Point2 second) const
     const Point2 first = ClickedPoint(*this, 0);
     const bool byDiameter = g_toolSubMode == kCircleByDiameter || g_toolSubMode == kArcByDiameter;
     return byDiameter ? CircleByDiameter(first, second) : CircleByCentre(first, second);
-}
-
-void CCircleTool::DrawThreePointFigure(InvertingDraw& draw, const CQuendolView& v)
-{
-    if (g_toolSubMode == kThreePointArc) {
-        if (const std::optional<StoredArc> arc = ThreePointRubberArc(v)) DrawFigure(draw, v, FigureOf(*arc));
-        return;
-    }
-    const WorldPoint cursor = v.LogicalToWorld(m_point2.x, m_point2.y);
-    if (const std::optional<Circle2> circle =
-            CircleThrough(ClickedPoint(*this, 0), ClickedPoint(*this, 1), {cursor.x, cursor.y}))
-        DrawFigure(draw, v, FigureOf(*circle));
-}
-
-void CCircleTool::DrawCross(InvertingDraw& draw, IntPoint logical)
-{
-    const IntPoint at = draw.Device(logical);
-    DrawCrossMarker(draw.Dc(), at.x, at.y);
-}
-
-void CCircleTool::DrawFigure(InvertingDraw& draw, const CQuendolView& v, const CircleFigure& figure)
-{
-    const PlacedCircleFigure placed = PlaceCircleFigure(v, figure);
-    draw.Dc().Arc(placed.box, placed.from, placed.to);
-}
-
-CircleFigure CCircleTool::FigureOf(const Circle2& circle)
-{
-    return {circle.centre.x, circle.centre.y, circle.radius, true};
-}
-
-CircleFigure CCircleTool::FigureOf(const StoredArc& arc)
-{
-    // Counter-clockwise from the start to the end, or from the end to the
-    // start, as the painter draws the arc element.
-    const bool counterClockwise = arc.direction == 1;
-    return {arc.centre.x,
-            arc.centre.y,
-            arc.radius,
-            false,
-            counterClockwise ? arc.startDegrees : arc.endDegrees,
-            counterClockwise ? arc.endDegrees : arc.startDegrees};
 }
 
 void CCircleTool::BeginStep(CQuendolView& v)
@@ -360,23 +339,6 @@ void CCircleTool::EndFigure(CQuendolView& v)
     g_clickCount = 0;
     g_operationFinished = 1;
     EndStep(v);
-}
-
-EntityRecord* CCircleTool::AddCircle(CQuendolView& v, const Circle2& circle)
-{
-    return AddDraftingElement(
-        *this, v,
-        NewDraftingElement(v, EK_CIRCLE, {std::begin(kCircleCodes), std::end(kCircleCodes)},
-                           {float(circle.centre.x), float(circle.centre.y), float(circle.radius)}));
-}
-
-EntityRecord* CCircleTool::AddArc(CQuendolView& v, const StoredArc& arc)
-{
-    Recreation element = NewDraftingElement(v, EK_ARC, {std::begin(kArcCodes), std::end(kArcCodes)},
-                                            {float(arc.centre.x), float(arc.centre.y), float(arc.radius),
-                                             float(arc.startDegrees), float(arc.endDegrees)});
-    element.input.subkind = std::int16_t(arc.direction);
-    return AddDraftingElement(*this, v, element);
 }
 
 std::string CCircleTool::Prompt()

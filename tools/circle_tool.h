@@ -24,12 +24,13 @@
 #include "geometry/point2.h"
 #include "geometry/stored_arc.h"
 #include "tools/draw_tool.h"
-#include "view/circle_figure.h"
+#include "tools/entity_recreation.h"
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-class InvertingDraw;
 struct ClickPoint;
 
 class CCircleTool : public CDrawTool {
@@ -64,6 +65,9 @@ private:
     // --- The click handlers, each with the click's logical point.
     // Modes 0 and 3 with the box's preset values: one click, one figure.
     void AddPresetFigure(CQuendolView& v, IntPoint p);
+    // The first click of modes 0, 1, 3 and 4 by the mouse: the centre or the
+    // diameter's first end, with its cross.
+    void ClickFirstPoint(CQuendolView& v, IntPoint p);
     // Modes 0 and 1 by the mouse: centre and radius, or the diameter's ends.
     void ClickCircle(CQuendolView& v, IntPoint p);
     // Modes 2 and 5: the circle or arc through three points.
@@ -85,22 +89,22 @@ private:
     void FollowCursorAboutCentre(CQuendolView& v, IntPoint p);
 
     // --- The feedback.
-    // Draws the feedback of the present state, inverting: the same call
-    // again wipes it. The rubber figures only once the cursor moved since
-    // the last click (g_rubberBandShown).
-    void ToggleFeedback(CQuendolView& v);
+    // What the present state shows: crosses at clicked points, a rubber
+    // line, and a circle or arc as the element it would add (the rubber
+    // figures only once the cursor moved since the last click,
+    // g_rubberBandShown).
+    struct Feedback {
+        std::vector<IntPoint> crosses;  // logical
+        std::optional<std::pair<IntPoint, IntPoint>> line;
+        std::optional<Recreation> figure;
+    };
+    Feedback FeedbackOf(const CQuendolView& v) const;
     // Modes 3 and 4 from the second click: the guide circle, or the cross
     // at the start; the rubber line and the rubber arc.
-    void DrawArcConstruction(InvertingDraw& draw, const CQuendolView& v);
-    // Modes 2 and 5: the circle or arc through the two clicked points and
-    // the cursor.
-    void DrawThreePointFigure(InvertingDraw& draw, const CQuendolView& v);
-    void DrawCross(InvertingDraw& draw, IntPoint logical);
-    // A circle or arc placed as the painter places the element, so that the
-    // last rubber figure lies where the figure added is painted.
-    static void DrawFigure(InvertingDraw& draw, const CQuendolView& v, const CircleFigure& figure);
-    static CircleFigure FigureOf(const Circle2& circle);
-    static CircleFigure FigureOf(const StoredArc& arc);
+    Feedback ArcConstructionFeedback(const CQuendolView& v) const;
+    // Draws the feedback of the present state, inverting: the same call
+    // again wipes it.
+    void ToggleFeedback(CQuendolView& v);
     // Wipes the feedback before the state changes.
     void BeginStep(CQuendolView& v);
     // After the state changed: its prompt, and its feedback without the
@@ -130,10 +134,6 @@ private:
     // point of the circle in the direction of the rubber line's end
     // (m_current); nothing when that lies on the centre.
     std::optional<Point2> RubberArcEnd(const CQuendolView& v) const;
-    // The adding step of a circle or an arc; the element, or null when it
-    // was refused.
-    EntityRecord* AddCircle(CQuendolView& v, const Circle2& circle);
-    EntityRecord* AddArc(CQuendolView& v, const StoredArc& arc);
 
     // The prompt of the present mode and click count.
     static std::string Prompt();

@@ -6,9 +6,9 @@
 #include "document/quendol2_doc.h"
 #include "geometry/circle_construction.h"
 #include "model/global_settings.h"
+#include "tools/circle_elements.h"
 #include "tools/circle_tool.h"
 #include "tools/drafting_steps.h"
-#include "tools/inverting_draw.h"
 #include "tools/tool_prompts.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -70,14 +70,7 @@ std::optional<Point2> CCircleTool::RubberArcEnd(const CQuendolView& v) const
 void CCircleTool::ClickArcStart(CQuendolView& v, IntPoint p)
 {
     if (g_clickCount == 0) {
-        g_numberTyped = 0;  // typed for an earlier figure
-        const ClickPoint click = PointOfClick(v, p);
-        BeginStep(v);
-        m_x[0] = click.world.x;
-        m_y[0] = click.world.y;
-        m_anchor = m_current = click.logical;
-        g_clickCount = 1;
-        EndStep(v);
+        ClickFirstPoint(v, p);
         return;
     }
     const Point2 first{m_x[0], m_y[0]};
@@ -159,7 +152,7 @@ void CCircleTool::ClickArcEnd(CQuendolView& v, IntPoint p)
     BeginStep(v);
     g_clickCount = 0;
     EndStep(v);
-    AddArc(v, arc);
+    AddDraftingElement(*this, v, ArcElement(v, arc));
 }
 
 void CCircleTool::FollowCursorAboutCentre(CQuendolView& v, IntPoint p)
@@ -184,19 +177,21 @@ void CCircleTool::FollowCursorAboutCentre(CQuendolView& v, IntPoint p)
     ToggleFeedback(v);
 }
 
-void CCircleTool::DrawArcConstruction(InvertingDraw& draw, const CQuendolView& v)
+CCircleTool::Feedback CCircleTool::ArcConstructionFeedback(const CQuendolView& v) const
 {
+    Feedback feedback;
     if (g_clickCount == 2) {
-        DrawFigure(draw, v, FigureOf(ArcCircle()));
+        feedback.figure = CircleElement(v, ArcCircle());
     } else {
-        DrawCross(draw, m_point3);
+        feedback.crosses.push_back(m_point3);
     }
-    if (g_rubberBandShown != 1) return;
-    draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
-    if (g_clickCount != 3) return;
+    if (g_rubberBandShown != 1) return feedback;
+    feedback.line = {m_anchor, m_current};
+    if (g_clickCount != 3) return feedback;
     // The arc from the start to the cursor's direction, in the direction
     // found so far: what the end click at the cursor adds.
     const std::optional<Point2> end = RubberArcEnd(v);
-    if (!end || TooShortToShow(m_arcDirection.AngleFromStart(*end))) return;
-    DrawFigure(draw, v, FigureOf(ArcTowards(*end)));
+    if (end && !TooShortToShow(m_arcDirection.AngleFromStart(*end)))
+        feedback.figure = ArcElement(v, ArcTowards(*end));
+    return feedback;
 }

@@ -8,7 +8,6 @@
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
 #include "view/entity_dispatch.h"
-#include "view/entity_picking.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 

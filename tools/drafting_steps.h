@@ -29,7 +29,8 @@ struct ClickPoint {
 ClickPoint PickedClickPoint(const CQuendolView& v, IntPoint p, int filter);
 // The point of a click: the snap point of the marker on screen
 // (g_snapMarkerKind, m_snapPoint at m_markerPoint), else PickedClickPoint
-// with the kinds of `filter` while snapping is on and nothing while it is off.
+// with the filter (every kind unless told) while snapping is on and nothing
+// while it is off.
 ClickPoint SnappedClickPoint(const CDrawTool& tool, const CQuendolView& v, IntPoint p,
                              int filter = kPickAnyKind);
 

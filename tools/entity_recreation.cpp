@@ -33,6 +33,25 @@ Recreation RecreationOf(const EntityRecord& old, RecreationRoute route)
     return r;
 }
 
+EntityRecord PreviewRecord(const Recreation& r)
+{
+    EntityRecord record;
+    const EntityInput input = WithCount(r.input, r.values.size());
+    record.kind = input.kind;
+    record.subkind = input.subkind;
+    record.attr = input.attr;
+    record.penCode = input.penCode;
+    record.floor = input.floor;
+    record.layer = input.layer;
+    record.valueCount = input.valueCount;
+    record.colour = r.colour;
+    record.codes.assign(r.codes.begin(), r.codes.end());
+    record.values.assign(r.values.begin(), r.values.end());
+    record.text = r.text;
+    record.fontName = r.fontName;
+    return record;
+}
+
 bool RecreationStorable(const Recreation& r)
 {
     if (r.route == RecreationRoute::List) return HoldsStorableValues(r.input.kind, r.values);

@@ -55,6 +55,11 @@ struct SelectionEdit {
 // later), colour, text, font, parameters, category and sequence.
 Recreation RecreationOf(const EntityRecord& old, RecreationRoute route);
 
+// What the re-creation would add, as a record outside any list (header,
+// colour, codes and values, text and font): the figure readers that take
+// records give a preview of it that is the element as it will be painted.
+EntityRecord PreviewRecord(const Recreation& recreation);
+
 // Whether the route's service would take the values (a route through the
 // document refuses any value outside the drawing area; the list, values that
 // a drawing could not store).

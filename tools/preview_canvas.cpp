@@ -27,22 +27,6 @@ IntRect BoxAbout(IntPoint centre, int radius)
 
 }  // namespace
 
-PlacedCircleFigure PlaceCircleFigure(const ViewState& view, const CircleFigure& f)
-{
-    const auto device = [&view](double x, double y) {
-        return view.LogicalToDevice(view.WorldToLogical(float(x), float(y)));
-    };
-    const IntPoint a = device(f.centreX - f.radius, f.centreY - f.radius);
-    const IntPoint b = device(f.centreX + f.radius, f.centreY + f.radius);
-    const IntRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    if (f.fullCircle) return {box, a, a};
-    const auto radial = [&](double degrees) {
-        const double r = degrees * std::numbers::pi / 180.0;
-        return device(f.centreX + f.radius * std::cos(r), f.centreY + f.radius * std::sin(r));
-    };
-    return {box, radial(f.fromDegrees), radial(f.toDegrees)};
-}
-
 int LineTypePenWidth(std::int16_t penCode)
 {
     const int type = SplitPenCode(penCode).lineType;
@@ -50,7 +34,12 @@ int LineTypePenWidth(std::int16_t penCode)
 }
 
 PreviewCanvas::PreviewCanvas(const ViewState& view, DeviceContext& dc)
-    : view_(view), dc_(dc), colour_(PaletteIndexColour(kSelectedPaletteIndex))
+    : PreviewCanvas(view, dc, PaletteIndexColour(kSelectedPaletteIndex))
+{
+}
+
+PreviewCanvas::PreviewCanvas(const ViewState& view, DeviceContext& dc, COLORREF colour)
+    : view_(view), dc_(dc), colour_(colour)
 {
     dc_.SetRop2(RasterOp::NotXorPen);
     previousPen_ = dc_.SelectPen(MakePen(PenStyle::Solid, 1, colour_));
@@ -124,8 +113,18 @@ void PreviewCanvas::DeviceCircle(IntPoint centre, int radius)
 
 void PreviewCanvas::Circle(const CircleFigure& f)
 {
-    const PlacedCircleFigure placed = PlaceCircleFigure(view_, f);
-    dc_.Arc(placed.box, placed.from, placed.to);
+    const IntPoint a = Device({f.centreX - f.radius, f.centreY - f.radius});
+    const IntPoint b = Device({f.centreX + f.radius, f.centreY + f.radius});
+    const IntRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    if (f.fullCircle) {
+        dc_.Arc(box, a, a);
+        return;
+    }
+    const auto radial = [&](double degrees) {
+        const double r = degrees * std::numbers::pi / 180.0;
+        return Device({f.centreX + f.radius * std::cos(r), f.centreY + f.radius * std::sin(r)});
+    };
+    dc_.Arc(box, radial(f.fromDegrees), radial(f.toDegrees));
 }
 
 void PreviewCanvas::Cross(Point2 centre, int half)

@@ -1,8 +1,9 @@
-// Where the select tool's drag previews are drawn: a device context of the
+// Where the tools' previews of elements are drawn: a device context of the
 // view's back buffer in device units, inverting (R2_NOTXORPEN) so that the
-// same figure drawn again wipes it, every pen and brush in the colour of
-// selected entities (palette entry 17). World points are converted through
-// the view's logical units. When the canvas goes, the context gets back its
+// same figure drawn again wipes it, every pen and brush in one colour (the
+// select tool's drag previews: that of selected entities, palette entry 17).
+// World points are converted through the view's logical units, as the
+// painters convert them. When the canvas goes, the context gets back its
 // pen and brush and the raster operation saved at the last press.
 #pragma once
 
@@ -15,24 +16,15 @@
 
 class ViewState;
 
-// A circle or arc figure on the device as the circle painter places an
-// element's: the box through the world corners, and the radial points that
-// Arc turns counter-clockwise from `from` to `to` (both the box's first
-// corner for a whole circle).
-struct PlacedCircleFigure {
-    IntRect box;
-    IntPoint from;
-    IntPoint to;
-};
-PlacedCircleFigure PlaceCircleFigure(const ViewState& view, const CircleFigure& figure);
-
 // The width of a line type's preview pen (pen code / 10): 2, 4 and 8 pixels
 // for types 5, 6 and 7, one pixel for the others.
 int LineTypePenWidth(std::int16_t penCode);
 
 class PreviewCanvas {
 public:
+    // In the colour of selected entities.
     PreviewCanvas(const ViewState& view, DeviceContext& dc);
+    PreviewCanvas(const ViewState& view, DeviceContext& dc, COLORREF colour);
     ~PreviewCanvas();
     PreviewCanvas(const PreviewCanvas&) = delete;
     PreviewCanvas& operator=(const PreviewCanvas&) = delete;

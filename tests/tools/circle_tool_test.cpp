@@ -31,7 +31,7 @@ constexpr char kWriteProhibitedMessage[] = "この図面は、書きこみ禁止
 constexpr char kPasswordMessage[] = "この図面は、パスワードによって保護されています。";
 
 // An element in the drawing before the acts, in world values.
-struct Existing {
+struct ElementBefore {
     std::int16_t kind;
     std::vector<float> values;
 };
@@ -49,13 +49,13 @@ struct Settings {
 struct CircleRow {
     std::string name;
     int mode;
-    std::vector<Existing> drawing;
+    std::vector<ElementBefore> drawing;
     Settings settings;
     std::vector<Act> acts;
     std::vector<ExpectedElement> added;
     std::string prompt;
     std::size_t beeps = 0;
-    std::vector<std::string> messages;
+    std::vector<std::string> messages{};
     // The acts end in the middle of a figure, whose feedback stays.
     bool midOperation = false;
 };
@@ -486,7 +486,7 @@ class CircleModeTest : public CircleToolFixture, public ::testing::WithParamInte
 TEST_P(CircleModeTest, AddsWhatTheRowSays)
 {
     const CircleRow& row = GetParam();
-    for (const Existing& e : row.drawing) AddElement(e.kind, e.values);
+    for (const ElementBefore& e : row.drawing) AddElement(e.kind, e.values);
     const Settings& s = row.settings;
     SetSnap(s.snap);
     Doc().m_protection = s.protection;
