@@ -1,7 +1,7 @@
 #include "tools/feedback_geometry.h"
 
+#include "geometry/circle_construction.h"
 #include "geometry/measurement_text.h"
-#include "geometry/plane_geometry.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -46,13 +46,9 @@ std::optional<SegmentLengthLabel> MakeSegmentLengthLabel(float lx, float ly, flo
 
 DeviceCircle CircleOnDiameter(IntPoint p1, IntPoint p2)
 {
-    const Point2 a{double(p1.x), double(p1.y)};
-    const Point2 b{double(p2.x), double(p2.y)};
-    double d = 0.0;
-    if (PointDistance(a, b, d) != 0) return {p1, 0};
-    Line2 line;
-    LineFromPoints(a, b, line);
-    Point2 centre = a;
-    PointAlongLine(a, line, d / 2.0, DirectionCode(a, b), centre);
-    return {{int(centre.x), int(centre.y)}, int(d / 2.0)};
+    // The circle the tools add by a diameter, in device units.
+    const std::optional<Circle2> circle =
+        CircleByDiameter({double(p1.x), double(p1.y)}, {double(p2.x), double(p2.y)});
+    if (!circle) return {p1, 0};
+    return {{int(circle->centre.x), int(circle->centre.y)}, int(circle->radius)};
 }

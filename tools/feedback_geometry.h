@@ -30,8 +30,8 @@ struct SegmentLengthLabel {
 // when the points are equal or the length is below 0.05.
 std::optional<SegmentLengthLabel> MakeSegmentLengthLabel(float lx, float ly, float cx, float cy);
 
-// --- The circle on the diameter from p1 to p2 (device units): its centre,
-// d / 2 from p1 towards p2 and truncated, and r = trunc(d / 2).
+// --- The circle on the diameter from p1 to p2 (device units): the circle
+// CircleByDiameter gives, its centre and radius truncated.
 struct DeviceCircle {
     IntPoint centre;
     int radius = 0;

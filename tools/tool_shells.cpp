@@ -26,10 +26,6 @@ CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
 {
     ClearClicksAndBand();
 }
-CCircleTool::CCircleTool() : CDrawTool(kToolCircle)
-{
-    g_rubberBandShown = 0;
-}
 CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
     ClearClicksAndBand();

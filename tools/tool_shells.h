@@ -16,10 +16,6 @@ public:
 };
 
 // The general tools of the general-tool picker.
-class CCircleTool : public CDrawTool {
-public:
-    CCircleTool();
-};
 class CDimensionTool : public CDrawTool {
 public:
     CDimensionTool();

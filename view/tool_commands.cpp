@@ -20,7 +20,9 @@ constexpr ToolCommand kToolCommands[] = {
     {kCmdToolDelete, kPickerDelete, kToolDelete, 0, "削除対象の図形を選択してください。"},
 };
 
-constexpr std::int32_t kCircleNumericModes[] = {0, 2, 3};
+// Circles and arcs by radius; the three-point circle of mode 2 takes no
+// number (one typed there would reach its clicks as a point).
+constexpr std::int32_t kCircleNumericModes[] = {0, 3};
 constexpr std::int32_t kCircleModeAfterTwoClicks = 4;
 constexpr std::int32_t kPolygonNumericMode = 2;
 

@@ -36,8 +36,8 @@ bool IsToolCommandChecked(const ToolCommand& command, std::int32_t currentToolId
 
 // The context menu of the right button, if any: the select tool's
 // parts-registration menu while it holds a picked element; the numeric-input
-// menu for the circle tool in sub-modes 0, 2 and 3 and, from the second
-// click on, 4, and for the polygon tool in sub-mode 2. Tools other than the
+// menu for the circle tool in sub-modes 0 and 3 and, from the second click
+// on, 4, and for the polygon tool in sub-mode 2. Tools other than the
 // select tool show none before their first click.
 const MenuPopup* ToolContextMenu(std::int32_t toolId, std::int32_t subMode, std::int32_t clickCount,
                                  std::int16_t editActive);

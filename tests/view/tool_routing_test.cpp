@@ -634,7 +634,7 @@ TEST(ToolContextMenuTest, TheRightButtonsMenuFollowsTheToolItsModeAndItsClicks)
     };
     const Case cases[] = {
         {0, 0, 0, 1, &kPartsRegistrationMenu}, {0, 0, 3, 0, nullptr},  {12, 0, 0, 0, nullptr},
-        {12, 0, 1, 0, &kNumericMenu},          {12, 1, 1, 0, nullptr}, {12, 2, 1, 0, &kNumericMenu},
+        {12, 0, 1, 0, &kNumericMenu},          {12, 1, 1, 0, nullptr}, {12, 2, 1, 0, nullptr},
         {12, 3, 2, 0, &kNumericMenu},          {12, 4, 1, 0, nullptr}, {12, 4, 2, 0, &kNumericMenu},
         {13, 2, 1, 0, &kNumericMenu},          {13, 1, 1, 0, nullptr}, {10, 0, 2, 1, nullptr},
     };
