@@ -8,9 +8,6 @@
 
 #include <optional>
 
-// The curve tool's name for the layout of its arcs.
-using ThreePointArc = StoredArc;
-
 // The arc from first through middle to last; nothing when the three points
 // are collinear (or two of them coincide), as CircleFrom3Points finds them.
 std::optional<StoredArc> ArcThrough3Points(Point2 first, Point2 middle, Point2 last);

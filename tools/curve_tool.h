@@ -36,7 +36,7 @@ public:
     std::vector<WorldPoint> m_freeCurve;
     // Mode 1: the rubber arc on screen (the arc through the two points
     // clicked and the cursor at m_point2), if any.
-    std::optional<ThreePointArc> m_rubberArc;
+    std::optional<StoredArc> m_rubberArc;
 
 private:
     static constexpr int kSplineMode = 0;
@@ -64,7 +64,7 @@ private:
     // The rubber arc follows the cursor.
     void DrawArcRubberBand(CQuendolView& v, IntPoint cursor);
     // Draws the arc inverting: the same call again wipes it.
-    void DrawRubberArc(CQuendolView& v, const ThreePointArc& arc);
+    void DrawRubberArc(CQuendolView& v, const StoredArc& arc);
     // Wipes the crosses at the points clicked and the rubber arc.
     void WipeArcFeedback(CQuendolView& v);
 

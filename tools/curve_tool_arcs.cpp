@@ -3,12 +3,10 @@
 // point is sought a rubber arc through the two points and the cursor follows
 // the cursor, drawn from the arc that a click there would add.
 #include "document/quendol2_doc.h"
-#include "platform/qt/qt_device_context.h"
+#include "tools/circle_elements.h"
 #include "tools/curve_tool.h"
 #include "tools/drafting_steps.h"
-#include "tools/preview_canvas.h"
 #include "tools/tool_prompts.h"
-#include "view/circle_figure.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
@@ -19,22 +17,9 @@ constexpr char kSecondPointPrompt[] = "第２端を指示して下さい。[マ�
 constexpr char kEndPointPrompt[] = "終端を指示して下さい。[マウス右クリック/中止]";
 constexpr char kCollinearMessage[] = "三点指定に誤りがあります。";
 
-constexpr std::int16_t kArcCodes[] = {10, 20, 40, 50, 51};
-
 Point2 ToPoint(WorldPoint p)
 {
     return {p.x, p.y};
-}
-
-// The arc element: centre, radius, start and end angle, and its direction
-// as the subkind.
-Recreation ArcElement(const CQuendolView& v, const ThreePointArc& arc)
-{
-    Recreation element = NewDraftingElement(v, EK_ARC, {std::begin(kArcCodes), std::end(kArcCodes)},
-                                            {float(arc.centre.x), float(arc.centre.y), float(arc.radius),
-                                             float(arc.startDegrees), float(arc.endDegrees)});
-    element.input.subkind = std::int16_t(arc.direction);
-    return element;
 }
 
 }  // namespace
@@ -68,7 +53,7 @@ void CCurveTool::ClickContinuousArc(CQuendolView& v, IntPoint p)
     }
     WipeArcFeedback(v);
     g_clickCount = 0;
-    const std::optional<ThreePointArc> arc =
+    const std::optional<StoredArc> arc =
         ArcThrough3Points({m_x[0], m_y[0]}, {m_x[1], m_y[1]}, ToPoint(click.world));
     if (!arc) {
         v.GetDocument().GetUserServices().ShowMessage(kCollinearMessage);
@@ -96,14 +81,9 @@ void CCurveTool::DrawArcRubberBand(CQuendolView& v, IntPoint cursor)
     if (m_rubberArc) DrawRubberArc(v, *m_rubberArc);
 }
 
-void CCurveTool::DrawRubberArc(CQuendolView& v, const ThreePointArc& arc)
+void CCurveTool::DrawRubberArc(CQuendolView& v, const StoredArc& arc)
 {
-    // Read back from the element's values as the arc painter reads them.
-    const std::optional<CircleFigure> figure = ReadCircleFigure(PreviewRecord(ArcElement(v, arc)));
-    if (!figure) return;
-    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
-    PreviewCanvas canvas(v, *dc, m_rubberColour);
-    canvas.Circle(*figure);
+    ToggleElementPreview(*this, v, ArcElement(v, arc));
 }
 
 void CCurveTool::WipeArcFeedback(CQuendolView& v)
