@@ -31,11 +31,6 @@ constexpr char kWriteProhibitedMessage[] = "この図面は、書きこみ禁止
 constexpr char kPasswordMessage[] = "この図面は、パスワードによって保護されています。";
 
 // An element in the drawing before the acts, in world values.
-struct ElementBefore {
-    std::int16_t kind;
-    std::vector<float> values;
-};
-
 struct Settings {
     bool snap = true;
     std::int16_t protection = kNotProtected;
@@ -49,7 +44,7 @@ struct Settings {
 struct CircleRow {
     std::string name;
     int mode;
-    std::vector<ElementBefore> drawing;
+    std::vector<Existing> drawing;
     Settings settings;
     std::vector<Act> acts;
     std::vector<ExpectedElement> added;
@@ -486,7 +481,7 @@ class CircleModeTest : public CircleToolFixture, public ::testing::WithParamInte
 TEST_P(CircleModeTest, AddsWhatTheRowSays)
 {
     const CircleRow& row = GetParam();
-    for (const ElementBefore& e : row.drawing) AddElement(e.kind, e.values);
+    for (const Existing& e : row.drawing) AddElement(e.kind, e.values);
     const Settings& s = row.settings;
     SetSnap(s.snap);
     Doc().m_protection = s.protection;
