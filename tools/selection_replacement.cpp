@@ -17,21 +17,21 @@ struct Planned {
     SelectionEdit edit;
 };
 
-void Deselect(EntityList& list)
+void Deselect(EntityList& list, std::int16_t state)
 {
     for (EntityRecord* e = list.first(); e; e = e->next) {
-        if (e->state == ES_SELECTED) e->state = ES_NORMAL;
+        if (e->state == state) e->state = ES_NORMAL;
     }
 }
 
 // The fate of every selected entity. A member of an owner that stays stays
 // too: its owner's re-creation would not make it again.
-std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& rule)
+std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& rule, std::int16_t state)
 {
     std::vector<Planned> plan;
     std::unordered_set<const EntityRecord*> kept;
     for (EntityRecord* e = list.first(); e; e = e->next) {
-        if (e->state != ES_SELECTED || e->kind == EK_MODULE) continue;
+        if (e->state != state || e->kind == EK_MODULE) continue;
         SelectionEdit edit = e->parent && kept.contains(e->parent) ? SelectionEdit{} : rule(*e);
         if (edit.fate == EditFate::Keep) kept.insert(e);
         plan.push_back({e, std::move(edit)});
@@ -66,21 +66,21 @@ std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(const En
 
 }  // namespace
 
-ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule)
+ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule, SelectionScope scope)
 {
     EntityList& list = document.m_entities;
     UserServices& ui = document.GetUserServices();
     ReplacementResult result;
     if (RefuseWhenProtected(document.m_protection, ui)) {
-        Deselect(list);
+        Deselect(list, scope.state);
         result.refused = true;
         return result;
     }
-    std::vector<Planned> plan = PlanSelection(list, rule);
+    std::vector<Planned> plan = PlanSelection(list, rule, scope.state);
     for (const Planned& p : plan) {
         if (p.edit.fate == EditFate::Recreate && !RecreationStorable(p.edit.recreation)) {
             ui.ShowMessage(kOutsideDrawingAreaMessage);
-            Deselect(list);
+            Deselect(list, scope.state);
             result.refused = true;
             return result;
         }
@@ -88,12 +88,12 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
 
     list.CommitOperation(document.m_snapPoints);
     for (const Planned& p : plan) {
-        p.entity->state = p.edit.fate == EditFate::Keep ? ES_NORMAL : ES_MARKED_FOR_REMOVAL;
+        p.entity->state = p.edit.fate == EditFate::Keep || scope.copy ? ES_NORMAL : ES_MARKED_FOR_REMOVAL;
     }
     // The old entities leave the list before their re-creations come: a
     // re-creation then crosses only what stays in the drawing, and its snap
     // points include no crossing with the place it left.
-    list.CollectMarked();
+    if (!scope.copy) list.CollectMarked();
     for (const Planned& p : plan) {
         if (p.edit.fate != EditFate::Recreate) continue;
         EntityRecord* added = AddRecreation(document, p.edit.recreation);
@@ -103,7 +103,12 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     RelinkPlacedParts(list);
     document.m_snapPoints.TakeOwnerStates();
-    if (result.firstAdded && list.undoChain()) list.MarkReplacement(result.firstAdded);
+    if (!result.firstAdded) return result;
+    if (scope.copy) {
+        list.MarkOperationStart(result.firstAdded, ui);
+    } else if (list.undoChain()) {
+        list.MarkReplacement(result.firstAdded);
+    }
     return result;
 }
 

@@ -15,25 +15,37 @@ class CQuendol2Doc;
 
 using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>;
 
+// Which entities a replacement takes and what becomes of the originals: the
+// select tool's selection is state 3 and is replaced; the move tool's box is
+// state 1; a copy keeps the originals and adds the re-creations as one
+// addition.
+struct SelectionScope {
+    std::int16_t state = ES_SELECTED;
+    bool copy = false;
+};
+
 struct ReplacementResult {
     bool refused = false;                // nothing changed
     EntityRecord* firstAdded = nullptr;  // the first re-creation, or null
     bool roomRecreated = false;
 };
 
-// Applies the rule to every selected entity (state 3) but the module record,
-// in list order:
+// Applies the rule to every entity in the scope's state but the module
+// record, in list order:
 // - a protected drawing refuses with its message, and so does a drawing in
 //   which a re-creation would leave the drawing area ("図面で扱える範囲を超える
 //   座標を含むため、追加できません。", once): every selected entity goes back to
 //   state 0 and nothing else changes;
+// - a copy closes the previous undo step, puts every original back to state
+//   0 and adds the re-creations as one addition (MarkOperationStart);
 // - otherwise the previous undo step is closed, the kept entities go back
 //   to state 0 (a member of a kept owner with it), the others leave the list
 //   for the undo chain, and the re-creations are added in list order. Placed
 //   parts' members are linked to their headers again, the snap points
 //   follow (the old ones are not found, the new ones are), and the step
 //   becomes a replacement that one Undo swaps back.
-ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule);
+ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule,
+                                   SelectionScope scope = {});
 
 // The move of the selection by (dx, dy) world mm: each selected entity by
 // MoveFateOf and MovedCopyOf, a room's label keeping its place beside it.
