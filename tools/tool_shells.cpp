@@ -34,10 +34,6 @@ CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
 {
     ClearClicks();
 }
-CCornerTool::CCornerTool() : CDrawTool(kToolCorner)
-{
-    ClearClicks();
-}
 CMoveTool::CMoveTool() : CDrawTool(kToolMove)
 {
     ClearClicksAndBand();

@@ -24,10 +24,6 @@ class CExpansionTool : public CDrawTool {  // stretch, cut and join
 public:
     CExpansionTool();
 };
-class CCornerTool : public CDrawTool {
-public:
-    CCornerTool();
-};
 class CMoveTool : public CDrawTool {  // move, copy and mirror
 public:
     CMoveTool();
