@@ -22,10 +22,6 @@ CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
 }
-CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
-{
-    ClearClicksAndBand();
-}
 CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
     ClearClicksAndBand();

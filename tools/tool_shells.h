@@ -10,10 +10,6 @@ class CInportTool : public CDrawTool {  // parts placement
 public:
     CInportTool();
 };
-class CDeleteTool : public CDrawTool {
-public:
-    CDeleteTool();
-};
 
 // The general tools of the general-tool picker.
 class CDimensionTool : public CDrawTool {
