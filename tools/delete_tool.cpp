@@ -1,6 +1,7 @@
 #include "tools/delete_tool.h"
 
 #include "document/area_table_switch.h"
+#include "document/protection.h"
 #include "document/quendol2_doc.h"
 #include "model/entity_family.h"
 #include "tools/select_tool.h"
@@ -137,7 +138,10 @@ void CDeleteTool::RemoveMarked(CQuendolView& v)
     // Out of the list, the removed elements' snap points are not found
     // until Undo brings them back.
     list.CollectMarked();
-    if (roomRemoved) UpdateShownAreaTable(document, nullptr);
+    // Deleting is allowed on a protected drawing, adding is not: there the
+    // table stays as it was, without the protection message after a delete
+    // that went through.
+    if (roomRemoved && !ProtectionRefusal(document.m_protection)) UpdateShownAreaTable(document, nullptr);
     // The table itself may have gone: the switch shows whether there is one.
     FollowAreaTable(list);
     v.InvalidateView();

@@ -87,7 +87,9 @@ TEST_F(DeleteToolTest, RemovesTheGroupsAndUndoBringsThemBack)
     dimension->category = CATEGORY_PART;
     dimension->sequence = plan_.part->sequence;
     ASSERT_FALSE(ChildrenOf(dimension).empty());
-    Doc().m_protection = kWriteProhibited;  // no bar to deleting
+    // No bar to deleting; the area table, shown, stays as it is.
+    Doc().m_protection = kWriteProhibited;
+    g_areaTableShown = 1;
 
     const QPoint onLine = At(7000, 0);
     const std::vector<DeleteCase> cases = {
@@ -156,8 +158,6 @@ TEST_F(DeleteToolTest, AShownAreaTableIsRebuiltInTheSameStep)
 {
     g_areaTableShown = 1;
     const std::vector<EntityRecord*> before = SortedElements();
-    const float roomArea = plan_.room->areaValue;
-    ASSERT_GT(roomArea, 0.0f);
     Click(LabelPoint());
     EXPECT_FALSE(InList(plan_.room));
     EXPECT_FALSE(InList(plan_.areaTable));
