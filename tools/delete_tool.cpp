@@ -13,7 +13,6 @@
 #include "view/tool_ids.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -68,9 +67,7 @@ int CDeleteTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         DrawRubberBandRect(v, p, 0);
     }
     m_dragging = 0;
-    const bool window = std::abs(m_current.x - m_anchor.x) >= kSelectClickUnits ||
-                        std::abs(m_current.y - m_anchor.y) >= kSelectClickUnits;
-    if (window) {
+    if (DraggedAsWindow(m_anchor, m_current)) {
         DeleteInWindow(v, p);
     } else {
         DeletePicked(v, p);

@@ -146,9 +146,7 @@ int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         m_picked.Reset();
         g_editActive = 0;
     } else if (m_state == 0) {
-        const bool dragged = std::abs(m_current.x - m_anchor.x) >= kSelectClickUnits ||
-                             std::abs(m_current.y - m_anchor.y) >= kSelectClickUnits;
-        if (dragged) {
+        if (DraggedAsWindow(m_anchor, m_current)) {
             SelectInWindow(v, p);
         } else {
             PickByClick(v, p);

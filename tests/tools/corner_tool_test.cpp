@@ -196,11 +196,7 @@ TEST_P(CornerRowTest, MakesWhatTheRowSays)
     const std::vector<std::uint64_t> before = SortedSerials();
 
     Play(row.steps);
-    const std::vector<EntityRecord*> added = Added();
-    ExpectElements(added, row.added);
-    EXPECT_EQ(LastPrompt(), row.prompt);
-    EXPECT_EQ(Beeps(), row.beeps);
-    EXPECT_EQ(Messages(), row.messages);
+    const std::vector<EntityRecord*> added = ExpectRowOutcome(row.added, row.prompt, row.beeps, row.messages);
     if (row.prompt == kSecondPrompt) return;
     EXPECT_EQ(g_clickCount, 0);
     ExpectAllNormal();
