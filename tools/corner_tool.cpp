@@ -14,6 +14,7 @@
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,8 +161,10 @@ void CCornerTool::MakeCorner(CQuendolView& v, const LineElement& first, const Li
     ReplaceSelection(
         document,
         [&](const EntityRecord& e) {
-            const int i = &e == lines[0]->record ? 0 : 1;
-            if (!trim[i]) return SelectionEdit{};
+            // Anything else still highlighted (a pick that another tool's
+            // choice left on screen) only goes back to normal.
+            const auto i = std::ranges::find(lines, &e, &LineElement::record) - lines.begin();
+            if (i == 2 || !trim[i]) return SelectionEdit{};
             return SelectionEdit{EditFate::Recreate, RemadeLine(e, corner->remade[i])};
         },
         SelectionScope{ES_HIGHLIGHTED, false, additions});

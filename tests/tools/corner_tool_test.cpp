@@ -247,4 +247,23 @@ TEST_F(CornerToolTest, UndoBetweenThePicksDropsTheFirstLine)
     ExpectNoFeedbackLeft();
 }
 
+TEST_F(CornerToolTest, ALinePickedBeforeAnotherToolWasChosenStaysAsItIs)
+{
+    AddElement(EK_LINE, {X(0), Y(0), X(100), Y(0)});
+    AddElement(EK_LINE, {X(50), Y(-50), X(50), Y(50)});
+    EntityRecord* left = AddElement(EK_LINE, {X(-100), Y(-100), X(100), Y(-100)});
+    g_cornerMode = 0;
+    Choose(8, 0);
+    Play({ClickStep(-50, -100)});
+    // The picker neither cancels nor deactivates the tool: the line stays
+    // highlighted.
+    Choose(1, 0);
+    Choose(8, 0);
+    MarkDrawing();
+    Play({ClickStep(20, 0), ClickStep(50, 20)});
+    ExpectElements(Added(), {Remade(0, 0, 50, 0), Remade(50, 50, 50, 0)});
+    EXPECT_EQ(UserPoints(*left, 2), (std::vector<float>{-100, -100, 100, -100}));
+    ExpectAllNormal();
+}
+
 }  // namespace
