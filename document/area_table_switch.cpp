@@ -27,6 +27,15 @@ void FollowAreaTable(const EntityList& list)
     g_areaTableShown = FindAreaTable(list) ? 1 : 0;
 }
 
+bool UpdateShownAreaTable(CQuendol2Doc& document, EntityRecord* stepStart)
+{
+    if (g_areaTableShown != 1) return false;
+    EntityRecord* table = FindAreaTable(document.m_entities);
+    if (!table) return false;
+    document.UpdateAreaTable(table, stepStart);
+    return true;
+}
+
 PlacedAreaTable MakePlacedAreaTable(const EntityList& list, float buildingArea, float x0, float y0)
 {
     PlacedAreaTable table;

@@ -7,12 +7,20 @@
 #include <array>
 #include <cstdint>
 
+class CQuendol2Doc;
+
 // The first area table of the list, or null.
 EntityRecord* FindAreaTable(const EntityList& list);
 // g_areaTableShown (the area-table command's switch, which its button shows)
 // follows whether the list holds an area table: after an undo and when a
 // drawing is read.
 void FollowAreaTable(const EntityList& list);
+// After a step that changed rooms: while the table is shown
+// (g_areaTableShown 1), the drawing's table is rebuilt for the rooms of now
+// within the step (CQuendol2Doc::UpdateAreaTable, `stepStart` as it takes
+// it), so that one Undo brings back the old rooms and the old table together.
+// True when a table was rebuilt.
+bool UpdateShownAreaTable(CQuendol2Doc& document, EntityRecord* stepStart);
 
 // A table placed with its lower-left corner at (x0, y0): as many rows as
 // AreaTableRowCount gives, and its nine values: x0, y0, x0 + 3600,

@@ -359,10 +359,5 @@ void CRoomTool::AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t 
         DrawRoom(v, *dc, *room, kDrawNormal, 1);
         DrawRoomChildren(v, *dc, room, kDrawNormal);
     }
-    if (g_areaTableShown == 0) return;
-    if (EntityRecord* table = FindAreaTable(document.m_entities)) {
-        // Within the room's undo step: one undo takes back both.
-        document.UpdateAreaTable(table, room);
-        v.InvalidateView();
-    }
+    if (UpdateShownAreaTable(document, room)) v.InvalidateView();
 }

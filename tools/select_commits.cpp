@@ -1,4 +1,5 @@
 // The select tool's drag value and the commits of a move and a grip edit.
+#include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "tools/drag_offset.h"
@@ -62,15 +63,7 @@ void CSelectTool::CommitGripEdit(CQuendolView& v, IntPoint p)
     CQuendol2Doc& document = v.GetDocument();
     const ReplacementResult result =
         ReshapeSelection(document, CurrentGripDrag({x, y}, {x, y}), g_cadDrawingMode != 0);
-    if (result.roomRecreated && g_areaTableShown == 1) {
-        for (EntityRecord* e = document.m_entities.first(); e; e = e->next) {
-            if (e->kind != EK_AREA_TABLE) continue;
-            // Rebuilt within the step, so that one Undo brings back the old
-            // room and the old table together.
-            document.UpdateAreaTable(e, result.firstAdded);
-            break;
-        }
-    }
+    if (result.roomRecreated) UpdateShownAreaTable(document, result.firstAdded);
     v.InvalidateView();
     m_picked.Reset();
 }

@@ -3,6 +3,7 @@
 
 #include "document/quendol2_doc.h"
 #include "geometry/sjis_text.h"
+#include "model/entity_family.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/attribute_dialogs.h"
@@ -72,24 +73,6 @@ bool HasMembers(const EntityList& list, const EntityRecord& owner)
         if (e->parent == &owner) return true;
     }
     return false;
-}
-
-// Marks the owner for removal with every member down to the last generation
-// (a dimension that is a member of a placed part has members of its own),
-// wherever in the list they are: a member made again after its owner moved
-// follows it at the list's end.
-void MarkFamily(EntityList& list, EntityRecord& owner)
-{
-    owner.state = ES_MARKED_FOR_REMOVAL;
-    for (bool marked = true; marked;) {
-        marked = false;
-        for (EntityRecord* e = list.first(); e; e = e->next) {
-            if (e->state == ES_MARKED_FOR_REMOVAL || !e->parent) continue;
-            if (e->parent->state != ES_MARKED_FOR_REMOVAL) continue;
-            e->state = ES_MARKED_FOR_REMOVAL;
-            marked = true;
-        }
-    }
 }
 
 }  // namespace
@@ -163,9 +146,7 @@ int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         m_picked.Reset();
         g_editActive = 0;
     } else if (m_state == 0) {
-        const bool dragged = std::abs(m_current.x - m_anchor.x) >= kSelectClickUnits ||
-                             std::abs(m_current.y - m_anchor.y) >= kSelectClickUnits;
-        if (dragged) {
+        if (DraggedAsWindow(m_anchor, m_current)) {
             SelectInWindow(v, p);
         } else {
             PickByClick(v, p);

@@ -19,6 +19,7 @@
 #include "tools/grip_geometry.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 class CSelectTool : public CDrawTool {
 public:
@@ -102,3 +103,10 @@ private:
 // The 10 logical units within which a release counts as a click, and the
 // reach of the drags' snap pass in pixels.
 inline constexpr int kSelectClickUnits = 10;
+// Whether the drag from `anchor` to `current` (logical) reaches 10 units on
+// either axis: a window, not a click.
+inline bool DraggedAsWindow(IntPoint anchor, IntPoint current)
+{
+    return std::abs(current.x - anchor.x) >= kSelectClickUnits ||
+           std::abs(current.y - anchor.y) >= kSelectClickUnits;
+}

@@ -5,6 +5,7 @@
 #include "tools/grip_edits.h"
 #include "tools/moved_copies.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -77,13 +78,14 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         return result;
     }
     std::vector<Planned> plan = PlanSelection(list, rule, scope.state);
-    for (const Planned& p : plan) {
-        if (p.edit.fate == EditFate::Recreate && !RecreationStorable(p.edit.recreation)) {
-            ui.ShowMessage(kOutsideDrawingAreaMessage);
-            Deselect(list, scope.state);
-            result.refused = true;
-            return result;
-        }
+    const auto storable = [](const Planned& p) {
+        return p.edit.fate != EditFate::Recreate || RecreationStorable(p.edit.recreation);
+    };
+    if (!std::ranges::all_of(plan, storable) || !std::ranges::all_of(scope.additions, RecreationStorable)) {
+        ui.ShowMessage(kOutsideDrawingAreaMessage);
+        Deselect(list, scope.state);
+        result.refused = true;
+        return result;
     }
 
     list.CommitOperation(document.m_snapPoints);
@@ -94,6 +96,10 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     // re-creation then crosses only what stays in the drawing, and its snap
     // points include no crossing with the place it left.
     if (!scope.copy) list.CollectMarked();
+    for (const Recreation& addition : scope.additions) {
+        EntityRecord* added = AddRecreation(document, addition);
+        if (!result.firstAdded) result.firstAdded = added;
+    }
     for (const Planned& p : plan) {
         if (p.edit.fate != EditFate::Recreate) continue;
         EntityRecord* added = AddRecreation(document, p.edit.recreation);
@@ -104,9 +110,9 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     RelinkPlacedParts(list);
     document.m_snapPoints.TakeOwnerStates();
     if (!result.firstAdded) return result;
-    if (scope.copy) {
+    if (scope.copy || !list.undoChain()) {
         list.MarkOperationStart(result.firstAdded, ui);
-    } else if (list.undoChain()) {
+    } else {
         list.MarkReplacement(result.firstAdded);
     }
     return result;

@@ -10,6 +10,7 @@
 #include "tools/grip_geometry.h"
 
 #include <functional>
+#include <span>
 
 class CQuendol2Doc;
 
@@ -19,9 +20,12 @@ using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>
 // select tool's selection is state 3 and is replaced; the move tool's box is
 // state 1; a copy keeps the originals and adds the re-creations as one
 // addition.
+// A step may also add elements that replace nothing (the corner tool's
+// chamfer line or rounding arc): they come first, before the re-creations.
 struct SelectionScope {
     std::int16_t state = ES_SELECTED;
     bool copy = false;
+    std::span<const Recreation> additions = {};
 };
 
 struct ReplacementResult {
@@ -40,10 +44,12 @@ struct ReplacementResult {
 //   0 and adds the re-creations as one addition (MarkOperationStart);
 // - otherwise the previous undo step is closed, the kept entities go back
 //   to state 0 (a member of a kept owner with it), the others leave the list
-//   for the undo chain, and the re-creations are added in list order. Placed
+//   for the undo chain, and the additions and the re-creations are added in
+//   list order. Placed
 //   parts' members are linked to their headers again, the snap points
 //   follow (the old ones are not found, the new ones are), and the step
-//   becomes a replacement that one Undo swaps back.
+//   becomes a replacement that one Undo swaps back (an addition, when
+//   nothing was replaced).
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule,
                                    SelectionScope scope = {});
 

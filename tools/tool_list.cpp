@@ -1,7 +1,9 @@
 #include "tools/tool_list.h"
 
-#include "tools/curve_tool.h"
 #include "tools/circle_tool.h"
+#include "tools/corner_tool.h"
+#include "tools/curve_tool.h"
+#include "tools/delete_tool.h"
 #include "tools/draw_tool.h"
 #include "tools/equipment_tool.h"
 #include "tools/line_tool.h"

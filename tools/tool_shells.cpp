@@ -22,19 +22,11 @@ CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
 }
-CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
-{
-    ClearClicksAndBand();
-}
 CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
     ClearClicksAndBand();
 }
 CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
-{
-    ClearClicks();
-}
-CCornerTool::CCornerTool() : CDrawTool(kToolCorner)
 {
     ClearClicks();
 }

@@ -10,10 +10,6 @@ class CInportTool : public CDrawTool {  // parts placement
 public:
     CInportTool();
 };
-class CDeleteTool : public CDrawTool {
-public:
-    CDeleteTool();
-};
 
 // The general tools of the general-tool picker.
 class CDimensionTool : public CDrawTool {
@@ -23,10 +19,6 @@ public:
 class CExpansionTool : public CDrawTool {  // stretch, cut and join
 public:
     CExpansionTool();
-};
-class CCornerTool : public CDrawTool {
-public:
-    CCornerTool();
 };
 class CMoveTool : public CDrawTool {  // move, copy and mirror
 public:

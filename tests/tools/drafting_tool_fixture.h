@@ -275,11 +275,7 @@ protected:
     void ExpectRowEnd(const std::vector<ExpectedElement>& expected, const std::string& prompt,
                       std::size_t beeps, const std::vector<std::string>& messages, RowEnd end)
     {
-        const std::vector<EntityRecord*> added = Added();
-        ExpectElements(added, expected);
-        EXPECT_EQ(LastPrompt(), prompt);
-        EXPECT_EQ(Beeps(), beeps);
-        EXPECT_EQ(Messages(), messages);
+        const std::vector<EntityRecord*> added = ExpectRowOutcome(expected, prompt, beeps, messages);
         if (end == RowEnd::MidOperation) return;
         EXPECT_EQ(g_clickCount, 0);
         if (!added.empty()) ExpectUndoTakesBack({added.back()});
@@ -291,6 +287,19 @@ protected:
         }
         MoveAway();
         ExpectNoFeedbackLeft();
+    }
+    // What a row's steps came to: the elements added since MarkDrawing (as
+    // they are returned), the prompt, beeps and messages.
+    std::vector<EntityRecord*> ExpectRowOutcome(const std::vector<ExpectedElement>& expected,
+                                                const std::string& prompt, std::size_t beeps,
+                                                const std::vector<std::string>& messages)
+    {
+        const std::vector<EntityRecord*> added = Added();
+        ExpectElements(added, expected);
+        EXPECT_EQ(LastPrompt(), prompt);
+        EXPECT_EQ(Beeps(), beeps);
+        EXPECT_EQ(Messages(), messages);
+        return added;
     }
     // Moves the cursor where no snap point lies, twice, so that a marker
     // still shown is wiped and none is drawn.
