@@ -2,6 +2,7 @@
 
 #include "tools/curve_tool.h"
 #include "tools/circle_tool.h"
+#include "tools/dimension_tool.h"
 #include "tools/draw_tool.h"
 #include "tools/equipment_tool.h"
 #include "tools/line_tool.h"

@@ -26,10 +26,6 @@ CDeleteTool::CDeleteTool() : CDrawTool(kToolDelete)
 {
     ClearClicksAndBand();
 }
-CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
-{
-    ClearClicksAndBand();
-}
 CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
 {
     ClearClicks();

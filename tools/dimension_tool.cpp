@@ -1,0 +1,268 @@
+// The dimension tool's slots (the click's dispatch by mode, the cursor, the
+// right click), the feedback of a pending dimension, and the adding of a
+// dimension.
+#include "tools/dimension_tool.h"
+
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
+#include "tools/dimension_elements.h"
+#include "tools/drafting_steps.h"
+#include "tools/general_tool_modes.h"
+#include "tools/preview_canvas.h"
+#include "tools/shared_tool_bodies.h"
+#include "tools/tool_prompts.h"
+#include "view/entity_dispatch.h"
+#include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDimensionToolKind = kToolDimension - kToolPoint;
+
+// The angle mode writes its first prompt again with a second full stop.
+constexpr char kAngleRestartPrompt[] = "角度を求める図形要素を指示して下さい。。";
+constexpr char kChainPlacingPrompts[2][64] = {"寸法線位置を指定指定してください。",
+                                              "寸法線位置を指示して下さい。"};
+
+IntPoint LogicalOf(const CQuendolView& v, Point2 world)
+{
+    return v.WorldToLogical(float(world.x), float(world.y));
+}
+
+}  // namespace
+
+CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
+{
+    g_clickCount = 0;
+    g_rubberBandShown = 0;
+}
+
+void CDimensionTool::OnTabKey(CQuendolView& v)
+{
+    FocusOperationBox(v);
+}
+
+void CDimensionTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    SaveViewRasterOperation(v);
+}
+
+int CDimensionTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
+{
+    ToggleFeedback(v);
+    g_rubberBandShown = 0;
+    m_previewShown = 0;
+    switch (g_toolSubMode) {
+        case kDistance:
+            ClickDistance(v, p);
+            break;
+        case kHorizontalChain:
+        case kVerticalChain:
+            if (m_phase != 0) {
+                AddChainDimension(v);
+            } else {
+                CollectChainPoint(v, p);
+            }
+            break;
+        case kPerimeter:
+            if (m_phase != 0) {
+                AddPerimeterDimension(v);
+            } else {
+                PickPerimeterRegion(v, p);
+            }
+            break;
+        case kRadius:
+            ClickRadius(v, p);
+            break;
+        case kDiameter:
+            ClickDiameter(v, p);
+            break;
+        case kAngle:
+            PickAngleFigures(v, p);
+            break;
+        case kArea:
+            AddAreaDimension(v, p);
+            break;
+        default:
+            break;
+    }
+    ToggleFeedback(v);
+    return 0;
+}
+
+void CDimensionTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
+{
+    FollowCursor(v, p);
+    if (g_toolSubMode >= kDistance && g_toolSubMode <= kPerimeter) MoveSnapMarker(*this, v, p);
+}
+
+void CDimensionTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    if (g_clickCount == 0) return;
+    const bool chain = g_toolSubMode == kHorizontalChain || g_toolSubMode == kVerticalChain;
+    ToggleFeedback(v);
+    g_rubberBandShown = 0;
+    m_previewShown = 0;
+    // A chain of two points or more ends its collection, unless the view
+    // cancels the tool.
+    if (chain && m_phase == 0 && g_clickCount >= 2 && g_operationFinished != 1) {
+        EndChainCollection(v);
+    } else {
+        EndDimension(v);
+    }
+    g_operationFinished = 1;
+    ToggleFeedback(v);
+}
+
+void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
+{
+    const int mode = g_toolSubMode;
+    const int n = g_clickCount;
+    const bool chain = mode == kHorizontalChain || mode == kVerticalChain;
+    // The states in which the feedback follows the cursor.
+    const bool follows = ((mode == kDistance || mode == kDiameter) && (n == 1 || n == 2)) ||
+                         (chain && n > 0) || (mode == kPerimeter && m_phase != 0) ||
+                         (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
+    if (!follows) return;
+    ToggleFeedback(v);
+    const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
+    if (mode == kDiameter && n == 1) {
+        // The diameter turns toward the cursor; on the centre it stays.
+        if (const auto ends = DiameterThrough({cursor.x, cursor.y})) {
+            m_x[0] = float(ends->first.x);
+            m_y[0] = float(ends->first.y);
+            m_x[1] = float(ends->second.x);
+            m_y[1] = float(ends->second.y);
+            m_anchor = LogicalOf(v, ends->first);
+            m_current = LogicalOf(v, ends->second);
+        }
+        m_point2 = p;
+        m_previewShown = 1;
+    } else if ((mode == kDistance && n == 1) || (chain && m_phase == 0) || mode == kPerimeter) {
+        // The rubber line from the last point.
+        m_current = p;
+        if (mode != kPerimeter) m_point2 = p;
+        g_rubberBandShown = 1;
+    } else if (mode == kRadius || mode == kAngle) {
+        m_current = p;
+        m_previewShown = 1;
+    } else {
+        // The dimension line through the cursor.
+        m_point2 = p;
+        m_previewShown = 1;
+    }
+    ToggleFeedback(v);
+}
+
+void CDimensionTool::ToggleFeedback(CQuendolView& v)
+{
+    const int mode = g_toolSubMode;
+    const int n = g_clickCount;
+    if (n == 0) return;
+    if (mode == kAngle && n >= 2) ToggleCrossMarker(*this, v, LogicalOf(v, {m_x[0], m_y[0]}));
+    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+    PreviewCanvas canvas(v, *dc, m_rubberColour);
+    const auto line = [&](IntPoint a, IntPoint b) {
+        canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
+    };
+    const auto measured = [&](std::pair<IntPoint, IntPoint> ends) {
+        line(m_anchor, m_current);
+        line(ends.first, ends.second);
+        line(m_current, ends.second);
+        line(m_anchor, ends.first);
+    };
+    switch (mode) {
+        case kDistance:
+        case kDiameter:
+            if (n == 1 && mode == kDistance && g_rubberBandShown == 1) line(m_anchor, m_current);
+            if (n == 1 && mode == kDiameter && m_previewShown == 1) line(m_anchor, m_current);
+            if (n == 2 && m_previewShown == 1)
+                if (const auto placed = PlacedLineAt(v)) measured(placed->logical);
+            break;
+        case kHorizontalChain:
+        case kVerticalChain:
+            for (int i = 1; i < n; ++i)
+                if (m_chainPoints[i] != m_chainPoints[i - 1]) line(m_chainPoints[i - 1], m_chainPoints[i]);
+            if (m_phase == 0 && g_rubberBandShown == 1) line(m_anchor, m_current);
+            if (m_phase != 0 && m_previewShown == 1)
+                if (const auto ends = DimensionLineAt(v, m_point2)) measured(*ends);
+            break;
+        case kPerimeter:
+            if (m_phase != 0 && g_rubberBandShown == 1) line(m_anchor, m_current);
+            break;
+        case kRadius:
+            if (m_previewShown == 0) break;
+            if (const auto radius = RadiusToward(v.LogicalToWorld(m_current.x, m_current.y)))
+                line(LogicalOf(v, radius->first), LogicalOf(v, radius->second));
+            break;
+        case kAngle: {
+            if (n < 2) break;
+            const Point2 vertex{m_x[0], m_y[0]};
+            if (m_previewShown == 0) break;
+            const AngleArc arc = AngleArcAt(v);
+            canvas.Circle({vertex.x, vertex.y, arc.radius, false, arc.startDegrees, arc.endDegrees});
+            if (m_figures[0] && m_figures[0]->kind == EK_ARC) {
+                Point2 start;
+                Point2 end;
+                ArcEndPoints(vertex, arc.radius, arc.startDegrees, arc.endDegrees, start, end);
+                canvas.Segment(start, vertex);
+                canvas.Segment(vertex, end);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CDimensionTool::RepaintFigure(CQuendolView& v, EntityRecord& figure, int drawMode)
+{
+    PaintUnderFeedback(*this, v, figure, drawMode);
+}
+
+void CDimensionTool::ReleaseFigures(CQuendolView& v)
+{
+    const auto release = [&](EntityRecord*& figure) {
+        if (!figure) return;
+        RepaintFigure(v, *figure, kDrawNormal);
+        figure = nullptr;
+    };
+    release(m_pickedFigure);
+    for (EntityRecord*& figure : m_figures) release(figure);
+    for (EntityRecord* figure : m_perimeter.Figures()) RepaintFigure(v, *figure, kDrawNormal);
+    m_perimeter.Clear();
+    for (EntityRecord* figure : m_area.Figures()) {
+        figure->state = 0;
+        RepaintFigure(v, *figure, kDrawNormal);
+    }
+    m_area.Clear();
+}
+
+std::string CDimensionTool::RestartPrompt()
+{
+    if (g_toolSubMode == kAngle) return kAngleRestartPrompt;
+    return std::string(GeneralToolPrompt(kDimensionToolKind, g_toolSubMode));
+}
+
+std::string CDimensionTool::ChainPlacingPrompt()
+{
+    return kChainPlacingPrompts[g_toolSubMode == kVerticalChain ? 1 : 0];
+}
+
+void CDimensionTool::EndDimension(CQuendolView& v)
+{
+    ReleaseFigures(v);
+    g_clickCount = 0;
+    m_phase = 0;
+    ShowToolPrompt(v, RestartPrompt());
+}
+
+bool CDimensionTool::AddDimension(CQuendolView& v, const Recreation& element)
+{
+    EndDimension(v);
+    return AddDraftingElement(*this, v, element) != nullptr;
+}
