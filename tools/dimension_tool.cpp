@@ -17,7 +17,9 @@
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -128,7 +130,7 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
                          (chain && n > 0) || (mode == kPerimeter && m_phase != 0) ||
                          (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
     if (!follows) return;
-    ToggleFeedback(v);
+    const Feedback shown = FeedbackOf(v);
     const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
@@ -155,68 +157,101 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
         m_point2 = p;
         m_previewShown = 1;
     }
-    ToggleFeedback(v);
+    DrawFeedback(v, shown, FeedbackOf(v));
 }
 
-void CDimensionTool::ToggleFeedback(CQuendolView& v)
+CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
 {
     const int mode = g_toolSubMode;
     const int n = g_clickCount;
-    if (n == 0) return;
-    if (mode == kAngle && n >= 2) ToggleCrossMarker(*this, v, LogicalOf(v, {m_x[0], m_y[0]}));
-    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
-    PreviewCanvas canvas(v, *dc, m_rubberColour);
-    const auto line = [&](IntPoint a, IntPoint b) {
-        canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
-    };
+    Feedback feedback;
+    if (n == 0) return feedback;
+    std::vector<std::pair<IntPoint, IntPoint>>& lines = feedback.lines;
     const auto measured = [&](std::pair<IntPoint, IntPoint> ends) {
-        line(m_anchor, m_current);
-        line(ends.first, ends.second);
-        line(m_current, ends.second);
-        line(m_anchor, ends.first);
+        lines.push_back({m_anchor, m_current});
+        lines.push_back(ends);
+        lines.push_back({m_current, ends.second});
+        lines.push_back({m_anchor, ends.first});
     };
     switch (mode) {
         case kDistance:
         case kDiameter:
-            if (n == 1 && mode == kDistance && g_rubberBandShown == 1) line(m_anchor, m_current);
-            if (n == 1 && mode == kDiameter && m_previewShown == 1) line(m_anchor, m_current);
+            if (n == 1 && mode == kDistance && g_rubberBandShown == 1) lines.push_back({m_anchor, m_current});
+            if (n == 1 && mode == kDiameter && m_previewShown == 1) lines.push_back({m_anchor, m_current});
             if (n == 2 && m_previewShown == 1)
                 if (const auto placed = PlacedLineAt(v)) measured(placed->logical);
             break;
         case kHorizontalChain:
         case kVerticalChain:
             for (int i = 1; i < n; ++i)
-                if (m_chainPoints[i] != m_chainPoints[i - 1]) line(m_chainPoints[i - 1], m_chainPoints[i]);
-            if (m_phase == 0 && g_rubberBandShown == 1) line(m_anchor, m_current);
+                if (m_chainPoints[i] != m_chainPoints[i - 1])
+                    lines.push_back({m_chainPoints[i - 1], m_chainPoints[i]});
+            if (m_phase == 0 && g_rubberBandShown == 1) lines.push_back({m_anchor, m_current});
             if (m_phase != 0 && m_previewShown == 1)
                 if (const auto ends = DimensionLineAt(v, m_point2)) measured(*ends);
             break;
         case kPerimeter:
-            if (m_phase != 0 && g_rubberBandShown == 1) line(m_anchor, m_current);
+            if (m_phase != 0 && g_rubberBandShown == 1) lines.push_back({m_anchor, m_current});
             break;
         case kRadius:
             if (m_previewShown == 0) break;
             if (const auto radius = RadiusToward(v.LogicalToWorld(m_current.x, m_current.y)))
-                line(LogicalOf(v, radius->first), LogicalOf(v, radius->second));
+                lines.push_back({LogicalOf(v, radius->first), LogicalOf(v, radius->second)});
             break;
         case kAngle: {
             if (n < 2) break;
             const Point2 vertex{m_x[0], m_y[0]};
+            feedback.cross = LogicalOf(v, vertex);
             if (m_previewShown == 0) break;
             const AngleArc arc = AngleArcAt(v);
-            canvas.Circle({vertex.x, vertex.y, arc.radius, false, arc.startDegrees, arc.endDegrees});
+            feedback.arc =
+                CircleFigure{vertex.x, vertex.y, arc.radius, false, arc.startDegrees, arc.endDegrees};
             if (m_figures[0] && m_figures[0]->kind == EK_ARC) {
                 Point2 start;
                 Point2 end;
                 ArcEndPoints(vertex, arc.radius, arc.startDegrees, arc.endDegrees, start, end);
-                canvas.Segment(start, vertex);
-                canvas.Segment(vertex, end);
+                lines.push_back({LogicalOf(v, start), feedback.cross.value()});
+                lines.push_back({feedback.cross.value(), LogicalOf(v, end)});
             }
             break;
         }
         default:
             break;
     }
+    return feedback;
+}
+
+void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const Feedback& drawn)
+{
+    // A segment both wipe and draw would leave the same pixels: it is left
+    // alone (the measured segment, while the cursor moves the line).
+    std::vector<std::pair<IntPoint, IntPoint>> lines = wiped.lines;
+    for (const auto& line : drawn.lines) {
+        const auto same = std::find(lines.begin(), lines.end(), line);
+        if (same != lines.end()) {
+            lines.erase(same);
+        } else {
+            lines.push_back(line);
+        }
+    }
+    const bool sameCross = wiped.cross == drawn.cross;
+    if (lines.empty() && sameCross && !wiped.arc && !drawn.arc) return;
+    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+    PreviewCanvas canvas(v, *dc, m_rubberColour);
+    for (const auto& [a, b] : lines)
+        canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
+    for (const Feedback* f : {&wiped, &drawn}) {
+        if (f->arc) canvas.Circle(*f->arc);
+        if (f->cross && !sameCross) {
+            const IntPoint at = canvas.DeviceOfLogical(*f->cross);
+            DrawCrossMarker(*dc, at.x, at.y);
+        }
+    }
+}
+
+void CDimensionTool::ToggleFeedback(CQuendolView& v)
+{
+    DrawFeedback(v, {}, FeedbackOf(v));
 }
 
 void CDimensionTool::RepaintFigure(CQuendolView& v, EntityRecord& figure, int drawMode)

@@ -24,6 +24,7 @@
 #include "tools/closed_boundary.h"
 #include "tools/draw_tool.h"
 #include "tools/entity_recreation.h"
+#include "view/circle_figure.h"
 
 #include <array>
 #include <optional>
@@ -108,8 +109,17 @@ private:
     std::optional<std::pair<Point2, Point2>> DiameterThrough(Point2 through) const;
 
     // --- The feedback.
-    // Draws the feedback of the present state, inverting: the same call
-    // again wipes it.
+    // What the present state shows: segments between logical points, the
+    // angle's vertex cross and arc.
+    struct Feedback {
+        std::vector<std::pair<IntPoint, IntPoint>> lines;
+        std::optional<IntPoint> cross;
+        std::optional<CircleFigure> arc;
+    };
+    Feedback FeedbackOf(const CQuendolView& v) const;
+    // Wipes one feedback and draws another, inverting, with one context.
+    void DrawFeedback(CQuendolView& v, const Feedback& wiped, const Feedback& drawn);
+    // Draws the feedback of the present state: the same call again wipes it.
     void ToggleFeedback(CQuendolView& v);
     // Moves the cursor's feedback to p (wiped, the state follows the cursor,
     // drawn again).
