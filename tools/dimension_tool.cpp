@@ -30,12 +30,18 @@ constexpr char kAngleRestartPrompt[] = "角度を求める図形要素を指示�
 constexpr char kChainPlacingPrompts[2][64] = {"寸法線位置を指定指定してください。",
                                               "寸法線位置を指示して下さい。"};
 
-IntPoint LogicalOf(const CQuendolView& v, Point2 world)
+}  // namespace
+
+IntPoint CDimensionTool::LogicalOf(const CQuendolView& v, Point2 world)
 {
     return v.WorldToLogical(float(world.x), float(world.y));
 }
 
-}  // namespace
+Point2 CDimensionTool::WorldOf(const CQuendolView& v, IntPoint logical)
+{
+    const WorldPoint w = v.LogicalToWorld(logical.x, logical.y);
+    return {w.x, w.y};
+}
 
 CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
@@ -55,6 +61,12 @@ void CDimensionTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
 
 int CDimensionTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 {
+    // The general-tool picker starts a mode over by clearing the count
+    // alone: what the tool still holds of a dimension it left is dropped.
+    if (g_clickCount == 0) {
+        ReleaseFigures(v);
+        m_phase = 0;
+    }
     ToggleFeedback(v);
     g_rubberBandShown = 0;
     m_previewShown = 0;

@@ -136,6 +136,9 @@ private:
     // when it was refused (a protected drawing, values a drawing cannot
     // store).
     bool AddDimension(CQuendolView& v, const Recreation& element);
+    // The logical point of a world point and back, as the view converts them.
+    static IntPoint LogicalOf(const CQuendolView& v, Point2 world);
+    static Point2 WorldOf(const CQuendolView& v, IntPoint logical);
     // The prompt with which each mode starts over, and the chains' prompt
     // for the line position.
     static std::string RestartPrompt();

@@ -31,17 +31,6 @@ constexpr int kPickCircles = -30;
 // the diameter.
 constexpr int kOnDiameterUnits = 10;
 
-Point2 WorldOf(const CQuendolView& v, IntPoint logical)
-{
-    const WorldPoint w = v.LogicalToWorld(logical.x, logical.y);
-    return {w.x, w.y};
-}
-
-IntPoint LogicalOf(const CQuendolView& v, Point2 world)
-{
-    return v.WorldToLogical(float(world.x), float(world.y));
-}
-
 Point2 CentreOf(const EntityRecord& figure)
 {
     return {figure.values[0], figure.values[1]};

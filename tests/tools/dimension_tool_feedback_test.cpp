@@ -134,6 +134,29 @@ TEST_F(DimensionToolFeedback, NoMarkerWithSnappingOffNorInTheModesThatPickFigure
     }
 }
 
+// The picker starts a mode over by clearing the count alone: the figures an
+// unfinished boundary marked go back to normal at the next click, and a
+// chain left while placing adds nothing there. (What the left dimension
+// showed stays on screen until the next repaint, as the picker leaves it.)
+TEST_F(DimensionToolFeedback, AModeChosenAgainMidwayStartsOver)
+{
+    AddElement(EK_LINE, {X(-500), Y(0), X(2500), Y(0)});
+    AddElement(EK_LINE, {X(2000), Y(-500), X(2000), Y(1500)});
+    Choose(kDimensionToolKind, CDimensionTool::kArea);
+    Play({ClickStep(1000, 0), ClickStep(2000, 500)});
+    Choose(kDimensionToolKind, CDimensionTool::kHorizontalChain);
+    Play({ClickStep(-3000, 2000), ClickStep(-2000, 2000), RightClickStep()});
+    Choose(kDimensionToolKind, CDimensionTool::kHorizontalChain);
+    MarkDrawing();
+    g_operationFinished = 0;
+    RightClick();  // nothing taken yet: nothing happens
+    EXPECT_EQ(g_operationFinished, 0);
+    ClickAt(-3000, -2000);
+    EXPECT_TRUE(Added().empty());
+    EXPECT_EQ(g_clickCount, 1);
+    for (const EntityRecord* e : Elements()) EXPECT_EQ(e->state, 0);
+}
+
 // A dimension of every subkind, added by the tool, saved and opened again:
 // the same values, and the children built again from them.
 TEST_F(DimensionToolFeedback, EverySubkindComesBackFromItsFile)
