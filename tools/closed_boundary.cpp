@@ -5,6 +5,8 @@
 #include "geometry/plane_geometry.h"
 #include "model/entity_record.h"
 #include "tools/figure_intersection.h"
+#include "tools/tool_prompts.h"
+#include "view/quendol_view.h"
 
 #include <cmath>
 #include <numbers>
@@ -102,6 +104,18 @@ std::vector<BoundaryFigure> ClosedBoundary::Runs() const
                         ArcPartDirection(centre, e1, e2, ArcTurn(e.subkind), start)});
     }
     return runs;
+}
+
+BoundaryClick PickBoundaryFigure(CQuendolView& v, IntPoint p, int filter, ClosedBoundary& boundary)
+{
+    BoundaryClick click;
+    WorldPoint found;
+    click.figure = v.PickEntity(filter, p.x, p.y, found.x, found.y);
+    click.found = {found.x, found.y};
+    click.first = boundary.Count() == 0;
+    if (click.figure) click.pick = boundary.Add(*click.figure, click.found);
+    if (click.pick == ClosedBoundary::Pick::Refused) RefuseWithBeep(v);
+    return click;
 }
 
 double BoundaryLength(std::span<const BoundaryFigure> runs)

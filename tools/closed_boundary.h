@@ -11,12 +11,14 @@
 
 #include "geometry/point2.h"
 #include "view/fill_boundary.h"
+#include "view/view_coordinates.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
 
+class CQuendolView;
 struct EntityRecord;
 
 class ClosedBoundary {
@@ -63,6 +65,18 @@ private:
     // closing corner.
     std::array<Point2, kMostFigures> vertices_{};
 };
+
+// One click of a tool that chains a boundary: the figure nearest to the
+// click that the kind filter admits, offered to the boundary with the point
+// found on it. A click that finds nothing, or a figure the boundary refuses,
+// is refused with a beep.
+struct BoundaryClick {
+    ClosedBoundary::Pick pick = ClosedBoundary::Pick::Refused;
+    EntityRecord* figure = nullptr;
+    Point2 found;
+    bool first = false;  // the boundary's first figure
+};
+BoundaryClick PickBoundaryFigure(CQuendolView& v, IntPoint p, int filter, ClosedBoundary& boundary);
 
 // The length of a closed boundary along its runs: the straight runs between
 // their vertices, the arc parts along the arc, a circle's circumference.

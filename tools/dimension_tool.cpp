@@ -146,14 +146,7 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
     const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
-        if (const auto ends = DiameterThrough({cursor.x, cursor.y})) {
-            m_x[0] = float(ends->first.x);
-            m_y[0] = float(ends->first.y);
-            m_x[1] = float(ends->second.x);
-            m_y[1] = float(ends->second.y);
-            m_anchor = LogicalOf(v, ends->first);
-            m_current = LogicalOf(v, ends->second);
-        }
+        TurnDiameterThrough(v, {cursor.x, cursor.y});
         m_point2 = p;
         m_previewShown = 1;
     } else if ((mode == kDistance && n == 1) || (chain && m_phase == 0) || mode == kPerimeter) {

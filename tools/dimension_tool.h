@@ -104,9 +104,11 @@ private:
     std::optional<RadiusDimension> RadiusToward(WorldPoint position) const;
     // The angle arc through m_current.
     AngleArc AngleArcAt(const CQuendolView& v) const;
-    // The diameter of the picked figure through the world point: its two
-    // points on the circle; nothing on the centre.
-    std::optional<std::pair<Point2, Point2>> DiameterThrough(Point2 through) const;
+    // Turns the diameter of the picked figure through the world point: its
+    // two points on the circle become the measuring points (m_x, m_y 0 and
+    // 1) and the ends of the line on screen (m_anchor, m_current). False,
+    // and nothing changed, for a point on the centre.
+    bool TurnDiameterThrough(const CQuendolView& v, Point2 through);
 
     // --- The feedback.
     // What the present state shows: segments between logical points, the

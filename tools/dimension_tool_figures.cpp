@@ -108,24 +108,17 @@ void CDimensionTool::PickAngleFigures(CQuendolView& v, IntPoint p)
 
 void CDimensionTool::PickPerimeterRegion(CQuendolView& v, IntPoint p)
 {
-    WorldPoint found;
-    EntityRecord* figure = v.PickEntity(kPickPerimeterFigures, p.x, p.y, found.x, found.y);
-    const bool first = m_perimeter.Count() == 0;
-    const ClosedBoundary::Pick pick =
-        figure ? m_perimeter.Add(*figure, {found.x, found.y}) : ClosedBoundary::Pick::Refused;
-    if (pick == ClosedBoundary::Pick::Refused) {
-        RefuseWithBeep(v);
-        return;
-    }
-    if (first) {
-        m_firstPick = {found.x, found.y};
-        m_anchor = m_current = v.WorldToLogical(found.x, found.y);
-        RepaintFigure(v, *figure, kDrawSelected);
-    } else if (pick == ClosedBoundary::Pick::Taken) {
-        RepaintFigure(v, *figure, kDrawHighlighted);
+    const BoundaryClick click = PickBoundaryFigure(v, p, kPickPerimeterFigures, m_perimeter);
+    if (click.pick == ClosedBoundary::Pick::Refused) return;
+    if (click.first) {
+        m_firstPick = click.found;
+        m_anchor = m_current = LogicalOf(v, click.found);
+        RepaintFigure(v, *click.figure, kDrawSelected);
+    } else if (click.pick == ClosedBoundary::Pick::Taken) {
+        RepaintFigure(v, *click.figure, kDrawHighlighted);
     }
     g_clickCount = m_perimeter.Count();
-    if (pick != ClosedBoundary::Pick::Closed) return;
+    if (click.pick != ClosedBoundary::Pick::Closed) return;
     m_phase = 1;
     ShowToolPrompt(v, kLinePositionPrompt);
 }
@@ -142,19 +135,13 @@ void CDimensionTool::AddPerimeterDimension(CQuendolView& v)
 
 void CDimensionTool::AddAreaDimension(CQuendolView& v, IntPoint p)
 {
-    WorldPoint found;
-    EntityRecord* figure = v.PickEntity(kPickAreaFigures, p.x, p.y, found.x, found.y);
-    const bool first = m_area.Count() == 0;
-    const ClosedBoundary::Pick pick =
-        figure ? m_area.Add(*figure, {found.x, found.y}) : ClosedBoundary::Pick::Refused;
-    if (pick == ClosedBoundary::Pick::Refused) {
-        RefuseWithBeep(v);
-        return;
-    }
+    const BoundaryClick click = PickBoundaryFigure(v, p, kPickAreaFigures, m_area);
+    if (click.pick == ClosedBoundary::Pick::Refused) return;
     g_clickCount = m_area.Count();
-    if (pick == ClosedBoundary::Pick::Taken) {
-        figure->state = first ? 4 : 1;
-        RepaintFigure(v, *figure, figure->state);
+    if (click.pick == ClosedBoundary::Pick::Taken) {
+        EntityRecord& figure = *click.figure;
+        figure.state = click.first ? 4 : 1;
+        RepaintFigure(v, figure, figure.state);
         ShowToolPrompt(v, kNextFigurePrompt);
         return;
     }

@@ -227,16 +227,23 @@ void CDimensionTool::ClickRadius(CQuendolView& v, IntPoint p)
 
 // --- Diameter.
 
-std::optional<std::pair<Point2, Point2>> CDimensionTool::DiameterThrough(Point2 through) const
+bool CDimensionTool::TurnDiameterThrough(const CQuendolView& v, Point2 through)
 {
-    if (!m_pickedFigure) return std::nullopt;
+    if (!m_pickedFigure) return false;
     const Point2 centre = CentreOf(*m_pickedFigure);
     Line2 line;
-    if (LineFromPoints(centre, through, line) != 0) return std::nullopt;
+    if (LineFromPoints(centre, through, line) != 0) return false;
     PointPair ends;
     if (IntersectLineCircle(line, centre, m_pickedFigure->values[2], ends) != 0 || ends.count != 2)
-        return std::nullopt;
-    return std::pair{ends.points[0], ends.points[1]};
+        return false;
+    // In the order the circle gives them.
+    for (int i = 0; i < 2; ++i) {
+        m_x[i] = float(ends.points[i].x);
+        m_y[i] = float(ends.points[i].y);
+    }
+    m_anchor = LogicalOf(v, ends.points[0]);
+    m_current = LogicalOf(v, ends.points[1]);
+    return true;
 }
 
 void CDimensionTool::ClickDiameter(CQuendolView& v, IntPoint p)
@@ -259,18 +266,11 @@ void CDimensionTool::ClickDiameter(CQuendolView& v, IntPoint p)
         return;
     }
     m_pickedFigure = figure;
-    const std::optional<std::pair<Point2, Point2>> ends = DiameterThrough({found.x, found.y});
-    if (!ends) {
+    if (!TurnDiameterThrough(v, {found.x, found.y})) {
         m_pickedFigure = nullptr;
         RefuseWithBeep(v);
         return;
     }
-    m_x[0] = float(ends->first.x);
-    m_y[0] = float(ends->first.y);
-    m_x[1] = float(ends->second.x);
-    m_y[1] = float(ends->second.y);
-    m_anchor = LogicalOf(v, ends->first);
-    m_current = LogicalOf(v, ends->second);
     RepaintFigure(v, *figure, kDrawHighlighted);
     g_clickCount = 1;
     ShowToolPrompt(v, kDiameterDirectionPrompt);
