@@ -1,5 +1,6 @@
 #include "tools/closed_boundary.h"
 
+#include "document/quendol2_doc.h"
 #include "geometry/arc_sweep.h"
 #include "geometry/dimension_geometry.h"
 #include "geometry/plane_geometry.h"
@@ -43,31 +44,28 @@ std::vector<BoundaryFigure> PolygonRuns(const EntityRecord& polygon)
 
 }  // namespace
 
-ClosedBoundary::Pick ClosedBoundary::Add(EntityRecord& figure, Point2 pickPoint)
+ClosedBoundary::Pick ClosedBoundary::Add(const EntityList& list, EntityRecord& figure, Point2 pickPoint)
 {
     if (closed_ || count_ >= kMostFigures) return Pick::Refused;
     if (count_ == 0) {
-        if (IsWholeBoundary(figure, polygons_)) {
-            figures_[0] = &figure;
-            count_ = 1;
-            closed_ = true;
-            return Pick::Closed;
-        }
-        if (!TakesPart(figure)) return Pick::Refused;
-        figures_[0] = &figure;
+        const bool whole = IsWholeBoundary(figure, polygons_);
+        if (!whole && !TakesPart(figure)) return Pick::Refused;
+        figures_[0] = EntityHandle(&figure);
         count_ = 1;
-        return Pick::Taken;
+        closed_ = whole;
+        return whole ? Pick::Closed : Pick::Taken;
     }
-    if (!TakesPart(figure)) return Pick::Refused;
+    const EntityRecord* previous = figures_[count_ - 1].Find(list);
+    if (!previous || !TakesPart(figure)) return Pick::Refused;
     float x = float(pickPoint.x);
     float y = float(pickPoint.y);
-    if (IntersectEntities(*figures_[count_ - 1], figure, x, y) == 0) return Pick::Refused;
-    if (&figure == figures_[0]) {
+    if (IntersectEntities(*previous, figure, x, y) == 0) return Pick::Refused;
+    if (figures_[0].Find(list) == &figure) {
         vertices_[0] = {x, y};
         closed_ = true;
         return Pick::Closed;
     }
-    figures_[count_] = &figure;
+    figures_[count_] = EntityHandle(&figure);
     vertices_[count_] = {x, y};
     ++count_;
     return Pick::Taken;
@@ -77,19 +75,28 @@ void ClosedBoundary::Clear()
 {
     count_ = 0;
     closed_ = false;
-    figures_.fill(nullptr);
+    figures_.fill({});
 }
 
-std::vector<BoundaryFigure> ClosedBoundary::Runs() const
+std::vector<EntityRecord*> ClosedBoundary::Figures(const EntityList& list) const
 {
-    if (!closed_) return {};
-    const EntityRecord& first = *figures_[0];
+    std::vector<EntityRecord*> figures;
+    for (int i = 0; i < count_; ++i)
+        if (EntityRecord* figure = figures_[i].Find(list)) figures.push_back(figure);
+    return figures;
+}
+
+std::vector<BoundaryFigure> ClosedBoundary::Runs(const EntityList& list) const
+{
+    const std::vector<EntityRecord*> figures = Figures(list);
+    if (!closed_ || int(figures.size()) != count_) return {};
+    const EntityRecord& first = *figures[0];
     if (first.kind == EK_CIRCLE)
         return {{BoundaryFigure::Kind::Circle, {first.values[0], first.values[1]}, {}, first.values[2]}};
     if (first.kind == EK_POLYGON) return PolygonRuns(first);
     std::vector<BoundaryFigure> runs;
     for (int i = 0; i < count_; ++i) {
-        const EntityRecord& e = *figures_[i];
+        const EntityRecord& e = *figures[i];
         const Point2 start = vertices_[i];
         if (e.kind != EK_ARC) {
             runs.push_back({BoundaryFigure::Kind::Vertex, start});
@@ -113,7 +120,7 @@ BoundaryClick PickBoundaryFigure(CQuendolView& v, IntPoint p, int filter, Closed
     click.figure = v.PickEntity(filter, p.x, p.y, found.x, found.y);
     click.found = {found.x, found.y};
     click.first = boundary.Count() == 0;
-    if (click.figure) click.pick = boundary.Add(*click.figure, click.found);
+    if (click.figure) click.pick = boundary.Add(v.GetDocument().m_entities, *click.figure, click.found);
     if (click.pick == ClosedBoundary::Pick::Refused) RefuseWithBeep(v);
     return click;
 }

@@ -5,11 +5,14 @@
 // the boundary at its corner with the last. A circle, and where the caller
 // allows it a polygon, is a boundary by itself when picked first.
 //
-// The builder holds the figures and corners only; the caller keeps its own
-// pick filter, the states it marks figures with and their painting.
+// The builder holds the figures (by handle: a figure that leaves the list,
+// as an undo or another drawing takes it, is no longer held) and the
+// corners only; the caller keeps its own pick filter, the states it marks
+// figures with and their painting.
 #pragma once
 
 #include "geometry/point2.h"
+#include "model/entity_handle.h"
 #include "view/fill_boundary.h"
 #include "view/view_coordinates.h"
 
@@ -19,6 +22,7 @@
 #include <vector>
 
 class CQuendolView;
+class EntityList;
 struct EntityRecord;
 
 class ClosedBoundary {
@@ -35,32 +39,34 @@ public:
         Taken,    // one more figure; the boundary is still open
         Closed,   // the boundary is complete
     };
-    // The figure picked at `pickPoint` (world): the first figure; a later
-    // line or arc that meets the one before it; the first figure again,
-    // which closes. Refused: a figure of another kind (only lines, endless
-    // lines, circles, arcs and, when allowed, polygons take part), a circle or
-    // polygon after the first figure, one that does not meet the one before,
-    // any pick once 20 figures are held or once the boundary is closed.
-    Pick Add(EntityRecord& figure, Point2 pickPoint);
+    // The figure of `list` picked at `pickPoint` (world): the first figure;
+    // a later line or arc that meets the one before it; the first figure
+    // again, which closes. Refused: a figure of another kind (only lines,
+    // endless lines, circles, arcs and, when allowed, polygons take part), a
+    // circle or polygon after the first figure, one that does not meet the
+    // one before (or follows one no longer in the list), any pick once 20
+    // figures are held or once the boundary is closed.
+    Pick Add(const EntityList& list, EntityRecord& figure, Point2 pickPoint);
 
     void Clear();
     int Count() const { return count_; }
     bool Closed() const { return closed_; }
-    // The figures taken, the first at index 0.
-    std::span<EntityRecord* const> Figures() const { return {figures_.data(), std::size_t(count_)}; }
+    // The figures taken that are still in the list, the first at index 0.
+    std::vector<EntityRecord*> Figures(const EntityList& list) const;
 
     // The closed boundary as runs of figures: per figure its start vertex
     // (a line) or arc part (the arc's centre and radius, turning from its
     // start vertex toward the next in the direction that leaves the arc
     // nearer its own end); a circle alone as the circle; a polygon alone as
-    // its vertices. Empty while the boundary is open.
-    std::vector<BoundaryFigure> Runs() const;
+    // its vertices. Empty while the boundary is open, or when one of its
+    // figures has left the list.
+    std::vector<BoundaryFigure> Runs(const EntityList& list) const;
 
 private:
     PolygonAlone polygons_;
     int count_ = 0;
     bool closed_ = false;
-    std::array<EntityRecord*, kMostFigures> figures_{};
+    std::array<EntityHandle, kMostFigures> figures_{};
     // Vertex i: the corner of figure i - 1 with figure i; vertex 0 the
     // closing corner.
     std::array<Point2, kMostFigures> vertices_{};

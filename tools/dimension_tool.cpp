@@ -32,6 +32,11 @@ constexpr char kChainPlacingPrompts[2][64] = {"寸法線位置を指定指定し
 
 }  // namespace
 
+EntityRecord* CDimensionTool::Held(const CQuendolView& v, const EntityHandle& figure)
+{
+    return figure.Find(v.GetDocument().m_entities);
+}
+
 IntPoint CDimensionTool::LogicalOf(const CQuendolView& v, Point2 world)
 {
     return v.WorldToLogical(float(world.x), float(world.y));
@@ -200,7 +205,7 @@ CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
             break;
         case kRadius:
             if (m_previewShown == 0) break;
-            if (const auto radius = RadiusToward(v.LogicalToWorld(m_current.x, m_current.y)))
+            if (const auto radius = RadiusToward(v, v.LogicalToWorld(m_current.x, m_current.y)))
                 lines.push_back({LogicalOf(v, radius->first), LogicalOf(v, radius->second)});
             break;
         case kAngle: {
@@ -211,7 +216,8 @@ CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
             const AngleArc arc = AngleArcAt(v);
             feedback.arc =
                 CircleFigure{vertex.x, vertex.y, arc.radius, false, arc.startDegrees, arc.endDegrees};
-            if (m_figures[0] && m_figures[0]->kind == EK_ARC) {
+            const EntityRecord* first = Held(v, m_figures[0]);
+            if (first && first->kind == EK_ARC) {
                 Point2 start;
                 Point2 end;
                 ArcEndPoints(vertex, arc.radius, arc.startDegrees, arc.endDegrees, start, end);
@@ -266,20 +272,20 @@ void CDimensionTool::RepaintFigure(CQuendolView& v, EntityRecord& figure, int dr
 
 void CDimensionTool::ReleaseFigures(CQuendolView& v)
 {
-    const auto release = [&](EntityRecord*& figure) {
-        if (!figure) return;
-        RepaintFigure(v, *figure, kDrawNormal);
-        figure = nullptr;
-    };
-    release(m_pickedFigure);
-    for (EntityRecord*& figure : m_figures) release(figure);
-    for (EntityRecord* figure : m_perimeter.Figures()) RepaintFigure(v, *figure, kDrawNormal);
-    m_perimeter.Clear();
-    for (EntityRecord* figure : m_area.Figures()) {
-        figure->state = 0;
-        RepaintFigure(v, *figure, kDrawNormal);
+    std::vector<EntityRecord*> figures;
+    for (EntityHandle* figure : {&m_pickedFigure, &m_figures[0], &m_figures[1]}) {
+        if (EntityRecord* held = Held(v, *figure)) figures.push_back(held);
+        figure->Reset();
     }
+    const EntityList& list = v.GetDocument().m_entities;
+    for (EntityRecord* figure : m_perimeter.Figures(list)) figures.push_back(figure);
+    for (EntityRecord* figure : m_area.Figures(list)) {
+        figure->state = 0;
+        figures.push_back(figure);
+    }
+    m_perimeter.Clear();
     m_area.Clear();
+    for (EntityRecord* figure : figures) RepaintFigure(v, *figure, kDrawNormal);
 }
 
 std::string CDimensionTool::RestartPrompt()

@@ -101,7 +101,7 @@ private:
     // The chain at m_point2.
     std::optional<Recreation> ChainDimensionAt(const CQuendolView& v) const;
     // The radius of the picked figure toward the world point.
-    std::optional<RadiusDimension> RadiusToward(WorldPoint position) const;
+    std::optional<RadiusDimension> RadiusToward(const CQuendolView& v, WorldPoint position) const;
     // The angle arc through m_current.
     AngleArc AngleArcAt(const CQuendolView& v) const;
     // Turns the diameter of the picked figure through the world point: its
@@ -138,6 +138,8 @@ private:
     // when it was refused (a protected drawing, values a drawing cannot
     // store).
     bool AddDimension(CQuendolView& v, const Recreation& element);
+    // The figure the handle holds, while it is in the view's drawing.
+    static EntityRecord* Held(const CQuendolView& v, const EntityHandle& figure);
     // The logical point of a world point and back, as the view converts them.
     static IntPoint LogicalOf(const CQuendolView& v, Point2 world);
     static Point2 WorldOf(const CQuendolView& v, IntPoint logical);
@@ -149,8 +151,10 @@ private:
     // The pending dimension beyond the base class's points.
     int m_phase = 0;         // 1 once a chain's points are complete or a perimeter's boundary closed
     int m_previewShown = 0;  // 1 while the cursor's preview (beyond a rubber line) is on screen
-    EntityRecord* m_pickedFigure = nullptr;                  // radius and diameter
-    std::array<EntityRecord*, 2> m_figures{};                // angle
+    // The figures picked, held by handle: one that leaves the drawing (by
+    // an undo, or with the drawing) is no longer held.
+    EntityHandle m_pickedFigure;                             // radius and diameter
+    std::array<EntityHandle, 2> m_figures{};                 // angle
     std::array<IntPoint, kMostChainPoints> m_chainPoints{};  // logical, as clicked
     Point2 m_firstPick;                                      // perimeter: where its first figure was picked
     ClosedBoundary m_perimeter{ClosedBoundary::PolygonAlone::Refused};

@@ -3,6 +3,7 @@
 // (mode 7) of a closed boundary.
 #include "tools/dimension_tool.h"
 
+#include "document/quendol2_doc.h"
 #include "geometry/plane_geometry.h"
 #include "geometry/stored_arc.h"
 #include "model/entity_list.h"
@@ -57,14 +58,16 @@ void CDimensionTool::PickAngleFigures(CQuendolView& v, IntPoint p)
     const int n = g_clickCount;
     if (n >= 2) {
         const WorldPoint text = v.LogicalToWorld(p.x, p.y);
-        const bool ofArc = m_figures[0]->kind == EK_ARC;
+        const EntityRecord* first = Held(v, m_figures[0]);
+        const bool ofArc = first && first->kind == EK_ARC;
         AddDimension(v, AngleDimensionElement(v, ofArc ? kArcAngleDimension : kLinesAngleDimension,
                                               {m_x[0], m_y[0]}, AngleArcAt(v), {text.x, text.y}));
         return;
     }
     WorldPoint found;
     EntityRecord* figure = v.PickEntity(kPickAngleFigures, p.x, p.y, found.x, found.y);
-    if (!figure || (n == 1 && (figure == m_figures[0] || figure->kind == EK_ARC))) {
+    const EntityRecord* first = Held(v, m_figures[0]);
+    if (!figure || (n == 1 && (!first || figure == first || figure->kind == EK_ARC))) {
         RefuseWithBeep(v);
         return;
     }
@@ -80,12 +83,12 @@ void CDimensionTool::PickAngleFigures(CQuendolView& v, IntPoint p)
         m_y[kFirstPickIndex] = found.y;
         g_clickCount = 1;
     } else {
-        Line2 first;
-        Line2 second;
+        Line2 firstLine;
+        Line2 secondLine;
         Point2 vertex;
-        const bool meet = LineFromPoints(StartOf(*m_figures[0]), EndOf(*m_figures[0]), first) == 0 &&
-                          LineFromPoints(StartOf(*figure), EndOf(*figure), second) == 0 &&
-                          IntersectLines(first, second, vertex) == 0;
+        const bool meet = LineFromPoints(StartOf(*first), EndOf(*first), firstLine) == 0 &&
+                          LineFromPoints(StartOf(*figure), EndOf(*figure), secondLine) == 0 &&
+                          IntersectLines(firstLine, secondLine, vertex) == 0;
         // Lines that meet nowhere a drawing reaches give no vertex.
         if (!meet || !IsStorableCoordinate(vertex.x) || !IsStorableCoordinate(vertex.y)) {
             RefuseWithBeep(v);
@@ -98,7 +101,7 @@ void CDimensionTool::PickAngleFigures(CQuendolView& v, IntPoint p)
         m_y[kDirectionsIndex] = float(StoredDegrees(at, {found.x, found.y}));
         g_clickCount = 2;
     }
-    m_figures[n] = figure;
+    m_figures[n] = EntityHandle(figure);
     RepaintFigure(v, *figure, kDrawHighlighted);
     m_current = p;
     ShowToolPrompt(v, g_clickCount > 1 ? kLinePositionPrompt : kNextLinePrompt);
@@ -125,7 +128,7 @@ void CDimensionTool::PickPerimeterRegion(CQuendolView& v, IntPoint p)
 
 void CDimensionTool::AddPerimeterDimension(CQuendolView& v)
 {
-    const double perimeter = BoundaryLength(m_perimeter.Runs());
+    const double perimeter = BoundaryLength(m_perimeter.Runs(v.GetDocument().m_entities));
     const WorldPoint bend = v.LogicalToWorld(m_current.x, m_current.y);
     AddDimension(v, PerimeterDimensionElement(
                         v, perimeter, PlacePerimeterLeader(m_firstPick, {bend.x, bend.y}, perimeter)));
@@ -146,7 +149,7 @@ void CDimensionTool::AddAreaDimension(CQuendolView& v, IntPoint p)
         return;
     }
     BoundaryArea area;
-    if (!MeasureBoundaryArea(m_area.Runs(), area)) {
+    if (!MeasureBoundaryArea(m_area.Runs(v.GetDocument().m_entities), area)) {
         // A boundary that encloses nothing measurable adds nothing.
         RefuseWithBeep(v);
         EndDimension(v);

@@ -179,12 +179,13 @@ void CDimensionTool::AddChainDimension(CQuendolView& v)
 
 // --- Radius.
 
-std::optional<RadiusDimension> CDimensionTool::RadiusToward(WorldPoint position) const
+std::optional<RadiusDimension> CDimensionTool::RadiusToward(const CQuendolView& v, WorldPoint position) const
 {
-    if (!m_pickedFigure) return std::nullopt;
-    const double radius = m_pickedFigure->values[2];
+    const EntityRecord* figure = Held(v, m_pickedFigure);
+    if (!figure) return std::nullopt;
+    const double radius = figure->values[2];
     const int textChars = int(1 + FormatDimensionValueToText(radius).size());  // "R" and the value
-    return PlaceRadiusDimension(CentreOf(*m_pickedFigure), radius, {position.x, position.y}, g_dimTextSize,
+    return PlaceRadiusDimension(CentreOf(*figure), radius, {position.x, position.y}, g_dimTextSize,
                                 textChars);
 }
 
@@ -193,7 +194,7 @@ void CDimensionTool::ClickRadius(CQuendolView& v, IntPoint p)
     if (g_clickCount == 0) {
         EntityRecord* figure = PickedElementOrBeep(v, p, kPickCircles);
         if (!figure) return;
-        m_pickedFigure = figure;
+        m_pickedFigure = EntityHandle(figure);
         m_anchor = m_current = LogicalOf(v, CentreOf(*figure));
         RepaintFigure(v, *figure, kDrawHighlighted);
         g_clickCount = 1;
@@ -201,13 +202,15 @@ void CDimensionTool::ClickRadius(CQuendolView& v, IntPoint p)
         return;
     }
     // The click's own point, neither snapped nor picked.
-    const std::optional<RadiusDimension> line = RadiusToward(v.LogicalToWorld(p.x, p.y));
-    if (!line) {
+    const EntityRecord* picked = Held(v, m_pickedFigure);
+    const std::optional<RadiusDimension> line = RadiusToward(v, v.LogicalToWorld(p.x, p.y));
+    if (!picked || !line) {
         // On the centre no radius has a direction.
         RefuseWithBeep(v);
+        if (!picked) EndDimension(v);
         return;
     }
-    const EntityRecord& figure = *m_pickedFigure;
+    const EntityRecord& figure = *picked;
     const double radius = figure.values[2];
     if (figure.kind == EK_ARC) {
         const bool counterClockwise = figure.subkind == 1;
@@ -229,12 +232,13 @@ void CDimensionTool::ClickRadius(CQuendolView& v, IntPoint p)
 
 bool CDimensionTool::TurnDiameterThrough(const CQuendolView& v, Point2 through)
 {
-    if (!m_pickedFigure) return false;
-    const Point2 centre = CentreOf(*m_pickedFigure);
+    const EntityRecord* figure = Held(v, m_pickedFigure);
+    if (!figure) return false;
+    const Point2 centre = CentreOf(*figure);
     Line2 line;
     if (LineFromPoints(centre, through, line) != 0) return false;
     PointPair ends;
-    if (IntersectLineCircle(line, centre, m_pickedFigure->values[2], ends) != 0 || ends.count != 2)
+    if (IntersectLineCircle(line, centre, figure->values[2], ends) != 0 || ends.count != 2)
         return false;
     // In the order the circle gives them.
     for (int i = 0; i < 2; ++i) {
@@ -265,9 +269,9 @@ void CDimensionTool::ClickDiameter(CQuendolView& v, IntPoint p)
         RefuseWithBeep(v);
         return;
     }
-    m_pickedFigure = figure;
+    m_pickedFigure = EntityHandle(figure);
     if (!TurnDiameterThrough(v, {found.x, found.y})) {
-        m_pickedFigure = nullptr;
+        m_pickedFigure.Reset();
         RefuseWithBeep(v);
         return;
     }

@@ -180,9 +180,9 @@ TEST_P(ClosedBoundaryTable, Row)
     ClosedBoundary boundary(row.polygons);
     for (std::size_t i = 0; i < row.picks.size(); ++i) {
         const PickAt& pick = row.picks[i];
-        EXPECT_EQ(boundary.Add(*figures[pick.figure], {pick.x, pick.y}), pick.answer) << "pick " << i;
+        EXPECT_EQ(boundary.Add(list, *figures[pick.figure], {pick.x, pick.y}), pick.answer) << "pick " << i;
     }
-    const std::vector<BoundaryFigure> runs = boundary.Runs();
+    const std::vector<BoundaryFigure> runs = boundary.Runs(list);
     std::vector<BoundaryFigure::Kind> kinds;
     std::vector<int> directions;
     for (const BoundaryFigure& run : runs) {
@@ -201,7 +201,7 @@ TEST_P(ClosedBoundaryTable, Row)
     EXPECT_NEAR(area.centroid.y, row.centroid.y, 0.01);
     boundary.Clear();
     EXPECT_EQ(boundary.Count(), 0);
-    EXPECT_TRUE(boundary.Runs().empty());
+    EXPECT_TRUE(boundary.Runs(list).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ClosedBoundaryTable, ::testing::ValuesIn(Rows()),
@@ -213,9 +213,31 @@ TEST(ClosedBoundary, ABoundaryThatEnclosesNothingHasNoArea)
     DrawingBuilder builder(list);
     EntityRecord* flat = builder.Points(EK_POLYGON, {{0, 0}, {1000, 0}, {2000, 0}, {0, 0}});
     ClosedBoundary boundary(kTaken);
-    ASSERT_EQ(boundary.Add(*flat, {500, 0}), Pick::Closed);
+    ASSERT_EQ(boundary.Add(list, *flat, {500, 0}), Pick::Closed);
     BoundaryArea area;
-    EXPECT_FALSE(MeasureBoundaryArea(boundary.Runs(), area));
+    EXPECT_FALSE(MeasureBoundaryArea(boundary.Runs(list), area));
 }
 
+// A figure taken out of the drawing (as an undo takes it) is no longer held:
+// the boundary cannot go on from it, and one closed before shows no runs.
+TEST(ClosedBoundary, AFigureThatLeftTheDrawingIsNoLongerHeld)
+{
+    for (const bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "closed" : "open");
+        EntityList list;
+        DrawingBuilder builder(list);
+        OverlongBox(builder);
+        std::vector<EntityRecord*> sides;
+        for (EntityRecord* e = list.first(); e; e = e->next) sides.push_back(e);
+        ClosedBoundary boundary(kRefused);
+        const std::size_t picks = closeFirst ? kBoxPicks.size() : 2;
+        for (std::size_t i = 0; i < picks; ++i)
+            boundary.Add(list, *sides[kBoxPicks[i].figure], {kBoxPicks[i].x, kBoxPicks[i].y});
+        sides[1]->state = -1;
+        list.CollectMarked();
+        EXPECT_EQ(boundary.Figures(list).size(), closeFirst ? 3u : 1u);
+        EXPECT_TRUE(boundary.Runs(list).empty());
+        if (!closeFirst) EXPECT_EQ(boundary.Add(list, *sides[2], {1000, 1000}), Pick::Refused);
+    }
+}
 }  // namespace
