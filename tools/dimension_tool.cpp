@@ -307,8 +307,8 @@ void CDimensionTool::EndDimension(CQuendolView& v)
     ShowToolPrompt(v, RestartPrompt());
 }
 
-bool CDimensionTool::AddDimension(CQuendolView& v, const Recreation& element)
+void CDimensionTool::AddDimension(CQuendolView& v, const Recreation& element)
 {
     EndDimension(v);
-    return AddDraftingElement(*this, v, element) != nullptr;
+    AddDraftingElement(*this, v, element);
 }

@@ -134,10 +134,10 @@ private:
     // Ends the pending dimension unmade (its feedback already wiped): its
     // figures released, the count 0 and the mode's prompt for the next.
     void EndDimension(CQuendolView& v);
-    // Ends the pending dimension and adds the element, one undo step; false
-    // when it was refused (a protected drawing, values a drawing cannot
-    // store).
-    bool AddDimension(CQuendolView& v, const Recreation& element);
+    // Ends the pending dimension and adds the element, one undo step; a
+    // protected drawing, or values a drawing cannot store, refuse it with
+    // their message.
+    void AddDimension(CQuendolView& v, const Recreation& element);
     // The figure the handle holds, while it is in the view's drawing.
     static EntityRecord* Held(const CQuendolView& v, const EntityHandle& figure);
     // The logical point of a world point and back, as the view converts them.

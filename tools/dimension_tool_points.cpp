@@ -238,8 +238,7 @@ bool CDimensionTool::TurnDiameterThrough(const CQuendolView& v, Point2 through)
     Line2 line;
     if (LineFromPoints(centre, through, line) != 0) return false;
     PointPair ends;
-    if (IntersectLineCircle(line, centre, figure->values[2], ends) != 0 || ends.count != 2)
-        return false;
+    if (IntersectLineCircle(line, centre, figure->values[2], ends) != 0 || ends.count != 2) return false;
     // In the order the circle gives them.
     for (int i = 0; i < 2; ++i) {
         m_x[i] = float(ends.points[i].x);

@@ -10,6 +10,7 @@
 #include "document/quendol2_doc.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <ostream>
 #include <unordered_set>
@@ -101,6 +102,7 @@ struct Settings {
     float centreX = 0.0f;  // the user point in the window's middle
     float centreY = 0.0f;
     std::int16_t decimals = 0;
+    float textSize = 200.0f;
     std::int16_t endMark = 0;
     std::int16_t protection = kNotProtected;
     bool snap = true;
@@ -225,6 +227,16 @@ const std::vector<DimensionRow>& Rows()
          {"1000"},
          kDistancePrompt,
          1},
+        {"AValueTheDrawingCannotStoreIsRefusedWithItsMessage",
+         CDimensionTool::kDistance,
+         {},
+         {ClickStep(0, 0), ClickStep(1000, 0), ClickStep(500, 500)},
+         {},
+         {},
+         kDistancePrompt,
+         0,
+         {kOutsideDrawingAreaMessage},
+         {.textSize = std::numeric_limits<float>::infinity()}},
         {"RightClickBeforeAnythingChangesNothing",
          CDimensionTool::kDistance,
          {},
@@ -542,6 +554,7 @@ TEST_P(DimensionToolModes, Row)
     Doc().m_entities.CommitOperation(Doc().m_snapPoints);
     Doc().m_protection = row.settings.protection;
     g_dimDecimals = row.settings.decimals;
+    g_dimTextSize = row.settings.textSize;
     g_endMarkKind = row.settings.endMark;
     SetSnap(row.settings.snap);
     Choose(kDimensionToolKind, row.mode);
