@@ -4,15 +4,12 @@
 #include "tools/dimension_tool.h"
 
 #include "document/quendol2_doc.h"
-#include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
-#include "tools/dimension_elements.h"
 #include "tools/drafting_steps.h"
 #include "tools/general_tool_modes.h"
 #include "tools/preview_canvas.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
-#include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
@@ -27,8 +24,8 @@ constexpr int kDimensionToolKind = kToolDimension - kToolPoint;
 
 // The angle mode writes its first prompt again with a second full stop.
 constexpr char kAngleRestartPrompt[] = "角度を求める図形要素を指示して下さい。。";
-constexpr char kChainPlacingPrompts[2][64] = {"寸法線位置を指定指定してください。",
-                                              "寸法線位置を指示して下さい。"};
+constexpr char kHorizontalPlacingPrompt[] = "寸法線位置を指定指定してください。";
+constexpr char kVerticalPlacingPrompt[] = "寸法線位置を指示して下さい。";
 
 }  // namespace
 
@@ -296,7 +293,7 @@ std::string CDimensionTool::RestartPrompt()
 
 std::string CDimensionTool::ChainPlacingPrompt()
 {
-    return kChainPlacingPrompts[g_toolSubMode == kVerticalChain ? 1 : 0];
+    return g_toolSubMode == kVerticalChain ? kVerticalPlacingPrompt : kHorizontalPlacingPrompt;
 }
 
 void CDimensionTool::EndDimension(CQuendolView& v)

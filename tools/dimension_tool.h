@@ -74,6 +74,10 @@ private:
     void PickPerimeterRegion(CQuendolView& v, IntPoint p);
     void AddPerimeterDimension(CQuendolView& v);
     void AddAreaDimension(CQuendolView& v, IntPoint p);
+    // The figure nearest to the click that the filter admits (a line, circle
+    // or arc holding its values), with the point found on it; else a beep
+    // and none.
+    static EntityRecord* PickFigure(CQuendolView& v, IntPoint p, int filter, WorldPoint& found);
     // The measuring point of a click: the marked snap point, else the point
     // found on any element under the click (whatever the snap switch), else
     // the click's own.

@@ -65,9 +65,10 @@ void CDimensionTool::PickAngleFigures(CQuendolView& v, IntPoint p)
         return;
     }
     WorldPoint found;
-    EntityRecord* figure = v.PickEntity(kPickAngleFigures, p.x, p.y, found.x, found.y);
+    EntityRecord* figure = PickFigure(v, p, kPickAngleFigures, found);
     const EntityRecord* first = Held(v, m_figures[0]);
-    if (!figure || (n == 1 && (!first || figure == first || figure->kind == EK_ARC))) {
+    if (!figure) return;
+    if (n == 1 && (!first || figure == first || figure->kind == EK_ARC)) {
         RefuseWithBeep(v);
         return;
     }

@@ -13,7 +13,6 @@
 #include "view/shared_tool_state.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace {
@@ -37,6 +36,18 @@ Point2 CentreOf(const EntityRecord& figure)
 }
 
 }  // namespace
+
+EntityRecord* CDimensionTool::PickFigure(CQuendolView& v, IntPoint p, int filter, WorldPoint& found)
+{
+    EntityRecord* figure = v.PickEntity(filter, p.x, p.y, found.x, found.y);
+    // Lines hold two points, circles a centre and radius, arcs their angles too.
+    const std::size_t needed = figure && figure->kind == EK_ARC      ? 5
+                               : figure && figure->kind == EK_CIRCLE ? 3
+                                                                     : 4;
+    if (figure && figure->values.size() >= needed) return figure;
+    RefuseWithBeep(v);
+    return nullptr;
+}
 
 ClickPoint CDimensionTool::MeasuringPoint(CQuendolView& v, IntPoint p) const
 {
@@ -192,7 +203,8 @@ std::optional<RadiusDimension> CDimensionTool::RadiusToward(const CQuendolView& 
 void CDimensionTool::ClickRadius(CQuendolView& v, IntPoint p)
 {
     if (g_clickCount == 0) {
-        EntityRecord* figure = PickedElementOrBeep(v, p, kPickCircles);
+        WorldPoint found;
+        EntityRecord* figure = PickFigure(v, p, kPickCircles, found);
         if (!figure) return;
         m_pickedFigure = EntityHandle(figure);
         m_anchor = m_current = LogicalOf(v, CentreOf(*figure));
@@ -263,11 +275,8 @@ void CDimensionTool::ClickDiameter(CQuendolView& v, IntPoint p)
         return;
     }
     WorldPoint found;
-    EntityRecord* figure = v.PickEntity(kPickCircles, p.x, p.y, found.x, found.y);
-    if (!figure) {
-        RefuseWithBeep(v);
-        return;
-    }
+    EntityRecord* figure = PickFigure(v, p, kPickCircles, found);
+    if (!figure) return;
     m_pickedFigure = EntityHandle(figure);
     if (!TurnDiameterThrough(v, {found.x, found.y})) {
         m_pickedFigure.Reset();
