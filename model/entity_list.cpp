@@ -33,7 +33,8 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<con
         // and writer: never let it promise more than the caller gave.
         if (input.valueCount < 0 || values.size() < count) return nullptr;
         if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
-        if (!HoldsStorableValues(input.kind, values.first(count))) return nullptr;
+        if (!HoldsStorableValues(input.kind, codes.first(std::min(count, codes.size())), values.first(count)))
+            return nullptr;
     }
     try {
         auto record = std::make_unique<EntityRecord>();
@@ -78,10 +79,22 @@ bool WithinStoredBounds(std::span<const float> values)
                        [](float v) { return v >= kMinStoredCoordinate && v <= kMaxStoredCoordinate; });
 }
 
-bool HoldsStorableValues(std::int16_t kind, std::span<const float> values)
+bool WithinStoredBounds(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const float v = values[i];
+        const bool measured = kind == EK_DIMENSION && i < codes.size() && codes[i] == kDimensionValueCode;
+        if (measured ? !std::isfinite(v) : !(v >= kMinStoredCoordinate && v <= kMaxStoredCoordinate))
+            return false;
+    }
+    return true;
+}
+
+bool HoldsStorableValues(std::int16_t kind, std::span<const std::int16_t> codes,
+                         std::span<const float> values)
 {
     if (StorageOfKind(kind) == KindStorage::None) return true;  // it keeps none of them
-    if (kind == EK_LINE || kind == EK_DIMENSION) return WithinStoredBounds(values);
+    if (kind == EK_LINE || kind == EK_DIMENSION) return WithinStoredBounds(kind, codes, values);
     return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
 }
 

@@ -41,11 +41,22 @@ inline constexpr float kMaxStoredCoordinate = 100000000.0f;
 
 // Every value a number within the stored bounds.
 bool WithinStoredBounds(std::span<const float> values);
+// The group code under which a dimension (50) keeps its measured value: an
+// area in square millimetres, which runs far past the stored bounds (a room
+// of 12 m x 10 m holds 1.2e8), so it is bounded only as a finite number.
+inline constexpr std::int16_t kDimensionValueCode = 10;
+// The same for the values of an element of `kind` under their group codes
+// (`codes` may be shorter than `values`, or empty for a kind without codes):
+// a dimension's measured value need only be finite.
+bool WithinStoredBounds(std::int16_t kind, std::span<const std::int16_t> codes,
+                        std::span<const float> values);
 // Whether a drawing that stores these values of `kind` reads them back: every
 // value a finite number, and those of lines (20) and dimensions (50) within
-// the stored bounds; always for a kind that owns no values. The list refuses any other record, whether added or read,
+// the stored bounds, but a dimension's measured value; always for a kind that
+// owns no values. The list refuses any other record, whether added or read,
 // so that what a drawing holds survives saving and opening.
-bool HoldsStorableValues(std::int16_t kind, std::span<const float> values);
+bool HoldsStorableValues(std::int16_t kind, std::span<const std::int16_t> codes,
+                         std::span<const float> values);
 
 class EntityList {
 public:

@@ -145,7 +145,8 @@ std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const R
     // The list would refuse some of these without a word; and nothing is
     // drawn where no drawing reaches, such as the far crossing of two lines
     // that are nearly parallel.
-    if (!WithinStoredBounds(element.values)) return kOutsideDrawingAreaMessage;
+    if (!WithinStoredBounds(element.input.kind, element.codes, element.values))
+        return kOutsideDrawingAreaMessage;
     return std::nullopt;
 }
 
@@ -153,6 +154,11 @@ void PaintUnderFeedback(CDrawTool& tool, CQuendolView& v, const EntityRecord& el
 {
     const bool marked = g_snapMarkerKind != 0;
     if (marked) tool.DrawMarker(v, tool.m_markerShape);
-    DrawEntity(v, *v.ClientDc(), &element, drawMode);
+    // A dimension shows through its children, which follow it in the list.
+    if (element.kind == EK_DIMENSION && drawMode == kDrawNormal) {
+        DrawEntityWithChildren(v, *v.ClientDc(), &element);
+    } else {
+        DrawEntity(v, *v.ClientDc(), &element, drawMode);
+    }
     if (marked) tool.DrawMarker(v, tool.m_markerShape);
 }

@@ -54,7 +54,7 @@ EntityRecord PreviewRecord(const Recreation& r)
 
 bool RecreationStorable(const Recreation& r)
 {
-    if (r.route == RecreationRoute::List) return HoldsStorableValues(r.input.kind, r.values);
+    if (r.route == RecreationRoute::List) return HoldsStorableValues(r.input.kind, r.codes, r.values);
     return WithinStoredBounds(r.values);
 }
 

@@ -4,6 +4,7 @@
 #include "tools/corner_tool.h"
 #include "tools/curve_tool.h"
 #include "tools/delete_tool.h"
+#include "tools/dimension_tool.h"
 #include "tools/draw_tool.h"
 #include "tools/equipment_tool.h"
 #include "tools/line_tool.h"

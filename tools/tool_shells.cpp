@@ -22,10 +22,6 @@ CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
 }
-CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
-{
-    ClearClicksAndBand();
-}
 CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
 {
     ClearClicks();

@@ -12,10 +12,6 @@ public:
 };
 
 // The general tools of the general-tool picker.
-class CDimensionTool : public CDrawTool {
-public:
-    CDimensionTool();
-};
 class CExpansionTool : public CDrawTool {  // stretch, cut and join
 public:
     CExpansionTool();

@@ -1,8 +1,7 @@
-// The 100,000-element drawing of the native-file benchmark on a fresh
-// document, in a view shown off screen with a client area of width x height
-// at fit all, the grid off: the window in which the tool benchmarks work.
-// The application object comes first; the document's files go to a folder
-// of the benchmark's own, removed at the end.
+// The 100,000-element drawing of the native-file benchmark (or the drawing
+// another builder appends) on a fresh document, in a view shown off screen with a client area of width x
+// height at fit all, the grid off: the window in which the tool benchmarks work. The application object comes
+// first; the document's files go to a folder of the benchmark's own, removed at the end.
 #pragma once
 
 #include "bench/gui/view_timing.h"
@@ -17,7 +16,8 @@
 
 class NativeDrawingWindow {
 public:
-    NativeDrawingWindow(const std::string& benchmark, int width, int height)
+    NativeDrawingWindow(const std::string& benchmark, int width, int height,
+                        void (*build)(EntityList&) = BuildNativeDrawing)
         : folder_(std::filesystem::temp_directory_path() / ("quendol-bench-" + benchmark))
     {
         std::filesystem::create_directories(folder_);
@@ -26,7 +26,7 @@ public:
         doc.OnNewDocument();
         ShowOffscreen(view, width, height);
         doc.m_entities.Clear();
-        BuildNativeDrawing(doc.m_entities);
+        build(doc.m_entities);
         doc.RebuildSnapPoints();
         view.m_gridOn = 0;
         view.OnViewFitAll();

@@ -5,7 +5,7 @@
 // at fit all. Beside each figure: the floor, the nearest-point search of the
 // snap points at the same positions, and the ratio. The walk of the whole
 // list that the pick replaces is timed too, and its answers compared.
-#include "bench/mixed_drawing.h"
+#include "bench/pick_and_snap_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
 #include "view/entity_picking.h"
@@ -22,44 +22,9 @@
 
 namespace {
 
-constexpr float kHalfSide = 150000;
-constexpr int kMixedElements = 100000;
-constexpr int kEachAddedKind = 5000;
 constexpr int kPositions = 10000;
 constexpr int kWalkPositions = 40;
 constexpr int kRepeats = 5;
-
-// Texts, polygons, walls and hatchings of house size, spread over the same
-// square.
-void AddPlanElements(EntityList& list, SnapPointList& snaps)
-{
-    std::mt19937 random(11);
-    const auto uniform = [&](float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(random);
-    };
-    const auto add = [&](std::int16_t kind, std::int16_t subkind, const std::vector<float>& values,
-                         std::vector<std::int16_t> codes, const std::string& text = {}) {
-        if (codes.empty()) codes.assign(values.size(), 10);
-        list.AddEntity({kind, subkind, 0, 1, 0, 0, std::int16_t(values.size())}, codes, 0, values, text);
-        snaps.RegisterEntity(*list.last());
-    };
-    for (int i = 0; i < kEachAddedKind; ++i) {
-        float x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
-        add(EK_TEXT, 0, {x, y, uniform(100, 500), uniform(100, 500), i % 4 == 0 ? uniform(0, 360) : 0.0f},
-            {10, 20, 30, 40, 50}, std::string(std::size_t(2 + i % 9), 'A'));
-
-        x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
-        const float w = uniform(500, 5000), h = uniform(500, 5000);
-        add(EK_POLYGON, 0, {x, y, x + w, y, x + w, y + h, x, y + h, x, y}, {});
-
-        x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
-        add(EK_WALL, 0, {x, y, x + w, y, x + w, y + h}, {});
-
-        x = uniform(-kHalfSide, kHalfSide), y = uniform(-kHalfSide, kHalfSide);
-        add(EK_HATCH, 0, {100, 100, 0, x, y, x + w, y + h, x, y, x + w, y, x + w, y + h, x, y + h},
-            {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20, 10, 20});
-    }
-}
 
 double MicrosecondsPerCall(int calls, const std::function<void(int)>& call, int repeats = kRepeats)
 {
@@ -103,16 +68,9 @@ int main(int argc, char** argv)
     const bool withWalk = !(argc > 1 && std::string(argv[1]) == "--no-walk");
     EntityList list;
     SnapPointList snaps;
-    list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
-                   std::array<float, 3>{0, 0, 910});
-    MixedDrawing mixed(42, kHalfSide);
-    for (int i = 0; i < kMixedElements; ++i) {
-        mixed.AppendTo(list);
-        snaps.RegisterEntity(*list.last());
-    }
-    AddPlanElements(list, snaps);
-    std::printf("drawing: %d elements, %zu snap points\n", kMixedElements + 4 * kEachAddedKind + 1,
-                snaps.size());
+    BuildPickAndSnapDrawing(list);
+    for (EntityRecord* e = list.first(); e; e = e->next) snaps.RegisterEntity(*e);
+    std::printf("drawing: %d elements, %zu snap points\n", kPickAndSnapElements, snaps.size());
 
     ViewState view;
     view.m_drawing = &list;
@@ -126,7 +84,7 @@ int main(int argc, char** argv)
 
     // A close view of 1 pixel a millimetre, and the 300 m drawing in a window
     // 1920 pixels wide.
-    const std::array<Zoom, 2> zooms = {{{"close", 1.0f}, {"fit all", 1920.0f / (2 * kHalfSide)}}};
+    const std::array<Zoom, 2> zooms = {{{"close", 1.0f}, {"fit all", 1920.0f / (2 * kPickAndSnapHalfSide)}}};
     std::printf("%-8s %-22s %12s %12s %8s\n", "zoom", "per mouse move", "time (us)", "floor (us)", "ratio");
     for (const Zoom& zoom : zooms) {
         view.m_zoom = 100.0f;
@@ -136,7 +94,7 @@ int main(int argc, char** argv)
         view.m_extentY = 0;
 
         std::mt19937 random(7);
-        std::uniform_real_distribution<float> coordinate(-kHalfSide, kHalfSide);
+        std::uniform_real_distribution<float> coordinate(-kPickAndSnapHalfSide, kPickAndSnapHalfSide);
         std::vector<IntPoint> cursors;
         std::vector<WorldPoint> worlds;
         for (int i = 0; i < kPositions; ++i) {

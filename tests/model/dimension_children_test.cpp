@@ -47,7 +47,7 @@ std::vector<float> ValuesOf(const Layout& layout)
 // builders must survive it all the same.
 EntityRecord* AddDimension(EntityList& list, std::int16_t subkind, const Layout& layout)
 {
-    if (!HoldsStorableValues(EK_DIMENSION, ValuesOf(layout))) {
+    if (!HoldsStorableValues(EK_DIMENSION, CodesOf(layout), ValuesOf(layout))) {
         auto record = std::make_unique<EntityRecord>();
         record->kind = EK_DIMENSION;
         record->subkind = subkind;

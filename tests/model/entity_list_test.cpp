@@ -203,6 +203,11 @@ TEST(EntityListAdd, ValuesADrawingCannotKeepAreRefusedHoweverTheyCome)
         {EK_LINE, {-9999999.0f, 0, 1e8f, 0}, 0},
         {EK_DIMENSION, {0, 0, 0, 2e8f}, 1},
         {EK_DIMENSION, {1, 2, 3, 4}, 0},
+        // The measured value (code 10) need only be finite: an area of 200 m2.
+        {EK_DIMENSION, {2e8f, 2, 3, 4}, 0},
+        {EK_DIMENSION, {inf, 2, 3, 4}, 1},
+        {EK_DIMENSION, {1, 2e8f, 3, 4}, 1},
+        {EK_LINE, {2e8f, 0, 0, 0}, 1},  // a line's first value is a coordinate
         {EK_HORIZONTAL_LINE, {-9999999.0f, 0, 9999999.0f, 0}, 0},
         {EK_CIRCLE, {0, 0, 2e8f, 0}, 0},  // only lines and dimensions have bounds
         {EK_CIRCLE, {0, nan, 1, 0}, 1},
@@ -215,7 +220,7 @@ TEST(EntityListAdd, ValuesADrawingCannotKeepAreRefusedHoweverTheyCome)
         SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.values[0] << ", " << c.values[1] << ", "
                                           << c.values[2] << ", " << c.values[3]);
         EntityList list;
-        EXPECT_EQ(HoldsStorableValues(c.kind, c.values), c.result == 0);
+        EXPECT_EQ(HoldsStorableValues(c.kind, kCodes, c.values), c.result == 0);
         EXPECT_EQ(list.AddStoredEntity(Stored(c.kind, 0, 0), kCodes, 0, c.values, {}, {}, 0, 0, 0), c.result);
         EXPECT_EQ(list.AddEntity(Input(c.kind), kCodes, 0, c.values), c.result);
         list.AddEntity(Input(EK_EQUIPMENT), {}, 0, kValues);

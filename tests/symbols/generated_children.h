@@ -58,7 +58,7 @@ inline ::testing::AssertionResult SameSegments(const std::vector<Segment>& actua
 inline EntityRecord& AddOwner(EntityList& list, const EntityInput& input, const std::vector<float>& values,
                               COLORREF colour = 0)
 {
-    if (HoldsStorableValues(input.kind, values)) {
+    if (HoldsStorableValues(input.kind, {}, values)) {
         EXPECT_EQ(list.AddEntity(input, {}, colour, values), 0);
         return *list.last();
     }
