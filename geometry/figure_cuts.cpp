@@ -154,7 +154,8 @@ std::optional<std::vector<StoredArc>> CutSpan::Pieces(Point2 end) const
             ends = {{arcStart_, start_}};
         } else {
             // The part from A to the end, stored from the end back to A.
-            pieces = {{circle_.centre, circle_.radius, arc.endDegrees, StoredDegrees(circle_.centre, start_), t}};
+            pieces = {
+                {circle_.centre, circle_.radius, arc.endDegrees, StoredDegrees(circle_.centre, start_), t}};
             ends = {{arcEnd_, start_}};
         }
     } else {

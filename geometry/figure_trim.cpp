@@ -54,8 +54,8 @@ std::vector<Point2> CrossingsWithCircle(const TrimBoundary& boundary, const Circ
     if (boundary.kind == TrimBoundary::Kind::Segment || boundary.kind == TrimBoundary::Kind::EndlessLine) {
         const std::optional<Line2> line = LineThrough(boundary.line);
         if (!line || IntersectLineCircle(*line, circle.centre, circle.radius, pair) != 0) return {};
-    } else if (IntersectCircles(circle.centre, circle.radius, boundary.arc.centre, boundary.arc.radius, pair) !=
-               0) {
+    } else if (IntersectCircles(circle.centre, circle.radius, boundary.arc.centre, boundary.arc.radius,
+                                pair) != 0) {
         return {};
     }
     return PointsOf(pair);
@@ -130,7 +130,8 @@ std::optional<Segment2> LineToTarget(const Segment2& line, Point2 clicked, Point
     return std::nullopt;
 }
 
-std::optional<Point2> LineTarget(const Segment2& line, const std::optional<TrimBoundary>& boundary, Point2 near)
+std::optional<Point2> LineTarget(const Segment2& line, const std::optional<TrimBoundary>& boundary,
+                                 Point2 near)
 {
     const std::optional<Line2> own = LineThrough(line);
     if (!own) return std::nullopt;

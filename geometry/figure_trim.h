@@ -35,7 +35,8 @@ std::optional<Point2> LineTarget(const Segment2& line, const std::optional<TrimB
 // parts between the two crossings, the one through `clicked` (a point of the
 // circle). Nothing when they cross in fewer than two points: a boundary that
 // only touches the circle gives no part.
-std::optional<StoredArc> CircleToBoundary(const Circle2& circle, Point2 clicked, const TrimBoundary& boundary);
+std::optional<StoredArc> CircleToBoundary(const Circle2& circle, Point2 clicked,
+                                          const TrimBoundary& boundary);
 
 // The arc (direction +1 or -1) stretched or trimmed to the boundary, keeping
 // the part through `clicked`: to a crossing with the boundary (a segment

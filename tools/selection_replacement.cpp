@@ -5,6 +5,7 @@
 #include "tools/grip_edits.h"
 #include "tools/moved_copies.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,6 +23,20 @@ void Deselect(EntityList& list, std::int16_t state)
     for (EntityRecord* e = list.first(); e; e = e->next) {
         if (e->state == state) e->state = ES_NORMAL;
     }
+}
+
+// What a re-creating edit adds, in order.
+std::vector<const Recreation*> RecreationsOf(const SelectionEdit& edit)
+{
+    std::vector<const Recreation*> all{&edit.recreation};
+    for (const Recreation& r : edit.further) all.push_back(&r);
+    return all;
+}
+
+bool AllStorable(const SelectionEdit& edit)
+{
+    const std::vector<const Recreation*> all = RecreationsOf(edit);
+    return std::all_of(all.begin(), all.end(), [](const Recreation* r) { return RecreationStorable(*r); });
 }
 
 // The fate of every selected entity. A member of an owner that stays stays
@@ -78,7 +93,7 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     std::vector<Planned> plan = PlanSelection(list, rule, scope.state);
     for (const Planned& p : plan) {
-        if (p.edit.fate == EditFate::Recreate && !RecreationStorable(p.edit.recreation)) {
+        if (p.edit.fate == EditFate::Recreate && !AllStorable(p.edit)) {
             ui.ShowMessage(kOutsideDrawingAreaMessage);
             Deselect(list, scope.state);
             result.refused = true;
@@ -96,10 +111,12 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     if (!scope.copy) list.CollectMarked();
     for (const Planned& p : plan) {
         if (p.edit.fate != EditFate::Recreate) continue;
-        EntityRecord* added = AddRecreation(document, p.edit.recreation);
-        if (!added) continue;
-        if (!result.firstAdded) result.firstAdded = added;
-        if (p.edit.recreation.route == RecreationRoute::Room) result.roomRecreated = true;
+        for (const Recreation* r : RecreationsOf(p.edit)) {
+            EntityRecord* added = AddRecreation(document, *r);
+            if (!added) continue;
+            if (!result.firstAdded) result.firstAdded = added;
+            if (r->route == RecreationRoute::Room) result.roomRecreated = true;
+        }
     }
     RelinkPlacedParts(list);
     document.m_snapPoints.TakeOwnerStates();

@@ -4,6 +4,7 @@
 #include "tools/circle_tool.h"
 #include "tools/draw_tool.h"
 #include "tools/equipment_tool.h"
+#include "tools/expansion_tool.h"
 #include "tools/line_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/point_tool.h"

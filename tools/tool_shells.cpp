@@ -30,10 +30,6 @@ CDimensionTool::CDimensionTool() : CDrawTool(kToolDimension)
 {
     ClearClicksAndBand();
 }
-CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
-{
-    ClearClicks();
-}
 CCornerTool::CCornerTool() : CDrawTool(kToolCorner)
 {
     ClearClicks();

@@ -20,10 +20,6 @@ class CDimensionTool : public CDrawTool {
 public:
     CDimensionTool();
 };
-class CExpansionTool : public CDrawTool {  // stretch, cut and join
-public:
-    CExpansionTool();
-};
 class CCornerTool : public CDrawTool {
 public:
     CCornerTool();

@@ -85,15 +85,26 @@ TEST(FigureTrim, WhereALineIsToEnd)
     const Segment2 line{{0, 0}, {100, 0}};
     const Row rows[] = {
         {"FootOfThePerpendicular", line, std::nullopt, {60, 70}, Point2{60, 0}},
-        {"CrossingOfTwoSegmentsLines", line, SegmentBoundary({150, 10}, {150, 20}), {150, 15}, Point2{150, 0}},
-        {"CrossingOfAnEndlessLine", line, EndlessBoundary({500, -9999999}, {500, 9999999}), {500, 0},
+        {"CrossingOfTwoSegmentsLines",
+         line,
+         SegmentBoundary({150, 10}, {150, 20}),
+         {150, 15},
+         Point2{150, 0}},
+        {"CrossingOfAnEndlessLine",
+         line,
+         EndlessBoundary({500, -9999999}, {500, 9999999}),
+         {500, 0},
          Point2{500, 0}},
         {"ParallelLinesMeetNowhere", line, SegmentBoundary({0, 50}, {100, 50}), {50, 50}, std::nullopt},
         {"CircleCrossingNearestTheClick", line, CircleBoundary({200, 0}, 50), {240, 10}, Point2{250, 0}},
         {"CircleCrossingOtherSide", line, CircleBoundary({200, 0}, 50), {160, 10}, Point2{150, 0}},
         {"CircleMissed", line, CircleBoundary({200, 100}, 50), {200, 60}, std::nullopt},
         {"CircleTouchedGivesTheFoot", line, CircleBoundary({200, 50}, 50), {200, 0}, Point2{200, 0}},
-        {"ArcCrossingOnItsExtentOnly", line, ArcBoundary({{200, 0}, 50, 90, 270, 1}), {260, 0}, Point2{150, 0}},
+        {"ArcCrossingOnItsExtentOnly",
+         line,
+         ArcBoundary({{200, 0}, 50, 90, 270, 1}),
+         {260, 0},
+         Point2{150, 0}},
         {"ArcCrossingNeitherWay", line, ArcBoundary({{200, 0}, 50, 10, 80, 1}), {260, 0}, std::nullopt},
         {"ALineOfNoLength", {{5, 5}, {5, 5}}, std::nullopt, {60, 70}, std::nullopt},
     };
@@ -146,30 +157,51 @@ TEST(FigureTrim, AnArcStretchesOrTrimsToItsBoundary)
     const StoredArc upper{{0, 0}, 100, 0, 180, 1};
     const Point2 top{0, 100};
     const Row rows[] = {
-        {"TrimmedByAVerticalSegment", upper, {-70.710678, 70.710678}, SegmentBoundary({50, -200}, {50, 200}),
+        {"TrimmedByAVerticalSegment",
+         upper,
+         {-70.710678, 70.710678},
+         SegmentBoundary({50, -200}, {50, 200}),
          StoredArc{{0, 0}, 100, 60, 180, 1}},
-        {"TheOtherSideOfTheCrossing", upper, {86.60254, 50}, SegmentBoundary({50, -200}, {50, 200}),
+        {"TheOtherSideOfTheCrossing",
+         upper,
+         {86.60254, 50},
+         SegmentBoundary({50, -200}, {50, 200}),
          StoredArc{{0, 0}, 100, 0, 60, 1}},
         {"ASegmentThatStopsShortOfTheArc", upper, top, SegmentBoundary({50, -200}, {50, -10}), std::nullopt},
         {"ALineCrossingOnlyOutsideTheArc", upper, top, EndlessBoundary({-9999999, -50}, {9999999, -50}),
          std::nullopt},
         {"TwoCrossingsOnTheArcKeepTheMiddle", upper, top, EndlessBoundary({-9999999, 50}, {9999999, 50}),
          StoredArc{{0, 0}, 100, 30, 150, 1}},
-        {"TwoCrossingsKeepTheFirstPart", upper, {99.619470, 8.715574}, EndlessBoundary({-9999999, 50}, {9999999, 50}),
+        {"TwoCrossingsKeepTheFirstPart",
+         upper,
+         {99.619470, 8.715574},
+         EndlessBoundary({-9999999, 50}, {9999999, 50}),
          StoredArc{{0, 0}, 100, 0, 30, 1}},
-        {"AClockwiseArcMeasuresFromItsStart", {{0, 0}, 100, 180, 0, -1}, {-99.619470, 8.715574},
-         EndlessBoundary({-9999999, 50}, {9999999, 50}), StoredArc{{0, 0}, 100, 180, 150, -1}},
+        {"AClockwiseArcMeasuresFromItsStart",
+         {{0, 0}, 100, 180, 0, -1},
+         {-99.619470, 8.715574},
+         EndlessBoundary({-9999999, 50}, {9999999, 50}),
+         StoredArc{{0, 0}, 100, 180, 150, -1}},
         // A boundary circle crossing the arc's circle below the arc, at
         // about 228.6 and 311.4 degrees: the arc grows at both ends to meet
         // it, through the picked point.
         {"LengthenedToABoundaryCircleOutsideIt", upper, top, CircleBoundary({0, -150}, 100),
          StoredArc{{0, 0}, 100, 228.590378, 311.409622, -1}},
-        {"ATouchingCircleOutsideTheArcChangesNothing", upper, top, CircleBoundary({0, -200}, 100), std::nullopt},
-        {"ABoundaryCircleCrossingOnTheArc", upper, {-70.710678, 70.710678}, CircleBoundary({100, 100}, 100),
+        {"ATouchingCircleOutsideTheArcChangesNothing", upper, top, CircleBoundary({0, -200}, 100),
+         std::nullopt},
+        {"ABoundaryCircleCrossingOnTheArc",
+         upper,
+         {-70.710678, 70.710678},
+         CircleBoundary({100, 100}, 100),
          StoredArc{{0, 0}, 100, 90, 180, 1}},
-        {"ABoundaryArcWhoseExtentMissesTheCrossings", upper, {-70.710678, 70.710678},
-         ArcBoundary({{100, 100}, 100, 200, 250, 1}), std::nullopt},
-        {"ABoundaryArcThroughOneCrossing", upper, {-70.710678, 70.710678},
+        {"ABoundaryArcWhoseExtentMissesTheCrossings",
+         upper,
+         {-70.710678, 70.710678},
+         ArcBoundary({{100, 100}, 100, 200, 250, 1}),
+         std::nullopt},
+        {"ABoundaryArcThroughOneCrossing",
+         upper,
+         {-70.710678, 70.710678},
          ArcBoundary({{100, 100}, 100, 150, 200, 1}),
          StoredArc{{0, 0}, 100, 90, 180, 1}},
     };
@@ -186,8 +218,8 @@ TEST(FigureTrim, APositionLeavesOutItsQuarter)
         double start;
         double end;
     };
-    const Row rows[] = {{45, 90, 360}, {0, 90, 360}, {90, 180, 90}, {135, 180, 90},
-                        {180, 270, 180}, {225, 270, 180}, {270, 0, 270}, {315, 0, 270}, {359.99, 0, 270}};
+    const Row rows[] = {{45, 90, 360},   {0, 90, 360},  {90, 180, 90}, {135, 180, 90},  {180, 270, 180},
+                        {225, 270, 180}, {270, 0, 270}, {315, 0, 270}, {359.99, 0, 270}};
     const Circle2 circle{{1000, 2000}, 300};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.degrees);

@@ -3,6 +3,7 @@
 #include "tools/curve_tool.h"
 #include "tools/circle_tool.h"
 #include "tools/equipment_tool.h"
+#include "tools/expansion_tool.h"
 #include "tools/line_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/point_tool.h"
