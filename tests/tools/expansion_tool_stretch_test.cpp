@@ -1,0 +1,260 @@
+// The stretch, cut and join tool's modes 0 and 1 as the user works them:
+// a line, circle or arc stretched or trimmed to a figure or a position, and
+// lines to one reference line.
+#include "expansion_tool_fixture.h"
+
+namespace {
+
+constexpr char kStretchPrompt[] = "伸縮する、図形要素を指示して下さい。";
+constexpr char kTargetPrompt[] = "伸縮する位置・要素を選んで下さい。";
+constexpr char kReferencePrompt[] = "伸縮の基準線を指示して下さい。";
+constexpr char kLinesPrompt[] = "伸縮する直線を指示して下さい。[マウス右/終了]";
+
+using Mode = CExpansionTool::Mode;
+
+class ExpansionStretch : public ExpansionToolFixture, public testing::WithParamInterface<ExpansionRow> {};
+
+TEST_P(ExpansionStretch, Row)
+{
+    PlayRow(GetParam());
+    ExpectRow(GetParam());
+}
+
+const Figure kLine = LineFigure(0, 0, 100, 0);
+const Figure kBoundaryAt150 = LineFigure(150, -50, 150, 50);
+const Figure kBoundaryAt80 = LineFigure(80, -50, 80, 50);
+const Figure kCircle = CircleFigure(0, 0, 100);
+const Figure kUpperArc = ArcFigure(0, 0, 100, 0, 180, 1);
+
+// A boundary that rises 0.5 mm over 500 m: it meets the x axis ten
+// kilometres to the left, beyond the drawing area.
+Figure NearlyParallelBoundary()
+{
+    return LineFigure(-250000, 10, 250000, 10.5f);
+}
+
+Figure EndlessHorizontal(float y)
+{
+    return {EK_HORIZONTAL_LINE, {-9999999.0f, Y(y), 9999999.0f, Y(y)}, {10, 20, 11, 22}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ExpansionStretch,
+    testing::Values(
+        // --- Mode 0, lines.
+        ExpansionRow{"LineExtendedToABoundaryBeyondIt",
+                     Mode::kStretch,
+                     {kLine, kBoundaryAt150},
+                     {ClickStep(30, 0), ClickStep(150, 30)},
+                     {NewLineAt(0, 0, 150, 0)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"LineTrimmedKeepsThePickedSide",
+                     Mode::kStretch,
+                     {kLine, kBoundaryAt80},
+                     {ClickStep(30, 0), ClickStep(80, 30)},
+                     {NewLineAt(0, 0, 80, 0)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"LinePickedBeyondTheBoundaryKeepsThatSide",
+                     Mode::kStretch,
+                     {kLine, kBoundaryAt80},
+                     {ClickStep(90, 0), ClickStep(80, 30)},
+                     {NewLineAt(80, 0, 100, 0)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"EmptySpaceTrimsToTheFoot",
+                     Mode::kStretch,
+                     {kLine},
+                     {ClickStep(30, 0), ClickStep(60, 70)},
+                     {NewLineAt(0, 0, 60, 0)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"EndlessLineBecomesALineKeepingItsFarEnd",
+                     Mode::kStretch,
+                     {EndlessHorizontal(0), LineFigure(500, -50, 500, 50)},
+                     {ClickStep(100, 0), ClickStep(500, 30)},
+                     {{EK_LINE, {-9999999.0f, Y(0), X(500), Y(0)}, {10, 20, 11, 22}, 1, kPickerColour}},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"ParallelBoundaryChangesNothing",
+                     Mode::kStretch,
+                     {kLine, LineFigure(0, 50, 100, 50)},
+                     {ClickStep(30, 0), ClickStep(50, 50)},
+                     {},
+                     {},
+                     kStretchPrompt},
+        ExpansionRow{"TheNewLineTakesTheCurrentLayerAndPenColour",
+                     Mode::kStretch,
+                     {WithPen(On(LineFigure(0, 0, 100, 0), 0, 3), 7, 0x123456), kBoundaryAt150},
+                     {ClickStep(30, 0), ClickStep(150, 30)},
+                     {NewLineAt(0, 0, 150, 0, 7)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"ResultBeyondTheDrawingAreaChangesNothing",
+                     Mode::kStretch,
+                     {kLine, NearlyParallelBoundary()},
+                     {ClickStep(30, 0), ClickStep(30, 10)},
+                     {},
+                     {},
+                     kStretchPrompt,
+                     0,
+                     {kOutsideAreaMessage}},
+        ExpansionRow{"ProtectedDrawingShowsOneMessage",
+                     Mode::kStretch,
+                     {kLine, kBoundaryAt150},
+                     {ClickStep(30, 0), ClickStep(150, 30)},
+                     {},
+                     {},
+                     kStretchPrompt,
+                     0,
+                     {kWriteProhibitedMessage},
+                     kWriteProhibited},
+        ExpansionRow{
+            "NothingPickedBeeps", Mode::kStretch, {kLine}, {ClickStep(30, 50)}, {}, {}, kStretchPrompt, 1},
+        ExpansionRow{"RightClickRestoresThePickedFigure",
+                     Mode::kStretch,
+                     {kLine, kBoundaryAt150},
+                     {ClickStep(30, 0), RightClickStep()},
+                     {},
+                     {},
+                     kStretchPrompt},
+        ExpansionRow{"AfterTheFirstPick",
+                     Mode::kStretch,
+                     {kLine},
+                     {ClickStep(30, 0)},
+                     {},
+                     {},
+                     kTargetPrompt,
+                     0,
+                     {},
+                     kNotProtected,
+                     true},
+        // --- Mode 0, circles and arcs.
+        ExpansionRow{"CircleKeepsTheArcThroughThePickedTop",
+                     Mode::kStretch,
+                     {kCircle, LineFigure(-200, 50, 200, 50)},
+                     {ClickStep(0, 100), ClickStep(-180, 50)},
+                     {NewArcAt(0, 0, 100, 30, 150, 1)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"CircleToAPositionAt45Degrees",
+                     Mode::kStretch,
+                     {kCircle},
+                     {ClickStep(0, 100), ClickStep(50, 50)},
+                     {NewArcAt(0, 0, 100, 90, 360, 1)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"ArcToAPositionIsAThreeQuarterArcToo",
+                     Mode::kStretch,
+                     {kUpperArc},
+                     {ClickStep(0, 100), ClickStep(-50, -50)},
+                     {NewArcAt(0, 0, 100, 270, 180, 1)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"CircleTouchedByTheBoundaryChangesNothing",
+                     Mode::kStretch,
+                     {kCircle, LineFigure(-200, 100, 200, 100)},
+                     {ClickStep(0, -100), ClickStep(-180, 100)},
+                     {},
+                     {},
+                     kStretchPrompt},
+        ExpansionRow{"ArcLengthenedToABoundaryCircleThroughThePickedPoint",
+                     Mode::kStretch,
+                     {kUpperArc, CircleFigure(0, -150, 100)},
+                     {ClickStep(0, 100), ClickStep(0, -250)},
+                     {NewArcAt(0, 0, 100, 228.590378f, 311.409622f, -1)},
+                     {0},
+                     kStretchPrompt},
+        ExpansionRow{"ArcWithABoundaryCrossingOutsideItChangesNothing",
+                     Mode::kStretch,
+                     {kUpperArc, LineFigure(-200, -50, 200, -50)},
+                     {ClickStep(0, 100), ClickStep(-180, -50)},
+                     {},
+                     {},
+                     kStretchPrompt},
+        // --- Mode 1.
+        ExpansionRow{"LineAfterLineToTheReference",
+                     Mode::kStretchToReference,
+                     {WithPen(LineFigure(80, -100, 80, 100), 5, 0), kLine, LineFigure(0, 40, 50, 40)},
+                     {ClickStep(80, 90), ClickStep(30, 0), ClickStep(20, 40), RightClickStep()},
+                     {NewLineAt(0, 0, 80, 0, 5), NewLineAt(0, 40, 80, 40, 5)},
+                     {1, 2},
+                     kReferencePrompt},
+        ExpansionRow{"TheReferenceStaysPicked",
+                     Mode::kStretchToReference,
+                     {LineFigure(80, -100, 80, 100), kLine},
+                     {ClickStep(80, 90), ClickStep(30, 0)},
+                     {NewLineAt(0, 0, 80, 0)},
+                     {1},
+                     kLinesPrompt,
+                     0,
+                     {},
+                     kNotProtected,
+                     true},
+        ExpansionRow{"TheReferenceItselfDoesNothing",
+                     Mode::kStretchToReference,
+                     {LineFigure(80, -100, 80, 100), kLine},
+                     {ClickStep(80, 90), ClickStep(80, -90), RightClickStep()},
+                     {},
+                     {},
+                     kReferencePrompt},
+        ExpansionRow{"EmptySpaceBeeps",
+                     Mode::kStretchToReference,
+                     {LineFigure(80, -100, 80, 100), kLine},
+                     {ClickStep(80, 90), ClickStep(30, 150), RightClickStep()},
+                     {},
+                     {},
+                     kReferencePrompt,
+                     1},
+        ExpansionRow{"ProtectedDrawingShowsOneMessagePerClick",
+                     Mode::kStretchToReference,
+                     {LineFigure(80, -100, 80, 100), kLine, LineFigure(0, 40, 50, 40)},
+                     {ClickStep(80, 90), ClickStep(30, 0), ClickStep(20, 40), RightClickStep()},
+                     {},
+                     {},
+                     kReferencePrompt,
+                     0,
+                     {kWriteProhibitedMessage, kWriteProhibitedMessage},
+                     kWriteProhibited}),
+    [](const testing::TestParamInfo<ExpansionRow>& info) { return info.param.name; });
+
+// The reference line of mode 1 is shown as picked until the right click.
+TEST_F(ExpansionToolFixture, TheReferenceLineIsPickedUntilTheRightClick)
+{
+    const std::vector<EntityRecord*> records = Build({LineFigure(80, -100, 80, 100), kLine});
+    Choose(kExpansionToolKind, Mode::kStretchToReference);
+    ClickAt(80, 90);
+    EXPECT_EQ(records[0]->state, ES_REFERENCE);
+    ClickAt(30, 0);
+    EXPECT_EQ(records[0]->state, ES_REFERENCE);
+    RightClick();
+    EXPECT_EQ(records[0]->state, ES_NORMAL);
+    ExpectNoFeedbackLeft();
+}
+
+// Undo in the middle of an operation ends it first; the figure picked
+// before may leave the drawing, and the next clicks start afresh.
+TEST_F(ExpansionToolFixture, UndoInTheMiddleOfAnOperationLeavesNothingHeld)
+{
+    Build({LineFigure(80, -100, 80, 100), kLine});
+    Choose(kExpansionToolKind, Mode::kStretch);
+    ClickAt(30, 0);
+    ClickAt(80, 90);  // (0, 0)-(80, 0)
+    ClickAt(30, 0);   // the new line picked
+    Run(kCmdEditUndo);
+    EXPECT_EQ(g_clickCount, 0);
+    EXPECT_EQ(LastPrompt(), kStretchPrompt);
+    // The line picked has left the drawing; its replacement is freed by the
+    // next step.
+    ClickAt(30, 0);
+    ClickAt(150, 0);
+    const std::vector<EntityRecord*> lines = OfKind(EK_LINE);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(UserPoints(*lines.back(), 2), (std::vector<float>{0, 0, 150, 0}));
+    Run(kCmdEditUndo);
+    Run(kCmdEditUndo);
+    ExpectNoFeedbackLeft();
+}
+
+}  // namespace
