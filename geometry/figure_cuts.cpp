@@ -3,7 +3,9 @@
 #include "geometry/arc_sweep.h"
 #include "geometry/plane_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -208,9 +210,15 @@ std::optional<std::vector<Segment2>> JoinLines(const Segment2& first, Point2 k1,
     const auto offLine = [&](Point2 p) { return std::fabs(own->a * p.x + own->b * p.y + own->c) / norm; };
     const Point2 p1 = first.start, p2 = first.end, p3 = second.start, p4 = second.end;
     if (offLine(p3) <= kTolerance && offLine(p4) <= kTolerance) {
-        const Point2 q2 = Distance(p1, p3) > Distance(p1, p4) ? p3 : p4;
-        const Point2 q1 = Distance(p3, p1) > Distance(p3, p2) ? p1 : p2;
-        return std::vector<Segment2>{{q2, q1}};
+        // The outer ends of the four, by their place along the first line;
+        // the new line runs from the second line's side to the first's.
+        const Point2 along{p2.x - p1.x, p2.y - p1.y};
+        const auto place = [&](Point2 p) { return (p.x - p1.x) * along.x + (p.y - p1.y) * along.y; };
+        const Point2 ends[] = {p1, p2, p3, p4};
+        const auto [low, high] = std::minmax_element(std::begin(ends), std::end(ends),
+                                                     [&](Point2 a, Point2 b) { return place(a) < place(b); });
+        const bool secondAhead = place(p3) + place(p4) > place(p1) + place(p2);
+        return std::vector<Segment2>{secondAhead ? Segment2{*high, *low} : Segment2{*low, *high}};
     }
     const std::optional<Line2> other = LineThrough(second);
     Point2 t;

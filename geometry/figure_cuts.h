@@ -75,7 +75,8 @@ std::optional<std::vector<Segment2>> CutBetweenLines(const Segment2& cut, const 
 
 // --- Joining.
 // Two lines picked at the points k1 and k2 joined: lines on one straight
-// line become the line between their outer ends; others meet at their
+// line become the line between their outer ends (from the second line's
+// side to the first's), also when one overlaps the other; others meet at their
 // crossing, each keeping its picked side (cut back) or its far end
 // (extended). Nothing for parallel lines.
 std::optional<std::vector<Segment2>> JoinLines(const Segment2& first, Point2 k1, const Segment2& second,
