@@ -38,15 +38,15 @@ struct Figure {
     std::int16_t penCode = 1;
     COLORREF colour = 0;
 };
-inline Figure LineFigure(float x1, float y1, float x2, float y2)
+inline Figure DrawnLine(float x1, float y1, float x2, float y2)
 {
     return {EK_LINE, {X(x1), Y(y1), X(x2), Y(y2)}, {10, 20, 11, 22}};
 }
-inline Figure CircleFigure(float cx, float cy, float r)
+inline Figure DrawnCircle(float cx, float cy, float r)
 {
     return {EK_CIRCLE, {X(cx), Y(cy), r}, {10, 20, 40}};
 }
-inline Figure ArcFigure(float cx, float cy, float r, float start, float end, std::int16_t direction)
+inline Figure DrawnArc(float cx, float cy, float r, float start, float end, std::int16_t direction)
 {
     return {EK_ARC, {X(cx), Y(cy), r, start, end}, {10, 20, 40, 50, 51}, direction};
 }

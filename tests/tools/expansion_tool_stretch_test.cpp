@@ -20,17 +20,17 @@ TEST_P(ExpansionStretch, Row)
     ExpectRow(GetParam());
 }
 
-const Figure kLine = LineFigure(0, 0, 100, 0);
-const Figure kBoundaryAt150 = LineFigure(150, -50, 150, 50);
-const Figure kBoundaryAt80 = LineFigure(80, -50, 80, 50);
-const Figure kCircle = CircleFigure(0, 0, 100);
-const Figure kUpperArc = ArcFigure(0, 0, 100, 0, 180, 1);
+const Figure kLine = DrawnLine(0, 0, 100, 0);
+const Figure kBoundaryAt150 = DrawnLine(150, -50, 150, 50);
+const Figure kBoundaryAt80 = DrawnLine(80, -50, 80, 50);
+const Figure kCircle = DrawnCircle(0, 0, 100);
+const Figure kUpperArc = DrawnArc(0, 0, 100, 0, 180, 1);
 
 // A boundary that rises 0.5 mm over 500 m: it meets the x axis ten
 // kilometres to the left, beyond the drawing area.
 Figure NearlyParallelBoundary()
 {
-    return LineFigure(-250000, 10, 250000, 10.5f);
+    return DrawnLine(-250000, 10, 250000, 10.5f);
 }
 
 Figure EndlessHorizontal(float y)
@@ -72,21 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
                      kStretchPrompt},
         ExpansionRow{"EndlessLineBecomesALineKeepingItsFarEnd",
                      Mode::kStretch,
-                     {EndlessHorizontal(0), LineFigure(500, -50, 500, 50)},
+                     {EndlessHorizontal(0), DrawnLine(500, -50, 500, 50)},
                      {ClickStep(100, 0), ClickStep(500, 30)},
                      {{EK_LINE, {-9999999.0f, Y(0), X(500), Y(0)}, {10, 20, 11, 22}, 1, kPickerColour}},
                      {0},
                      kStretchPrompt},
         ExpansionRow{"ParallelBoundaryChangesNothing",
                      Mode::kStretch,
-                     {kLine, LineFigure(0, 50, 100, 50)},
+                     {kLine, DrawnLine(0, 50, 100, 50)},
                      {ClickStep(30, 0), ClickStep(50, 50)},
                      {},
                      {},
                      kStretchPrompt},
         ExpansionRow{"TheNewLineTakesTheCurrentLayerAndPenColour",
                      Mode::kStretch,
-                     {WithPen(On(LineFigure(0, 0, 100, 0), 0, 3), 7, 0x123456), kBoundaryAt150},
+                     {WithPen(On(DrawnLine(0, 0, 100, 0), 0, 3), 7, 0x123456), kBoundaryAt150},
                      {ClickStep(30, 0), ClickStep(150, 30)},
                      {NewLineAt(0, 0, 150, 0, 7)},
                      {0},
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // --- Mode 0, circles and arcs.
         ExpansionRow{"CircleKeepsTheArcThroughThePickedTop",
                      Mode::kStretch,
-                     {kCircle, LineFigure(-200, 50, 200, 50)},
+                     {kCircle, DrawnLine(-200, 50, 200, 50)},
                      {ClickStep(0, 100), ClickStep(-180, 50)},
                      {NewArcAt(0, 0, 100, 30, 150, 1)},
                      {0},
@@ -154,21 +154,21 @@ INSTANTIATE_TEST_SUITE_P(
                      kStretchPrompt},
         ExpansionRow{"CircleTouchedByTheBoundaryChangesNothing",
                      Mode::kStretch,
-                     {kCircle, LineFigure(-200, 100, 200, 100)},
+                     {kCircle, DrawnLine(-200, 100, 200, 100)},
                      {ClickStep(0, -100), ClickStep(-180, 100)},
                      {},
                      {},
                      kStretchPrompt},
         ExpansionRow{"ArcLengthenedToABoundaryCircleThroughThePickedPoint",
                      Mode::kStretch,
-                     {kUpperArc, CircleFigure(0, -150, 100)},
+                     {kUpperArc, DrawnCircle(0, -150, 100)},
                      {ClickStep(0, 100), ClickStep(0, -250)},
                      {NewArcAt(0, 0, 100, 228.590378f, 311.409622f, -1)},
                      {0},
                      kStretchPrompt},
         ExpansionRow{"ArcWithABoundaryCrossingOutsideItChangesNothing",
                      Mode::kStretch,
-                     {kUpperArc, LineFigure(-200, -50, 200, -50)},
+                     {kUpperArc, DrawnLine(-200, -50, 200, -50)},
                      {ClickStep(0, 100), ClickStep(-180, -50)},
                      {},
                      {},
@@ -176,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         // --- Mode 1.
         ExpansionRow{"LineAfterLineToTheReference",
                      Mode::kStretchToReference,
-                     {WithPen(LineFigure(80, -100, 80, 100), 5, 0), kLine, LineFigure(0, 40, 50, 40)},
+                     {WithPen(DrawnLine(80, -100, 80, 100), 5, 0), kLine, DrawnLine(0, 40, 50, 40)},
                      {ClickStep(80, 90), ClickStep(30, 0), ClickStep(20, 40), RightClickStep()},
                      {NewLineAt(0, 0, 80, 0, 5), NewLineAt(0, 40, 80, 40, 5)},
                      {1, 2},
                      kReferencePrompt},
         ExpansionRow{"TheReferenceStaysPicked",
                      Mode::kStretchToReference,
-                     {LineFigure(80, -100, 80, 100), kLine},
+                     {DrawnLine(80, -100, 80, 100), kLine},
                      {ClickStep(80, 90), ClickStep(30, 0)},
                      {NewLineAt(0, 0, 80, 0)},
                      {1},
@@ -194,14 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         ExpansionRow{"TheReferenceItselfDoesNothing",
                      Mode::kStretchToReference,
-                     {LineFigure(80, -100, 80, 100), kLine},
+                     {DrawnLine(80, -100, 80, 100), kLine},
                      {ClickStep(80, 90), ClickStep(80, -90), RightClickStep()},
                      {},
                      {},
                      kReferencePrompt},
         ExpansionRow{"EmptySpaceBeeps",
                      Mode::kStretchToReference,
-                     {LineFigure(80, -100, 80, 100), kLine},
+                     {DrawnLine(80, -100, 80, 100), kLine},
                      {ClickStep(80, 90), ClickStep(30, 150), RightClickStep()},
                      {},
                      {},
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1},
         ExpansionRow{"ProtectedDrawingShowsOneMessagePerClick",
                      Mode::kStretchToReference,
-                     {LineFigure(80, -100, 80, 100), kLine, LineFigure(0, 40, 50, 40)},
+                     {DrawnLine(80, -100, 80, 100), kLine, DrawnLine(0, 40, 50, 40)},
                      {ClickStep(80, 90), ClickStep(30, 0), ClickStep(20, 40), RightClickStep()},
                      {},
                      {},
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The reference line of mode 1 is shown as picked until the right click.
 TEST_F(ExpansionToolFixture, TheReferenceLineIsPickedUntilTheRightClick)
 {
-    const std::vector<EntityRecord*> records = Build({LineFigure(80, -100, 80, 100), kLine});
+    const std::vector<EntityRecord*> records = Build({DrawnLine(80, -100, 80, 100), kLine});
     Choose(kExpansionToolKind, Mode::kStretchToReference);
     ClickAt(80, 90);
     EXPECT_EQ(records[0]->state, ES_REFERENCE);
@@ -237,7 +237,7 @@ TEST_F(ExpansionToolFixture, TheReferenceLineIsPickedUntilTheRightClick)
 // before may leave the drawing, and the next clicks start afresh.
 TEST_F(ExpansionToolFixture, UndoInTheMiddleOfAnOperationLeavesNothingHeld)
 {
-    Build({LineFigure(80, -100, 80, 100), kLine});
+    Build({DrawnLine(80, -100, 80, 100), kLine});
     Choose(kExpansionToolKind, Mode::kStretch);
     ClickAt(30, 0);
     ClickAt(80, 90);  // (0, 0)-(80, 0)
