@@ -5,12 +5,15 @@
 
 #include "document/quendol2_doc.h"
 #include "geometry/figure_trim.h"
+#include "model/global_settings.h"
 #include "tools/drafting_steps.h"
 #include "tools/expansion_figures.h"
 #include "tools/general_tool_modes.h"
 #include "tools/selection_replacement.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
+#include "view/area_repaint.h"
+#include "view/paint_reach.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
@@ -123,27 +126,33 @@ void CExpansionTool::Replace(CQuendolView& v, const std::vector<Change>& changes
     document.m_entities.CommitOperation(document.m_snapPoints);
     if (changes.empty()) return;
     std::unordered_map<const EntityRecord*, const std::vector<Recreation>*> replacements;
+    // Where the old figures were and the new ones come is painted again.
+    std::vector<PaintReach> reaches;
     for (const Change& change : changes) {
         change.figure->state = ES_MARKED_FOR_REMOVAL;
         replacements[change.figure] = &change.replacements;
+        reaches.push_back(PaintReachOf(*change.figure, g_wallWidth));
     }
-    ReplaceSelection(document,
-                     [&](const EntityRecord& e) {
-                         SelectionEdit edit;
-                         const auto found = replacements.find(&e);
-                         if (found == replacements.end()) return edit;
-                         const std::vector<Recreation>& made = *found->second;
-                         if (made.empty()) {
-                             edit.fate = EditFate::Drop;
-                             return edit;
-                         }
-                         edit.fate = EditFate::Recreate;
-                         edit.recreation = made.front();
-                         edit.further.assign(made.begin() + 1, made.end());
-                         return edit;
-                     },
-                     {ES_MARKED_FOR_REMOVAL, false});
-    v.InvalidateView();
+    const ReplacementResult result = ReplaceSelection(document,
+                                                      [&](const EntityRecord& e) {
+                                                          SelectionEdit edit;
+                                                          const auto found = replacements.find(&e);
+                                                          if (found == replacements.end()) return edit;
+                                                          const std::vector<Recreation>& made =
+                                                              *found->second;
+                                                          if (made.empty()) {
+                                                              edit.fate = EditFate::Drop;
+                                                              return edit;
+                                                          }
+                                                          edit.fate = EditFate::Recreate;
+                                                          edit.recreation = made.front();
+                                                          edit.further.assign(made.begin() + 1, made.end());
+                                                          return edit;
+                                                      },
+                                                      {ES_MARKED_FOR_REMOVAL, false});
+    for (const EntityRecord* e = result.firstAdded; e; e = e->next)
+        reaches.push_back(PaintReachOf(*e, g_wallWidth));
+    RepaintReaches(v, reaches);
 }
 
 void CExpansionTool::ExtendOrTrim(CQuendolView& v, IntPoint p)
