@@ -8,10 +8,21 @@
 #include "geometry/point2.h"
 #include "geometry/stored_arc.h"
 #include "tools/entity_recreation.h"
+#include "view/view_coordinates.h"
 
 #include <optional>
 
 class CQuendolView;
+
+// The picks of the tool: lines, circles and arcs; ordinary lines (kind 20)
+// and arcs.
+inline constexpr int kPickLinesCirclesArcs = -22;
+inline constexpr int kPickLinesAndArcs = -21;
+
+inline Point2 ToPoint(WorldPoint p)
+{
+    return {p.x, p.y};
+}
 
 std::optional<Segment2> SegmentOf(const EntityRecord& e);
 // A circle (30) or an arc (31) as its circle.

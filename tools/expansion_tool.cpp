@@ -24,16 +24,8 @@ namespace {
 
 constexpr int kExpansionToolKind = kToolStretch - kToolPoint;
 
-// Lines, circles and arcs.
-constexpr int kPickLinesCirclesArcs = -22;
-
 constexpr char kStretchTargetPrompt[] = "伸縮する位置・要素を選んで下さい。";
 constexpr char kStretchLinesPrompt[] = "伸縮する直線を指示して下さい。[マウス右/終了]";
-
-Point2 ToPoint(WorldPoint p)
-{
-    return {p.x, p.y};
-}
 
 }  // namespace
 

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kPickLinesCirclesArcs = -22;
 // The figure being cut is shown dimmed: its state is the dimmed draw mode.
 constexpr std::int16_t kDimmedState = kDrawDimmed;
 // Half the length of the tick across a line at the cursor's position.
@@ -29,11 +28,6 @@ constexpr double kTickHalfLength = 1000.0;
 constexpr char kCutStartPrompt[] = "カット開始位置を指示して下さい。";
 constexpr char kCutEndPrompt[] = "カット終了位置を指示して下さい。";
 constexpr char kSecondLinePrompt[] = "次の直線を指示して下さい。";
-
-Point2 ToPoint(WorldPoint p)
-{
-    return {p.x, p.y};
-}
 
 IntPoint LogicalOf(const CQuendolView& v, Point2 p)
 {

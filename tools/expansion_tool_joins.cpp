@@ -10,9 +10,6 @@
 
 namespace {
 
-// Ordinary lines (kind 20) and arcs.
-constexpr int kPickLinesAndArcs = -21;
-
 constexpr char kSecondFigurePrompt[] = "接合対象図形を指示して下さい。";
 
 }  // namespace

@@ -40,10 +40,11 @@ struct ReplacementResult {
 //   0 and adds the re-creations as one addition (MarkOperationStart);
 // - otherwise the previous undo step is closed, the kept entities go back
 //   to state 0 (a member of a kept owner with it), the others leave the list
-//   for the undo chain, and the re-creations are added in list order. Placed
-//   parts' members are linked to their headers again, the snap points
-//   follow (the old ones are not found, the new ones are), and the step
-//   becomes a replacement that one Undo swaps back.
+//   for the undo chain, and the re-creations are added in list order (an
+//   entity's further ones after its first). Placed parts' members are
+//   linked to their headers again, the snap points follow (the old ones are
+//   not found, the new ones are), and the step becomes a replacement that
+//   one Undo swaps back.
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule,
                                    SelectionScope scope = {});
 

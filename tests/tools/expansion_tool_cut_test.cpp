@@ -161,6 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {0},
                      kCutPrompt},
         ExpansionRow{
+            "TheCentreNamesNoPointAndTheLastOneServes",
+            Mode::kCut,
+            {kCircle},
+            {ClickStep(0, 100), ClickAtDegrees(0), MoveAtDegrees(45), MoveAtDegrees(90), ClickStep(0, 0)},
+            {NewArcAt(0, 0, 100, 0, 90, -1)},
+            {0},
+            kCutPrompt,
+            2},
+        ExpansionRow{
             "ArcCutBetweenTwoPositions",
             Mode::kCut,
             {kUpperArc},
