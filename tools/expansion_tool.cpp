@@ -125,23 +125,22 @@ void CExpansionTool::Replace(CQuendolView& v, const std::vector<Change>& changes
         replacements[change.figure] = &change.replacements;
         reaches.push_back(PaintReachOf(*change.figure, g_wallWidth));
     }
-    const ReplacementResult result = ReplaceSelection(document,
-                                                      [&](const EntityRecord& e) {
-                                                          SelectionEdit edit;
-                                                          const auto found = replacements.find(&e);
-                                                          if (found == replacements.end()) return edit;
-                                                          const std::vector<Recreation>& made =
-                                                              *found->second;
-                                                          if (made.empty()) {
-                                                              edit.fate = EditFate::Drop;
-                                                              return edit;
-                                                          }
-                                                          edit.fate = EditFate::Recreate;
-                                                          edit.recreation = made.front();
-                                                          edit.further.assign(made.begin() + 1, made.end());
-                                                          return edit;
-                                                      },
-                                                      {ES_MARKED_FOR_REMOVAL, false});
+    // Each marked figure goes, made again as its replacements.
+    const SelectionRule replaced = [&](const EntityRecord& e) {
+        SelectionEdit edit;
+        const auto found = replacements.find(&e);
+        if (found == replacements.end()) return edit;
+        const std::vector<Recreation>& made = *found->second;
+        if (made.empty()) {
+            edit.fate = EditFate::Drop;
+            return edit;
+        }
+        edit.fate = EditFate::Recreate;
+        edit.recreation = made.front();
+        edit.further.assign(made.begin() + 1, made.end());
+        return edit;
+    };
+    const ReplacementResult result = ReplaceSelection(document, replaced, {ES_MARKED_FOR_REMOVAL, false});
     for (const EntityRecord* e = result.firstAdded; e; e = e->next)
         reaches.push_back(PaintReachOf(*e, g_wallWidth));
     RepaintReaches(v, reaches);

@@ -16,10 +16,10 @@
 #include "document/quendol2_doc.h"
 #include "model/snap_point_list.h"
 #include "tools/expansion_tool.h"
+#include "tools/general_tool_modes.h"
 
 #include <algorithm>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 

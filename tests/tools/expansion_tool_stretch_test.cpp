@@ -257,4 +257,70 @@ TEST_F(ExpansionToolFixture, UndoInTheMiddleOfAnOperationLeavesNothingHeld)
     ExpectNoFeedbackLeft();
 }
 
+// Every mode with a figure picked that an Edit > Undo takes out of the
+// drawing, and a whole operation after it: nothing of the old operation is
+// read again (the sanitizer build runs this too).
+struct UndoRow {
+    std::string name;
+    Mode mode;
+    std::vector<Step> change;  // makes the line at y = 0 anew
+    std::vector<Step> pick;    // picks the new line: the operation in progress
+    std::vector<Step> after;   // a whole operation after the undo
+};
+void PrintTo(const UndoRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ExpansionUndoMidOperation : public ExpansionToolFixture, public testing::WithParamInterface<UndoRow> {};
+
+TEST_P(ExpansionUndoMidOperation, LeavesNothingHeld)
+{
+    const UndoRow& row = GetParam();
+    Build({DrawnLine(-100, 0, 100, 0), DrawnLine(150, -50, 150, 50), DrawnLine(-50, -50, -50, 50)});
+    Choose(kExpansionToolKind, row.mode);
+    Play(row.change);
+    MarkDrawing();
+    Play(row.pick);
+    Run(kCmdEditUndo);
+    EXPECT_EQ(g_clickCount, 0);
+    EXPECT_EQ(LastPrompt(), GeneralToolPrompt(kExpansionToolKind, row.mode));
+    // The new figures have left; the next step frees them.
+    Play(row.after);
+    EXPECT_FALSE(Added().empty());
+    Run(kCmdEditUndo);
+    Run(kCmdEditUndo);
+    RightClick();
+    MoveAway();
+    ExpectNoFeedbackLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ExpansionUndoMidOperation,
+                         testing::Values(UndoRow{"Stretch",
+                                                 Mode::kStretch,
+                                                 {ClickStep(30, 0), ClickStep(150, 30)},
+                                                 {ClickStep(30, 0)},
+                                                 {ClickStep(30, 0), ClickStep(150, 30)}},
+                                         UndoRow{"StretchToReference",
+                                                 Mode::kStretchToReference,
+                                                 {ClickStep(150, 40), ClickStep(30, 0), RightClickStep()},
+                                                 {ClickStep(30, 0)},
+                                                 {ClickStep(150, 40), ClickStep(30, 0), RightClickStep()}},
+                                         UndoRow{"Cut",
+                                                 Mode::kCut,
+                                                 {ClickStep(30, 0), ClickStep(40, 0), ClickStep(60, 0)},
+                                                 {ClickStep(20, 0), ClickStep(10, 0), MoveStep(15, 5)},
+                                                 {ClickStep(20, 0), ClickStep(10, 0), ClickStep(30, 0)}},
+                                         UndoRow{"CutBetweenLines",
+                                                 Mode::kCutBetweenLines,
+                                                 {ClickStep(150, 40), ClickStep(-50, 40)},
+                                                 {ClickStep(-80, 0)},
+                                                 {ClickStep(150, 40), ClickStep(-50, 40)}},
+                                         UndoRow{"Join",
+                                                 Mode::kJoin,
+                                                 {ClickStep(30, 0), ClickStep(150, 40)},
+                                                 {ClickStep(30, 0)},
+                                                 {ClickStep(30, 0), ClickStep(150, 40)}}),
+                         [](const testing::TestParamInfo<UndoRow>& info) { return info.param.name; });
+
 }  // namespace
