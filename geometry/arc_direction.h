@@ -28,6 +28,9 @@ public:
     void Follow(Point2 p);
     // +1 counter-clockwise, -1 clockwise, 0 while unsettled.
     int Direction() const { return direction_; }
+    // Settles the direction as the caller knows it better (+1 or -1); the
+    // cursor's way goes on from there.
+    void Settle(int direction) { direction_ = direction; }
 
 private:
     Point2 centre_;

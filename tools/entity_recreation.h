@@ -49,6 +49,9 @@ enum class EditFate { Keep, Drop, Recreate };
 struct SelectionEdit {
     EditFate fate = EditFate::Keep;
     Recreation recreation;  // when the fate is Recreate
+    // When the fate is Recreate: further entities made of the same one, added
+    // after `recreation` (a line cut in two).
+    std::vector<Recreation> further{};
 };
 
 // A re-creation of `old` by `route` with its header (count from values

@@ -25,6 +25,14 @@ void Deselect(EntityList& list, std::int16_t state)
     }
 }
 
+// An edit's re-creations: the first, then the further ones.
+std::vector<const Recreation*> RecreationsOf(const SelectionEdit& edit)
+{
+    std::vector<const Recreation*> all{&edit.recreation};
+    for (const Recreation& r : edit.further) all.push_back(&r);
+    return all;
+}
+
 // The fate of every selected entity. A member of an owner that stays stays
 // too: its owner's re-creation would not make it again.
 std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& rule, std::int16_t state)
@@ -79,7 +87,8 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     std::vector<Planned> plan = PlanSelection(list, rule, scope.state);
     const auto storable = [](const Planned& p) {
-        return p.edit.fate != EditFate::Recreate || RecreationStorable(p.edit.recreation);
+        return p.edit.fate != EditFate::Recreate ||
+               (RecreationStorable(p.edit.recreation) && std::ranges::all_of(p.edit.further, RecreationStorable));
     };
     if (!std::ranges::all_of(plan, storable) || !std::ranges::all_of(scope.additions, RecreationStorable)) {
         ui.ShowMessage(kOutsideDrawingAreaMessage);
@@ -102,10 +111,12 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     for (const Planned& p : plan) {
         if (p.edit.fate != EditFate::Recreate) continue;
-        EntityRecord* added = AddRecreation(document, p.edit.recreation);
-        if (!added) continue;
-        if (!result.firstAdded) result.firstAdded = added;
-        if (p.edit.recreation.route == RecreationRoute::Room) result.roomRecreated = true;
+        for (const Recreation* r : RecreationsOf(p.edit)) {
+            EntityRecord* added = AddRecreation(document, *r);
+            if (!added) continue;
+            if (!result.firstAdded) result.firstAdded = added;
+            if (r->route == RecreationRoute::Room) result.roomRecreated = true;
+        }
     }
     RelinkPlacedParts(list);
     document.m_snapPoints.TakeOwnerStates();

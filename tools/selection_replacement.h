@@ -44,8 +44,8 @@ struct ReplacementResult {
 //   0 and adds the re-creations as one addition (MarkOperationStart);
 // - otherwise the previous undo step is closed, the kept entities go back
 //   to state 0 (a member of a kept owner with it), the others leave the list
-//   for the undo chain, and the additions and the re-creations are added in
-//   list order. Placed
+//   for the undo chain, and the additions and then the re-creations are
+//   added in list order (an entity's further ones after its first). Placed
 //   parts' members are linked to their headers again, the snap points
 //   follow (the old ones are not found, the new ones are), and the step
 //   becomes a replacement that one Undo swaps back (an addition, when

@@ -22,10 +22,6 @@ CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
 }
-CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
-{
-    ClearClicks();
-}
 CMoveTool::CMoveTool() : CDrawTool(kToolMove)
 {
     ClearClicksAndBand();

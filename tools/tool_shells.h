@@ -12,10 +12,6 @@ public:
 };
 
 // The general tools of the general-tool picker.
-class CExpansionTool : public CDrawTool {  // stretch, cut and join
-public:
-    CExpansionTool();
-};
 class CMoveTool : public CDrawTool {  // move, copy and mirror
 public:
     CMoveTool();

@@ -6,6 +6,7 @@
 #include "tools/delete_tool.h"
 #include "tools/dimension_tool.h"
 #include "tools/equipment_tool.h"
+#include "tools/expansion_tool.h"
 #include "tools/line_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/point_tool.h"
