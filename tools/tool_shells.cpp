@@ -26,10 +26,6 @@ CExpansionTool::CExpansionTool() : CDrawTool(kToolStretch)
 {
     ClearClicks();
 }
-CMoveTool::CMoveTool() : CDrawTool(kToolMove)
-{
-    ClearClicksAndBand();
-}
 CHatchiTool::CHatchiTool() : CDrawTool(kToolHatch)
 {
     ClearClicks();

@@ -16,10 +16,6 @@ class CExpansionTool : public CDrawTool {  // stretch, cut and join
 public:
     CExpansionTool();
 };
-class CMoveTool : public CDrawTool {  // move, copy and mirror
-public:
-    CMoveTool();
-};
 class CHatchiTool : public CDrawTool {  // hatching and fill
 public:
     CHatchiTool();
