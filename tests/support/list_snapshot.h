@@ -1,7 +1,8 @@
 // The drawing as a list of records, each with its own snap points, to tell
 // whether an Undo gave back exactly what was there: record by record the
 // same serial, header, owner, values and codes, and the same points to snap
-// to (found by a search where they lie).
+// to (found by a search where they lie). Records are taken in the order they
+// were made: an Undo brings removed records back at the end of the list.
 #pragma once
 
 #include "model/entity_list.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -47,6 +49,8 @@ inline std::vector<RecordSnapshot> SnapshotOf(const EntityList& list, const Snap
         }
         records.push_back(std::move(r));
     }
+    std::sort(records.begin(), records.end(),
+              [](const RecordSnapshot& a, const RecordSnapshot& b) { return a.serial < b.serial; });
     return records;
 }
 
@@ -57,8 +61,17 @@ inline void ExpectSameRecords(const std::vector<RecordSnapshot>& got,
     ASSERT_EQ(got.size(), expected.size()) << "records";
     for (std::size_t i = 0; i < got.size(); ++i) {
         if (got[i] == expected[i]) continue;
-        ADD_FAILURE() << "record " << i << " (kind " << std::get<0>(expected[i].header) << ") differs"
-                      << (got[i].snapPoints != expected[i].snapPoints ? " in its snap points" : "");
+        const RecordSnapshot& g = got[i];
+        const RecordSnapshot& x = expected[i];
+        ADD_FAILURE() << "record " << i << " (kind " << std::get<0>(x.header)
+                      << ") differs:" << (g.serial != x.serial ? " serial" : "")
+                      << (g.parentSerial != x.parentSerial ? " owner" : "")
+                      << (g.header != x.header ? " header" : "") << (g.values != x.values ? " values" : "")
+                      << (g.codes != x.codes ? " codes" : "") << (g.text != x.text ? " text" : "")
+                      << (g.snapPoints != x.snapPoints
+                              ? " snap points (" + std::to_string(g.snapPoints.size()) + " for " +
+                                    std::to_string(x.snapPoints.size()) + ")"
+                              : "");
         return;
     }
 }
