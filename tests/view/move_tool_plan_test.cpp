@@ -173,15 +173,23 @@ TEST_F(MoveToolPlanTest, ARoomCopiedAtTwiceTheScaleHasFourTimesItsArea)
 // rooms, walls and lines together.
 TEST_F(MoveToolPlanTest, InCadDrawingModeTheOutlinesFollowInTheSameStep)
 {
+    // The only room on the layer is last in the list: the rest is made
+    // again before it.
+    for (EntityRecord* e : ChildrenOf(plan_.room)) e->layer = 1;
+    plan_.room->layer = 1;
+    AddRectRoom(kX + 11830, kY + 4550, 1820, 910);
+    List().CommitOperation(Doc().m_snapPoints);
     Doc().ToggleCadDrawing();
     for (const int mode :
          {CMoveTool::kMove, CMoveTool::kMirrorLeftRightCopy, CMoveTool::kMirrorTopBottomMove}) {
         SCOPED_TRACE(mode);
         const std::vector<RecordSnapshot> before = Snapshot();
         const int freeLines = KindCounts()[EK_LINE];
-        Operate(mode, 12000, 5500, 12910, 6410);
+        Operate(mode, 12000, 5800, 12910, 6710);
         // The line and the part's two members; no outline line turned free.
         EXPECT_EQ(KindCounts()[EK_LINE], freeLines + 2 + (mode % 2 == 1 ? 1 : 0));
+        // The step holds every re-creation, from the first.
+        EXPECT_EQ(List().operationStart()->kind, EK_FITTING_FRAME);
         int roomOutlines = 0;
         for (EntityRecord* e : Elements())
             roomOutlines += e->kind == EK_LINE && e->parent && IsRoomKind(e->parent->kind);
