@@ -15,6 +15,7 @@
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
+#include "view/view_tool.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -117,10 +118,15 @@ int CMoveTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
     return 0;
 }
 
-void CMoveTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
+void CMoveTool::OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p)
 {
     if (g_clickCount <= 0) {
-        if (m_buttonDown == 0) return;
+        // A press whose release went elsewhere (the view placed the area
+        // table with it) starts no box.
+        if (m_buttonDown == 0 || (flags & MouseKeys::kLeftButton) == 0) {
+            m_buttonDown = 0;
+            return;
+        }
         g_clickCount = 1;  // a drag has begun
     }
     m_buttonDown = 0;

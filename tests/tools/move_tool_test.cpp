@@ -311,6 +311,18 @@ TEST_F(MoveToolTest, TheBoxAndTheAxisShownAreThoseTheOperationTakes)
     ExpectNoFeedbackLeft();
 }
 
+// The view takes the release of the click that places the area table: its
+// press starts no box.
+TEST_F(MoveToolTest, TheClickThatPlacesTheAreaTableStartsNoBox)
+{
+    Choose(kMoveKind, 0);
+    Run(kCmdAreaTable);
+    Play({ClickStep(0, 0), MoveStep(1000, 1000), MoveStep(1500, 1000)});
+    EXPECT_EQ(OfKind(EK_AREA_TABLE).size(), 1u);
+    EXPECT_EQ(g_clickCount, 0);
+    ExpectNoFeedbackLeft();
+}
+
 TEST_F(MoveToolTest, TabFocusesTheMoveBoxInMoveAndCopyOnly)
 {
     Choose(kMoveKind, 1);
