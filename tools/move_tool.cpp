@@ -185,22 +185,19 @@ void CMoveTool::StepMoveCopy(CQuendolView& v, IntPoint p)
             if (SelectInBox(v, p)) {
                 g_clickCount = 2;
                 ShowToolPrompt(v, kBasePrompts[g_toolSubMode]);
+            } else if (IsMirrorMode()) {
+                // A move or copy keeps the prompt it showed.
+                ShowToolPrompt(v, BoxPrompt());
             }
             return;
-        case 2: {
-            const ClickPoint base = PointOfClick(v, p);
-            m_x[2] = base.world.x;
-            m_y[2] = base.world.y;
-            m_point2 = base.logical;
+        case 2:
+            m_point2 = TakePoint(v, p, 2).logical;
             g_clickCount = 3;
             ToggleFeedback(v);
             ShowToolPrompt(v, kDestinationPrompts[g_toolSubMode]);
             return;
-        }
-        default: {
-            const ClickPoint destination = PointOfClick(v, p);
-            m_x[3] = destination.world.x;
-            m_y[3] = destination.world.y;
+        default:
+            TakePoint(v, p, 3);
             WipeSnapMarker(*this, v);
             ToggleFeedback(v);
             g_clickCount = 0;
@@ -208,38 +205,23 @@ void CMoveTool::StepMoveCopy(CQuendolView& v, IntPoint p)
             ShowToolPrompt(v, BoxPrompt());
             TransformSelection(v, g_toolSubMode == kMove);
             return;
-        }
     }
 }
 
 void CMoveTool::StepMirror(CQuendolView& v, IntPoint p)
 {
-    switch (g_clickCount) {
-        case 0:
-            StepMoveCopy(v, p);
-            return;
-        case 1:
-            if (SelectInBox(v, p)) {
-                g_clickCount = 2;
-                ShowToolPrompt(v, kBasePrompts[g_toolSubMode]);
-            } else {
-                ShowToolPrompt(v, BoxPrompt());
-            }
-            return;
-        default: {
-            const ClickPoint base = PointOfClick(v, p);
-            m_x[2] = base.world.x;
-            m_y[2] = base.world.y;
-            WipeSnapMarker(*this, v);
-            ToggleFeedback(v);
-            m_work1 = 0;
-            g_clickCount = 0;
-            ShowToolPrompt(v, BoxPrompt());
-            MirrorSelection(v,
-                            g_toolSubMode == kMirrorLeftRightMove || g_toolSubMode == kMirrorTopBottomMove);
-            return;
-        }
+    // The box is taken as a move's.
+    if (g_clickCount < 2) {
+        StepMoveCopy(v, p);
+        return;
     }
+    TakePoint(v, p, 2);
+    WipeSnapMarker(*this, v);
+    ToggleFeedback(v);
+    m_work1 = 0;
+    g_clickCount = 0;
+    ShowToolPrompt(v, BoxPrompt());
+    MirrorSelection(v, g_toolSubMode == kMirrorLeftRightMove || g_toolSubMode == kMirrorTopBottomMove);
 }
 
 bool CMoveTool::SelectInBox(CQuendolView& v, IntPoint p)
@@ -293,6 +275,14 @@ void CMoveTool::CommitPlacement(CQuendolView& v, const Placement& chosen, bool i
                          {ES_HIGHLIGHTED, !isMove});
     if (result.roomRecreated) UpdateShownAreaTable(document, result.firstAdded);
     v.InvalidateView();
+}
+
+ClickPoint CMoveTool::TakePoint(const CQuendolView& v, IntPoint p, int index)
+{
+    const ClickPoint click = PointOfClick(v, p);
+    m_x[index] = click.world.x;
+    m_y[index] = click.world.y;
+    return click;
 }
 
 ClickPoint CMoveTool::PointOfClick(const CQuendolView& v, IntPoint p) const

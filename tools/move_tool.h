@@ -54,7 +54,7 @@ public:
 
 private:
     // One click of modes 0 and 1 (box, box end, base, destination) and of the
-    // mirror modes (box, box end, base).
+    // mirror modes (box and box end as those of a move, then the base).
     void StepMoveCopy(CQuendolView& v, IntPoint p);
     void StepMirror(CQuendolView& v, IntPoint p);
     // The box end: selects in the box; false (with a beep) when it took nothing.
@@ -68,6 +68,8 @@ private:
     // The point a click at p takes: the marked snap point, else the point
     // picked on the nearest element, else its own.
     ClickPoint PointOfClick(const CQuendolView& v, IntPoint p) const;
+    // The point of the click stored as clicked point `index` (m_x, m_y).
+    ClickPoint TakePoint(const CQuendolView& v, IntPoint p, int index);
 
     // --- The feedback.
     struct Feedback {
