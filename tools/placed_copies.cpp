@@ -194,10 +194,10 @@ bool PlaceText(const EntityRecord& e, const Placement& placement, Recreation& r)
     r.input.attr = 0;
     if (!leader) r.input.subkind = 0;
     std::vector<float>& v = r.values;
-    // Texts keep their font (RecreationOf): a new text without one would be
-    // written in another typeface.
-    // Both read their values by position: point, height, width, angle and
-    // a leader text's leader points after them.
+    // Both kinds are read by value position (point, height, width, angle,
+    // then a leader text's leader points), whatever codes a drawing gave
+    // them. They keep their font (RecreationOf): a text made without one
+    // would be written in another typeface.
     MapPair(v, 0, placement);
     if (leader)
         for (const std::size_t x : {5u, 7u, 9u}) MapPair(v, x, placement);
@@ -364,13 +364,8 @@ Point2 Placement::Map(Point2 p) const
         const Point2 q = matrix.Apply({p.x - base.x, p.y - base.y});
         return {q.x + base.x, q.y + base.y};
     }
-    const Point2 far =
-        kind == Kind::MirrorLeftRight ? Point2{base.x, kMirrorLineReach} : Point2{kMirrorLineReach, base.y};
-    const Point2 near = kind == Kind::MirrorLeftRight ? Point2{base.x, 0.0} : Point2{0.0, base.y};
-    Line2 line;
-    LineFromPoints(near, far, line);
     Point2 image = p;
-    MirrorPoint(p, line, image);
+    MirrorPoint(p, axis, image);
     return image;
 }
 
@@ -405,6 +400,9 @@ Placement MirrorPlacement(Point2 base, int axis)
     Placement placement;
     placement.kind = axis == 0 ? Placement::Kind::MirrorLeftRight : Placement::Kind::MirrorTopBottom;
     placement.base = base;
+    const Point2 near = axis == 0 ? Point2{base.x, 0.0} : Point2{0.0, base.y};
+    const Point2 far = axis == 0 ? Point2{base.x, kMirrorLineReach} : Point2{kMirrorLineReach, base.y};
+    LineFromPoints(near, far, placement.axis);
     return placement;
 }
 

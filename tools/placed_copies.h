@@ -23,6 +23,7 @@ struct Placement {
     Kind kind = Kind::Transform;
     Point2 base;
     TransformMatrix matrix;  // Transform: acts on points relative to the base
+    Line2 axis;              // Mirror: the line through the base
     double scale = 1.0;
     double angle = 0.0;  // degrees, counter-clockwise
     std::int16_t floor = 0;
