@@ -9,6 +9,7 @@
 #include "tools/general_tool_modes.h"
 #include "tools/inverting_draw.h"
 #include "tools/placed_copies.h"
+#include "tools/select_tool.h"
 #include "tools/selection_replacement.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
@@ -18,15 +19,10 @@
 #include "view/view_tool.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kMoveToolKind = kToolMove - kToolPoint;
-
-// Below this distance in logical units on both axes a press and its release
-// are a click, not a box.
-constexpr int kBoxClickUnits = 10;
 
 constexpr char kBoxEndPrompt[] = "囲む終了位置を指示して下さい。";
 constexpr char kValuesPrompt[] = "倍率・回転角度の入力を行って下さい。";
@@ -101,8 +97,7 @@ int CMoveTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 {
     m_buttonDown = 0;
     if (!IsValidMode(g_toolSubMode)) return 0;
-    if (g_clickCount == 1 && std::abs(m_anchor.x - p.x) < kBoxClickUnits &&
-        std::abs(m_anchor.y - p.y) < kBoxClickUnits) {
+    if (g_clickCount == 1 && !DraggedAsWindow(m_anchor, p)) {
         // Too small for a box: the click starts one.
         ToggleFeedback(v);
         g_clickCount = 0;
