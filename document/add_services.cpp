@@ -93,7 +93,7 @@ EntityRecord* CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& i
     }
     if (!label.empty()) AddRoomLabel(*room, label, labelX, labelY, labelHeight);
     // After the label, so that the room's children stay right behind it.
-    if (g_cadDrawingMode) RebuildOutlinesInStep(room);
+    if (g_cadDrawingMode && !outlineRebuildHeld_) RebuildOutlinesInStep(room);
     return room;
 }
 

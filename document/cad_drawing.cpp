@@ -16,11 +16,6 @@ bool IsRoom(const EntityRecord& e)
     return e.kind == EK_ROOM_RECT || e.kind == EK_ROOM_POLYGON;
 }
 
-bool IsGeneratedOutline(const EntityRecord& e)
-{
-    return e.kind == EK_LINE && e.parent && (IsRoom(*e.parent) || e.parent->kind == EK_WALL);
-}
-
 // The tatami lines of a conversion, whose protection test was made once for
 // the whole conversion.
 class ConversionTatamiHost : public TatamiLineHost {
@@ -38,6 +33,11 @@ private:
 };
 
 }  // namespace
+
+bool IsGeneratedOutline(const EntityRecord& e)
+{
+    return e.kind == EK_LINE && e.parent && (IsRoom(*e.parent) || e.parent->kind == EK_WALL);
+}
 
 bool CQuendol2Doc::ToggleCadDrawing()
 {
@@ -131,12 +131,12 @@ void CQuendol2Doc::RemoveGeneratedOutlines()
     m_entities.PurgeMarked(m_snapPoints);
 }
 
-void CQuendol2Doc::RebuildOutlinesInStep(EntityRecord* room)
+void CQuendol2Doc::RebuildOutlinesInStep(EntityRecord* stepStart)
 {
-    // The first element the pending step added: the room, unless the caller
-    // named an earlier one.
+    // The first element the pending step added: the one named, unless the
+    // list already knows an earlier one.
     const int state = m_entities.undoState();
-    EntityRecord* start = room;
+    EntityRecord* start = stepStart;
     if ((state == UNDO_ADDED || state == UNDO_REPLACED) && m_entities.operationStart())
         start = m_entities.operationStart();
     if (MarkGeneratedOutlines()) MoveMarkedIntoPendingStep();

@@ -22,3 +22,6 @@ struct OutlineLine {
 // of its edges not yet drawn, the cap of a free wall start, the cap of a free
 // wall end, then the two side lines.
 std::vector<OutlineLine> BuildOutlineLines(const EntityList& list, const OutlineSegments& segments);
+
+// A line (kind 20) owned by a wall or a room: one of the outline lines.
+bool IsGeneratedOutline(const EntityRecord& e);

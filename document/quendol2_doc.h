@@ -159,6 +159,16 @@ public:
     void RemoveGeneratedOutlines();
     // Appends one outline line owned by the line's owner, with its state.
     void AddOutlineLine(const OutlineLine& line);
+    // While held, AddRoom in CAD-drawing mode leaves the outline lines as
+    // they are: a caller that adds several rooms and walls in one undo step
+    // rebuilds them once after the last (RebuildOutlinesInStep), so that no
+    // rebuild closes the step over part of its additions.
+    void HoldOutlineRebuild(bool held) { outlineRebuildHeld_ = held; }
+    // In CAD-drawing mode, after rooms or walls were added from `stepStart`
+    // on: the outline lines are built again within the pending undo step, the
+    // old ones becoming its removed elements, so that one Undo takes back the
+    // additions and brings them back.
+    void RebuildOutlinesInStep(EntityRecord* stepStart);
 
     // Frees every snap point and registers every element again, in list order.
     void RebuildSnapPoints();
@@ -207,10 +217,6 @@ private:
                                       std::span<const float> values, float widthValue);
     // Moves the marked elements into the pending undo step's removed elements.
     void MoveMarkedIntoPendingStep();
-    // In CAD-drawing mode, after `room` was added: the outline lines are built
-    // again within the pending undo step, the old ones becoming its removed
-    // elements, so that one Undo takes back the room and brings them back.
-    void RebuildOutlinesInStep(EntityRecord* room);
     // Marks every line owned by a room or a wall for removal; true when there was one.
     bool MarkGeneratedOutlines();
     void AddRoomLabel(EntityRecord& room, std::string_view label, float x, float y, float height);
@@ -223,4 +229,5 @@ private:
     std::string title_;
     std::filesystem::path pathName_;
     bool modified_ = false;
+    bool outlineRebuildHeld_ = false;
 };

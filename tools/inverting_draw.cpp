@@ -4,6 +4,8 @@
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 
+#include <algorithm>
+
 InvertingDraw::InvertingDraw(CQuendolView& view, PenStyle style, COLORREF colour)
     : view_(view), dc_(view.ClientDc())
 {
@@ -36,6 +38,16 @@ void InvertingDraw::Segment(IntPoint from, IntPoint to)
 {
     dc_->MoveTo(from);
     dc_->LineTo(to);
+}
+
+void InvertingDraw::Box(IntPoint a, IntPoint b)
+{
+    const IntPoint lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const IntPoint hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Segment(lo, {hi.x, lo.y});
+    Segment({hi.x, lo.y}, hi);
+    Segment(hi, {lo.x, hi.y});
+    Segment({lo.x, hi.y}, lo);
 }
 
 RasterOp SavedRop2()

@@ -28,6 +28,9 @@ public:
     IntPoint Device(WorldPoint world) const;
     // A segment between two device points, with a move of its own.
     void Segment(IntPoint from, IntPoint to);
+    // The rectangle between two device corners as its four sides, each a
+    // segment of its own.
+    void Box(IntPoint a, IntPoint b);
 
 private:
     CQuendolView& view_;

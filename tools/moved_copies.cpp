@@ -10,13 +10,6 @@
 
 namespace {
 
-// Owners whose copies generate these members again.
-bool GeneratesFigures(std::int16_t kind)
-{
-    return kind == EK_DIMENSION || IsFittingKind(kind) || IsStairsKind(kind) || kind == EK_EQUIPMENT ||
-           kind == EK_PILLAR || kind == EK_AREA_TABLE;
-}
-
 void ShiftPair(std::vector<float>& v, std::size_t x, float dx, float dy)
 {
     if (x + 1 >= v.size()) return;
@@ -41,43 +34,63 @@ std::vector<float> ShiftLayout(std::span<const float> values, std::size_t count,
     return v;
 }
 
-// Boundary figures of fills and hatchings from value `first`, by the group
-// code of each figure's first value: vertices (10) shift their point, arcs
-// (0, 1) their centre and start point, circles (50) their centre. The walk
-// stops at a code that starts no figure.
 void ShiftBoundary(std::vector<float>& v, std::span<const std::int16_t> codes, std::size_t first, float dx,
                    float dy)
 {
-    const std::size_t end = std::min(v.size(), codes.size());
+    WalkBoundary(codes, v.size(), first, [&](std::int16_t code, std::size_t i) {
+        ShiftPair(v, i, dx, dy);
+        if (code == 0 || code == 1) ShiftPair(v, i + 3, dx, dy);
+    });
+}
+
+std::vector<float> MovedDimensionValues(const EntityRecord& dimension, const DimensionLayout& layout,
+                                        float dx, float dy)
+{
+    std::vector<float> v(dimension.values.begin(), dimension.values.begin() + std::ptrdiff_t(layout.count));
+    for (std::size_t x : layout.shiftedPairs) ShiftPair(v, x, dx, dy);
+    if (dimension.subkind == 1 || dimension.subkind == 2) {
+        // The angle of a horizontal or vertical dimension is kept within 0 to 360.
+        if (v[2] < 0.0f) v[2] += 360.0f;
+        if (v[2] > 360.0f) v[2] -= 360.0f;
+    }
+    return v;
+}
+
+}  // namespace
+
+bool OwnerMakesMembers(std::int16_t kind)
+{
+    return kind == EK_DIMENSION || IsFittingKind(kind) || IsStairsKind(kind) || kind == EK_EQUIPMENT ||
+           kind == EK_PILLAR || kind == EK_AREA_TABLE;
+}
+
+void WalkBoundary(std::span<const std::int16_t> codes, std::size_t valueCount, std::size_t first,
+                  const std::function<void(std::int16_t code, std::size_t at)>& figure)
+{
+    const std::size_t end = std::min(valueCount, codes.size());
     for (std::size_t i = first; i < end;) {
-        switch (codes[i]) {
-            case 10:
-                ShiftPair(v, i, dx, dy);
-                i += 2;
-                break;
-            case 0:
-            case 1:
-                if (i + 5 > end) return;
-                ShiftPair(v, i, dx, dy);
-                ShiftPair(v, i + 3, dx, dy);
-                i += 5;
-                break;
-            case 50:
-                ShiftPair(v, i, dx, dy);
-                i += 3;
-                break;
-            default:
-                return;
-        }
+        const std::int16_t code = codes[i];
+        const std::size_t size = BoundaryFigureSize(code);
+        if (size == 0 || i + size > end) return;
+        figure(code, i);
+        i += size;
     }
 }
 
-// --- Dimensions: the values and group codes a copy writes, by sub-kind.
-struct DimensionLayout {
-    std::size_t count = 0;
-    std::vector<std::int16_t> codes;
-    std::vector<std::size_t> shiftedPairs;  // the x of each shifted pair; its y follows
-};
+std::size_t BoundaryFigureSize(std::int16_t code)
+{
+    switch (code) {
+        case 10:
+            return 2;
+        case 0:
+        case 1:
+            return 5;
+        case 50:
+            return 3;
+        default:
+            return 0;
+    }
+}
 
 std::optional<DimensionLayout> DimensionLayoutOf(const EntityRecord& dimension)
 {
@@ -115,8 +128,6 @@ std::optional<DimensionLayout> DimensionLayoutOf(const EntityRecord& dimension)
     }
 }
 
-// A layout read from a record that holds fewer values than it names would
-// read past the record: such a dimension is not copied.
 std::optional<DimensionLayout> FittingDimensionLayout(const EntityRecord& dimension)
 {
     std::optional<DimensionLayout> layout = DimensionLayoutOf(dimension);
@@ -124,21 +135,6 @@ std::optional<DimensionLayout> FittingDimensionLayout(const EntityRecord& dimens
     return layout;
 }
 
-std::vector<float> MovedDimensionValues(const EntityRecord& dimension, const DimensionLayout& layout,
-                                        float dx, float dy)
-{
-    std::vector<float> v(dimension.values.begin(), dimension.values.begin() + std::ptrdiff_t(layout.count));
-    for (std::size_t x : layout.shiftedPairs) ShiftPair(v, x, dx, dy);
-    if (dimension.subkind == 1 || dimension.subkind == 2) {
-        // The angle of a horizontal or vertical dimension is kept within 0 to 360.
-        if (v[2] < 0.0f) v[2] += 360.0f;
-        if (v[2] > 360.0f) v[2] -= 360.0f;
-    }
-    return v;
-}
-
-// The fixed group codes of a copy, the first `count` of them; beyond the
-// list the old entity's own.
 std::vector<std::int16_t> LayoutCodes(std::initializer_list<std::int16_t> fixed, std::size_t count,
                                       const EntityRecord& old)
 {
@@ -154,14 +150,12 @@ std::size_t LeaderTextCount(const EntityRecord& text)
     return text.subkind / 10 != 0 ? 11 : 9;
 }
 
-std::vector<std::int16_t> RoomCodes(std::size_t count)
+std::vector<std::int16_t> PairCodes(std::size_t count)
 {
     std::vector<std::int16_t> codes(count);
     for (std::size_t i = 0; i < count; ++i) codes[i] = i % 2 == 0 ? 10 : 20;
     return codes;
 }
-
-}  // namespace
 
 EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
 {
@@ -196,11 +190,12 @@ EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
             return EditFate::Recreate;
         case EK_LINE:
             if (roomParent && cadDrawingMode) return EditFate::Keep;
-            if (parent && (IsRoomKind(parent->kind) || GeneratesFigures(parent->kind))) return EditFate::Drop;
+            if (parent && (IsRoomKind(parent->kind) || OwnerMakesMembers(parent->kind)))
+                return EditFate::Drop;
             return EditFate::Recreate;
         case EK_CIRCLE:
         case EK_ARC:
-            return parent && GeneratesFigures(parent->kind) ? EditFate::Drop : EditFate::Recreate;
+            return parent && OwnerMakesMembers(parent->kind) ? EditFate::Drop : EditFate::Recreate;
         case EK_TEXT:
             if (roomParent && cadDrawingMode) return EditFate::Keep;
             if (roomParent && (parent->state == ES_SELECTED || parent->state == ES_MARKED_FOR_REMOVAL))
@@ -311,7 +306,7 @@ Recreation RoomRecreation(const EntityRecord& room, std::vector<float> values, c
                           float labelX, float labelY)
 {
     Recreation r = RecreationOf(room, RecreationRoute::Room);
-    r.codes = RoomCodes(values.size());
+    r.codes = PairCodes(values.size());
     r.values = std::move(values);
     r.areaValue = labelling.squareMetres;
     r.label = labelling.label;

@@ -7,9 +7,50 @@
 #include "model/entity_record.h"
 #include "tools/entity_recreation.h"
 
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+// Owners whose re-creation generates their members again (dimensions,
+// doors and windows, stairs, equipment, pillars, the area table): a member
+// of one is never made again on its own.
+bool OwnerMakesMembers(std::int16_t kind);
+
+// The boundary figures of a fill (from value 0) or a hatching (from value
+// 7), by the group code of each figure's first value: a vertex (10, two
+// values), an arc (0 or 1 by its direction, five: centre, radius, start
+// point), a circle (50, three: centre, radius). `figure` gets each figure's
+// code and first value; the walk stops at a code that starts no figure or a
+// figure the values end within.
+void WalkBoundary(std::span<const std::int16_t> codes, std::size_t valueCount, std::size_t first,
+                  const std::function<void(std::int16_t code, std::size_t at)>& figure);
+// The values of a boundary figure of the code; 0 for a code that starts none.
+std::size_t BoundaryFigureSize(std::int16_t code);
+
+// The values and group codes a dimension's copy writes, by sub-kind.
+struct DimensionLayout {
+    std::size_t count = 0;
+    std::vector<std::int16_t> codes;
+    std::vector<std::size_t> shiftedPairs;  // the x of each point of the layout; its y follows
+};
+std::optional<DimensionLayout> DimensionLayoutOf(const EntityRecord& dimension);
+// The layout, when the record holds all the values it names: one read from a
+// shorter record would read past it, and such a dimension is not copied.
+std::optional<DimensionLayout> FittingDimensionLayout(const EntityRecord& dimension);
+
+// The fixed group codes of a copy, the first `count` of them; beyond the
+// list the old entity's own.
+std::vector<std::int16_t> LayoutCodes(std::initializer_list<std::int16_t> fixed, std::size_t count,
+                                      const EntityRecord& old);
+// A leader text's values: 11 with a third leader point (shape, subkind / 10,
+// not 0), else 9.
+std::size_t LeaderTextCount(const EntityRecord& text);
+// Group codes 10, 20 for each point: a room's ring, a spline's points.
+std::vector<std::int16_t> PairCodes(std::size_t count);
 
 // The fate of a selected entity in a move by its kind and owner. Rooms and
 // their outline lines and labels stay in CAD-drawing mode.

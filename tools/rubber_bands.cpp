@@ -8,29 +8,14 @@
 
 #include <algorithm>
 
-namespace {
-
-// A rectangle between two device corners as four separate segments.
-void DrawBandRectangle(InvertingDraw& draw, IntPoint a, IntPoint b)
-{
-    const IntPoint lo{std::min(a.x, b.x), std::min(a.y, b.y)};
-    const IntPoint hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-    draw.Segment(lo, {hi.x, lo.y});
-    draw.Segment({hi.x, lo.y}, hi);
-    draw.Segment(hi, {lo.x, hi.y});
-    draw.Segment({lo.x, hi.y}, lo);
-}
-
-}  // namespace
-
 void CDrawTool::DrawRubberBandRect(CQuendolView& v, IntPoint p, int penChoice)
 {
     InvertingDraw draw(v, PenStyle::Dot, penChoice != 0 ? m_rubberColour : m_markerColour);
     if (g_rubberBandShown == 1) {
-        DrawBandRectangle(draw, draw.Device(m_anchor), draw.Device(m_current));
+        draw.Box(draw.Device(m_anchor), draw.Device(m_current));
         m_current = p;
     }
-    DrawBandRectangle(draw, draw.Device(m_anchor), draw.Device(m_current));
+    draw.Box(draw.Device(m_anchor), draw.Device(m_current));
     g_rubberBandShown = 1;
 }
 

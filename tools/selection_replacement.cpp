@@ -1,7 +1,9 @@
 #include "tools/selection_replacement.h"
 
+#include "document/outline_builder.h"
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
+#include "model/global_settings.h"
 #include "tools/grip_edits.h"
 #include "tools/moved_copies.h"
 
@@ -101,10 +103,18 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     for (const Planned& p : plan) {
         p.entity->state = p.edit.fate == EditFate::Keep || scope.copy ? ES_NORMAL : ES_MARKED_FOR_REMOVAL;
     }
+    // Outline lines a rule dropped come back with the rebuild.
+    bool rebuildOutlines = false;
+    for (const Planned& p : plan) {
+        if (p.edit.fate == EditFate::Drop && IsGeneratedOutline(*p.entity)) rebuildOutlines = true;
+    }
     // The old entities leave the list before their re-creations come: a
     // re-creation then crosses only what stays in the drawing, and its snap
     // points include no crossing with the place it left.
     if (!scope.copy) list.CollectMarked();
+    // A room added in CAD-drawing mode would rebuild the outlines at once and
+    // close the step over the re-creations before it.
+    document.HoldOutlineRebuild(true);
     for (const Recreation& addition : scope.additions) {
         EntityRecord* added = AddRecreation(document, addition);
         if (!result.firstAdded) result.firstAdded = added;
@@ -118,9 +128,14 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
             if (r->route == RecreationRoute::Room) result.roomRecreated = true;
         }
     }
+    document.HoldOutlineRebuild(false);
     RelinkPlacedParts(list);
+    if (g_cadDrawingMode && result.firstAdded && (result.roomRecreated || rebuildOutlines))
+        document.RebuildOutlinesInStep(result.firstAdded);
     document.m_snapPoints.TakeOwnerStates();
     if (!result.firstAdded) return result;
+    // The rebuild took the old outlines out: the step is already a replacement.
+    if (list.undoState() == UNDO_REPLACED) return result;
     if (scope.copy || !list.undoChain()) {
         list.MarkOperationStart(result.firstAdded, ui);
     } else {

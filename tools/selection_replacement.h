@@ -50,6 +50,9 @@ struct ReplacementResult {
 //   follow (the old ones are not found, the new ones are), and the step
 //   becomes a replacement that one Undo swaps back (an addition, when
 //   nothing was replaced).
+// In CAD-drawing mode the outline lines are built once after the last
+// re-creation when a room was re-created or the rule dropped outline lines,
+// within the same step.
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule,
                                    SelectionScope scope = {});
 

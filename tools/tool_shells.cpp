@@ -22,10 +22,6 @@ CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
 }
-CMoveTool::CMoveTool() : CDrawTool(kToolMove)
-{
-    ClearClicksAndBand();
-}
 CHatchiTool::CHatchiTool() : CDrawTool(kToolHatch)
 {
     ClearClicks();

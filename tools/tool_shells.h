@@ -12,10 +12,6 @@ public:
 };
 
 // The general tools of the general-tool picker.
-class CMoveTool : public CDrawTool {  // move, copy and mirror
-public:
-    CMoveTool();
-};
 class CHatchiTool : public CDrawTool {  // hatching and fill
 public:
     CHatchiTool();

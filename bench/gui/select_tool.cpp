@@ -11,6 +11,7 @@
 //   within 2 times);
 // - Select All, with the repaint that shows it (reported).
 #include "tools/select_tool.h"
+#include "bench/gui/plain_append.h"
 #include "bench/native_drawing.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -132,32 +133,17 @@ void BM_MoveCommit(benchmark::State& state)
     }
 
     // The floor: the same copies appended and registered in a plain loop.
-    double floor = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        struct Copy {
-            EntityInput input;
-            const EntityRecord* old;
-            std::vector<float> values;
-        };
-        std::vector<Copy> copies;
-        for (EntityRecord* e : bench.SelectLast()) {
-            e->state = ES_NORMAL;
-            std::optional<std::vector<float>> values = MovedValues(*e, kMoveX, kMoveY);
-            if (!values) continue;
-            const EntityInput input{
-                e->kind, e->subkind, e->attr, e->penCode, e->floor, e->layer, std::int16_t(values->size())};
-            copies.push_back({input, e, std::move(*values)});
-        }
-        EntityRecord* before = list.last();
-        const auto start = Clock::now();
-        for (const Copy& c : copies) {
-            list.AddEntity(c.input, c.old->codes, c.old->colour, c.values, c.old->text, c.old->fontName);
-            snaps.RegisterEntity(*list.last());
-        }
-        floor = std::min(floor, Seconds(start));
-        for (EntityRecord* e = before->next; e; e = e->next) e->state = ES_MARKED_FOR_REMOVAL;
-        list.PurgeMarked(snaps);
+    std::vector<PlainCopy> copies;
+    for (EntityRecord* e : bench.SelectLast()) {
+        e->state = ES_NORMAL;
+        std::optional<std::vector<float>> values = MovedValues(*e, kMoveX, kMoveY);
+        if (!values) continue;
+        const EntityInput input{
+            e->kind, e->subkind, e->attr, e->penCode, e->floor, e->layer, std::int16_t(values->size())};
+        copies.push_back(
+            {input, {e->codes.begin(), e->codes.end()}, e->colour, std::move(*values), e->text, e->fontName});
     }
+    const double floor = AppendInPlainLoop(list, snaps, copies);
     state.counters["commit_ms"] = fastest * 1000.0;
     state.counters["floor_ms"] = floor * 1000.0;
     state.counters["ratio"] = fastest / floor;

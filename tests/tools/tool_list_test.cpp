@@ -8,6 +8,7 @@
 #include "tools/equipment_tool.h"
 #include "tools/expansion_tool.h"
 #include "tools/line_tool.h"
+#include "tools/move_tool.h"
 #include "tools/pillar_tool.h"
 #include "tools/point_tool.h"
 #include "tools/poly_tool.h"
