@@ -4,8 +4,8 @@
 #include "view/entity_draw_mode.h"
 #include "view/entity_painters.h"
 #include "view/entity_pen.h"
-#include "view/fill_boundary.h"
-#include "view/hatch_lines.h"
+#include "model/fill_boundary.h"
+#include "model/hatch_lines.h"
 #include "view/image_file_cache.h"
 #include "view/target_points.h"
 

@@ -3,7 +3,7 @@
 #include "geometry/plane_geometry.h"
 #include "model/dimension_values.h"
 #include "view/arrowhead_painter.h"
-#include "view/dimension_mark_code.h"
+#include "model/dimension_mark_code.h"
 #include "view/entity_draw_mode.h"
 #include "view/entity_painters.h"
 #include "view/entity_pen.h"

@@ -4,7 +4,7 @@
 #include "view/band_rings.h"
 #include "view/circle_figure.h"
 #include "view/entity_dispatch.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 #include "view/floor_plan_outlines.h"
 
 #include <algorithm>

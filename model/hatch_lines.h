@@ -10,7 +10,7 @@
 #pragma once
 
 #include "geometry/point2.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 
 #include <span>
 #include <vector>
