@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -163,6 +165,27 @@ std::string Utf16ToCp932(std::u16string_view utf16)
 {
     thread_local const IconvHandle handle("CP932", "UTF-16LE");
     return Convert(handle, Utf16ToLeBytes(utf16), Utf16LeUnconvertibleLength, kCp932Replacement);
+}
+
+std::optional<std::string> EncodingToUtf8(std::string_view text, const std::string& encoding)
+{
+    // Opened once per thread and encoding; an encoding iconv refused stays
+    // refused (a null handle).
+    thread_local std::map<std::string, std::unique_ptr<IconvHandle>, std::less<>> handles;
+    auto found = handles.find(encoding);
+    if (found == handles.end()) {
+        std::unique_ptr<IconvHandle> handle;
+        try {
+            handle = std::make_unique<IconvHandle>("UTF-8", encoding.c_str());
+        } catch (const std::runtime_error&) {
+        }
+        found = handles.emplace(encoding, std::move(handle)).first;
+    }
+    if (!found->second) return std::nullopt;
+    // A byte it cannot convert is replaced alone: the encoding's own
+    // character lengths are not known here.
+    return Convert(
+        *found->second, text, [](std::string_view) -> std::size_t { return 1; }, kUtf8Replacement);
 }
 
 bool IsCp932LeadByte(unsigned char byte)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 std::u16string Cp932ToUtf16(std::string_view cp932);
 std::string Utf16ToCp932(std::u16string_view utf16);
+// Text in another encoding, named as iconv names it ("CP1252", "CP950"), as
+// UTF-8; bytes the encoding does not define become U+FFFD. Nothing when iconv
+// does not know the encoding.
+std::optional<std::string> EncodingToUtf8(std::string_view text, const std::string& encoding);
 
 // The first character of the UTF-8 text that CP932 cannot hold, which
 // Utf8ToCp932 would write as '?' (a malformed sequence counts as one); empty
