@@ -14,6 +14,7 @@
 #include "formats/exchange_writers.h"
 #include "model/entity_list.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,21 @@ inline constexpr char kDxfTruncated[] = "ＤＸＦファイルが途中で終わ
 inline constexpr char kDxfDamaged[] = "ＤＸＦファイルが壊れています（%d 行目）。";
 inline constexpr char kDxfWriteOpenError[] = "ＤＸＦファイルの書き込みオープンエラー！";
 
+// An element read, waiting to be appended.
+struct DxfElement {
+    EntityInput input;
+    std::array<std::int16_t, 5> codes{};
+    std::array<float, 5> values{};
+    std::string text;  // CP932
+    int line = 0;      // where the file names it
+
+    std::span<const float> Values() const { return std::span(values).first(std::size_t(input.valueCount)); }
+    std::span<const std::int16_t> Codes() const
+    {
+        return std::span(codes).first(std::size_t(input.valueCount));
+    }
+};
+
 struct DxfReadResult {
     bool ok = false;
     // Why the file was not read, for the user; empty when it was.
@@ -46,20 +62,22 @@ struct DxfReadResult {
 
 class CDxfFile {
 public:
-    void Reset() { readCount_ = 0; }
+    void Reset() { elements_.clear(); }
 
-    // Appends the elements of the file to the list; centred, the middle of
-    // their extents lies on the user origin (the import), else they keep the
-    // file's coordinates (the parts picker).
-    DxfReadResult ReadFile(bool centre, const std::filesystem::path& file, EntityList& list);
+    // Reads the file whole. Read, its elements wait to be appended; centred,
+    // the middle of their extents lies on the user origin (the import), else
+    // they keep the file's coordinates (the parts picker). Refused, nothing
+    // waits and the result says why.
+    DxfReadResult ReadFile(bool centre, const std::filesystem::path& file);
     // The same for the bytes of a file.
-    DxfReadResult ReadBytes(bool centre, std::span<const std::uint8_t> bytes, EntityList& list);
-    // The number of elements the last read appended.
-    int ReadCount() const { return readCount_; }
+    DxfReadResult ReadBytes(bool centre, std::span<const std::uint8_t> bytes);
+    const std::vector<DxfElement>& Elements() const { return elements_; }
+    // Appends the elements read to the list; the number appended.
+    int AppendTo(EntityList& list);
 
     // The bytes of a DXF file of the list (an ExchangeWriter).
     static std::vector<std::uint8_t> WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
 
 private:
-    int readCount_ = 0;
+    std::vector<DxfElement> elements_;
 };

@@ -279,33 +279,18 @@ std::array<float, 5> StoredValues(const ReadEntity& e, double textSize)
     return stored;
 }
 
-// An element ready to be appended.
-struct ReadElement {
-    const ReadKind* kind;
-    int line;
-    std::int16_t lineType;
-    std::array<float, 5> values;
-    std::string text;
-
-    std::span<const float> Values() const { return std::span(values).first(kind->valueCount); }
-    std::span<const std::int16_t> Codes() const
-    {
-        return std::span(kind->storedCodes).first(kind->valueCount);
-    }
-};
-
 // Moves the elements so that the middle of their extents lies on the user
 // origin.
-void Centre(std::vector<ReadElement>& elements)
+void Centre(std::vector<DxfElement>& elements)
 {
     ExtentsBox box;
-    for (const ReadElement& e : elements) box.TakeElement(e.kind->kind, e.Codes(), e.Values(), e.text);
+    for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
     const DxfExtents extents = box.Widened();
     const float dx = float(kDxfImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX));
     const float dy = float(kDxfImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY));
-    for (ReadElement& e : elements) {
+    for (DxfElement& e : elements) {
         // A line moves both ends; the other kinds their first point.
-        const std::size_t points = e.kind->kind == EK_LINE ? 2 : 1;
+        const std::size_t points = e.input.kind == EK_LINE ? 2 : 1;
         for (std::size_t p = 0; p < points; ++p) {
             e.values[2 * p] += dx;
             e.values[2 * p + 1] += dy;
@@ -315,9 +300,9 @@ void Centre(std::vector<ReadElement>& elements)
 
 }  // namespace
 
-DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file, EntityList& list)
+DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
 {
-    readCount_ = 0;
+    elements_.clear();
     const auto failure = [&](const std::string& reason) {
         return DxfReadResult{false, std::string(kDxfReadOpenError) + "\n" + file.string() + ": " + reason};
     };
@@ -328,39 +313,46 @@ DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file,
     if (const int error = f.ReadOn(bytes, kMaxDxfFileBytes + 1))
         return failure(FileErrorText(error, FileAccess::Reading));
     if (bytes.size() > kMaxDxfFileBytes) return failure("ファイルが大きすぎます。");
-    return ReadBytes(centre, bytes, list);
+    return ReadBytes(centre, bytes);
 }
 
-DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes, EntityList& list)
+DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes)
 {
-    readCount_ = 0;
+    elements_.clear();
     ParseOutcome parsed =
         DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Parse();
     if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
     const double textSize = parsed.textSize.value_or(kDefaultTextSize);
-    std::vector<ReadElement> elements;
+    std::vector<DxfElement> elements;
     elements.reserve(parsed.entities.size());
     for (const ReadEntity& e : parsed.entities) {
-        elements.push_back({e.kind, e.line, e.lineType, StoredValues(e, textSize),
-                            e.text.empty() ? std::string() : DxfTextToCp932(e.text, encoding)});
+        DxfElement& element = elements.emplace_back();
+        const ReadKind& kind = *e.kind;
+        element.input = {kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0,
+                         std::int16_t(kind.valueCount)};
+        element.codes = kind.storedCodes;
+        element.values = StoredValues(e, textSize);
+        if (!e.text.empty()) element.text = DxfTextToCp932(e.text, encoding);
+        element.line = e.line;
     }
     if (centre && !elements.empty()) Centre(elements);
     // Checked whole before anything is appended: an element the drawing
     // could not hold (a coordinate beyond its bounds) refuses the file.
-    for (const ReadElement& e : elements) {
+    for (const DxfElement& e : elements) {
         if (!WithinStoredBounds(e.Values())) return {false, LineMessage(kDxfDamaged, e.line)};
     }
-    for (const ReadElement& e : elements) {
-        const EntityInput input{e.kind->kind,
-                                e.kind->subkind,
-                                0,
-                                std::int16_t(e.lineType * 10),
-                                0,
-                                0,
-                                std::int16_t(e.kind->valueCount)};
-        if (list.AddEntity(input, e.Codes(), 0, e.Values(), e.text) == 0) ++readCount_;
-    }
+    elements_ = std::move(elements);
     return {true, {}};
+}
+
+int CDxfFile::AppendTo(EntityList& list)
+{
+    int appended = 0;
+    for (const DxfElement& e : elements_) {
+        if (list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text) == 0) ++appended;
+    }
+    elements_.clear();
+    return appended;
 }

@@ -125,19 +125,9 @@ TEST(DxfReaderTest, PassesOverBlocksAndTakesLinesEndingInCrLf)
 TEST(DxfReaderTest, CentresTheMiddleOfTheElementsOnTheUserOrigin)
 {
     EntityList list;
-    CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadBytes(true,
-                              Bytes(File({{0, "LINE"},
-                                          {10, "0"},
-                                          {20, "0"},
-                                          {11, "1000"},
-                                          {21, "500"},
-                                          {0, "POINT"},
-                                          {10, "200"},
-                                          {20, "100"}})),
-                              list)
-                    .ok);
-    EXPECT_EQ(dxf.ReadCount(), 2);
+    const Pairs entities = {{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1000"}, {21, "500"},
+                            {0, "POINT"}, {10, "200"}, {20, "100"}};
+    ASSERT_TRUE(Read(File(entities), list, true).ok);
     const std::vector<Element> got = Elements(list);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].values, (std::vector<float>{159660, 68000, 160660, 68500}));
@@ -189,7 +179,8 @@ TEST(DxfReaderTest, NamesAFileThatCannotBeOpened)
     TempFolder folder;
     EntityList list;
     CDxfFile dxf;
-    const DxfReadResult result = dxf.ReadFile(true, folder.Path() / "missing.dxf", list);
+    const DxfReadResult result = dxf.ReadFile(true, folder.Path() / "missing.dxf");
+    EXPECT_EQ(dxf.AppendTo(list), 0);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.starts_with(std::string(kDxfReadOpenError) + "\n" +
                                            (folder.Path() / "missing.dxf").string() + ": "))

@@ -66,7 +66,9 @@ inline std::vector<Element> Elements(const EntityList& list)
 inline DxfReadResult Read(std::string_view text, EntityList& list, bool centre = false)
 {
     CDxfFile dxf;
-    return dxf.ReadBytes(centre, Bytes(text), list);
+    const DxfReadResult result = dxf.ReadBytes(centre, Bytes(text));
+    dxf.AppendTo(list);
+    return result;
 }
 
 }  // namespace dxf_test
