@@ -8,6 +8,7 @@
 #include "model/dimension_values.h"
 #include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
+#include "platform/cp932.h"
 
 #include <algorithm>
 #include <array>
@@ -170,7 +171,8 @@ private:
             Group(0, "LTYPE");
             Group(2, type.name);
             Group(70, "64");
-            Group(3, type.description);
+            // The descriptions are Japanese: in CP932, as every text of the file.
+            Group(3, Utf8ToCp932(type.description));
             Group(72, "65");
             Group(73, type.elements);
             Group(40, type.length);

@@ -117,14 +117,16 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
     WriteText(damaged, "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n");
     struct Case {
         const char* name;
-        std::string file;                  // empty: the dialog is cancelled
+        std::string file;                    // empty: the dialog is cancelled
         std::vector<MessageAnswer> answers;  // to the save question
         std::vector<std::string> messages;
     };
     const Case cases[] = {
         {"the open dialog cancelled", "", {}, {}},
         {"a damaged file", damaged.string(), {}, {"ＤＸＦファイルが壊れています（8 行目）。"}},
-        {"the save question cancelled", PlanFile().string(), {MessageAnswer::Cancel},
+        {"the save question cancelled",
+         PlanFile().string(),
+         {MessageAnswer::Cancel},
          {"無　題 への変更を保存しますか?"}},
     };
     for (const Case& c : cases) {

@@ -125,8 +125,8 @@ TEST(DxfReaderTest, PassesOverBlocksAndTakesLinesEndingInCrLf)
 TEST(DxfReaderTest, CentresTheMiddleOfTheElementsOnTheUserOrigin)
 {
     EntityList list;
-    const Pairs entities = {{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1000"}, {21, "500"},
-                            {0, "POINT"}, {10, "200"}, {20, "100"}};
+    const Pairs entities = {{0, "LINE"}, {10, "0"},    {20, "0"},   {11, "1000"},
+                            {21, "500"}, {0, "POINT"}, {10, "200"}, {20, "100"}};
     ASSERT_TRUE(Read(File(entities), list, true).ok);
     const std::vector<Element> got = Elements(list);
     ASSERT_EQ(got.size(), 2u);

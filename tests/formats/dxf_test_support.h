@@ -6,6 +6,7 @@
 #include "model/entity_list.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,13 @@ struct Element {
 
     bool operator==(const Element&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Element& e)
+{
+    out << "{kind " << e.kind << ", subkind " << e.subkind << ", pen " << e.penCode << ", values";
+    for (float v : e.values) out << ' ' << v;
+    return out << ", \"" << e.text << "\"}";
+}
 
 inline std::vector<Element> Elements(const EntityList& list)
 {
