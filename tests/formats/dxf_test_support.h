@@ -79,4 +79,22 @@ inline DxfReadResult Read(std::string_view text, EntityList& list, bool centre =
     return result;
 }
 
+using DimensionCodes = std::vector<std::pair<std::int16_t, float>>;
+
+// A dimension with the mark code and its points (and, for a chain or an
+// angle, the values it adds), built with its children as the tool adds it.
+inline void AddDimension(EntityList& list, std::int16_t subkind, float markCode, const DimensionCodes& extra)
+{
+    DimensionCodes codes = {{10, 0},   {11, 200}, {12, 0},   {13, 20}, {14, markCode}, {15, 300},
+                            {16, 300}, {18, 100}, {19, 100}, {21, 0},  {22, 0}};
+    codes.insert(codes.end(), extra.begin(), extra.end());
+    std::vector<std::int16_t> c;
+    std::vector<float> v;
+    for (const auto& [code, value] : codes) {
+        c.push_back(code);
+        v.push_back(value);
+    }
+    list.AddEntity({EK_DIMENSION, subkind, 0, 2, 0, 0, std::int16_t(v.size())}, c, 0, v);
+}
+
 }  // namespace dxf_test

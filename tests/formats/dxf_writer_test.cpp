@@ -20,24 +20,6 @@ using namespace dxf_test;
 
 namespace {
 
-using Codes = std::vector<std::pair<std::int16_t, float>>;
-
-// A dimension along its points with the mark code; horizontal chains
-// (subkind 1) carry two more values.
-void AddDimension(EntityList& list, std::int16_t subkind, float markCode, const Codes& extra)
-{
-    Codes codes = {{10, 0},   {11, 200}, {12, 0},   {13, 20}, {14, markCode}, {15, 300},
-                   {16, 300}, {18, 100}, {19, 100}, {21, 0},  {22, 0}};
-    codes.insert(codes.end(), extra.begin(), extra.end());
-    std::vector<std::int16_t> c;
-    std::vector<float> v;
-    for (const auto& [code, value] : codes) {
-        c.push_back(code);
-        v.push_back(value);
-    }
-    ASSERT_EQ(list.AddEntity({EK_DIMENSION, subkind, 0, 2, 0, 0, std::int16_t(v.size())}, c, 0, v), 0);
-}
-
 struct GoldenCase {
     const char* name;
     std::function<void(DrawingBuilder&, EntityList&)> build;
