@@ -29,8 +29,9 @@ inline constexpr double kDxfImportCentreY = 68250.0;
 // Files longer than this are not read: a drawing of a million entities
 // stays well below it.
 inline constexpr std::size_t kMaxDxfFileBytes = std::size_t(1) << 30;
-// A longer line is damage: DXF limits a value to 2049 characters.
-inline constexpr std::size_t kMaxDxfLineBytes = 4096;
+// A longer line is damage (DXF itself limits a value to 2049 characters), and
+// so is a text that is longer once read: the writer must give it back whole.
+inline constexpr std::size_t kMaxDxfLineBytes = std::size_t(1) << 16;
 
 inline constexpr char kDxfReadOpenError[] = "ＤＸＦファイルの読み込みオープンエラー！";
 inline constexpr char kDxfNoEntitiesSection[] = "ＤＸＦファイルにENTITIESセクションがありません。";

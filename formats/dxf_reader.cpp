@@ -330,12 +330,17 @@ DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> byt
     for (const ReadEntity& e : parsed.entities) {
         DxfElement& element = elements.emplace_back();
         const ReadKind& kind = *e.kind;
-        element.input = {kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0,
-                         std::int16_t(kind.valueCount)};
+        element.input = {
+            kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
         element.codes = kind.storedCodes;
         element.values = StoredValues(e, textSize);
-        if (!e.text.empty()) element.text = DxfTextToCp932(e.text, encoding);
         element.line = e.line;
+        if (!e.text.empty()) {
+            element.text = DxfTextToCp932(e.text, encoding);
+            if (element.text.size() > kMaxDxfLineBytes) return {false, LineMessage(kDxfDamaged, e.line)};
+            // A carriage return inside a value would end the line once written.
+            std::replace(element.text.begin(), element.text.end(), '\r', ' ');
+        }
     }
     if (centre && !elements.empty()) Centre(elements);
     // Checked whole before anything is appended: an element the drawing

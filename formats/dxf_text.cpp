@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::string_view kR2007 = "AC1021";
+constexpr int kR2007Release = 1021;
 
 // The code pages of "\M+n": 1 is CP932 itself.
 constexpr std::array<const char*, 6> kMultibytePages = {nullptr, "CP932", "CP950", "CP949", "CP936", "JOHAB"};
@@ -40,8 +40,13 @@ std::string Utf8Of(unsigned code)
     } else if (code < 0x800) {
         out += char(0xC0 | (code >> 6));
         out += char(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
         out += char(0x80 | ((code >> 6) & 0x3F));
         out += char(0x80 | (code & 0x3F));
     }
@@ -52,46 +57,75 @@ std::string Utf8Of(unsigned code)
 unsigned CodePointOf(std::string_view utf8)
 {
     const auto b = [&](std::size_t i) { return unsigned(static_cast<unsigned char>(utf8[i])); };
-    if (utf8.size() == 2 && b(0) >= 0xC2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    if (utf8.size() == 3 && b(0) >= 0xE0) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    if (utf8.size() == 4 && b(0) >= 0xF0)
+    // The lead byte must announce the length there is: a cut-off sequence is
+    // no character.
+    if (utf8.size() == 2 && b(0) >= 0xC2 && b(0) < 0xE0) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    if (utf8.size() == 3 && b(0) >= 0xE0 && b(0) < 0xF0)
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    if (utf8.size() == 4 && b(0) >= 0xF0 && b(0) < 0xF5)
         return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
     return 0xFFFD;
 }
 
+// "\\U+nnnn" has four digits: a character beyond them is spelt as its
+// UTF-16 surrogate pair, which reading joins again.
 std::string UnicodeEscape(unsigned code)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "\\U+%04X", code);
+    char buffer[32];
+    if (code > 0xFFFF) {
+        const unsigned offset = code - 0x10000;
+        std::snprintf(buffer, sizeof buffer, "\\U+%04X\\U+%04X", 0xD800 + (offset >> 10),
+                      0xDC00 + (offset & 0x3FF));
+    } else {
+        std::snprintf(buffer, sizeof buffer, "\\U+%04X", code);
+    }
     return buffer;
 }
 
-// UTF-8 as CP932, each character CP932 lacks as its "\U+nnnn".
+// The length of the UTF-8 character (or malformed sequence) at the start.
+std::size_t Utf8CharLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    std::size_t i = 1;
+    while (i < length && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
+}
+
+// UTF-8 as CP932, each character CP932 lacks as its "\U+nnnn". A text
+// CP932 holds whole is converted at once; any other character by character.
 std::string Utf8ToCp932Escaped(std::string_view utf8)
 {
+    // CP932 also writes the yen sign as a backslash, which would start an
+    // escape when the text is read again: it is kept as its code too.
+    std::string whole = Utf8ToCp932(utf8);
+    if (std::ranges::count(whole, '?') == std::ranges::count(utf8, '?') &&
+        std::ranges::count(whole, '\\') == std::ranges::count(utf8, '\\'))
+        return whole;
     std::string out;
-    while (!utf8.empty()) {
-        const std::string_view lacking = FirstCharNotInCp932(utf8);
-        if (lacking.empty()) {
-            out += Utf8ToCp932(utf8);
-            break;
-        }
-        const std::size_t at = std::size_t(lacking.data() - utf8.data());
-        out += Utf8ToCp932(utf8.substr(0, at));
-        out += UnicodeEscape(CodePointOf(lacking));
-        utf8.remove_prefix(at + lacking.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view character = utf8.substr(i, Utf8CharLength(utf8.substr(i)));
+        const std::string converted = Utf8ToCp932(character);
+        const bool lacking = (converted == "?" || converted == "\\") && converted != character;
+        out += lacking ? UnicodeEscape(CodePointOf(character)) : converted;
+        i += character.size();
     }
     return out;
 }
 
-// The CP932 of the escape at text[at] (a backslash) and its length; nothing
-// when no escape this program knows starts there.
-std::optional<std::pair<std::string, std::size_t>> ResolveEscape(std::string_view text, std::size_t at)
+std::optional<std::pair<std::string, std::size_t>> ResolveKnownEscape(std::string_view text, std::size_t at)
 {
     const std::string_view rest = text.substr(at);
     if (rest.starts_with("\\U+") || rest.starts_with("\\u+")) {
         const std::optional<unsigned> code = Hex4(text, at + 3);
         if (!code) return std::nullopt;
+        const std::string_view next = text.substr(at + 7);
+        const std::optional<unsigned> low =
+            next.starts_with("\\U+") || next.starts_with("\\u+") ? Hex4(text, at + 10) : std::nullopt;
+        if (*code >= 0xD800 && *code < 0xDC00 && low && *low >= 0xDC00 && *low < 0xE000) {
+            const unsigned joined = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+            return std::pair{Utf8ToCp932Escaped(Utf8Of(joined)), std::size_t(14)};
+        }
         return std::pair{Utf8ToCp932Escaped(Utf8Of(*code)), std::size_t(7)};
     }
     if (rest.starts_with("\\M+") || rest.starts_with("\\m+")) {
@@ -107,6 +141,17 @@ std::optional<std::pair<std::string, std::size_t>> ResolveEscape(std::string_vie
         return std::pair{Utf8ToCp932Escaped(*utf8), std::size_t(8)};
     }
     return std::nullopt;
+}
+
+// The CP932 of the escape at text[at] (a backslash) and its length; nothing
+// when no escape this program knows starts there.
+std::optional<std::pair<std::string, std::size_t>> ResolveEscape(std::string_view text, std::size_t at)
+{
+    auto resolved = ResolveKnownEscape(text, at);
+    // A backslash spelt as an escape stays as it is written: resolved, it
+    // would start an escape of its own when the text is read again.
+    if (resolved && resolved->first == "\\") return std::nullopt;
+    return resolved;
 }
 
 // Resolves the escapes of a text whose other characters `plain` turns into
@@ -137,7 +182,13 @@ std::string ResolveEscapes(std::string_view text, Plain plain, Step step)
 
 std::string DxfTextEncoding(std::string_view acadVersion, std::string_view dwgCodePage)
 {
-    if (acadVersion >= kR2007) return "UTF-8";
+    // "AC" and a release number: AC1021 and later hold UTF-8.
+    int release = 0;
+    const bool numbered =
+        acadVersion.starts_with("AC") &&
+        std::from_chars(acadVersion.data() + 2, acadVersion.data() + acadVersion.size(), release).ptr ==
+            acadVersion.data() + acadVersion.size();
+    if (numbered && release >= kR2007Release) return "UTF-8";
     std::string page(dwgCodePage);
     std::transform(page.begin(), page.end(), page.begin(), [](char c) { return char(std::toupper(c)); });
     if (page == "ANSI_1361") return "JOHAB";

@@ -12,6 +12,13 @@ using namespace dxf_test;
 
 namespace {
 
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 struct ReadCase {
     const char* name;
     Pairs entities;
@@ -156,7 +163,10 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         {File({{0, "POINT"}, {10, "1"}, {20, "x"}}), at(kDxfDamaged, 10)},
         {File({{0, "POINT"}, {10, "1,5"}, {20, "2"}}), at(kDxfDamaged, 8)},
         {"  0\nSECTION\n  2\nENTITIES\nten\nPOINT\n", at(kDxfDamaged, 5)},
-        {File({{0, "TEXT"}, {1, std::string(5000, 'x')}}), at(kDxfDamaged, 8)},
+        {File({{0, "TEXT"}, {1, std::string(kMaxDxfLineBytes + 1, 'x')}}), at(kDxfDamaged, 8)},
+        // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
+        {File({{0, "TEXT"}, {1, Repeated("한", 20000)}}, {{9, "$ACADVER"}, {1, "AC1021"}}),
+         at(kDxfDamaged, 16)},
         {File({{0, "LINE"}, {10, "1e9"}}), at(kDxfDamaged, 6)},
         {File({{0, "POINT"}, {10, "1e999"}}), at(kDxfDamaged, 8)},
         {File({{0, "POINT"}}, {{9, "$TEXTSIZE"}, {40, "big"}}), at(kDxfDamaged, 8)},
@@ -242,11 +252,20 @@ TEST(DxfReaderTest, ResolvesEscapesAndOtherCodePages)
     // "\\M+2" is Big5: A4A4 is 中.
     const Pairs texts = {{0, "TEXT"}, {1, std::string("a\\M+1") + code + "b"},
                          {0, "TEXT"}, {1, "\\M+2A4A4"},
-                         {0, "TEXT"}, {1, "caf\xE9 \\P"}};
+                         {0, "TEXT"}, {1, "caf\xE9 \\P"},
+                         {0, "TEXT"}, {1, "\xA5\\U+005C"}};
     EntityList list;
     ASSERT_TRUE(Read(File(texts, {{9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}}), list).ok);
-    EXPECT_EQ(TextsOf(list),
-              (std::vector<std::string>{"a" + room + "b", Utf8ToCp932("中"), "caf\\U+00E9 \\P"}));
+    EXPECT_EQ(TextsOf(list), (std::vector<std::string>{"a" + room + "b", Utf8ToCp932("中"), "caf\\U+00E9 \\P",
+                                                       // CP932 would write the yen sign as a backslash, and
+                                                       // a backslash spelt out would start an escape.
+                                                       "\\U+00A5\\U+005C"}));
+
+    // A character beyond four digits is spelt as its surrogate pair.
+    EntityList utf8;
+    ASSERT_TRUE(
+        Read(File({{0, "TEXT"}, {1, "\xF0\xA0\x80\x8B"}}, {{9, "$ACADVER"}, {1, "AC1024"}}), utf8).ok);
+    EXPECT_EQ(TextsOf(utf8), (std::vector<std::string>{"\\U+D840\\U+DC0B"}));
 
     // A backslash that is the second byte of a character is no escape.
     EntityList sjis;
