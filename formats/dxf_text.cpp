@@ -82,16 +82,6 @@ std::string UnicodeEscape(unsigned code)
     return buffer;
 }
 
-// The length of the UTF-8 character (or malformed sequence) at the start.
-std::size_t Utf8CharLength(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-    std::size_t i = 1;
-    while (i < length && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    return i;
-}
-
 // UTF-8 as CP932, each character CP932 lacks as its "\U+nnnn". A text
 // CP932 holds whole is converted at once; any other character by character.
 std::string Utf8ToCp932Escaped(std::string_view utf8)

@@ -3,9 +3,7 @@
 // own layer (8) and line type (6), once.
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
-#include "geometry/plane_geometry.h"
-#include "model/dimension_mark_code.h"
-#include "model/dimension_values.h"
+#include "model/dimension_marks.h"
 #include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
 #include "platform/cp932.h"
@@ -33,23 +31,6 @@ constexpr double kSmallestScale = 0.0001;
 constexpr double kDefaultScale = 100.0;
 // A mark smaller than this is left out.
 constexpr double kSmallestMark = 0.1;
-// How far from an angle's arc end the point lies that orients its mark.
-constexpr double kArcTangentReach = 1000.0;
-
-// Dimension subkinds and the group codes of their values.
-constexpr std::int16_t kHorizontalChain = 1;
-constexpr std::int16_t kVerticalChain = 2;
-constexpr std::int16_t kPerimeter = 3;
-constexpr std::int16_t kRadius = 4;
-constexpr std::int16_t kLinesAngle = 6;
-constexpr std::int16_t kArcAngle = 7;
-constexpr std::int16_t kArea = 8;
-constexpr int kMarkCode = 14;
-constexpr int kArcCentre = 23;
-constexpr int kArcRadius = 25;
-constexpr int kArcStart = 26;
-constexpr int kArcEnd = 27;
-
 // End-mark kinds; any other draws nothing.
 constexpr int kDot = 1;
 constexpr int kOneSidedArrow = 2;
@@ -339,48 +320,9 @@ private:
 
     void WriteDimensionMarks(const EntityRecord& e, Style style)
     {
-        if (e.subkind == kArea) return;
-        const DimensionValues values = ReadDimensionValues(e);
-        if (values.codeOutOfRange) return;
-        const DimensionMarkCode marks = SplitMarkCode(values.Code(kMarkCode));
-        const auto mark = [&](int kind, Point2 tip, Point2 from) {
-            Mark(kind, marks.dotSize, marks.arrowSize, tip, from, style);
-        };
-        switch (e.subkind) {
-            case kPerimeter:
-            case kRadius:
-                mark(marks.firstEnd, values.LinePoint(0), values.LinePoint(1));
-                return;
-            case kLinesAngle:
-            case kArcAngle: {
-                // Each mark points along the arc at its end, whatever the
-                // radius: the direction comes from the angle.
-                const Point2 centre = values.PointAt(kArcCentre);
-                const double radius = values.Code(kArcRadius);
-                const double a1 = values.Code(kArcStart) * std::numbers::pi / 180.0;
-                const double a2 = values.Code(kArcEnd) * std::numbers::pi / 180.0;
-                const Point2 p1{centre.x + radius * std::cos(a1), centre.y + radius * std::sin(a1)};
-                const Point2 p2{centre.x + radius * std::cos(a2), centre.y + radius * std::sin(a2)};
-                mark(marks.firstEnd, p1,
-                     {p1.x - kArcTangentReach * std::sin(a1), p1.y + kArcTangentReach * std::cos(a1)});
-                mark(marks.firstEnd, p2,
-                     {p2.x + kArcTangentReach * std::sin(a2), p2.y - kArcTangentReach * std::cos(a2)});
-                return;
-            }
-            default: {
-                const bool chain = e.subkind == kHorizontalChain || e.subkind == kVerticalChain;
-                const int count = DimensionLinePointCount(e.valueCount, chain);
-                if (count == 0) return;
-                const Point2 first = values.LinePoint(0), last = values.LinePoint(count - 1);
-                mark(marks.firstEnd, first, last);
-                mark(marks.secondEnd, last, first);
-                for (int i = 1; i + 1 < count; ++i) {
-                    mark(marks.inner, values.LinePoint(i), values.LinePoint(i - 1));
-                    mark(marks.inner, values.LinePoint(i), values.LinePoint(i + 1));
-                }
-                return;
-            }
-        }
+        const DimensionMarks marks = DimensionMarksOf(e);
+        for (const DimensionMark& mark : marks.marks)
+            Mark(mark.kind, marks.dotSize, marks.arrowSize, mark.tip, mark.from, style);
     }
 
     // An end mark at `tip`, pointing the way from `from` to it: a dot as two

@@ -49,18 +49,6 @@ std::size_t Cp932UnconvertibleLength(std::string_view rest)
     return Cp932CharLength(rest, 0);
 }
 
-// A UTF-8 character that CP932 cannot hold is skipped whole; a malformed
-// sequence up to its first byte that cannot continue it, so that a cut-off
-// character gives one '?' and the text after it is kept.
-std::size_t Utf8UnconvertibleLength(std::string_view rest)
-{
-    const auto lead = static_cast<unsigned char>(rest[0]);
-    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-    std::size_t i = 1;
-    while (i < length && i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) ++i;
-    return i;
-}
-
 // A surrogate pair counts as one character; a lone surrogate as one unit.
 std::size_t Utf16LeUnconvertibleLength(std::string_view rest)
 {
@@ -138,7 +126,10 @@ std::string Cp932ToUtf8(std::string_view cp932)
 std::string Utf8ToCp932(std::string_view utf8)
 {
     thread_local const IconvHandle handle("CP932", "UTF-8");
-    return Convert(handle, utf8, Utf8UnconvertibleLength, kCp932Replacement);
+    // A UTF-8 character that CP932 cannot hold is skipped whole; a malformed
+    // sequence up to its first byte that cannot continue it, so that a
+    // cut-off character gives one '?' and the text after it is kept.
+    return Convert(handle, utf8, Utf8CharLength, kCp932Replacement);
 }
 
 std::string_view FirstCharNotInCp932(std::string_view utf8)
@@ -148,7 +139,7 @@ std::string_view FirstCharNotInCp932(std::string_view utf8)
     if (std::ranges::count(Utf8ToCp932(utf8), '?') == std::ranges::count(utf8, '?')) return {};
     for (std::size_t i = 0; i < utf8.size();) {
         // The length of the character there, or of the malformed sequence.
-        const std::string_view character = utf8.substr(i, Utf8UnconvertibleLength(utf8.substr(i)));
+        const std::string_view character = utf8.substr(i, Utf8CharLength(utf8.substr(i)));
         if (character != kCp932Replacement && Utf8ToCp932(character) == kCp932Replacement) return character;
         i += character.size();
     }
@@ -186,6 +177,15 @@ std::optional<std::string> EncodingToUtf8(std::string_view text, const std::stri
     // character lengths are not known here.
     return Convert(
         *found->second, text, [](std::string_view) -> std::size_t { return 1; }, kUtf8Replacement);
+}
+
+std::size_t Utf8CharLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    std::size_t i = 1;
+    while (i < length && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
 }
 
 bool IsCp932LeadByte(unsigned char byte)

@@ -23,6 +23,11 @@ std::optional<std::string> EncodingToUtf8(std::string_view text, const std::stri
 // when CP932 holds the whole text.
 std::string_view FirstCharNotInCp932(std::string_view utf8);
 
+// The length of the UTF-8 character at the start of the (non-empty) text, or
+// of its malformed sequence: up to the first byte that cannot continue it,
+// at least 1.
+std::size_t Utf8CharLength(std::string_view text);
+
 // True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
 bool IsCp932LeadByte(unsigned char byte);
 // Length in bytes (1 or 2) of the character that starts at text[index]: 2 for
