@@ -8,6 +8,7 @@
 #include "app/splash_wnd.h"
 #include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
+#include "formats/dxf_file.h"
 #include "model/global_settings.h"
 #include "platform/qt/ini_profile.h"
 #include "platform/qt/qt_user_services.h"
@@ -85,6 +86,7 @@ bool CQuendol2App::InitInstance(const QStringList& arguments)
     // One document, its main window and view. The document type is made known
     // to the desktop by the installed .desktop file and MIME type, not here.
     document_ = std::make_unique<CQuendol2Doc>(userServices_);
+    document_->Writers().dxf = CDxfFile::WriteFile;
     mainFrame_ = std::make_unique<CMainFrame>(*document_, recentFiles_);
     BindCommands();
     qApp->installEventFilter(this);
@@ -166,6 +168,7 @@ bool CQuendol2App::PreTranslateMessage(QObject* watched, QEvent* event)
 void CQuendol2App::BindCommands()
 {
     mainFrame_->BindCommand(kCmdFileNew, [this] { OnFileNew(); });
+    BindExchangeCommands();
     mainFrame_->BindCommand(kCmdFileOpen, [this] { OnFileOpen(); });
     mainFrame_->BindCommand(kCmdFileSave, [this] { OnFileSave(); });
     mainFrame_->BindCommand(kCmdFileSaveAs, [this] { OnFileSaveAs(); });
@@ -197,11 +200,17 @@ bool CQuendol2App::SaveModified()
 
 void CQuendol2App::OnFileNew()
 {
-    if (!SaveModified()) return;
+    NewDocument();
+}
+
+bool CQuendol2App::NewDocument()
+{
+    if (!SaveModified()) return false;
     EndToolOperation();
-    if (!document_->OnNewDocument()) return;
+    if (!document_->OnNewDocument()) return false;
     InitialUpdateView();
     mainFrame_->UpdateTitle();
+    return true;
 }
 
 void CQuendol2App::OnFileOpen()

@@ -54,10 +54,19 @@ protected:
 private:
     bool PreTranslateMessage(QObject* watched, QEvent* event);
     void BindCommands();
+    // The imports and exports of the File menu (exchange_commands.cpp).
+    void BindExchangeCommands();
     // Asks whether a modified drawing is to be saved first; false when the
     // user cancels or the save fails, so that nothing is lost.
     bool SaveModified();
     void OnFileNew();
+    // The new-document step of File New and the imports: false when the
+    // user kept the modified drawing (or the new one could not be made).
+    bool NewDocument();
+    // 32810: a DXF file read into a new drawing.
+    void OnImportDxf();
+    // 32811: the drawing written as a DXF file (CAD-drawing mode).
+    void OnExportDxf();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -45,18 +47,6 @@ using UnconvertibleLength = std::size_t (*)(std::string_view rest);
 std::size_t Cp932UnconvertibleLength(std::string_view rest)
 {
     return Cp932CharLength(rest, 0);
-}
-
-// A UTF-8 character that CP932 cannot hold is skipped whole; a malformed
-// sequence up to its first byte that cannot continue it, so that a cut-off
-// character gives one '?' and the text after it is kept.
-std::size_t Utf8UnconvertibleLength(std::string_view rest)
-{
-    const auto lead = static_cast<unsigned char>(rest[0]);
-    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-    std::size_t i = 1;
-    while (i < length && i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) ++i;
-    return i;
 }
 
 // A surrogate pair counts as one character; a lone surrogate as one unit.
@@ -136,7 +126,10 @@ std::string Cp932ToUtf8(std::string_view cp932)
 std::string Utf8ToCp932(std::string_view utf8)
 {
     thread_local const IconvHandle handle("CP932", "UTF-8");
-    return Convert(handle, utf8, Utf8UnconvertibleLength, kCp932Replacement);
+    // A UTF-8 character that CP932 cannot hold is skipped whole; a malformed
+    // sequence up to its first byte that cannot continue it, so that a
+    // cut-off character gives one '?' and the text after it is kept.
+    return Convert(handle, utf8, Utf8CharLength, kCp932Replacement);
 }
 
 std::string_view FirstCharNotInCp932(std::string_view utf8)
@@ -146,7 +139,7 @@ std::string_view FirstCharNotInCp932(std::string_view utf8)
     if (std::ranges::count(Utf8ToCp932(utf8), '?') == std::ranges::count(utf8, '?')) return {};
     for (std::size_t i = 0; i < utf8.size();) {
         // The length of the character there, or of the malformed sequence.
-        const std::string_view character = utf8.substr(i, Utf8UnconvertibleLength(utf8.substr(i)));
+        const std::string_view character = utf8.substr(i, Utf8CharLength(utf8.substr(i)));
         if (character != kCp932Replacement && Utf8ToCp932(character) == kCp932Replacement) return character;
         i += character.size();
     }
@@ -163,6 +156,36 @@ std::string Utf16ToCp932(std::u16string_view utf16)
 {
     thread_local const IconvHandle handle("CP932", "UTF-16LE");
     return Convert(handle, Utf16ToLeBytes(utf16), Utf16LeUnconvertibleLength, kCp932Replacement);
+}
+
+std::optional<std::string> EncodingToUtf8(std::string_view text, const std::string& encoding)
+{
+    // Opened once per thread and encoding; an encoding iconv refused stays
+    // refused (a null handle).
+    thread_local std::map<std::string, std::unique_ptr<IconvHandle>, std::less<>> handles;
+    auto found = handles.find(encoding);
+    if (found == handles.end()) {
+        std::unique_ptr<IconvHandle> handle;
+        try {
+            handle = std::make_unique<IconvHandle>("UTF-8", encoding.c_str());
+        } catch (const std::runtime_error&) {
+        }
+        found = handles.emplace(encoding, std::move(handle)).first;
+    }
+    if (!found->second) return std::nullopt;
+    // A byte it cannot convert is replaced alone: the encoding's own
+    // character lengths are not known here.
+    return Convert(
+        *found->second, text, [](std::string_view) -> std::size_t { return 1; }, kUtf8Replacement);
+}
+
+std::size_t Utf8CharLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
+    std::size_t i = 1;
+    while (i < length && i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    return i;
 }
 
 bool IsCp932LeadByte(unsigned char byte)

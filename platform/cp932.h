@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,20 @@ std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
 std::u16string Cp932ToUtf16(std::string_view cp932);
 std::string Utf16ToCp932(std::u16string_view utf16);
+// Text in another encoding, named as iconv names it ("CP1252", "CP950"), as
+// UTF-8; bytes the encoding does not define become U+FFFD. Nothing when iconv
+// does not know the encoding.
+std::optional<std::string> EncodingToUtf8(std::string_view text, const std::string& encoding);
 
 // The first character of the UTF-8 text that CP932 cannot hold, which
 // Utf8ToCp932 would write as '?' (a malformed sequence counts as one); empty
 // when CP932 holds the whole text.
 std::string_view FirstCharNotInCp932(std::string_view utf8);
+
+// The length of the UTF-8 character at the start of the (non-empty) text, or
+// of its malformed sequence: up to the first byte that cannot continue it,
+// at least 1.
+std::size_t Utf8CharLength(std::string_view text);
 
 // True for a byte that starts a two-byte CP932 character (0x81-0x9F, 0xE0-0xFC).
 bool IsCp932LeadByte(unsigned char byte);

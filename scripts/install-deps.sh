@@ -21,6 +21,7 @@ libgtest-dev
 libgmock-dev
 libbenchmark-dev
 emf2svg
+python3-ezdxf
 fonts-ipafont-gothic
 fonts-ipafont-mincho
 fontconfig

@@ -4,7 +4,7 @@
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
 #include "tools/grip_geometry.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 #include "view/grid_snap.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "model/snap_crossings.h"
 #include "tools/moved_copies.h"
 #include "view/entity_dispatch.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 #include "view/view_state.h"
 
 #include <algorithm>

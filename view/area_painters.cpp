@@ -1,11 +1,11 @@
 // The painters of the area entities: polygons (kind 90), solid fills (70),
 // hatchings (71) and placed images (80).
+#include "model/fill_boundary.h"
+#include "model/hatch_lines.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_draw_mode.h"
 #include "view/entity_painters.h"
 #include "view/entity_pen.h"
-#include "view/fill_boundary.h"
-#include "view/hatch_lines.h"
 #include "view/image_file_cache.h"
 #include "view/target_points.h"
 
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr std::size_t kHatchParameterCount = 7;  // values 0 to 6; the figures follow
 constexpr double kDimmedImageOpacity = 0.4;
 
 IntRect BoundsOf(std::span<const IntPoint> points)
@@ -198,19 +197,16 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
 void DrawHatchEntity(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int drawMode,
                      int deviceFlag)
 {
-    const auto& v = entity.values;
-    if (v.size() < kHatchParameterCount || entity.codes.empty()) return;
-    const HatchParameters parameters{v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
-    const std::size_t figureCount = std::size_t(std::max<std::int16_t>(entity.codes.front(), 0));
-    // The boundary closes on its first figure, whatever is stored after it.
-    const BoundaryWalk walk = ReadBoundaryFigures(entity.codes, v, kHatchParameterCount, figureCount);
+    const StoredHatch hatch = ReadStoredHatch(entity);
+    const BoundaryWalk& walk = hatch.boundary;
+    if (walk.figures.empty()) return;
     // Every hatch line lies within the boundary: a boundary away from the
     // clip box is left out before its lines are laid.
     const int width = view.m_drawTarget;
     if (const std::optional<IntRect> box = DeviceBoundsOf(view, walk.figures, deviceFlag);
         box && MissesClipBox(dc, *box, width + 1))
         return;
-    const std::vector<HatchSegment> segments = HatchSegments(walk.figures, parameters, entity.subkind);
+    const std::vector<HatchSegment> segments = HatchSegments(walk.figures, hatch.parameters, entity.subkind);
     if (segments.empty()) return;
 
     drawMode = ResolvedDrawMode(view, entity, drawMode);

@@ -1,10 +1,11 @@
 #include "view/paint_reach.h"
 
+#include "model/fill_boundary.h"
+#include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
 #include "view/band_rings.h"
 #include "view/circle_figure.h"
 #include "view/entity_dispatch.h"
-#include "view/fill_boundary.h"
 #include "view/floor_plan_outlines.h"
 
 #include <algorithm>
@@ -46,7 +47,6 @@ constexpr float kSmallestFontPixels = 2.0f * 16.0f + 4.0f;
 // The values of the text kinds: x, y, height, width, angle; a leader text's
 // leader points follow.
 constexpr std::size_t kTextValues = 5;
-constexpr std::size_t kHatchParameters = 7;
 
 class WorldBox {
 public:
@@ -215,9 +215,9 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
         }
         case EK_HATCH: {
             // Every hatch line lies within the boundary.
-            if (v.size() < kHatchParameters || e.codes.empty()) break;
-            const std::size_t figures = std::size_t(std::max<std::int16_t>(e.codes.front(), 0));
-            TakeBoundary(ReadBoundaryFigures(e.codes, v, kHatchParameters, figures), box);
+            const StoredHatch hatch = ReadStoredHatch(e);
+            if (hatch.boundary.figures.empty()) break;
+            TakeBoundary(hatch.boundary, box);
             return box.Reach(kPenPixels);
         }
         case EK_WIDE_LINE: {

@@ -6,17 +6,16 @@
 // drawing outside the mode, which cannot be switched on, registers nothing.
 // The save dialogs start in the chosen folder; the working directory is never
 // changed.
+#include "document/exchange_file.h"
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "formats/binary_file_io.h"
+#include "formats/dxf_file.h"
 #include "formats/exchange_writers.h"
 #include "model/global_settings.h"
-#include "platform/file_error_text.h"
 #include "view/quendol_view.h"
 
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -41,7 +40,7 @@ struct PartFormat {
 // In the order of the registration dialog's formats.
 const PartFormat kPartFormats[] = {
     {"DXF", "DXF形式で部品データの登録", "図面データ (*.DXF)", "*.dxf", "dxf", &ExchangeWriters::dxf,
-     "ＤＸＦファイルの書き込みオープンエラー！"},
+     kDxfWriteOpenError},
     {"TRL", "TRL形式で部品データの登録", "図面データ (*.TRL)", "*.trl", "trl", &ExchangeWriters::trl,
      nullptr},
     {"JWW", "JWW形式で部品データの登録", "図面データ (*.JWW)", "*.jww", "jww", &ExchangeWriters::jww,
@@ -126,9 +125,5 @@ void CQuendolView::RegisterPartFile(std::size_t format, const std::filesystem::p
 
     // Written whole to a temporary file that then takes the name, so that a
     // failed write leaves no half-written part.
-    const std::error_code error = ReplaceFile(*path, bytes);
-    if (!error) return;
-    services.ShowMessage(part.writeFailure ? std::string(part.writeFailure) + "\n" + *path + ": " +
-                                                 FileErrorText(error.value(), FileAccess::Writing)
-                                           : WriteFailureMessage(*path, error.value()));
+    WriteExchangeFile(*path, bytes, part.writeFailure, services);
 }

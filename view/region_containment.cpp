@@ -1,6 +1,7 @@
 #include "view/region_containment.h"
 
 #include "geometry/point_sorting.h"
+#include "model/hatch_lines.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +12,6 @@ namespace {
 
 // Where a hatching keeps its box and its figures.
 constexpr std::size_t kHatchBoxValue = 3;
-constexpr std::size_t kHatchFirstFigure = 7;
 
 Point2 ValuePoint(std::span<const float> values, std::size_t i)
 {
@@ -43,16 +43,17 @@ void ReadBoundary(const EntityRecord& entity, std::vector<BoundaryFigure>& figur
                                 std::numeric_limits<std::size_t>::max(), walk);
             figures.swap(walk.figures);
             break;
-        case EK_HATCH:
-            if (entity.codes.empty()) break;
-            ReadBoundaryFigures(entity.codes, entity.values, kHatchFirstFigure, FigureLimit(entity.codes[0]),
-                                std::numeric_limits<std::size_t>::max(), walk);
-            figures.swap(walk.figures);
+        case EK_HATCH: {
+            thread_local StoredHatch hatch;
+            ReadStoredHatch(entity, hatch);
+            figures.swap(hatch.boundary.figures);
             break;
+        }
         case EK_ROOM_POLYGON: {
             const std::size_t points = entity.values.size() / 2;
             for (std::size_t i = 0; i + 1 < points; ++i)
-                figures.push_back({BoundaryFigure::Kind::Vertex, ValuePoint(entity.values, 2 * i), {}, 0.0, 0});
+                figures.push_back(
+                    {BoundaryFigure::Kind::Vertex, ValuePoint(entity.values, 2 * i), {}, 0.0, 0});
             break;
         }
         default:

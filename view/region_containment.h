@@ -12,7 +12,7 @@
 
 #include "geometry/plane_geometry.h"
 #include "model/entity_record.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 
 #include <vector>
 

@@ -3,11 +3,11 @@
 // message, and the C locale whatever the desktop's.
 #include "dialogs/number_fields.h"
 
+#include "support/german_numbers.h"
+
 #include <gtest/gtest.h>
-#include <QTemporaryDir>
 
 #include <clocale>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -69,36 +69,6 @@ TEST(NumberFields, ARangeIsInclusiveAndNamedWhenRefused)
         EXPECT_EQ(ReadIntegerField(refused, vertices).refusal, "3 から 24 までの整数を入力してください。")
             << refused;
 }
-
-// A German LC_NUMERIC (a comma for the decimal point), from the system's
-// locales or else built for the test from the locale sources.
-class GermanNumbers : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* current = std::setlocale(LC_NUMERIC, nullptr);
-        saved_ = current ? current : "C";
-        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return;
-        ASSERT_TRUE(folder_.isValid());
-        const std::string built = folder_.filePath("de_DE.UTF-8").toStdString();
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + built + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) == 0) {
-            setenv("LOCPATH", folder_.path().toLocal8Bit().constData(), 1);
-            if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return;
-        }
-        if (std::getenv("CI")) FAIL() << "no German locale: the install script installs the package locales";
-        GTEST_SKIP() << "no German locale, and none could be built";
-    }
-    void TearDown() override
-    {
-        std::setlocale(LC_NUMERIC, saved_.c_str());
-        unsetenv("LOCPATH");
-    }
-
-private:
-    std::string saved_;
-    QTemporaryDir folder_;
-};
 
 TEST_F(GermanNumbers, ThePointStaysThePointBothWays)
 {

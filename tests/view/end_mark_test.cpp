@@ -1,4 +1,4 @@
-#include "view/dimension_mark_code.h"
+#include "model/dimension_mark_code.h"
 #include "view/end_mark_geometry.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "document/protection.h"
 #include "formats/binary_file_io.h"
+#include "formats/dxf_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "support/temp_folder.h"
@@ -149,6 +150,27 @@ TEST_F(PartsRegistrationTest, TheSelectionGoesOutWithTheOutlinesOfItsWallsAndRoo
     }
     EXPECT_EQ(tool_->Slots(), std::vector<int>{10});
     EXPECT_TRUE(services_.Messages().empty());
+}
+
+// The program's own DXF writer: the selected wall's outline lines only.
+TEST_F(PartsRegistrationTest, TheDxfWriterWritesTheSelectionAsAPartFile)
+{
+    Doc().Writers().dxf = CDxfFile::WriteFile;
+    EntityRecord* wall =
+        AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
+    AddWall({kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f, kDrawingOriginY + 5000.0f});
+    wall->state = ES_SELECTED;
+    const std::filesystem::path file = folder_.Path() / "part.dxf";
+    services_.QueueFileToSave(file.string());
+
+    Run(kCmdRegisterParts);
+
+    EXPECT_TRUE(services_.Messages().empty());
+    CDxfFile dxf;
+    ASSERT_TRUE(dxf.ReadFile(false, file).ok);
+    ASSERT_EQ(dxf.Elements().size(), 4u);
+    for (const DxfElement& e : dxf.Elements()) EXPECT_EQ(e.input.kind, EK_LINE);
+    EXPECT_NE(FileText(file).find("AC1009"), std::string::npos);
 }
 
 TEST_F(PartsRegistrationTest, EachFormatHasItsSaveDialogAndWriterAndTheModeStaysOn)

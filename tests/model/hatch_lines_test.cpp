@@ -1,4 +1,4 @@
-#include "view/hatch_lines.h"
+#include "model/hatch_lines.h"
 
 #include <gtest/gtest.h>
 

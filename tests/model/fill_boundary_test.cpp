@@ -1,4 +1,4 @@
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 
 #include <gtest/gtest.h>
 

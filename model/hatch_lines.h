@@ -10,7 +10,9 @@
 #pragma once
 
 #include "geometry/point2.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
+
+#include <cstddef>
 
 #include <span>
 #include <vector>
@@ -101,3 +103,20 @@ void DrawBrickJointPieces(const HatchSegment& piece, Point2 reference, Point2 up
 // other pattern, or parameters that are not all finite, none.
 std::vector<HatchSegment> HatchSegments(std::span<const BoundaryFigure> boundary,
                                         const HatchParameters& parameters, int pattern);
+
+struct EntityRecord;
+
+// Where a hatching (kind 71) keeps what it draws: its parameters in values 0
+// to 6, then its boundary, as many figures as its first group code says.
+inline constexpr std::size_t kHatchParameterCount = 7;
+
+struct StoredHatch {
+    HatchParameters parameters;
+    BoundaryWalk boundary;
+};
+
+// The hatching's parameters and boundary, into `hatch`, whose storage is kept
+// (the pick reads them on every move). A record without its seven parameters
+// or without group codes has no boundary.
+void ReadStoredHatch(const EntityRecord& record, StoredHatch& hatch);
+StoredHatch ReadStoredHatch(const EntityRecord& record);

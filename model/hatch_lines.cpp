@@ -1,11 +1,13 @@
-#include "view/hatch_lines.h"
+#include "model/hatch_lines.h"
 
 #include "geometry/plane_geometry.h"
 #include "geometry/point_sorting.h"
+#include "model/entity_record.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -343,4 +345,27 @@ std::vector<HatchSegment> HatchSegments(std::span<const BoundaryFigure> boundary
             break;
     }
     return pieces;
+}
+
+void ReadStoredHatch(const EntityRecord& record, StoredHatch& hatch)
+{
+    const auto& v = record.values;
+    hatch.boundary.figures.clear();
+    hatch.boundary.following.reset();
+    if (v.size() < kHatchParameterCount || record.codes.empty()) {
+        hatch.parameters = {};
+        return;
+    }
+    hatch.parameters = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
+    // The boundary closes on its first figure, whatever is stored after it.
+    const std::size_t figureCount = std::size_t(std::max<std::int16_t>(record.codes.front(), 0));
+    ReadBoundaryFigures(record.codes, v, kHatchParameterCount, figureCount,
+                        std::numeric_limits<std::size_t>::max(), hatch.boundary);
+}
+
+StoredHatch ReadStoredHatch(const EntityRecord& record)
+{
+    StoredHatch hatch;
+    ReadStoredHatch(record, hatch);
+    return hatch;
 }

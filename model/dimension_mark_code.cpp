@@ -1,4 +1,4 @@
-#include "view/dimension_mark_code.h"
+#include "model/dimension_mark_code.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,40 @@
+// The box of a drawing's elements that the DXF reader centres and the DXF
+// writer takes as its origin.
+#pragma once
+
+#include "model/entity_list.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct DxfExtents {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+};
+
+// Gathers the box element by element: points, lines, curves, polygons,
+// circles, arcs and texts (a text from its point to half its height per
+// character along and its height up; a leader text with its leader); other
+// kinds add nothing.
+class ExtentsBox {
+public:
+    void TakeElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values,
+                     std::string_view text);
+    // The box pushed apart on every side by a tenth of its larger side; an
+    // empty box is (0, 0) - (0, 0).
+    DxfExtents Widened() const;
+
+private:
+    void Take(double x, double y);
+    void TakePairs(std::span<const float> values);
+    void TakeText(std::span<const float> values, std::string_view text);
+
+    DxfExtents box_;
+    bool empty_ = true;
+};
+
+// The widened box of every element of the list.
+DxfExtents ComputeExtents(const EntityList& list);

@@ -1,0 +1,84 @@
+// DXF, the drawing exchange format other CAD programs read and write, as text
+// files of group-code and value lines.
+//
+// Reading takes the points, lines, circles, arcs and texts of the ENTITIES
+// section and passes over everything else (other entities, blocks, tables).
+// A file is read whole before the list is touched: a damaged one adds
+// nothing and says where it is damaged.
+//
+// Writing gives R12 (AC1009) with Shift-JIS texts: the five plain kinds as
+// they are; curves, polygons, leader texts, the end marks of dimensions and
+// hatchings broken into lines, circles and texts; every other kind left out.
+#pragma once
+
+#include "formats/exchange_writers.h"
+#include "model/entity_list.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+// The user origin, on which the import centres what it reads.
+inline constexpr double kDxfImportCentreX = 160160.0;
+inline constexpr double kDxfImportCentreY = 68250.0;
+
+// Files longer than this are not read: a drawing of a million entities
+// stays well below it.
+inline constexpr std::size_t kMaxDxfFileBytes = std::size_t(1) << 30;
+// A longer line is damage (DXF itself limits a value to 2049 characters), and
+// so is a text that is longer once read: the writer must give it back whole.
+inline constexpr std::size_t kMaxDxfLineBytes = std::size_t(1) << 16;
+
+inline constexpr char kDxfReadOpenError[] = "ＤＸＦファイルの読み込みオープンエラー！";
+inline constexpr char kDxfNoEntitiesSection[] = "ＤＸＦファイルにENTITIESセクションがありません。";
+inline constexpr char kDxfBinaryFile[] = "バイナリ形式のＤＸＦファイルは読み込めません。";
+inline constexpr char kDxfTruncated[] = "ＤＸＦファイルが途中で終わっています（%d 行目）。";
+inline constexpr char kDxfDamaged[] = "ＤＸＦファイルが壊れています（%d 行目）。";
+inline constexpr char kDxfWriteOpenError[] = "ＤＸＦファイルの書き込みオープンエラー！";
+
+// An element read, waiting to be appended.
+struct DxfElement {
+    EntityInput input;
+    std::array<std::int16_t, 5> codes{};
+    std::array<float, 5> values{};
+    std::string text;  // CP932
+    int line = 0;      // where the file names it
+
+    std::span<const float> Values() const { return std::span(values).first(std::size_t(input.valueCount)); }
+    std::span<const std::int16_t> Codes() const
+    {
+        return std::span(codes).first(std::size_t(input.valueCount));
+    }
+};
+
+struct DxfReadResult {
+    bool ok = false;
+    // Why the file was not read, for the user; empty when it was.
+    std::string message;
+};
+
+class CDxfFile {
+public:
+    void Reset() { elements_.clear(); }
+
+    // Reads the file whole. Read, its elements wait to be appended; centred,
+    // the middle of their extents lies on the user origin (the import), else
+    // they keep the file's coordinates (the parts picker). Refused, nothing
+    // waits and the result says why.
+    DxfReadResult ReadFile(bool centre, const std::filesystem::path& file);
+    // The same for the bytes of a file.
+    DxfReadResult ReadBytes(bool centre, std::span<const std::uint8_t> bytes);
+    const std::vector<DxfElement>& Elements() const { return elements_; }
+    // Appends the elements read to the list; the number appended.
+    int AppendTo(EntityList& list);
+
+    // The bytes of a DXF file of the list (an ExchangeWriter).
+    static std::vector<std::uint8_t> WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
+
+private:
+    std::vector<DxfElement> elements_;
+};

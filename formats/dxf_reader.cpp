@@ -1,0 +1,363 @@
+// Reading a DXF file: the sections are found by their (0 "SECTION", 2 name)
+// pairs; HEADER gives the text encoding and the default text height, and
+// ENTITIES the elements, each value taken by its group code.
+#include "formats/binary_file_io.h"
+#include "formats/dxf_extents.h"
+#include "formats/dxf_file.h"
+#include "formats/dxf_text.h"
+#include "platform/file_error_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// DXF's default text height ($TEXTSIZE when the header does not set it).
+constexpr double kDefaultTextSize = 2.5;
+// A TEXT's width: its group-41 factor only above this, else its height.
+constexpr double kWidthFactorFloor = 1.1;
+
+constexpr std::array<std::string_view, 5> kLineTypes = {"CONTINUOUS", "HIDDEN", "DASHED", "CENTER",
+                                                        "PHANTOM"};
+
+// The entities read, the group codes of their values, and the codes under
+// which the elements store them.
+struct ReadKind {
+    std::string_view name;
+    std::int16_t kind;
+    std::int16_t subkind;
+    std::array<std::int16_t, 5> fileCodes;  // 0: unused slot
+    std::array<std::int16_t, 5> storedCodes;
+    std::size_t valueCount;
+};
+
+constexpr std::array<ReadKind, 5> kReadKinds = {{
+    {"POINT", EK_POINT, 0, {10, 20}, {10, 20}, 2},
+    {"LINE", EK_LINE, 0, {10, 20, 11, 21}, {10, 20, 11, 22}, 4},
+    {"CIRCLE", EK_CIRCLE, 0, {10, 20, 40}, {10, 20, 40}, 3},
+    // DXF arcs run counter-clockwise from 50 to 51, as subkind 1 does.
+    {"ARC", EK_ARC, 1, {10, 20, 40, 50, 51}, {10, 20, 40, 50, 51}, 5},
+    {"TEXT", EK_TEXT, 0, {10, 20, 40, 41, 50}, {10, 20, 30, 40, 50}, 5},
+}};
+constexpr std::size_t kTextRead = 4;
+constexpr std::size_t kTextHeight = 2, kTextWidth = 3;
+
+struct ReadEntity {
+    const ReadKind* kind = nullptr;
+    int line = 0;  // of its name
+    std::int16_t lineType = 0;
+    std::array<double, 5> values{};
+    std::array<bool, 5> given{};
+    std::string_view text;
+};
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<int> ParseCode(std::string_view s)
+{
+    s = Trimmed(s);
+    int code = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), code);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return code;
+}
+
+// A number in the C locale's spelling, whatever the program's locale.
+std::optional<double> ParseNumber(std::string_view s)
+{
+    s = Trimmed(s);
+    if (s.starts_with('+')) s.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string LineMessage(const char* format, int line)
+{
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, format, line);
+    return buffer;
+}
+
+struct ParseOutcome {
+    std::vector<ReadEntity> entities;
+    std::string acadVersion;
+    std::string codePage;
+    std::optional<double> textSize;
+    std::string failure;  // empty when the file was read
+};
+
+class DxfParser {
+public:
+    explicit DxfParser(std::string_view text) : text_(text)
+    {
+        if (text_.starts_with(kUtf8Bom)) text_.remove_prefix(kUtf8Bom.size());
+    }
+
+    ParseOutcome Parse()
+    {
+        if (text_.starts_with(kBinarySentinel)) return Fail(kDxfBinaryFile);
+        bool sawEntities = false;
+        for (;;) {
+            std::string_view codeLine, value;
+            if (!NextLine(codeLine)) break;
+            const std::optional<int> code = ParseCode(codeLine);
+            if (!code) return Fail(LineMessage(kDxfDamaged, line_));
+            if (!NextLine(value)) {
+                if (tooLong_) return Fail(LineMessage(kDxfDamaged, line_ + 1));
+                return Fail(LineMessage(kDxfTruncated, line_));
+            }
+            if (!Take(*code, value, sawEntities)) return std::move(outcome_);
+            if (done_) break;
+        }
+        if (tooLong_) return Fail(LineMessage(kDxfDamaged, line_ + 1));
+        if (section_ != Section::None) return Fail(LineMessage(kDxfTruncated, line_));
+        if (!sawEntities) return Fail(kDxfNoEntitiesSection);
+        return std::move(outcome_);
+    }
+
+private:
+    enum class Section { None, Named, Header, Entities, Other };
+
+    // The next line without its LF or CR LF; false at the end of the text
+    // and at a line longer than the bound (tooLong_ set).
+    bool NextLine(std::string_view& line)
+    {
+        if (pos_ >= text_.size()) return false;
+        std::size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) end = text_.size();
+        line = text_.substr(pos_, end - pos_);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > kMaxDxfLineBytes) {
+            tooLong_ = true;
+            return false;
+        }
+        pos_ = end + 1;
+        ++line_;
+        return true;
+    }
+
+    ParseOutcome Fail(std::string message)
+    {
+        ParseOutcome failed;
+        failed.failure = std::move(message);
+        return failed;
+    }
+
+    // One pair; false after a failure (outcome_ then holds it).
+    bool Take(int code, std::string_view value, bool& sawEntities)
+    {
+        switch (section_) {
+            case Section::None:
+                if (code == 0 && value == "SECTION") section_ = Section::Named;
+                if (code == 0 && value == "EOF") done_ = true;
+                return true;
+            case Section::Named:
+                if (code == 0 && value == "ENDSEC") {
+                    section_ = Section::None;
+                } else if (code == 2 && value == "HEADER") {
+                    section_ = Section::Header;
+                } else if (code == 2 && value == "ENTITIES") {
+                    section_ = Section::Entities;
+                    sawEntities = true;
+                } else {
+                    section_ = Section::Other;
+                }
+                return true;
+            case Section::Header:
+                return TakeHeader(code, value);
+            case Section::Entities:
+                return TakeEntity(code, value);
+            case Section::Other:
+                if (code == 0 && value == "ENDSEC") section_ = Section::None;
+                return true;
+        }
+        return true;
+    }
+
+    bool TakeHeader(int code, std::string_view value)
+    {
+        if (code == 0 && value == "ENDSEC") {
+            section_ = Section::None;
+        } else if (code == 9) {
+            variable_ = Trimmed(value);
+        } else if (code == 1 && variable_ == "$ACADVER") {
+            outcome_.acadVersion = Trimmed(value);
+        } else if (code == 3 && variable_ == "$DWGCODEPAGE") {
+            outcome_.codePage = Trimmed(value);
+        } else if (code == 40 && variable_ == "$TEXTSIZE") {
+            const std::optional<double> size = ParseNumber(value);
+            if (!size) return Damaged();
+            outcome_.textSize = *size;
+        }
+        return true;
+    }
+
+    bool TakeEntity(int code, std::string_view value)
+    {
+        if (code == 0) {
+            if (pending_.kind) outcome_.entities.push_back(pending_);
+            pending_ = {};
+            if (value == "ENDSEC") {
+                section_ = Section::None;
+            } else if (value == "EOF") {
+                // The section never ended: the file was cut.
+                outcome_ = Fail(LineMessage(kDxfTruncated, line_));
+                return false;
+            } else {
+                const auto known = std::ranges::find(kReadKinds, value, &ReadKind::name);
+                if (known != kReadKinds.end()) {
+                    pending_.kind = &*known;
+                    pending_.line = line_;
+                }
+            }
+            return true;
+        }
+        if (!pending_.kind) return true;
+        if (code == 1 && pending_.kind == &kReadKinds[kTextRead]) {
+            pending_.text = value;
+        } else if (code == 6) {
+            const auto type = std::ranges::find(kLineTypes, Trimmed(value));
+            pending_.lineType = type == kLineTypes.end() ? 0 : std::int16_t(type - kLineTypes.begin());
+        } else {
+            const auto& codes = pending_.kind->fileCodes;
+            const auto slot = std::find(codes.begin(), codes.begin() + pending_.kind->valueCount, code);
+            if (slot == codes.begin() + pending_.kind->valueCount) return true;
+            const std::optional<double> number = ParseNumber(value);
+            if (!number) return Damaged();
+            const std::size_t i = std::size_t(slot - codes.begin());
+            pending_.values[i] = *number;
+            pending_.given[i] = true;
+        }
+        return true;
+    }
+
+    bool Damaged()
+    {
+        outcome_ = Fail(LineMessage(kDxfDamaged, line_));
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    bool tooLong_ = false;
+    bool done_ = false;
+    Section section_ = Section::None;
+    std::string_view variable_;
+    ReadEntity pending_;
+    ParseOutcome outcome_;
+};
+
+// The values an element stores for the entity read: a TEXT without a height
+// gets the file's default, its width is its height unless its factor is
+// above 1.1 (then the factor itself), and a missing group is 0.
+std::array<float, 5> StoredValues(const ReadEntity& e, double textSize)
+{
+    std::array<double, 5> v = e.values;
+    if (e.kind == &kReadKinds[kTextRead]) {
+        if (!e.given[kTextHeight]) v[kTextHeight] = textSize;
+        if (!e.given[kTextWidth] || v[kTextWidth] <= kWidthFactorFloor) v[kTextWidth] = v[kTextHeight];
+    }
+    std::array<float, 5> stored{};
+    for (std::size_t i = 0; i < v.size(); ++i) stored[i] = float(v[i]);
+    return stored;
+}
+
+// Moves the elements so that the middle of their extents lies on the user
+// origin.
+void Centre(std::vector<DxfElement>& elements)
+{
+    ExtentsBox box;
+    for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
+    const DxfExtents extents = box.Widened();
+    const float dx = float(kDxfImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX));
+    const float dy = float(kDxfImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY));
+    for (DxfElement& e : elements) {
+        // A line moves both ends; the other kinds their first point.
+        const std::size_t points = e.input.kind == EK_LINE ? 2 : 1;
+        for (std::size_t p = 0; p < points; ++p) {
+            e.values[2 * p] += dx;
+            e.values[2 * p + 1] += dy;
+        }
+    }
+}
+
+}  // namespace
+
+DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
+{
+    elements_.clear();
+    const auto failure = [&](const std::string& reason) {
+        return DxfReadResult{false, std::string(kDxfReadOpenError) + "\n" + file.string() + ": " + reason};
+    };
+    ReadableFile f(file);
+    if (f.OpenError() != 0) return failure(FileErrorText(f.OpenError(), FileAccess::Reading));
+    if (f.Length().value_or(0) > kMaxDxfFileBytes) return failure("ファイルが大きすぎます。");
+    std::vector<std::uint8_t> bytes;
+    if (const int error = f.ReadOn(bytes, kMaxDxfFileBytes + 1))
+        return failure(FileErrorText(error, FileAccess::Reading));
+    if (bytes.size() > kMaxDxfFileBytes) return failure("ファイルが大きすぎます。");
+    return ReadBytes(centre, bytes);
+}
+
+DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes)
+{
+    elements_.clear();
+    ParseOutcome parsed =
+        DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Parse();
+    if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
+
+    const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
+    const double textSize = parsed.textSize.value_or(kDefaultTextSize);
+    std::vector<DxfElement> elements;
+    elements.reserve(parsed.entities.size());
+    for (const ReadEntity& e : parsed.entities) {
+        DxfElement& element = elements.emplace_back();
+        const ReadKind& kind = *e.kind;
+        element.input = {
+            kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
+        element.codes = kind.storedCodes;
+        element.values = StoredValues(e, textSize);
+        element.line = e.line;
+        if (!e.text.empty()) {
+            element.text = DxfTextToCp932(e.text, encoding);
+            if (element.text.size() > kMaxDxfLineBytes) return {false, LineMessage(kDxfDamaged, e.line)};
+            // A carriage return inside a value would end the line once written.
+            std::replace(element.text.begin(), element.text.end(), '\r', ' ');
+        }
+    }
+    if (centre && !elements.empty()) Centre(elements);
+    // Checked whole before anything is appended: an element the drawing
+    // could not hold (a coordinate beyond its bounds) refuses the file.
+    for (const DxfElement& e : elements) {
+        if (!WithinStoredBounds(e.Values())) return {false, LineMessage(kDxfDamaged, e.line)};
+    }
+    elements_ = std::move(elements);
+    return {true, {}};
+}
+
+int CDxfFile::AppendTo(EntityList& list)
+{
+    int appended = 0;
+    for (const DxfElement& e : elements_) {
+        if (list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text) == 0) ++appended;
+    }
+    elements_.clear();
+    return appended;
+}

@@ -1,0 +1,276 @@
+#include "dxf_test_support.h"
+
+#include "platform/cp932.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace dxf_test;
+
+namespace {
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+struct ReadCase {
+    const char* name;
+    Pairs entities;
+    Pairs header;
+    std::vector<Element> expected;
+};
+
+const std::vector<std::int16_t> kPoint = {10, 20};
+const std::vector<std::int16_t> kLine = {10, 20, 11, 22};
+const std::vector<std::int16_t> kCircle = {10, 20, 40};
+const std::vector<std::int16_t> kArc = {10, 20, 40, 50, 51};
+const std::vector<std::int16_t> kText = {10, 20, 30, 40, 50};
+
+const ReadCase kReadCases[] = {
+    {"each kind, layer and colour not read",
+     {{0, "POINT"},  {8, "0"},   {62, "7"},   {10, "1"},   {20, "2"},      {30, "3"},  {0, "LINE"},
+      {10, "10"},    {20, "20"}, {30, "0"},   {11, "30"},  {21, "40"},     {31, "0"},  {6, "HIDDEN"},
+      {0, "CIRCLE"}, {10, "5"},  {20, "6"},   {40, "7.5"}, {6, "PHANTOM"}, {0, "ARC"}, {10, "5"},
+      {20, "6"},     {40, "7"},  {50, "350"}, {51, "10"},  {0, "TEXT"},    {10, "1"},  {20, "2"},
+      {40, "300"},   {1, "abc"}, {50, "90"}},
+     {},
+     {{EK_POINT, 0, 0, kPoint, {1, 2}, ""},
+      {EK_LINE, 0, 10, kLine, {10, 20, 30, 40}, ""},
+      {EK_CIRCLE, 0, 40, kCircle, {5, 6, 7.5f}, ""},
+      {EK_ARC, 1, 0, kArc, {5, 6, 7, 350, 10}, ""},
+      {EK_TEXT, 0, 0, kText, {1, 2, 300, 300, 90}, "abc"}}},
+    {"groups by code: out of order, thickness first",
+     {{0, "LINE"},
+      {39, "99"},
+      {21, "4"},
+      {11, "3"},
+      {20, "2"},
+      {10, "1"},
+      {0, "ARC"},
+      {51, "90"},
+      {50, "45"},
+      {40, "3"},
+      {20, "2"},
+      {10, "1"}},
+     {},
+     {{EK_LINE, 0, 0, kLine, {1, 2, 3, 4}, ""}, {EK_ARC, 1, 0, kArc, {1, 2, 3, 45, 90}, ""}}},
+    {"missing groups are 0; a text's height is 2.5 without $TEXTSIZE",
+     {{0, "LINE"}, {10, "1"}, {11, "3"}, {0, "TEXT"}, {1, "x"}},
+     {},
+     {{EK_LINE, 0, 0, kLine, {1, 0, 3, 0}, ""}, {EK_TEXT, 0, 0, kText, {0, 0, 2.5f, 2.5f, 0}, "x"}}},
+    {"a text's height from $TEXTSIZE; a width factor only above 1.1",
+     {{0, "TEXT"}, {1, "a"}, {41, "0.8"}, {0, "TEXT"}, {1, "b"}, {40, "100"}, {41, "2.0"}},
+     {{9, "$TEXTSIZE"}, {40, "350"}},
+     {{EK_TEXT, 0, 0, kText, {0, 0, 350, 350, 0}, "a"}, {EK_TEXT, 0, 0, kText, {0, 0, 100, 2, 0}, "b"}}},
+    {"other entities add nothing",
+     {{0, "INSERT"},
+      {2, "B"},
+      {10, "1"},
+      {20, "1"},
+      {0, "LWPOLYLINE"},
+      {90, "2"},
+      {10, "0"},
+      {20, "0"},
+      {10, "5"},
+      {20, "5"},
+      {0, "MTEXT"},
+      {10, "1"},
+      {20, "1"},
+      {40, "2"},
+      {1, "m"},
+      {0, "POINT"},
+      {10, "7"},
+      {20, "8"}},
+     {},
+     {{EK_POINT, 0, 0, kPoint, {7, 8}, ""}}},
+    {"a long text is kept whole",
+     {{0, "TEXT"}, {40, "1"}, {1, std::string(300, 'x')}},
+     {},
+     {{EK_TEXT, 0, 0, kText, {0, 0, 1, 1, 0}, std::string(300, 'x')}}},
+};
+
+TEST(DxfReaderTest, ReadsElementsByGroupCode)
+{
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        EntityList list;
+        const DxfReadResult result = Read(File(c.entities, c.header), list);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(Elements(list), c.expected);
+    }
+}
+
+TEST(DxfReaderTest, PassesOverBlocksAndTakesLinesEndingInCrLf)
+{
+    std::string text = Lines({{0, "SECTION"},
+                              {2, "BLOCKS"},
+                              {0, "BLOCK"},
+                              {2, "B"},
+                              {0, "TEXT"},
+                              {40, "1"},
+                              {1, "ENTITIES"},
+                              {0, "LINE"},
+                              {10, "1"},
+                              {0, "ENDBLK"},
+                              {0, "ENDSEC"}}) +
+                       File({{0, "POINT"}, {10, "1"}, {20, "2"}});
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& t : {text, crlf}) {
+        EntityList list;
+        ASSERT_TRUE(Read(t, list).ok);
+        EXPECT_EQ(Elements(list), (std::vector<Element>{{EK_POINT, 0, 0, kPoint, {1, 2}, ""}}));
+    }
+}
+
+TEST(DxfReaderTest, CentresTheMiddleOfTheElementsOnTheUserOrigin)
+{
+    EntityList list;
+    const Pairs entities = {{0, "LINE"}, {10, "0"},    {20, "0"},   {11, "1000"},
+                            {21, "500"}, {0, "POINT"}, {10, "200"}, {20, "100"}};
+    ASSERT_TRUE(Read(File(entities), list, true).ok);
+    const std::vector<Element> got = Elements(list);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].values, (std::vector<float>{159660, 68000, 160660, 68500}));
+    EXPECT_EQ(got[1].values, (std::vector<float>{159860, 68100}));
+}
+
+// Every message of a file that is refused, with the list as it was.
+TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
+{
+    const std::string good = File({{0, "POINT"}, {10, "1"}, {20, "2"}});
+    struct Damage {
+        std::string text;
+        std::string message;
+    };
+    const auto at = [](const char* format, int line) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, format, line);
+        return std::string(buffer);
+    };
+    const Damage cases[] = {
+        {Lines({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}, {0, "EOF"}}), kDxfNoEntitiesSection},
+        {"", kDxfNoEntitiesSection},
+        {std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "\x01\x02", kDxfBinaryFile},
+        {good.substr(0, good.find("0\nENDSEC")), at(kDxfTruncated, 10)},
+        {Lines({{0, "SECTION"}, {2, "ENTITIES"}, {0, "POINT"}}) + "10\n", at(kDxfTruncated, 7)},
+        {File({{0, "POINT"}, {10, "1"}, {20, "x"}}), at(kDxfDamaged, 10)},
+        {File({{0, "POINT"}, {10, "1,5"}, {20, "2"}}), at(kDxfDamaged, 8)},
+        {"  0\nSECTION\n  2\nENTITIES\nten\nPOINT\n", at(kDxfDamaged, 5)},
+        {File({{0, "TEXT"}, {1, std::string(kMaxDxfLineBytes + 1, 'x')}}), at(kDxfDamaged, 8)},
+        // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
+        {File({{0, "TEXT"}, {1, Repeated("한", 20000)}}, {{9, "$ACADVER"}, {1, "AC1021"}}),
+         at(kDxfDamaged, 16)},
+        {File({{0, "LINE"}, {10, "1e9"}}), at(kDxfDamaged, 6)},
+        {File({{0, "POINT"}, {10, "1e999"}}), at(kDxfDamaged, 8)},
+        {File({{0, "POINT"}}, {{9, "$TEXTSIZE"}, {40, "big"}}), at(kDxfDamaged, 8)},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.message);
+        EntityList list;
+        constexpr std::int16_t kCodes[] = {10, 20};
+        constexpr float kValues[] = {5, 5};
+        ASSERT_EQ(list.AddEntity({EK_POINT, 0, 0, 0, 0, 0, 2}, kCodes, 0, kValues), 0);
+        const DxfReadResult result = Read(c.text, list);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(Elements(list).size(), 1u);
+    }
+}
+
+TEST(DxfReaderTest, NamesAFileThatCannotBeOpened)
+{
+    TempFolder folder;
+    EntityList list;
+    CDxfFile dxf;
+    const DxfReadResult result = dxf.ReadFile(true, folder.Path() / "missing.dxf");
+    EXPECT_EQ(dxf.AppendTo(list), 0);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.starts_with(std::string(kDxfReadOpenError) + "\n" +
+                                           (folder.Path() / "missing.dxf").string() + ": "))
+        << result.message;
+    EXPECT_EQ(list.first(), nullptr);
+}
+
+std::vector<std::string> TextsOf(const EntityList& list)
+{
+    std::vector<std::string> texts;
+    for (const EntityRecord* e = list.first(); e; e = e->next)
+        if (e->kind == EK_TEXT) texts.push_back(e->text);
+    return texts;
+}
+
+std::string FileText(const char* name)
+{
+    const std::vector<std::uint8_t> bytes =
+        ReadBytes(std::string(QUENDOL_SOURCE_DIR) + "/tests/formats/dxf/" + name);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The texts of the Japanese plan, and one that CP932 lacks, kept as its code.
+const std::vector<std::string> kPlanTexts = {Utf8ToCp932("洋室 6帖 9.94㎡"), Utf8ToCp932("①"),
+                                             Utf8ToCp932("ｷｯﾁﾝ"), "\\U+D55C"};
+
+TEST(DxfReaderTest, ReadsTextsInTheFilesEncoding)
+{
+    Pairs texts;
+    for (const std::string& t : kPlanTexts) texts.insert(texts.end(), {{0, "TEXT"}, {40, "250"}, {1, t}});
+    const Pairs r12 = {{9, "$ACADVER"}, {1, "AC1009"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_932"}};
+    struct EncodingCase {
+        const char* name;
+        std::string file;
+    };
+    // The last two were written by ezdxf: R2007 holds UTF-8, R12 in ANSI_1252
+    // spells each Japanese character "\\U+nnnn".
+    const EncodingCase cases[] = {
+        {"R12 ANSI_932", File(texts, r12)},
+        {"R12 without a code page", File(texts)},
+        {"R2007 UTF-8", FileText("ezdxf_r2007_utf8.dxf")},
+        {"R12 ANSI_1252", FileText("ezdxf_r12_ansi1252.dxf")},
+    };
+    for (const EncodingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityList list;
+        const DxfReadResult result = Read(c.file, list);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(TextsOf(list), kPlanTexts);
+    }
+}
+
+TEST(DxfReaderTest, ResolvesEscapesAndOtherCodePages)
+{
+    const std::string room = Utf8ToCp932("洋");
+    char code[8];
+    std::snprintf(code, sizeof code, "%02X%02X", unsigned(static_cast<unsigned char>(room[0])),
+                  unsigned(static_cast<unsigned char>(room[1])));
+    // "\\M+2" is Big5: A4A4 is 中.
+    const Pairs texts = {{0, "TEXT"}, {1, std::string("a\\M+1") + code + "b"},
+                         {0, "TEXT"}, {1, "\\M+2A4A4"},
+                         {0, "TEXT"}, {1, "caf\xE9 \\P"},
+                         {0, "TEXT"}, {1, "\xA5\\U+005C"}};
+    EntityList list;
+    ASSERT_TRUE(Read(File(texts, {{9, "$DWGCODEPAGE"}, {3, "ANSI_1252"}}), list).ok);
+    EXPECT_EQ(TextsOf(list), (std::vector<std::string>{"a" + room + "b", Utf8ToCp932("中"), "caf\\U+00E9 \\P",
+                                                       // CP932 would write the yen sign as a backslash, and
+                                                       // a backslash spelt out would start an escape.
+                                                       "\\U+00A5\\U+005C"}));
+
+    // A character beyond four digits is spelt as its surrogate pair.
+    EntityList utf8;
+    ASSERT_TRUE(
+        Read(File({{0, "TEXT"}, {1, "\xF0\xA0\x80\x8B"}}, {{9, "$ACADVER"}, {1, "AC1024"}}), utf8).ok);
+    EXPECT_EQ(TextsOf(utf8), (std::vector<std::string>{"\\U+D840\\U+DC0B"}));
+
+    // A backslash that is the second byte of a character is no escape.
+    EntityList sjis;
+    ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, Utf8ToCp932("ソ\\U+5BA4")}}), sjis).ok);
+    EXPECT_EQ(TextsOf(sjis), (std::vector<std::string>{Utf8ToCp932("ソ室")}));
+}
+
+}  // namespace

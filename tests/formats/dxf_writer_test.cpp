@@ -1,0 +1,138 @@
+// The DXF writer's files, byte for byte, under a German LC_NUMERIC: the
+// golden files in tests/formats/dxf/golden were checked by reading them with
+// ezdxf. QUENDOL_WRITE_GOLDEN=1 writes them anew instead of comparing.
+#include "dxf_test_support.h"
+
+#include "platform/cp932.h"
+#include "support/drawing_builder.h"
+#include "support/german_numbers.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace dxf_test;
+
+namespace {
+
+struct GoldenCase {
+    const char* name;
+    std::function<void(DrawingBuilder&, EntityList&)> build;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"module_only", [](DrawingBuilder&, EntityList&) {}},
+    {"line", [](DrawingBuilder& d, EntityList&) { d.Line(1000, 2000, 4640, 2000); }},
+    {"arcs",
+     [](DrawingBuilder& d, EntityList&) {
+         d.Arc(1000, 1000, 500, 0, 90, 1);
+         d.Arc(3000, 1000, 500, 0, 90, -1);
+     }},
+    {"text",
+     [](DrawingBuilder& d, EntityList&) { d.Text(1000, 1000, 250, 250, 30, Utf8ToCp932("洋室 6帖 ①")); }},
+    {"leaders",
+     [](DrawingBuilder& d, EntityList&) {
+         d.LeaderText(2000, 2000, 200, 200, 0, "A", {1000, 1000}, {2000, 1900})->subkind = 3;
+         d.Add(EK_LEADER_TEXT, 1, {4000, 2000, 200, 200, 0, 3000, 1000, 3500, 1500, 4000, 1900},
+               {10, 20, 30, 40, 50, 60, 61, 70, 71, 80, 81}, "B");
+     }},
+    {"polygon",
+     [](DrawingBuilder& d, EntityList&) {
+         d.Points(EK_POLYGON, {{0, 0}, {1000, 0}, {1000, 800}});
+     }},
+    {"curves",
+     [](DrawingBuilder& d, EntityList&) {
+         d.Points(EK_SPLINE, {{0, 0}, {1000, 500}});
+         d.Points(EK_SPLINE, {{0, 1000}, {1000, 1500}, {2000, 1000}});
+     }},
+    {"dimensions",
+     [](DrawingBuilder&, EntityList& list) {
+         // Dots and both arrows at the ends, arrows inside; reversed arrows.
+         AddDimension(list, 0, 12311, {{40, 0}, {41, 0}, {50, 1820}, {51, 0}, {60, 3640}, {61, 0}});
+         AddDimension(list, 0, 44022, {{40, 0}, {41, 1000}, {50, 2730}, {51, 1000}});
+         // An angle of radius 0 still points its marks along its angles.
+         AddDimension(list, 6, 33000, {{23, 500}, {24, 2000}, {25, 0}, {26, 0}, {27, 90}});
+     }},
+};
+
+std::filesystem::path GoldenFile(const char* name)
+{
+    return std::filesystem::path(QUENDOL_SOURCE_DIR) / "tests/formats/dxf/golden" /
+           (std::string(name) + ".dxf");
+}
+
+TEST_F(GermanNumbers, DxfWriterWritesTheGoldenFiles)
+{
+    const bool update = std::getenv("QUENDOL_WRITE_GOLDEN") != nullptr;
+    for (const GoldenCase& c : kGoldenCases) {
+        SCOPED_TRACE(c.name);
+        EntityList list;
+        DrawingBuilder draw(list);
+        draw.Module();
+        c.build(draw, list);
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {false, 100.0f});
+        if (update) {
+            std::ofstream(GoldenFile(c.name), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+            continue;
+        }
+        const std::vector<std::uint8_t> golden = ReadBytes(GoldenFile(c.name));
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string(golden.begin(), golden.end()));
+    }
+}
+
+TEST(DxfWriterTest, WritesOnlyTheSelectionWhenAskedAndNeverRemovedElements)
+{
+    EntityList list;
+    DrawingBuilder draw(list);
+    draw.Module();
+    draw.Point(1, 1)->state = ES_SELECTED;
+    draw.Point(2, 2)->state = ES_HIGHLIGHTED;
+    draw.Point(3, 3)->state = ES_MARKED_FOR_REMOVAL;
+    const auto pointsIn = [&](bool selectionOnly) {
+        EntityList read;
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {selectionOnly, 100.0f});
+        CDxfFile dxf;
+        EXPECT_TRUE(dxf.ReadBytes(false, bytes).ok);
+        return dxf.Elements().size();
+    };
+    EXPECT_EQ(pointsIn(false), 2u);
+    EXPECT_EQ(pointsIn(true), 1u);
+}
+
+// What the writer writes the reader reads back: the same elements, moved by
+// the writer's origin and rounded as the file spells them.
+TEST(DxfWriterTest, ReadsBackWhatItWrote)
+{
+    EntityList list;
+    DrawingBuilder draw(list);
+    draw.Module();
+    draw.Point(1000, 1000);
+    draw.Line(1000, 1000, 4640, 3000)->penCode = 23;
+    draw.Circle(2000, 2000, 455);
+    draw.Arc(2000, 2000, 300, 10, 80, -1);
+    draw.Text(1500, 1500, 250, 250, 90, Utf8ToCp932("ｷｯﾁﾝ"));
+    EntityList read;
+    CDxfFile dxf;
+    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {false, 100.0f})).ok);
+    dxf.AppendTo(read);
+    // The extents (1000, 1000) - (4640, 3000) widened by 364 on every side.
+    const float x = 1000 - 364, y = 1000 - 364;
+    const std::vector<std::int16_t> kText = {10, 20, 30, 40, 50};
+    EXPECT_EQ(Elements(read),
+              (std::vector<Element>{
+                  {EK_POINT, 0, 0, {10, 20}, {1000 - x, 1000 - y}, ""},
+                  {EK_LINE, 0, 20, {10, 20, 11, 22}, {1000 - x, 1000 - y, 4640 - x, 3000 - y}, ""},
+                  {EK_CIRCLE, 0, 0, {10, 20, 40}, {2000 - x, 2000 - y, 455}, ""},
+                  {EK_ARC, 1, 0, {10, 20, 40, 50, 51}, {2000 - x, 2000 - y, 300, 80, 10}, ""},
+                  {EK_TEXT, 0, 0, kText, {1500 - x, 1500 - y, 250, 250, 90}, Utf8ToCp932("ｷｯﾁﾝ")},
+              }));
+}
+
+}  // namespace
