@@ -13,7 +13,7 @@
 
 #include "geometry/point2.h"
 #include "model/entity_handle.h"
-#include "view/fill_boundary.h"
+#include "model/fill_boundary.h"
 #include "view/view_coordinates.h"
 
 #include <array>
