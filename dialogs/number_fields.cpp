@@ -30,6 +30,22 @@ std::string RangeText(NumberRange range)
 
 }  // namespace
 
+std::string FloatRangeMessage(std::optional<NumberRange> range)
+{
+    return range ? RangeText(*range) + "の数値を入力してください。" : "数値を入力してください。";
+}
+
+std::string IntegerRangeMessage(NumberRange range)
+{
+    return RangeText(range) + "の整数を入力してください。";
+}
+
+std::string TextTooLongMessage(int limitBytes)
+{
+    return "半角 " + std::to_string(limitBytes) + " 文字（全角 " + std::to_string(limitBytes / 2) +
+           " 文字）以内で入力してください。";
+}
+
 std::string FormatFloatField(double value)
 {
     char buffer[64];
@@ -51,9 +67,8 @@ FieldReading ReadFloatField(std::string_view text, std::optional<NumberRange> ra
     const bool whole = !number.empty() && error == std::errc() && end == number.data() + number.size();
     // Infinity, NaN and values beyond a float are no number for a float member.
     if (!whole || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return {0.0, range ? RangeText(*range) + "の数値を入力してください。" : "数値を入力してください。"};
-    if (range && (value < range->low || value > range->high))
-        return {value, RangeText(*range) + "の数値を入力してください。"};
+        return {0.0, FloatRangeMessage(range)};
+    if (range && (value < range->low || value > range->high)) return {value, FloatRangeMessage(range)};
     return {value, {}};
 }
 
@@ -63,7 +78,6 @@ FieldReading ReadIntegerField(std::string_view text, NumberRange range)
     long value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     const bool whole = !number.empty() && error == std::errc() && end == number.data() + number.size();
-    if (!whole || value < range.low || value > range.high)
-        return {double(value), RangeText(range) + "の整数を入力してください。"};
+    if (!whole || value < range.low || value > range.high) return {double(value), IntegerRangeMessage(range)};
     return {double(value), {}};
 }
