@@ -11,9 +11,18 @@
 class CQuendol2Doc;
 
 // A pen code is line type x 10 + pen number.
-inline std::int16_t PenNumberOf(std::int16_t penCode) { return std::int16_t(penCode % 10); }
-inline std::int16_t LineTypeOf(std::int16_t penCode) { return std::int16_t(penCode / 10); }
-inline std::int16_t PenCodeOf(int lineType, int penNumber) { return std::int16_t(lineType * 10 + penNumber); }
+inline std::int16_t PenNumberOf(std::int16_t penCode)
+{
+    return std::int16_t(penCode % 10);
+}
+inline std::int16_t LineTypeOf(std::int16_t penCode)
+{
+    return std::int16_t(penCode / 10);
+}
+inline std::int16_t PenCodeOf(int lineType, int penNumber)
+{
+    return std::int16_t(lineType * 10 + penNumber);
+}
 
 // The old entity's value of a group code, or 0 when it has none.
 float ValueOfCode(const EntityRecord& entity, std::int16_t code);

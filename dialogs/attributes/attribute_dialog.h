@@ -89,7 +89,8 @@ private:
 class ColourGroup : public QGroupBox {
     Q_OBJECT
 public:
-    ColourGroup(const char* title, const char* colourLabel, UserServices& services, QWidget* parent = nullptr);
+    ColourGroup(const char* title, const char* colourLabel, UserServices& services,
+                QWidget* parent = nullptr);
     CColourButton* ColourButton() const { return colourButton_; }
 
 private:

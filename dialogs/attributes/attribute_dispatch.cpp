@@ -80,14 +80,10 @@ struct KindRoutine {
 };
 
 constexpr KindRoutine kRoutines[] = {
-    {EK_POINT, EK_POINT, ChangePointAttributes},
-    {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
-    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},
-    {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
-    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},
-    {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
-    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
-    {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
+    {EK_POINT, EK_POINT, ChangePointAttributes},       {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
+    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},     {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
+    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},       {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
+    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes}, {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
 };
 
 }  // namespace

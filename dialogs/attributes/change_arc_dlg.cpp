@@ -152,11 +152,10 @@ bool CChangeArcDlg::TakeFields()
         edits_[2]->selectAll();
         return false;
     }
-    if (taken.shape != 0 &&
-        !CheckEdits({{edits_[3], "開始角度値が入力されていません！", "開始角度の入力に誤りがあります！",
-                      &taken.startAngle},
-                     {edits_[4], "終了角度値が入力されていません！", "終了角度の入力に誤りがあります！",
-                      &taken.endAngle}}))
+    if (taken.shape != 0 && !CheckEdits({{edits_[3], "開始角度値が入力されていません！",
+                                          "開始角度の入力に誤りがあります！", &taken.startAngle},
+                                         {edits_[4], "終了角度値が入力されていません！",
+                                          "終了角度の入力に誤りがあります！", &taken.endAngle}}))
         return false;
     taken.lineType = style_->Index(fields_.lineType);
     taken.colour = style_->Colour();

@@ -66,7 +66,8 @@ Recreation LineRecreation(const EntityRecord& old, const LineAttributes& fields)
             break;
         default:
             r.input.kind = EK_LINE;
-            r.values = {WorldX(fields.startX), WorldY(fields.startY), WorldX(fields.endX), WorldY(fields.endY)};
+            r.values = {WorldX(fields.startX), WorldY(fields.startY), WorldX(fields.endX),
+                        WorldY(fields.endY)};
             break;
     }
     return r;
@@ -150,14 +151,14 @@ bool CChangeLineDlg::TakeFields()
 {
     // Every mode checks all four: the far ends in closed edits pass.
     LineAttributes taken = fields_;
-    if (!CheckEdits({{edits_[0], "始端側Ｘ座標値が入力されていません！", "始端側Ｘ座標の入力に誤りがあります！",
-                      &taken.startX},
-                     {edits_[1], "始端側Ｙ座標値が入力されていません！", "始端側Ｙ座標の入力に誤りがあります！",
-                      &taken.startY},
-                     {edits_[2], "終端側Ｘ座標値が入力されていません！", "終端側Ｘ座標の入力に誤りがあります！",
-                      &taken.endX},
-                     {edits_[3], "終端側Ｙ座標値が入力されていません！", "終端側Ｙ座標の入力に誤りがあります！",
-                      &taken.endY}}))
+    if (!CheckEdits({{edits_[0], "始端側Ｘ座標値が入力されていません！",
+                      "始端側Ｘ座標の入力に誤りがあります！", &taken.startX},
+                     {edits_[1], "始端側Ｙ座標値が入力されていません！",
+                      "始端側Ｙ座標の入力に誤りがあります！", &taken.startY},
+                     {edits_[2], "終端側Ｘ座標値が入力されていません！",
+                      "終端側Ｘ座標の入力に誤りがあります！", &taken.endX},
+                     {edits_[3], "終端側Ｙ座標値が入力されていません！",
+                      "終端側Ｙ座標の入力に誤りがあります！", &taken.endY}}))
         return false;
     taken.lineType = style_->Index(fields_.lineType);
     taken.colour = style_->Colour();

@@ -101,7 +101,9 @@ CChangePolyDlg::CChangePolyDlg(const LineLookAttributes& fields, UserServices& s
 }
 
 CChangePaintDlg::CChangePaintDlg(COLORREF colour, UserServices& services, QWidget* parent)
-    : AttributeDialog("塗潰し作図属性変更", services, parent), colour_(colour), preview_(new CPreviewBox({120, 90}))
+    : AttributeDialog("塗潰し作図属性変更", services, parent),
+      colour_(colour),
+      preview_(new CPreviewBox({120, 90}))
 {
     auto* colourGroup = new ColourGroup(" 色属性 ", "塗つぶし色", services);
     colourButton_ = colourGroup->ColourButton();

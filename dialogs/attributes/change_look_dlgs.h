@@ -32,8 +32,8 @@ public:
     CPreviewBox* Preview() const { return preview_; }  // null without one
 
 protected:
-    LineLookDialog(const char* caption, bool preview, const LineLookAttributes& fields, UserServices& services,
-                   QWidget* parent);
+    LineLookDialog(const char* caption, bool preview, const LineLookAttributes& fields,
+                   UserServices& services, QWidget* parent);
     bool TakeFields() override;
 
 private:

@@ -58,7 +58,8 @@ CChangeStairsDlg::CChangeStairsDlg(const StairsAttributes& fields, UserServices&
         shapes_->addButton(button, index);
         shapeGrid->addWidget(button, index / 2, index % 2);
     }
-    shapeButtons_[std::size_t(fields_.shapeBit0 % 2 + 2 * (fields_.shapeBit1 != 0 ? 1 : 0))]->setChecked(true);
+    shapeButtons_[std::size_t(fields_.shapeBit0 % 2 + 2 * (fields_.shapeBit1 != 0 ? 1 : 0))]->setChecked(
+        true);
 
     auto* sideGroup = new QGroupBox(QString::fromUtf8("配置方向"));
     auto* sideLayout = new QVBoxLayout(sideGroup);

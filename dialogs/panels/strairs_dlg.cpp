@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // The stairs settings are 0 or 1; anything else (the equipment picker
 // leaves its item in g_pickerItem) goes back to 0.
 void HoldToSwitch(std::int16_t& value)
