@@ -23,9 +23,17 @@ std::string_view WithoutPlus(std::string_view text)
     return text;
 }
 
+// A bound in its shortest form, so that 9999999 is named whole.
+std::string BoundText(double bound)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);
+    return std::string(buffer, result.ptr);
+}
+
 std::string RangeText(NumberRange range)
 {
-    return FormatFloatField(range.low) + " から " + FormatFloatField(range.high) + " まで";
+    return BoundText(range.low) + " から " + BoundText(range.high) + " まで";
 }
 
 }  // namespace
