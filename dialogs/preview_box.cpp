@@ -42,7 +42,7 @@ void CPreviewBox::SetSample(PreviewSample sample)
 void CPreviewBox::paintEvent(QPaintEvent*)
 {
     QImage image(size(), QImage::Format_RGB32);
-    image.fill(Qt::darkGray);  // the frame: the preview leaves a pixel on each side
+    image.fill(Qt::black);  // the frame: the preview leaves a pixel on each side
     {
         QtDeviceContext dc(image);
         DrawPreviewBox(dc, {width(), height()}, sample_);

@@ -78,6 +78,7 @@ CChangeArcDlg::CChangeArcDlg(const ArcAttributes& fields, UserServices& services
     auto* left = new QVBoxLayout;
     left->addWidget(previewGroup);
     left->addWidget(radioGroup(" 作図種別 ", shapes_, shapeRadios_, "真　円", "円　弧"));
+    left->addStretch();
 
     auto* placeGroup = new QGroupBox(QString::fromUtf8(" 座標・半径 "));
     auto* placeGrid = new QGridLayout(placeGroup);

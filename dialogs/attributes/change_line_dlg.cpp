@@ -96,6 +96,7 @@ CChangeLineDlg::CChangeLineDlg(const LineAttributes& fields, UserServices& servi
     auto* left = new QVBoxLayout;
     left->addWidget(previewGroup);
     left->addWidget(modeGroup);
+    left->addStretch();
 
     auto* ends = new QVBoxLayout;
     for (int end = 0; end < 2; ++end) {
