@@ -10,21 +10,30 @@
 #include "view/quendol_view.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 constexpr int kCancelled = 1;
 constexpr int kDone = 0;
 
+// The dialog's fields after OK, or none when it was cancelled.
+template <typename Dialog, typename Fields>
+std::optional<Fields> RunDialog(CQuendolView& view, const Fields& fields)
+{
+    Dialog dialog(fields, view.GetDocument().GetUserServices(), &view);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Fields();
+}
+
 // Runs the dialog on the entity's fields; on OK replaces the entity by what
 // `recreate` makes of the dialog's fields.
 template <typename Dialog, typename Fields, typename Recreate>
 int ReplaceThrough(CQuendolView& view, EntityRecord& entity, const Fields& fields, Recreate recreate)
 {
-    CQuendol2Doc& document = view.GetDocument();
-    Dialog dialog(fields, document.GetUserServices(), &view);
-    if (dialog.exec() != QDialog::Accepted) return kCancelled;
-    ReplaceEditedEntity(document, entity, recreate(entity, dialog.Fields()));
+    const std::optional<Fields> taken = RunDialog<Dialog>(view, fields);
+    if (!taken) return kCancelled;
+    ReplaceEditedEntity(view.GetDocument(), entity, recreate(entity, *taken));
     return kDone;
 }
 
@@ -50,11 +59,7 @@ int ChangePolygonAttributes(CQuendolView& view, EntityRecord& entity)
 
 int ChangeFillAttributes(CQuendolView& view, EntityRecord& entity)
 {
-    CQuendol2Doc& document = view.GetDocument();
-    CChangePaintDlg dialog(entity.colour, document.GetUserServices(), &view);
-    if (dialog.exec() != QDialog::Accepted) return kCancelled;
-    ReplaceEditedEntity(document, entity, FillRecreation(entity, dialog.Colour()));
-    return kDone;
+    return ReplaceThrough<CChangePaintDlg>(view, entity, entity.colour, FillRecreation);
 }
 
 int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
@@ -65,10 +70,10 @@ int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
 // Curves keep their place in the list: only their pen and colour change.
 int ChangeCurveAttributes(CQuendolView& view, EntityRecord& entity)
 {
-    CQuendol2Doc& document = view.GetDocument();
-    CChangeSplineDlg dialog(LineLookAttributesOf(entity), document.GetUserServices(), &view);
-    if (dialog.exec() != QDialog::Accepted) return kCancelled;
-    ChangeCurveInPlace(document, entity, PenCodeOfLook(dialog.Fields()), dialog.Fields().colour);
+    const std::optional<LineLookAttributes> taken =
+        RunDialog<CChangeSplineDlg>(view, LineLookAttributesOf(entity));
+    if (!taken) return kCancelled;
+    ChangeCurveInPlace(view.GetDocument(), entity, PenCodeOfLook(*taken), taken->colour);
     return kDone;
 }
 

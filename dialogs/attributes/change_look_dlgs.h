@@ -59,7 +59,8 @@ class CChangePaintDlg : public AttributeDialog {
 public:
     CChangePaintDlg(COLORREF colour, UserServices& services, QWidget* parent = nullptr);
 
-    COLORREF Colour() const { return colour_; }
+    // The fill colour.
+    const COLORREF& Fields() const { return colour_; }
     CColourButton* ColourButton() const { return colourButton_; }
     CPreviewBox* Preview() const { return preview_; }
 

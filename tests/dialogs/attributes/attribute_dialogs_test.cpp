@@ -382,7 +382,7 @@ TEST_F(AttributeDialogsTest, CurvePolygonAndFillTakeTheirLookAndKeepEveryValue)
     paint.ColourButton()->click();
     Render(paint, "change_paint_dlg");
     ASSERT_TRUE(PressOk(paint));
-    const Recreation f = FillRecreation(fill, paint.Colour());
+    const Recreation f = FillRecreation(fill, paint.Fields());
     EXPECT_EQ(f.colour, 0x0000FFu);
     EXPECT_EQ(f.values, many);
     EXPECT_EQ(f.codes, codes);
