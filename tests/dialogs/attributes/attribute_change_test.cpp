@@ -244,3 +244,37 @@ TEST_F(AttributeChangeTest, ACurveChangesInPlaceMarksTheDrawingModifiedAndRepain
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AttributeChangeTest, ALineFirstInTheListIsReplacedAndComesBackFirst)
+{
+    // An imported drawing starts without the module record.
+    List().Clear();
+    EntityRecord* line = AddLine(kX, kY, kX + 910, kY, 0);
+    AddLine(kX, kY + 910, kX + 910, kY + 910, 0);
+    Doc().RebuildSnapPoints();
+    List().CommitOperation(Doc().m_snapPoints);
+    LineAttributes fields = LineAttributesOf(*line);
+    fields.endX = 1820;
+    ASSERT_TRUE(ReplaceEditedEntity(Doc(), *line, LineRecreation(*line, fields)));
+    EXPECT_EQ(Elements().size(), 2u);
+    EXPECT_EQ(List().last()->values, Plan({0, 0, 1820, 0}));
+    Run(kCmdEditUndo);
+    ASSERT_EQ(Elements().size(), 2u);
+    EXPECT_TRUE(InList(line));
+}
+
+TEST_F(AttributeChangeTest, ACoordinatePastTheDrawingAreaIsRefusedWithItsOneMessage)
+{
+    const std::vector<EntityRecord*> before = Elements();
+    ASSERT_TRUE(EditAt<CChangeLineDlg>(7000, 0, [](CChangeLineDlg& dialog) {
+        dialog.CoordinateEdit(2)->setText("123456789012");
+        Ok(dialog);
+    }));
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
+    EXPECT_EQ(Elements(), before);
+    EXPECT_EQ(plan_.line->values, Plan({6370, 0, 8190, 0}));
+}
+
+}  // namespace
