@@ -8,6 +8,7 @@
 #include "app/msg_operate_dlg.h"
 #include "app/operation_bar.h"
 #include "app/splash_wnd.h"
+#include "dialogs/attributes/attribute_dispatch.h"
 #include "dialogs/panels/input_num_dlg.h"
 #include "dialogs/panels/kaikou2_dlg.h"
 #include "dialogs/panels/kaikou_dlg.h"
@@ -18,6 +19,7 @@
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
+#include "tools/attribute_dialogs.h"
 #include "view/quendol_view.h"
 #include "view/tool_commands.h"
 #include "view/view_neighbours.h"
@@ -124,6 +126,7 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
                                       [this] { SetPopup(kPickerGeneralTools, nullptr); }},
                                      this);
         });
+    SetAttributeDialogDispatch(ChangeEntityAttributes);
     view_->Dialogs().numericInput = [this, &services](std::int16_t kind) {
         return RunNumericInput(kind, services, this);
     };
@@ -135,6 +138,7 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
 CMainFrame::~CMainFrame()
 {
     document_.Neighbours().updateAllViews = nullptr;
+    SetAttributeDialogDispatch({});
     // The pickers go first, as they may still look at the bars.
     for (QPointer<QWidget>& picker : pickers_) delete picker.data();
 }

@@ -23,12 +23,36 @@ std::string_view WithoutPlus(std::string_view text)
     return text;
 }
 
+// A bound in its shortest form, so that 9999999 is named whole.
+std::string BoundText(double bound)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);
+    return std::string(buffer, result.ptr);
+}
+
 std::string RangeText(NumberRange range)
 {
-    return FormatFloatField(range.low) + " から " + FormatFloatField(range.high) + " まで";
+    return BoundText(range.low) + " から " + BoundText(range.high) + " まで";
 }
 
 }  // namespace
+
+std::string FloatRangeMessage(std::optional<NumberRange> range)
+{
+    return range ? RangeText(*range) + "の数値を入力してください。" : "数値を入力してください。";
+}
+
+std::string IntegerRangeMessage(NumberRange range)
+{
+    return RangeText(range) + "の整数を入力してください。";
+}
+
+std::string TextTooLongMessage(int limitBytes)
+{
+    return "半角 " + std::to_string(limitBytes) + " 文字（全角 " + std::to_string(limitBytes / 2) +
+           " 文字）以内で入力してください。";
+}
 
 std::string FormatFloatField(double value)
 {
@@ -51,9 +75,8 @@ FieldReading ReadFloatField(std::string_view text, std::optional<NumberRange> ra
     const bool whole = !number.empty() && error == std::errc() && end == number.data() + number.size();
     // Infinity, NaN and values beyond a float are no number for a float member.
     if (!whole || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return {0.0, range ? RangeText(*range) + "の数値を入力してください。" : "数値を入力してください。"};
-    if (range && (value < range->low || value > range->high))
-        return {value, RangeText(*range) + "の数値を入力してください。"};
+        return {0.0, FloatRangeMessage(range)};
+    if (range && (value < range->low || value > range->high)) return {value, FloatRangeMessage(range)};
     return {value, {}};
 }
 
@@ -63,7 +86,6 @@ FieldReading ReadIntegerField(std::string_view text, NumberRange range)
     long value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     const bool whole = !number.empty() && error == std::errc() && end == number.data() + number.size();
-    if (!whole || value < range.low || value > range.high)
-        return {double(value), RangeText(range) + "の整数を入力してください。"};
+    if (!whole || value < range.low || value > range.high) return {double(value), IntegerRangeMessage(range)};
     return {double(value), {}};
 }

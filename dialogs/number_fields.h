@@ -15,6 +15,13 @@ struct NumberRange {
     double high;
 };
 
+// The one table of the messages that refuse a number: a float or an integer
+// out of its range (the range named), a text that is no number, and a text
+// longer than its field holds in CP932 bytes.
+std::string FloatRangeMessage(std::optional<NumberRange> range);
+std::string IntegerRangeMessage(NumberRange range);
+std::string TextTooLongMessage(int limitBytes);
+
 // "%.6g" in the C locale.
 std::string FormatFloatField(double value);
 std::string FormatIntegerField(long value);

@@ -83,7 +83,7 @@ void DistanceDialog::ShowDistance(QLineEdit* field, float value)
 bool DistanceDialog::TakeDistance(QLineEdit* field, float& value)
 {
     const std::optional<float> parsed = ParseDistanceField(field->text().toStdString());
-    if (!parsed) return Refuse(field, kDistanceRangeMessage);
+    if (!parsed) return Refuse(field, FloatRangeMessage(kDistanceRange));
     value = *parsed;
     return true;
 }
@@ -91,12 +91,12 @@ bool DistanceDialog::TakeDistance(QLineEdit* field, float& value)
 bool DistanceDialog::TakeWallCount(QLineEdit* field, std::int32_t& value)
 {
     const std::optional<std::int32_t> parsed = ParseWallCountField(field->text().toStdString());
-    if (!parsed) return Refuse(field, kWallCountRangeMessage);
+    if (!parsed) return Refuse(field, IntegerRangeMessage(kWallCountRange));
     value = *parsed;
     return true;
 }
 
-bool DistanceDialog::Refuse(QLineEdit* field, const char* message)
+bool DistanceDialog::Refuse(QLineEdit* field, const std::string& message)
 {
     services_.ShowMessage(message);
     field->setFocus();

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <string>
 
 class QGridLayout;
 class QLineEdit;
@@ -35,7 +36,7 @@ protected:
     virtual bool ValuesFromControls() = 0;
 
 private:
-    bool Refuse(QLineEdit* field, const char* message);
+    bool Refuse(QLineEdit* field, const std::string& message);
 
     UserServices& services_;
     QGridLayout* fields_ = nullptr;

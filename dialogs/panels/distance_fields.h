@@ -3,6 +3,8 @@
 // with its message, which names both bounds.
 #pragma once
 
+#include "dialogs/number_fields.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,12 +12,11 @@
 
 inline constexpr double kLargestDistance = 9999999.0;
 inline constexpr std::int32_t kMostWallsSpanned = 99;
-inline constexpr char kDistanceRangeMessage[] = "0 から 9999999 までの数値を入力してください。";
-inline constexpr char kWallCountRangeMessage[] = "0 から 99 までの整数を入力してください。";
+inline constexpr NumberRange kDistanceRange{0.0, kLargestDistance};
+inline constexpr NumberRange kWallCountRange{0.0, double(kMostWallsSpanned)};
 
-// The field's text (blanks around it allowed, a point as the decimal sign
-// whatever the locale) as a length within the bounds; none for anything
-// else.
+// The field's text as a length within the bounds (a float field of the
+// range); none for anything else.
 std::optional<float> ParseDistanceField(std::string_view text);
 // The field's text as a whole number within the bounds; none for anything
 // else.

@@ -1,5 +1,6 @@
 #include "dialogs/panels/equipment_preview.h"
 
+#include "dialogs/preview_box.h"
 #include "model/global_settings.h"
 #include "platform/default_palette.h"
 #include "symbols/equipment_catalogue.h"
@@ -150,15 +151,16 @@ void DrawSymbolPath(DeviceContext& dc, const SymbolPath& path, int category, Pre
     DrawOutline(dc, at, count);
 }
 
-void DrawEquipmentPreview(DeviceContext& dc, IntSize client, std::int16_t category, std::int16_t item)
+void DrawEquipmentSample(DeviceContext& dc, std::int16_t category, std::int16_t item)
 {
-    const COLORREF white = PaletteIndexColour(kWhite);
-    dc.SelectPen(MakePen(PenStyle::Solid, 1, white));
-    dc.SelectBrush({BrushStyle::Solid, white});
-    dc.Rectangle({1, 1, client.cx - 1, client.cy - 1});
-
     SymbolPath path;
     path.Build(1, category, item, SP_REF_TOP_LEFT, 0.0f, 0.0f);
     DrawSymbolPath(dc, path, category, EquipmentPreviewPlacement(category, item));
     path.Free();
+}
+
+void DrawEquipmentPreview(DeviceContext& dc, IntSize client, std::int16_t category, std::int16_t item)
+{
+    DrawPreviewBox(dc, client,
+                   [&](DeviceContext& dc, const IntRect&) { DrawEquipmentSample(dc, category, item); });
 }

@@ -23,6 +23,8 @@ struct PreviewPlacement {
 // does not have gets scale 0.05 and no offset.
 PreviewPlacement EquipmentPreviewPlacement(int category, int item);
 
+// The item's symbol at its placement.
+void DrawEquipmentSample(DeviceContext& dc, std::int16_t category, std::int16_t item);
 // CPopSetubiDlg::OnPaint's drawing in a client area of `client` pixels:
 // clears all but its one-pixel edge to white and draws the item's symbol at
 // its placement.

@@ -1,5 +1,6 @@
 #include "dialogs/panels/figure_icon.h"
 
+#include "model/global_settings.h"
 #include "symbols/symbol_generation.h"
 
 #include <QPainter>
@@ -123,4 +124,15 @@ QPixmap DrawFigureIcon(const EntityList& list, std::span<const IconBand> bands, 
         painter.strokePath(toPicture.map(path), pen);
     }
     return picture;
+}
+
+QPixmap StairsShapeIcon(int position, qreal pixelRatio)
+{
+    const auto kind = std::int16_t(position / 2 == 0 ? EK_STAIRS_A : EK_STAIRS_B);
+    const auto arrow = std::int16_t(position % 2);
+    const float run = 2.0f * g_moduleSize;
+    const float path[] = {0.0f, 0.0f, run, 0.0f};
+    EntityList figure;
+    AddElementWithFigure(figure, {kind, arrow, 0, 0, 0, 0, 4}, g_moduleSize, path);
+    return DrawFigureIcon(figure, {}, kStairsShapeIconSize, pixelRatio);
 }

@@ -32,3 +32,9 @@ struct IconBand {
 // fitted with a margin into a transparent picture of `size` pixels, centred,
 // y upwards as on the drawing.
 QPixmap DrawFigureIcon(const EntityList& list, std::span<const IconBand> bands, QSize size, qreal pixelRatio);
+
+// The stairs shapes, by position = shape bit 0 + 2 x shape bit 1: kind 130
+// or 131, without or with the walking line, shown as a straight flight of
+// two modules, one module wide, on the right of its path.
+inline constexpr QSize kStairsShapeIconSize(56, 32);
+QPixmap StairsShapeIcon(int position, qreal pixelRatio);

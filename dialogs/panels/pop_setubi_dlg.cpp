@@ -1,6 +1,7 @@
 #include "dialogs/panels/pop_setubi_dlg.h"
 
 #include "dialogs/panels/equipment_preview.h"
+#include "dialogs/preview_box.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "symbols/equipment_catalogue.h"
@@ -74,26 +75,10 @@ QPixmap CategoryIcon(int category, qreal pixelRatio)
 
 }  // namespace
 
-EquipmentPreviewBox::EquipmentPreviewBox(QWidget* parent) : QWidget(parent)
-{
-    setFixedSize(kPreviewSize);
-}
-
-void EquipmentPreviewBox::paintEvent(QPaintEvent*)
-{
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(Qt::black);  // the frame: the preview leaves a pixel on each side
-    {
-        QtDeviceContext dc(image);
-        DrawEquipmentPreview(dc, {width(), height()}, g_equipCategory, g_pickerItem);
-    }
-    QPainter(this).drawImage(0, 0, image);
-}
-
 CPopSetubiDlg::CPopSetubiDlg(QWidget* parent)
     : FloatingPicker("設備作図", EnterKey::Ignored, parent),
       m_itemList(new QListWidget),
-      m_preview(new EquipmentPreviewBox),
+      m_preview(new CPreviewBox(kPreviewSize)),
       m_wallCheck(new QCheckBox("壁厚を考慮")),
       m_refPointList(new QComboBox),
       m_categories(new QButtonGroup(this))
@@ -113,6 +98,8 @@ CPopSetubiDlg::CPopSetubiDlg(QWidget* parent)
     m_itemList->setFixedHeight(m_itemList->fontMetrics().height() * kListRows);
     for (const char* name : kRefPointNames) m_refPointList->addItem(QString::fromUtf8(name));
 
+    m_preview->SetSample(
+        [](DeviceContext& dc, const IntRect&) { DrawEquipmentSample(dc, g_equipCategory, g_pickerItem); });
     auto* itemRow = new QHBoxLayout;
     itemRow->addWidget(m_itemList, 1);
     itemRow->addWidget(m_preview, 0, Qt::AlignTop);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dialogs/panels/floating_picker.h"
+#include "dialogs/preview_box.h"
 
 #include <array>
 
@@ -13,17 +14,6 @@ class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QToolButton;
-
-// The preview (control 1090): a black-framed white area showing the symbol
-// of g_equipCategory and g_pickerItem.
-class EquipmentPreviewBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit EquipmentPreviewBox(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class CPopSetubiDlg : public FloatingPicker {
     Q_OBJECT
@@ -39,7 +29,8 @@ public:
 
     QToolButton* CategoryButton(int category) const { return m_categoryButtons.at(std::size_t(category)); }
     QListWidget* ItemList() const { return m_itemList; }
-    EquipmentPreviewBox* Preview() const { return m_preview; }
+    // The preview (control 1090) of g_equipCategory and g_pickerItem.
+    CPreviewBox* Preview() const { return m_preview; }
     QCheckBox* WallCheck() const { return m_wallCheck; }
     QComboBox* RefPointList() const { return m_refPointList; }
 
@@ -49,9 +40,9 @@ private:
     void OnRefPointChange(int index);
 
     std::array<QToolButton*, kCategoryCount> m_categoryButtons{};
-    QListWidget* m_itemList;         // control 1089
-    EquipmentPreviewBox* m_preview;  // control 1090
-    QCheckBox* m_wallCheck;          // control 1102
-    QComboBox* m_refPointList;       // control 1103
+    QListWidget* m_itemList;    // control 1089
+    CPreviewBox* m_preview;     // control 1090
+    QCheckBox* m_wallCheck;     // control 1102
+    QComboBox* m_refPointList;  // control 1103
     QButtonGroup* m_categories;
 };

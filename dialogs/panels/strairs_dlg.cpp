@@ -18,22 +18,6 @@
 
 namespace {
 
-constexpr QSize kShapeIconSize(56, 32);
-constexpr NumberRange kWidthRange{0.0, 9999.0};
-
-// The shapes are shown as a straight flight of two modules, one module
-// wide, on the right of its path.
-QPixmap ShapeIcon(int position, qreal pixelRatio)
-{
-    const auto kind = std::int16_t(position / 2 == 0 ? EK_STAIRS_A : EK_STAIRS_B);
-    const auto arrow = std::int16_t(position % 2);
-    const float run = 2.0f * g_moduleSize;
-    const float path[] = {0.0f, 0.0f, run, 0.0f};
-    EntityList figure;
-    AddElementWithFigure(figure, {kind, arrow, 0, 0, 0, 0, 4}, g_moduleSize, path);
-    return DrawFigureIcon(figure, {}, kShapeIconSize, pixelRatio);
-}
-
 // The stairs settings are 0 or 1; anything else (the equipment picker
 // leaves its item in g_pickerItem) goes back to 0.
 void HoldToSwitch(std::int16_t& value)
@@ -55,8 +39,8 @@ CStrairsDlg::CStrairsDlg(UserServices& userServices, QWidget* parent)
     for (int position = 0; position < int(m_shapeButtons.size()); ++position) {
         auto* button = new QToolButton;
         button->setCheckable(true);
-        button->setIconSize(kShapeIconSize);
-        button->setIcon(ShapeIcon(position, devicePixelRatioF()));
+        button->setIconSize(kStairsShapeIconSize);
+        button->setIcon(StairsShapeIcon(position, devicePixelRatioF()));
         m_shapeButtons[std::size_t(position)] = button;
         m_shapes->addButton(button, position);
         shapes->addWidget(button, position / 2, position % 2);
@@ -121,7 +105,7 @@ void CStrairsDlg::OnWidthLeft()
     // The message takes the focus from the field, which would end the
     // editing once more while it is shown.
     if (refusal_.Pending()) return;
-    const FieldReading reading = ReadFloatField(m_widthEdit->text().toStdString(), kWidthRange);
+    const FieldReading reading = ReadFloatField(m_widthEdit->text().toStdString(), kStairsWidthRange);
     if (reading.Taken()) {
         g_stairsWidth = float(reading.value);
         return;

@@ -6,9 +6,13 @@
 #pragma once
 
 #include "dialogs/field_refusal.h"
+#include "dialogs/number_fields.h"
 #include "dialogs/panels/floating_picker.h"
 
 #include <array>
+
+// The stairs width in mm, in the picker and in the stairs' attribute dialog.
+inline constexpr NumberRange kStairsWidthRange{0.0, 9999.0};
 
 class QButtonGroup;
 class QCheckBox;

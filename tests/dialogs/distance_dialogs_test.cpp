@@ -70,7 +70,8 @@ TEST(DistanceDialogsTest, ABadLengthKeepsTheDialogOpenWithTheFocusOnTheField)
     dialog.LengthField()->setText("10000000");
     Button(dialog, "実　行")->click();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{kDistanceRangeMessage});
+    EXPECT_EQ(services.MessageTexts(),
+              std::vector<std::string>{"0 から 9999999 までの数値を入力してください。"});
     EXPECT_TRUE(dialog.LengthField()->hasFocus());
     EXPECT_EQ(dialog.LengthField()->selectedText(), "10000000");
 
@@ -94,7 +95,7 @@ TEST(DistanceDialogsTest, TheOpeningDialogRefuses100Walls)
     dialog.WallsField()->setText("100");
     Button(dialog, "実　行")->click();
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{kWallCountRangeMessage});
+    EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{"0 から 99 までの整数を入力してください。"});
     EXPECT_TRUE(dialog.WallsField()->hasFocus());
 
     dialog.WallsField()->setText("99");

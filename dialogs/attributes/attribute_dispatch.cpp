@@ -1,0 +1,102 @@
+#include "dialogs/attributes/attribute_dispatch.h"
+
+#include "dialogs/attributes/attribute_change.h"
+#include "dialogs/attributes/change_arc_dlg.h"
+#include "dialogs/attributes/change_line_dlg.h"
+#include "dialogs/attributes/change_look_dlgs.h"
+#include "dialogs/attributes/change_point_dlg.h"
+#include "dialogs/attributes/change_stairs_dlg.h"
+#include "document/quendol2_doc.h"
+#include "view/quendol_view.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+constexpr int kCancelled = 1;
+constexpr int kDone = 0;
+
+// The dialog's fields after OK, or none when it was cancelled.
+template <typename Dialog, typename Fields>
+std::optional<Fields> RunDialog(CQuendolView& view, const Fields& fields)
+{
+    Dialog dialog(fields, view.GetDocument().GetUserServices(), &view);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Fields();
+}
+
+// Runs the dialog on the entity's fields; on OK replaces the entity by what
+// `recreate` makes of the dialog's fields.
+template <typename Dialog, typename Fields, typename Recreate>
+int ReplaceThrough(CQuendolView& view, EntityRecord& entity, const Fields& fields, Recreate recreate)
+{
+    const std::optional<Fields> taken = RunDialog<Dialog>(view, fields);
+    if (!taken) return kCancelled;
+    ReplaceEditedEntity(view.GetDocument(), entity, recreate(entity, *taken));
+    return kDone;
+}
+
+int ChangePointAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangePointDlg>(view, entity, PointAttributesOf(entity), PointRecreation);
+}
+
+int ChangeLineAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeLineDlg>(view, entity, LineAttributesOf(entity), LineRecreation);
+}
+
+int ChangeCircleAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeArcDlg>(view, entity, ArcAttributesOf(entity), ArcRecreation);
+}
+
+int ChangePolygonAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangePolyDlg>(view, entity, LineLookAttributesOf(entity), PolygonRecreation);
+}
+
+int ChangeFillAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangePaintDlg>(view, entity, entity.colour, FillRecreation);
+}
+
+int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeStairsDlg>(view, entity, StairsAttributesOf(entity), StairsRecreation);
+}
+
+// Curves keep their place in the list: only their pen and colour change.
+int ChangeCurveAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    const std::optional<LineLookAttributes> taken =
+        RunDialog<CChangeSplineDlg>(view, LineLookAttributesOf(entity));
+    if (!taken) return kCancelled;
+    ChangeCurveInPlace(view.GetDocument(), entity, PenCodeOfLook(*taken), taken->colour);
+    return kDone;
+}
+
+using ChangeRoutine = int (*)(CQuendolView&, EntityRecord&);
+struct KindRoutine {
+    std::int16_t first;  // kinds first..last
+    std::int16_t last;
+    ChangeRoutine routine;
+};
+
+constexpr KindRoutine kRoutines[] = {
+    {EK_POINT, EK_POINT, ChangePointAttributes},       {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
+    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},     {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
+    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},       {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
+    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes}, {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
+};
+
+}  // namespace
+
+int ChangeEntityAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    for (const KindRoutine& k : kRoutines) {
+        if (entity.kind >= k.first && entity.kind <= k.last) return k.routine(view, entity);
+    }
+    return kDone;
+}
