@@ -18,11 +18,8 @@ class NativeDrawingWindow {
 public:
     NativeDrawingWindow(const std::string& benchmark, int width, int height,
                         void (*build)(EntityList&) = BuildNativeDrawing)
-        : folder_(std::filesystem::temp_directory_path() / ("quendol-bench-" + benchmark))
+        : folder_(benchmark)
     {
-        std::filesystem::create_directories(folder_);
-        ApplySettingStartValues();
-        g_dataFolder = folder_;
         doc.OnNewDocument();
         ShowOffscreen(view, width, height);
         doc.m_entities.Clear();
@@ -32,12 +29,24 @@ public:
         view.OnViewFitAll();
         view.FullRedraw();
     }
-    ~NativeDrawingWindow() { std::filesystem::remove_all(folder_); }
     NativeDrawingWindow(const NativeDrawingWindow&) = delete;
     NativeDrawingWindow& operator=(const NativeDrawingWindow&) = delete;
 
 private:
-    std::filesystem::path folder_;
+    // The settings start values and the data folder are in place before the
+    // document is made, which reads and writes its files there.
+    struct DataFolder {
+        explicit DataFolder(const std::string& benchmark)
+            : path(std::filesystem::temp_directory_path() / ("quendol-bench-" + benchmark))
+        {
+            std::filesystem::create_directories(path);
+            ApplySettingStartValues();
+            g_dataFolder = path;
+        }
+        ~DataFolder() { std::filesystem::remove_all(path); }
+        std::filesystem::path path;
+    };
+    DataFolder folder_;
 
 public:
     ScriptedUserServices services;
