@@ -203,7 +203,9 @@ void DrawImageWith(QPainter& painter, double opacity, QPainter::CompositionMode 
 
 }  // namespace
 
-QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition) : m_image(&image)
+QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition,
+                                 std::shared_ptr<QtImagePainterSlot> painterSlot)
+    : m_image(&image), m_imagePainter(painterSlot ? std::move(painterSlot) : MakeImagePainterSlot())
 {
     SetViewportOrg({-scrollPosition.x, -scrollPosition.y});
 }
@@ -253,6 +255,19 @@ struct QtDeviceContext::ImagePainter {
                image.devicePixelRatio() == surface.devicePixelRatio();
     }
 };
+
+// Each figure sets the painter up for its own context's state, and the
+// painter records what it was set up for: contexts that share it may draw
+// in any order.
+class QtImagePainterSlot {
+public:
+    std::unique_ptr<QtDeviceContext::ImagePainter> painter;
+};
+
+std::shared_ptr<QtImagePainterSlot> QtDeviceContext::MakeImagePainterSlot()
+{
+    return std::make_shared<QtImagePainterSlot>();
+}
 
 // A font as drawn on one device, with its metrics there.
 struct QtDeviceContext::FontEntry {
@@ -364,10 +379,11 @@ QRect QtDeviceContext::ToImagePixels(const QRect& area) const
 
 void QtDeviceContext::SetFont(QPainter& painter)
 {
-    const bool kept = m_imagePainter && &painter == &m_imagePainter->painter;
-    if (kept && m_imagePainter->font == m_font) return;
+    ImagePainter* const image = m_imagePainter ? m_imagePainter->painter.get() : nullptr;
+    const bool kept = image && &painter == &image->painter;
+    if (kept && image->font == m_font) return;
     painter.setFont(m_font->font.font);
-    if (kept) m_imagePainter->font = m_font;
+    if (kept) image->font = m_font;
 }
 
 const QtFont& QtDeviceContext::CurrentQtFont()
@@ -445,11 +461,12 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
     // that the copy keeps what it saw.
     const uchar* bits = m_image->bits();
     if (!bits) return nullptr;
-    if (!m_imagePainter || !m_imagePainter->Covers(*m_image, bits)) {
-        m_imagePainter.reset();
-        m_imagePainter = std::make_unique<ImagePainter>(*m_image);
+    std::unique_ptr<ImagePainter>& kept = m_imagePainter->painter;
+    if (!kept || !kept->Covers(*m_image, bits)) {
+        kept.reset();
+        kept = std::make_unique<ImagePainter>(*m_image);
     }
-    ImagePainter& p = *m_imagePainter;
+    ImagePainter& p = *kept;
     // The gaps of styled pens take the background colour in opaque mode.
     const Qt::BGMode bkMode = GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode;
     if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);

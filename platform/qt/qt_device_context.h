@@ -16,7 +16,11 @@
 // through a QImage of its own, so that the image stays free to be read,
 // filled, copied (the copy is detached before the next figure) or replaced
 // while the context lives, and so that several contexts may draw on one
-// image in turn, as several device contexts of one window do.
+// image in turn, as several device contexts of one window do. The owner of
+// an image drawn on by many short-lived contexts (a window's back buffer, at
+// every mouse move and click) hands them one QtImagePainterSlot: they then
+// share its painter, which stays open between them, since opening a painter
+// costs more than the few figures such a context draws.
 //
 // An image with a device pixel ratio above 1 (a back buffer on a scaled
 // desktop) is drawn in its device-independent pixels: coordinates, sizes and
@@ -53,6 +57,9 @@
 #include <utility>
 #include <vector>
 
+// Where the contexts of one image keep the painter they share.
+class QtImagePainterSlot;
+
 class QtDeviceContext : public DeviceContext {
 public:
     // How far beyond the target QPainter may be given coordinates.
@@ -60,10 +67,14 @@ public:
     // thousand repetitions it draws them solid.
     static constexpr int kGuardMargin = 1 << 14;
 
+    static std::shared_ptr<QtImagePainterSlot> MakeImagePainterSlot();
+
     // Draws into image, which must outlive the context. With a scroll position
     // the viewport origin is its negative, so logical coordinates of the
     // scrolled view land on the visible image (the view's prepared context).
-    explicit QtDeviceContext(QImage& image, IntPoint scrollPosition = {});
+    // With a slot, the painter is the one kept there for the image.
+    explicit QtDeviceContext(QImage& image, IntPoint scrollPosition = {},
+                             std::shared_ptr<QtImagePainterSlot> painterSlot = nullptr);
     // Draws on a printer (printing = true) or another device through a painter
     // that stays open for the context's lifetime (for a printer: the job).
     QtDeviceContext(QPaintDevice& device, bool printing);
@@ -100,6 +111,7 @@ protected:
     void DevStrokePath(const std::vector<std::vector<IntPoint>>& figures) override;
 
 private:
+    friend class QtImagePainterSlot;
     struct ImagePainter;
     struct FontEntry;
     // Where a figure of these bounds (device units, pen included) lies.
@@ -180,8 +192,8 @@ private:
     QRect ToImagePixels(const QRect& area) const;
 
     QImage* m_image = nullptr;
-    std::unique_ptr<ImagePainter> m_imagePainter;  // images: open from the first figure on
-    std::unique_ptr<QPainter> m_painter;           // devices other than images
+    std::shared_ptr<QtImagePainterSlot> m_imagePainter;  // images: open from the first figure on
+    std::unique_ptr<QPainter> m_painter;                 // devices other than images
     QPaintDevice* m_device = nullptr;
     bool m_printing = false;
     std::shared_ptr<const FontEntry> m_font;  // shared with the cache of fonts

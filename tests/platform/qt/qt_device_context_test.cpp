@@ -691,7 +691,9 @@ TEST(QtDeviceContext, FiguresDrawnInTurnShowAsEachDrawnByAFreshContext)
     // One context keeps Qt's pens, fonts and painter settings from figure to
     // figure; a figure must show as it does from a context that kept nothing,
     // however pens (more of them than are kept), raster operations,
-    // background modes, clips and fonts alternate.
+    // background modes, clips and fonts alternate; and so must it from two
+    // contexts that share one painter and draw by turns, each finding it
+    // set up for the other.
     std::vector<PenSpec> pens;
     const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot};
     for (int i = 0; i < 20; ++i) {
@@ -735,5 +737,13 @@ TEST(QtDeviceContext, FiguresDrawnInTurnShowAsEachDrawnByAFreshContext)
         QtDeviceContext fresh(apart);
         draw(fresh, i);
     }
+    QImage shared = PatternedImage();
+    {
+        const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+        QtDeviceContext first(shared, {}, slot);
+        QtDeviceContext second(shared, {}, slot);
+        for (int i = 0; i < 60; ++i) draw(i % 2 == 0 ? first : second, i);
+    }
     EXPECT_EQ(together, apart);
+    EXPECT_EQ(shared, apart);
 }
