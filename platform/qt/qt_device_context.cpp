@@ -205,7 +205,8 @@ void DrawImageWith(QPainter& painter, double opacity, QPainter::CompositionMode 
 
 QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition,
                                  std::shared_ptr<QtImagePainterSlot> painterSlot)
-    : m_image(&image), m_imagePainter(painterSlot ? std::move(painterSlot) : MakeImagePainterSlot())
+    : m_image(&image),
+      m_imagePainter(painterSlot ? std::move(painterSlot) : std::make_shared<QtImagePainterSlot>())
 {
     SetViewportOrg({-scrollPosition.x, -scrollPosition.y});
 }
@@ -261,12 +262,28 @@ struct QtDeviceContext::ImagePainter {
 // in any order.
 class QtImagePainterSlot {
 public:
+    // Pixels of 32 bits, black (colour bits zero) wherever no segment is
+    // being drawn.
+    struct Stencil {
+        QImage image;
+        QPainter painter;
+        explicit Stencil(QSize size) : image(size, QImage::Format_RGB32)
+        {
+            image.fill(Qt::black);
+            painter.begin(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
+    };
     std::unique_ptr<QtDeviceContext::ImagePainter> painter;
+    bool keepsStencil = false;
+    std::unique_ptr<Stencil> stencil;  // made at the first segment it serves
 };
 
 std::shared_ptr<QtImagePainterSlot> QtDeviceContext::MakeImagePainterSlot()
 {
-    return std::make_shared<QtImagePainterSlot>();
+    auto slot = std::make_shared<QtImagePainterSlot>();
+    slot->keepsStencil = true;
+    return slot;
 }
 
 // A font as drawn on one device, with its metrics there.
@@ -536,6 +553,64 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     });
 }
 
+bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
+{
+    const RasterOp op = GetRop2();
+    if (!m_image || !m_imagePainter->keepsStencil || op == RasterOp::CopyPen || op == RasterOp::Nop ||
+        !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
+        m_image->devicePixelRatio() != 1.0)
+        return false;
+    auto& stencil = m_imagePainter->stencil;
+    if (!stencil || stencil->image.size() != m_image->size())
+        stencil = std::make_unique<QtImagePainterSlot::Stencil>(m_image->size());
+    QPainter& painter = stencil->painter;
+    // A clip rectangle, the whole image when there is none, is what lets Qt
+    // write the pixels straight; it cuts the segment as the back buffer's
+    // painter does.
+    const QRect area = HasClip() ? ToQRect(DeviceClip()) & m_image->rect() : m_image->rect();
+    if (area.isEmpty()) return true;
+    painter.setClipRect(area);
+    QPen pen = CurrentQPen();
+    pen.setColor(Qt::white);
+    painter.setPen(pen);
+    painter.drawLine(a.x, a.y, b.x, b.y);
+
+    // Qt puts a pixel of a row where the segment crosses the row's middle,
+    // within a pixel, and its square ends reach half a pixel beyond: each
+    // row within kRowReach of the segment is searched from where the segment
+    // crosses kBand above the row's middle to kBand below it, widened by
+    // kColumnReach, which holds those pixels with a pixel to spare.
+    constexpr int kRowReach = 2;
+    constexpr double kBand = 1.5;
+    constexpr int kColumnReach = 2;
+    const std::uint32_t colour = ToQColor(GetPen().colour).rgb() & 0xFFFFFFu;
+    const int top = std::max(std::min(a.y, b.y) - kRowReach, area.top());
+    const int bottom = std::min(std::max(a.y, b.y) + kRowReach, area.bottom());
+    const double slope = a.y == b.y ? 0.0 : double(b.x - a.x) / double(b.y - a.y);
+    const auto xAt = [&](double row) {
+        if (a.y == b.y) return row < a.y ? double(std::min(a.x, b.x)) : double(std::max(a.x, b.x));
+        return a.x + slope * (std::clamp(row, double(std::min(a.y, b.y)), double(std::max(a.y, b.y))) - a.y);
+    };
+    uchar* const stencilBits = stencil->image.bits();
+    uchar* const imageBits = m_image->bits();
+    const qsizetype stencilStride = stencil->image.bytesPerLine();
+    const qsizetype imageStride = m_image->bytesPerLine();
+    for (int y = top; y <= bottom; ++y) {
+        const double first = xAt(y - kBand);
+        const double last = xAt(y + kBand);
+        const int left = std::max(int(std::floor(std::min(first, last))) - kColumnReach, area.left());
+        const int right = std::min(int(std::ceil(std::max(first, last))) + kColumnReach, area.right());
+        auto* covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride);
+        auto* pixels = reinterpret_cast<QRgb*>(imageBits + y * imageStride);
+        for (int x = left; x <= right; ++x) {
+            if ((covered[x] & 0xFFFFFFu) == 0) continue;
+            covered[x] &= 0xFF000000u;
+            pixels[x] = (pixels[x] & 0xFF000000u) | ApplyRasterOp(op, colour, pixels[x] & 0xFFFFFFu);
+        }
+    }
+    return true;
+}
+
 // --- figures far larger than the target ---
 
 ClipBox QtDeviceContext::TargetBox() const
@@ -655,6 +730,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
+    if (points.size() == 2 && points[0] != points[1] && InvertSegmentThroughStencil(points[0], points[1]))
+        return;
     Paint(
         PointsBounds(points, PenMargin()), GetRop2(),
         [&](QPainter& painter) {

@@ -67,6 +67,9 @@ public:
     // thousand repetitions it draws them solid.
     static constexpr int kGuardMargin = 1 << 14;
 
+    // A slot for the contexts of a window's back buffer. It also keeps a
+    // stencil of the buffer's size for their inverting segments (see
+    // InvertSegmentThroughStencil).
     static std::shared_ptr<QtImagePainterSlot> MakeImagePainterSlot();
 
     // Draws into image, which must outlive the context. With a scroll position
@@ -165,6 +168,15 @@ private:
     void Paint(const QRect& bounds, RasterOp op, const Draw& draw, bool singleStroke = false);
     template <typename Draw>
     void PaintThroughMask(const QRect& bounds, RasterOp op, const Draw& draw);
+    // A one-pixel segment under a raster operation other than the copy, on
+    // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt draws it
+    // on the stencil (all black before and after) in its quick opaque way,
+    // to the very pixels it would invert, and the operation is then applied
+    // to the covered pixels found near the segment, each cleared again. Qt's
+    // own raster modes spread a long line's pixels over its thread pool, some
+    // twenty times slower on a window's feedback. False, and nothing drawn,
+    // where the stencil does not serve.
+    bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
     // The painter kept open on the image, set up for the context's state
     // under op; null when the image has no pixels.

@@ -747,3 +747,44 @@ TEST(QtDeviceContext, FiguresDrawnInTurnShowAsEachDrawnByAFreshContext)
     EXPECT_EQ(together, apart);
     EXPECT_EQ(shared, apart);
 }
+
+TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRasterModesDo)
+{
+    // The contexts of a back buffer invert one-pixel segments through their
+    // slot's stencil; each must change exactly the pixels Qt's own raster
+    // mode does: segments of every slope and length, reaching off the image,
+    // clipped, dotted, under several operations, one after another (a pixel
+    // left on the stencil would show at a later segment).
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-60, 260);
+    std::uniform_int_distribution<int> y(-60, 210);
+    std::uniform_int_distribution<int> near(-6, 6);
+    const RasterOp rops[] = {RasterOp::NotXorPen, RasterOp::XorPen, RasterOp::MaskPen, RasterOp::Not};
+    const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
+        dc.SelectPen(
+            MakePen(i % 5 == 3 ? PenStyle::Dot : PenStyle::Solid, i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetRop2(rops[i % 4]);
+        dc.ResetClip();
+        if (i % 7 == 2) dc.IntersectClipRect({30, 20, 170, 120});
+        dc.MoveTo(a);
+        dc.LineTo(b);
+    };
+    QImage stencilled = PatternedImage();
+    QImage qt = PatternedImage();
+    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    for (int i = 0; i < 20000; ++i) {
+        const IntPoint a{x(random), y(random)};
+        // Long segments and short ones, some nearly level or upright.
+        const IntPoint b = i % 3 == 0   ? IntPoint{a.x + near(random), a.y + near(random)}
+                           : i % 3 == 1 ? IntPoint{x(random), a.y + near(random)}
+                                        : IntPoint{x(random), y(random)};
+        {
+            QtDeviceContext dc(stencilled, {}, slot);
+            draw(dc, i, a, b);
+        }
+        QtDeviceContext dc(qt);
+        draw(dc, i, a, b);
+        ASSERT_EQ(stencilled, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
+                                  << b.y;
+    }
+}
