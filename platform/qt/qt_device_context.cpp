@@ -225,7 +225,7 @@ struct QtDeviceContext::ImagePainter {
     QPainter painter;
     Qt::BGMode bkMode = Qt::TransparentMode;
     QColor bkColour;
-    std::optional<QRect> clip;
+    std::optional<QRect> clip;  // none before the first figure
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
     // The font last given to the painter. Setting a font, even the same one,
     // makes the painter a fresh copy of it without its glyph engine, which
@@ -489,15 +489,11 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
     if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);
     const QColor bkColour = ToQColor(GetBkColour());
     if (p.bkColour != bkColour) p.painter.setBackground(p.bkColour = bkColour);
-    const std::optional<QRect> clip = HasClip() ? std::optional(ToQRect(DeviceClip())) : std::nullopt;
-    if (p.clip != clip) {
-        if (clip) {
-            p.painter.setClipRect(*clip);
-        } else {
-            p.painter.setClipping(false);
-        }
-        p.clip = clip;
-    }
+    // Unclipped, the painter is clipped to the whole image all the same:
+    // under a clip rectangle Qt writes one-pixel lines straight to the pixels
+    // (several times quicker), and without one it cuts them to the same.
+    const QRect clip = HasClip() ? ToQRect(DeviceClip()) : ImageRect();
+    if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
     if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
     return &p.painter;

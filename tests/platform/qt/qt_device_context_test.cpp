@@ -788,3 +788,52 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
                                   << b.y;
     }
 }
+
+TEST(QtDeviceContext, AnImagesFiguresArePixelsQtDrawsUnclipped)
+{
+    // An image context keeps its painter clipped to the image even where it
+    // has no clip (Qt then writes one-pixel lines straight to the pixels):
+    // its figures must be the ones a painter on the image without any clip
+    // draws, for lines of every slope reaching off the image, styled pens in
+    // both background modes, wide pens, arcs, outlines and fills.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(-80, 280);
+    std::uniform_int_distribution<int> y(-80, 230);
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot};
+    const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
+        dc.SelectPen(MakePen(styles[i % 4], i % 5 == 4 ? 3 : i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetBkMode(i % 3 == 0 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+        dc.SetBkColour(RGB(255, 200, i % 256));
+        dc.SelectBrush({i % 7 == 3 ? BrushStyle::Solid : BrushStyle::Null, RGB(20, i % 256, 60)});
+        switch (i % 4) {
+            case 0:
+            case 1:
+                dc.MoveTo(a);
+                dc.LineTo(b);
+                break;
+            case 2:
+                dc.Rectangle(
+                    {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+                break;
+            default:
+                dc.Arc(
+                    {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1},
+                    a, b);
+                break;
+        }
+    };
+    QImage onImage = PatternedImage();
+    QImage onDevice = PatternedImage();
+    {
+        QtDeviceContext image(onImage);
+        QtDeviceContext device(static_cast<QPaintDevice&>(onDevice), false);
+        for (int i = 0; i < 2000; ++i) {
+            const IntPoint a{x(random), y(random)};
+            const IntPoint b{x(random), y(random)};
+            draw(image, i, a, b);
+            draw(device, i, a, b);
+            ASSERT_EQ(onImage, onDevice)
+                << "figure " << i << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+        }
+    }
+}
