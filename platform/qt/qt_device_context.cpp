@@ -594,8 +594,9 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     for (int y = top; y <= bottom; ++y) {
         const double first = xAt(y - kBand);
         const double last = xAt(y + kBand);
-        const int left = std::max(int(std::floor(std::min(first, last))) - kColumnReach, area.left());
-        const int right = std::min(int(std::ceil(std::max(first, last))) + kColumnReach, area.right());
+        // Truncated, each within a pixel of its floor or ceiling: one more.
+        const int left = std::max(int(std::min(first, last)) - kColumnReach - 1, area.left());
+        const int right = std::min(int(std::max(first, last)) + kColumnReach + 1, area.right());
         auto* covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride);
         auto* pixels = reinterpret_cast<QRgb*>(imageBits + y * imageStride);
         for (int x = left; x <= right; ++x) {
