@@ -753,16 +753,17 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
     // The contexts of a back buffer invert one-pixel segments through their
     // slot's stencil; each must change exactly the pixels Qt's own raster
     // mode does: segments of every slope and length, reaching off the image,
-    // clipped, dotted, under several operations, one after another (a pixel
+    // clipped, styled, under several operations, one after another (a pixel
     // left on the stencil would show at a later segment).
     std::mt19937 random(7);
     std::uniform_int_distribution<int> x(-60, 260);
     std::uniform_int_distribution<int> y(-60, 210);
     std::uniform_int_distribution<int> near(-6, 6);
     const RasterOp rops[] = {RasterOp::NotXorPen, RasterOp::XorPen, RasterOp::MaskPen, RasterOp::Not};
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dot, PenStyle::Solid, PenStyle::Dash,
+                               PenStyle::DashDot};
     const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
-        dc.SelectPen(
-            MakePen(i % 5 == 3 ? PenStyle::Dot : PenStyle::Solid, i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SelectPen(MakePen(styles[i % 5], i % 2, RGB(i * 37 % 256, 90, 200)));
         dc.SetRop2(rops[i % 4]);
         dc.ResetClip();
         if (i % 7 == 2) dc.IntersectClipRect({30, 20, 170, 120});
