@@ -551,7 +551,12 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
 
 bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
 {
+    // Qt's raster modes hand pixels over some hundred at a time, and only
+    // batches of a hundred or so go to the thread pool: shorter segments are
+    // quicker drawn by Qt itself.
+    constexpr int kShortest = 64;
     const RasterOp op = GetRop2();
+    if (std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) < kShortest) return false;
     if (!m_image || !m_imagePainter->keepsStencil || op == RasterOp::CopyPen || op == RasterOp::Nop ||
         !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
         m_image->devicePixelRatio() != 1.0)

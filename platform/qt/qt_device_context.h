@@ -175,7 +175,7 @@ private:
     // to the covered pixels found near the segment, each cleared again. Qt's
     // own raster modes spread a long line's pixels over its thread pool, some
     // twenty times slower on a window's feedback. False, and nothing drawn,
-    // where the stencil does not serve.
+    // where the stencil does not serve, and for short segments.
     bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
     // The painter kept open on the image, set up for the context's state
