@@ -140,20 +140,21 @@ void CQuendolView::ResizeBackBuffer()
     }
     preparedDc_ = std::make_unique<QtDeviceContext>(backBuffer_, GetScrollPosition());
     m_preparedDc = preparedDc_.get();
+    backBufferPainter_ = QtDeviceContext::MakeImagePainterSlot();
 }
 
 std::unique_ptr<QtDeviceContext> CQuendolView::ClientDc()
 {
     ResizeBackBuffer();
     viewport()->update();
-    return std::make_unique<QtDeviceContext>(backBuffer_);
+    return std::make_unique<QtDeviceContext>(backBuffer_, IntPoint{}, backBufferPainter_);
 }
 
 std::unique_ptr<QtDeviceContext> CQuendolView::PreparedDc()
 {
     ResizeBackBuffer();
     viewport()->update();
-    return std::make_unique<QtDeviceContext>(backBuffer_, GetScrollPosition());
+    return std::make_unique<QtDeviceContext>(backBuffer_, GetScrollPosition(), backBufferPainter_);
 }
 
 IntPoint CQuendolView::GetScrollPosition() const

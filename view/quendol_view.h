@@ -39,6 +39,7 @@ class InPlaceTextBox;
 struct ToolCommand;
 class QPrinter;
 class QtDeviceContext;
+class QtImagePainterSlot;
 
 // The view's own rubber band (CQuendolView::m_bandPurpose).
 enum BandPurpose : std::int32_t {
@@ -267,6 +268,8 @@ private:
     ViewDialogs dialogs_;
     QImage backBuffer_;
     std::unique_ptr<QtDeviceContext> preparedDc_;  // LogicalToDevice converts through it
+    // The painter the client contexts share while the back buffer stays.
+    std::shared_ptr<QtImagePainterSlot> backBufferPainter_;
     std::unique_ptr<QPrinter> printer_;
     // Scrolling inside a command that ends with a full redraw renders nothing.
     bool renderOnScroll_ = true;

@@ -203,7 +203,10 @@ void DrawImageWith(QPainter& painter, double opacity, QPainter::CompositionMode 
 
 }  // namespace
 
-QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition) : m_image(&image)
+QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition,
+                                 std::shared_ptr<QtImagePainterSlot> painterSlot)
+    : m_image(&image),
+      m_imagePainter(painterSlot ? std::move(painterSlot) : std::make_shared<QtImagePainterSlot>())
 {
     SetViewportOrg({-scrollPosition.x, -scrollPosition.y});
 }
@@ -222,7 +225,7 @@ struct QtDeviceContext::ImagePainter {
     QPainter painter;
     Qt::BGMode bkMode = Qt::TransparentMode;
     QColor bkColour;
-    std::optional<QRect> clip;
+    std::optional<QRect> clip;  // none before the first figure
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
     // The font last given to the painter. Setting a font, even the same one,
     // makes the painter a fresh copy of it without its glyph engine, which
@@ -253,6 +256,35 @@ struct QtDeviceContext::ImagePainter {
                image.devicePixelRatio() == surface.devicePixelRatio();
     }
 };
+
+// Each figure sets the painter up for its own context's state, and the
+// painter records what it was set up for: contexts that share it may draw
+// in any order.
+class QtImagePainterSlot {
+public:
+    // Pixels of 32 bits, black (colour bits zero) wherever no segment is
+    // being drawn.
+    struct Stencil {
+        QImage image;
+        QPainter painter;
+        explicit Stencil(QSize size) : image(size, QImage::Format_RGB32)
+        {
+            image.fill(Qt::black);
+            painter.begin(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+        }
+    };
+    std::unique_ptr<QtDeviceContext::ImagePainter> painter;
+    bool keepsStencil = false;
+    std::unique_ptr<Stencil> stencil;  // made at the first segment it serves
+};
+
+std::shared_ptr<QtImagePainterSlot> QtDeviceContext::MakeImagePainterSlot()
+{
+    auto slot = std::make_shared<QtImagePainterSlot>();
+    slot->keepsStencil = true;
+    return slot;
+}
 
 // A font as drawn on one device, with its metrics there.
 struct QtDeviceContext::FontEntry {
@@ -364,10 +396,11 @@ QRect QtDeviceContext::ToImagePixels(const QRect& area) const
 
 void QtDeviceContext::SetFont(QPainter& painter)
 {
-    const bool kept = m_imagePainter && &painter == &m_imagePainter->painter;
-    if (kept && m_imagePainter->font == m_font) return;
+    ImagePainter* const image = m_imagePainter ? m_imagePainter->painter.get() : nullptr;
+    const bool kept = image && &painter == &image->painter;
+    if (kept && image->font == m_font) return;
     painter.setFont(m_font->font.font);
-    if (kept) m_imagePainter->font = m_font;
+    if (kept) image->font = m_font;
 }
 
 const QtFont& QtDeviceContext::CurrentQtFont()
@@ -445,25 +478,22 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
     // that the copy keeps what it saw.
     const uchar* bits = m_image->bits();
     if (!bits) return nullptr;
-    if (!m_imagePainter || !m_imagePainter->Covers(*m_image, bits)) {
-        m_imagePainter.reset();
-        m_imagePainter = std::make_unique<ImagePainter>(*m_image);
+    std::unique_ptr<ImagePainter>& kept = m_imagePainter->painter;
+    if (!kept || !kept->Covers(*m_image, bits)) {
+        kept.reset();
+        kept = std::make_unique<ImagePainter>(*m_image);
     }
-    ImagePainter& p = *m_imagePainter;
+    ImagePainter& p = *kept;
     // The gaps of styled pens take the background colour in opaque mode.
     const Qt::BGMode bkMode = GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode;
     if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);
     const QColor bkColour = ToQColor(GetBkColour());
     if (p.bkColour != bkColour) p.painter.setBackground(p.bkColour = bkColour);
-    const std::optional<QRect> clip = HasClip() ? std::optional(ToQRect(DeviceClip())) : std::nullopt;
-    if (p.clip != clip) {
-        if (clip) {
-            p.painter.setClipRect(*clip);
-        } else {
-            p.painter.setClipping(false);
-        }
-        p.clip = clip;
-    }
+    // Unclipped, the painter is clipped to the whole image all the same:
+    // under a clip rectangle Qt writes one-pixel lines straight to the pixels
+    // (several times quicker), and without one it cuts them to the same.
+    const QRect clip = HasClip() ? ToQRect(DeviceClip()) : ImageRect();
+    if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
     if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
     return &p.painter;
@@ -517,6 +547,70 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     CombineInto(*m_image, mask, pixels.topLeft(), true, [op](std::uint32_t pen, std::uint32_t destination) {
         return ApplyRasterOp(op, pen, destination);
     });
+}
+
+bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
+{
+    // Qt's raster modes hand pixels over some hundred at a time, and only
+    // batches of a hundred or so go to the thread pool: shorter segments are
+    // quicker drawn by Qt itself.
+    constexpr int kShortest = 64;
+    const RasterOp op = GetRop2();
+    if (std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)) < kShortest) return false;
+    if (!m_image || !m_imagePainter->keepsStencil || op == RasterOp::CopyPen || op == RasterOp::Nop ||
+        !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
+        m_image->devicePixelRatio() != 1.0)
+        return false;
+    auto& stencil = m_imagePainter->stencil;
+    if (!stencil || stencil->image.size() != m_image->size())
+        stencil = std::make_unique<QtImagePainterSlot::Stencil>(m_image->size());
+    QPainter& painter = stencil->painter;
+    // A clip rectangle, the whole image when there is none, is what lets Qt
+    // write the pixels straight; it cuts the segment as the back buffer's
+    // painter does.
+    const QRect area = HasClip() ? ToQRect(DeviceClip()) & m_image->rect() : m_image->rect();
+    if (area.isEmpty()) return true;
+    painter.setClipRect(area);
+    QPen pen = CurrentQPen();
+    pen.setColor(Qt::white);
+    painter.setPen(pen);
+    painter.drawLine(a.x, a.y, b.x, b.y);
+
+    // Qt puts a pixel of a row where the segment crosses the row's middle,
+    // within a pixel, and its square ends reach half a pixel beyond: each
+    // row within kRowReach of the segment is searched from where the segment
+    // crosses kBand above the row's middle to kBand below it, widened by
+    // kColumnReach, which holds those pixels with a pixel to spare.
+    constexpr int kRowReach = 2;
+    constexpr double kBand = 1.5;
+    constexpr int kColumnReach = 2;
+    const std::uint32_t colour = ToQColor(GetPen().colour).rgb() & 0xFFFFFFu;
+    const int top = std::max(std::min(a.y, b.y) - kRowReach, area.top());
+    const int bottom = std::min(std::max(a.y, b.y) + kRowReach, area.bottom());
+    const double slope = a.y == b.y ? 0.0 : double(b.x - a.x) / double(b.y - a.y);
+    const auto xAt = [&](double row) {
+        if (a.y == b.y) return row < a.y ? double(std::min(a.x, b.x)) : double(std::max(a.x, b.x));
+        return a.x + slope * (std::clamp(row, double(std::min(a.y, b.y)), double(std::max(a.y, b.y))) - a.y);
+    };
+    uchar* const stencilBits = stencil->image.bits();
+    uchar* const imageBits = m_image->bits();
+    const qsizetype stencilStride = stencil->image.bytesPerLine();
+    const qsizetype imageStride = m_image->bytesPerLine();
+    for (int y = top; y <= bottom; ++y) {
+        const double first = xAt(y - kBand);
+        const double last = xAt(y + kBand);
+        // Truncated, each within a pixel of its floor or ceiling: one more.
+        const int left = std::max(int(std::min(first, last)) - kColumnReach - 1, area.left());
+        const int right = std::min(int(std::max(first, last)) + kColumnReach + 1, area.right());
+        auto* covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride);
+        auto* pixels = reinterpret_cast<QRgb*>(imageBits + y * imageStride);
+        for (int x = left; x <= right; ++x) {
+            if ((covered[x] & 0xFFFFFFu) == 0) continue;
+            covered[x] &= 0xFF000000u;
+            pixels[x] = (pixels[x] & 0xFF000000u) | ApplyRasterOp(op, colour, pixels[x] & 0xFFFFFFu);
+        }
+    }
+    return true;
 }
 
 // --- figures far larger than the target ---
@@ -638,6 +732,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
+    if (points.size() == 2 && points[0] != points[1] && InvertSegmentThroughStencil(points[0], points[1]))
+        return;
     Paint(
         PointsBounds(points, PenMargin()), GetRop2(),
         [&](QPainter& painter) {

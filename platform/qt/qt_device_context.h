@@ -16,7 +16,11 @@
 // through a QImage of its own, so that the image stays free to be read,
 // filled, copied (the copy is detached before the next figure) or replaced
 // while the context lives, and so that several contexts may draw on one
-// image in turn, as several device contexts of one window do.
+// image in turn, as several device contexts of one window do. The owner of
+// an image drawn on by many short-lived contexts (a window's back buffer, at
+// every mouse move and click) hands them one QtImagePainterSlot: they then
+// share its painter, which stays open between them, since opening a painter
+// costs more than the few figures such a context draws.
 //
 // An image with a device pixel ratio above 1 (a back buffer on a scaled
 // desktop) is drawn in its device-independent pixels: coordinates, sizes and
@@ -53,6 +57,9 @@
 #include <utility>
 #include <vector>
 
+// Where the contexts of one image keep the painter they share.
+class QtImagePainterSlot;
+
 class QtDeviceContext : public DeviceContext {
 public:
     // How far beyond the target QPainter may be given coordinates.
@@ -60,10 +67,17 @@ public:
     // thousand repetitions it draws them solid.
     static constexpr int kGuardMargin = 1 << 14;
 
+    // A slot for the contexts of a window's back buffer. It also keeps a
+    // stencil of the buffer's size for their inverting segments (see
+    // InvertSegmentThroughStencil).
+    static std::shared_ptr<QtImagePainterSlot> MakeImagePainterSlot();
+
     // Draws into image, which must outlive the context. With a scroll position
     // the viewport origin is its negative, so logical coordinates of the
     // scrolled view land on the visible image (the view's prepared context).
-    explicit QtDeviceContext(QImage& image, IntPoint scrollPosition = {});
+    // With a slot, the painter is the one kept there for the image.
+    explicit QtDeviceContext(QImage& image, IntPoint scrollPosition = {},
+                             std::shared_ptr<QtImagePainterSlot> painterSlot = nullptr);
     // Draws on a printer (printing = true) or another device through a painter
     // that stays open for the context's lifetime (for a printer: the job).
     QtDeviceContext(QPaintDevice& device, bool printing);
@@ -100,6 +114,7 @@ protected:
     void DevStrokePath(const std::vector<std::vector<IntPoint>>& figures) override;
 
 private:
+    friend class QtImagePainterSlot;
     struct ImagePainter;
     struct FontEntry;
     // Where a figure of these bounds (device units, pen included) lies.
@@ -153,6 +168,15 @@ private:
     void Paint(const QRect& bounds, RasterOp op, const Draw& draw, bool singleStroke = false);
     template <typename Draw>
     void PaintThroughMask(const QRect& bounds, RasterOp op, const Draw& draw);
+    // A one-pixel segment under a raster operation other than the copy, on
+    // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt draws it
+    // on the stencil (all black before and after) in its quick opaque way,
+    // to the very pixels it would invert, and the operation is then applied
+    // to the covered pixels found near the segment, each cleared again. Qt's
+    // own raster modes spread a long line's pixels over its thread pool, some
+    // twenty times slower on a window's feedback. False, and nothing drawn,
+    // where the stencil does not serve, and for short segments.
+    bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
     // The painter kept open on the image, set up for the context's state
     // under op; null when the image has no pixels.
@@ -180,8 +204,8 @@ private:
     QRect ToImagePixels(const QRect& area) const;
 
     QImage* m_image = nullptr;
-    std::unique_ptr<ImagePainter> m_imagePainter;  // images: open from the first figure on
-    std::unique_ptr<QPainter> m_painter;           // devices other than images
+    std::shared_ptr<QtImagePainterSlot> m_imagePainter;  // images: open from the first figure on
+    std::unique_ptr<QPainter> m_painter;                 // devices other than images
     QPaintDevice* m_device = nullptr;
     bool m_printing = false;
     std::shared_ptr<const FontEntry> m_font;  // shared with the cache of fonts

@@ -691,7 +691,9 @@ TEST(QtDeviceContext, FiguresDrawnInTurnShowAsEachDrawnByAFreshContext)
     // One context keeps Qt's pens, fonts and painter settings from figure to
     // figure; a figure must show as it does from a context that kept nothing,
     // however pens (more of them than are kept), raster operations,
-    // background modes, clips and fonts alternate.
+    // background modes, clips and fonts alternate; and so must it from two
+    // contexts that share one painter and draw by turns, each finding it
+    // set up for the other.
     std::vector<PenSpec> pens;
     const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot};
     for (int i = 0; i < 20; ++i) {
@@ -735,5 +737,104 @@ TEST(QtDeviceContext, FiguresDrawnInTurnShowAsEachDrawnByAFreshContext)
         QtDeviceContext fresh(apart);
         draw(fresh, i);
     }
+    QImage shared = PatternedImage();
+    {
+        const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+        QtDeviceContext first(shared, {}, slot);
+        QtDeviceContext second(shared, {}, slot);
+        for (int i = 0; i < 60; ++i) draw(i % 2 == 0 ? first : second, i);
+    }
     EXPECT_EQ(together, apart);
+    EXPECT_EQ(shared, apart);
+}
+
+TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRasterModesDo)
+{
+    // The contexts of a back buffer invert one-pixel segments through their
+    // slot's stencil; each must change exactly the pixels Qt's own raster
+    // mode does: segments of every slope and length, reaching off the image,
+    // clipped, styled, under several operations, one after another (a pixel
+    // left on the stencil would show at a later segment).
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-60, 260);
+    std::uniform_int_distribution<int> y(-60, 210);
+    std::uniform_int_distribution<int> near(-6, 6);
+    const RasterOp rops[] = {RasterOp::NotXorPen, RasterOp::XorPen, RasterOp::MaskPen, RasterOp::Not};
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dot, PenStyle::Solid, PenStyle::Dash,
+                               PenStyle::DashDot};
+    const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
+        dc.SelectPen(MakePen(styles[i % 5], i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetRop2(rops[i % 4]);
+        dc.ResetClip();
+        if (i % 7 == 2) dc.IntersectClipRect({30, 20, 170, 120});
+        dc.MoveTo(a);
+        dc.LineTo(b);
+    };
+    QImage stencilled = PatternedImage();
+    QImage qt = PatternedImage();
+    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    for (int i = 0; i < 20000; ++i) {
+        const IntPoint a{x(random), y(random)};
+        // Long segments and short ones, some nearly level or upright.
+        const IntPoint b = i % 3 == 0   ? IntPoint{a.x + near(random), a.y + near(random)}
+                           : i % 3 == 1 ? IntPoint{x(random), a.y + near(random)}
+                                        : IntPoint{x(random), y(random)};
+        {
+            QtDeviceContext dc(stencilled, {}, slot);
+            draw(dc, i, a, b);
+        }
+        QtDeviceContext dc(qt);
+        draw(dc, i, a, b);
+        ASSERT_EQ(stencilled, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
+                                  << b.y;
+    }
+}
+
+TEST(QtDeviceContext, AnImagesFiguresArePixelsQtDrawsUnclipped)
+{
+    // An image context keeps its painter clipped to the image even where it
+    // has no clip (Qt then writes one-pixel lines straight to the pixels):
+    // its figures must be the ones a painter on the image without any clip
+    // draws, for lines of every slope reaching off the image, styled pens in
+    // both background modes, wide pens, arcs, outlines and fills.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(-80, 280);
+    std::uniform_int_distribution<int> y(-80, 230);
+    const PenStyle styles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot, PenStyle::DashDot};
+    const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
+        dc.SelectPen(MakePen(styles[i % 4], i % 5 == 4 ? 3 : i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetBkMode(i % 3 == 0 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+        dc.SetBkColour(RGB(255, 200, i % 256));
+        dc.SelectBrush({i % 7 == 3 ? BrushStyle::Solid : BrushStyle::Null, RGB(20, i % 256, 60)});
+        switch (i % 4) {
+            case 0:
+            case 1:
+                dc.MoveTo(a);
+                dc.LineTo(b);
+                break;
+            case 2:
+                dc.Rectangle(
+                    {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+                break;
+            default:
+                dc.Arc(
+                    {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1},
+                    a, b);
+                break;
+        }
+    };
+    QImage onImage = PatternedImage();
+    QImage onDevice = PatternedImage();
+    {
+        QtDeviceContext image(onImage);
+        QtDeviceContext device(static_cast<QPaintDevice&>(onDevice), false);
+        for (int i = 0; i < 2000; ++i) {
+            const IntPoint a{x(random), y(random)};
+            const IntPoint b{x(random), y(random)};
+            draw(image, i, a, b);
+            draw(device, i, a, b);
+            ASSERT_EQ(onImage, onDevice)
+                << "figure " << i << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+        }
+    }
 }
