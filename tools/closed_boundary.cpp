@@ -37,7 +37,7 @@ std::vector<BoundaryFigure> PolygonRuns(const EntityRecord& polygon)
 {
     std::vector<BoundaryFigure> runs;
     for (std::size_t i = 0; i + 1 < polygon.values.size(); i += 2)
-        runs.push_back({BoundaryFigure::Kind::Vertex, {polygon.values[i], polygon.values[i + 1]}});
+        runs.push_back({BoundaryFigure::Kind::Vertex, {polygon.values[i], polygon.values[i + 1]}, {}, 0.0, 0});
     if (runs.size() > 1 && runs.back().point == runs.front().point) runs.pop_back();
     return runs;
 }
@@ -99,7 +99,7 @@ std::vector<BoundaryFigure> ClosedBoundary::Runs(const EntityList& list) const
         const EntityRecord& e = *figures[i];
         const Point2 start = vertices_[i];
         if (e.kind != EK_ARC) {
-            runs.push_back({BoundaryFigure::Kind::Vertex, start});
+            runs.push_back({BoundaryFigure::Kind::Vertex, start, {}, 0.0, 0});
             continue;
         }
         const Point2 centre{e.values[0], e.values[1]};
