@@ -592,16 +592,13 @@ void SnapPointList::TakeOwnerStates()
 
 void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 {
+    std::vector<std::uint32_t> leaving;
+    leaving.reserve(records.size());
     for (EntityRecord* record : records) {
         if (record == lastCaught_) lastCaught_ = nullptr;
         const std::uint32_t slot = FindSlot(record);
         if (slot == kNone) continue;
-        // Its crossings are stored before it goes: those it owns wait with it,
-        // the others stay with their owners.
-        if (slots_[slot].figure != kNone) {
-            StorePairsOf(slots_[slot].figure, Pairs::All);
-            ForgetFigure(slots_[slot].figure);
-        }
+        leaving.push_back(slot);
         Slot& s = slots_[slot];
         if (s.outOfList) continue;
         const auto disable = [&](std::uint32_t id) {
@@ -615,6 +612,32 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
             for (const Extra& e : *extras) disable(e.point);
         }
         s.outOfList = true;
+    }
+    // Their crossings are stored before they go: those they own wait with
+    // them (out of the list already, so stored disabled and out of the grid),
+    // the others stay with their owners. A pair of two leaving figures is
+    // stored once, by the first of them; the second no longer meets it.
+    // They are taken in rows of cells, so that neighbours meet the index and
+    // the records while these are still at hand; the points stored are the
+    // same in any order.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> figures;
+    figures.reserve(leaving.size());
+    const double cell = index_.BaseCell();
+    const auto cellOf = [&](float coordinate) {
+        // Far out, endless or not a number: the first or last cell.
+        const double number = std::floor(coordinate / cell);
+        return std::uint32_t(std::int32_t(number > -1e9 ? std::min(number, 1e9) : -1e9)) ^ 0x80000000u;
+    };
+    for (std::uint32_t slot : leaving) {
+        const std::uint32_t figure = slots_[slot].figure;
+        if (figure == kNone) continue;
+        const SnapElementIndex::Box& box = index_.BoxOf(figure);
+        figures.emplace_back((std::uint64_t(cellOf(box.y0)) << 32) | cellOf(box.x0), figure);
+    }
+    std::sort(figures.begin(), figures.end());
+    for (const auto& [place, figure] : figures) {
+        StorePairsOf(figure, Pairs::All);
+        ForgetFigure(figure);
     }
 }
 

@@ -238,8 +238,12 @@ private:
     static Key CrossingKey(std::uint32_t major, std::uint32_t distance, std::size_t rank);
     static std::uint64_t PairId(std::uint32_t laterMajor, std::uint32_t earlierOrder);
     // Stores the crossings of a lazy pair with their keys; the point of
-    // rank `wanted` (if any) is returned.
+    // rank `wanted` (if any) is returned. The pair stays lazy to IsLazyPair
+    // until it is remembered as stored: callers after which one of its
+    // figures is forgotten or registered again need not remember it (its id
+    // never comes up again), which keeps storedPairs_ small.
     std::uint32_t StorePair(std::uint32_t later, std::uint32_t earlier, std::size_t wanted = kNone);
+    void RememberStored(std::uint32_t later, std::uint32_t earlier);
     // Which lazy pairs of a figure StorePairsOf stores: all of them, those
     // whose crossings the figure owns, those whose crossings the other figure
     // owns, or those in which the figure is the later one.
