@@ -188,7 +188,7 @@ SnapPointList::Key SnapPointList::CrossingKey(std::uint32_t major, std::uint32_t
 
 bool SnapPointList::IsLazyPair(const Figure& later, const Figure& earlier) const
 {
-    return later.major > storedMajor_ && earlier.order < later.order &&
+    return later.major > storedMajor_ && earlier.order < later.order && later.major <= earlier.leftAfter &&
            KindsCanCross(later.kind, earlier.kind) &&
            (storedPairs_.size() == 0 ||
             storedPairs_.Find(PairId(later.major, earlier.order)) == FlatKeyMap::kNone);
@@ -465,6 +465,8 @@ void SnapPointList::ConsiderCrossings(double x, double y, double within, Best& b
         const Figure& e = figures_[earlier];
         CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
         const Figure& owner = pair.owner == CrossingOwner::Earlier ? e : l;
+        // Points of a record out of the list are never offered.
+        if (slots_[owner.slot].outOfList) return;
         const std::uint32_t distance = l.order - e.order;
         for (std::size_t k = 0; k < pair.count; ++k) {
             const bool kept = consider(

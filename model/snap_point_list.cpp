@@ -592,13 +592,10 @@ void SnapPointList::TakeOwnerStates()
 
 void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 {
-    std::vector<std::uint32_t> leaving;
-    leaving.reserve(records.size());
     for (EntityRecord* record : records) {
         if (record == lastCaught_) lastCaught_ = nullptr;
         const std::uint32_t slot = FindSlot(record);
         if (slot == kNone) continue;
-        leaving.push_back(slot);
         Slot& s = slots_[slot];
         if (s.outOfList) continue;
         const auto disable = [&](std::uint32_t id) {
@@ -612,30 +609,40 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
             for (const Extra& e : *extras) disable(e.point);
         }
         s.outOfList = true;
+        // Its crossings with the figures it met stay to be found: those of
+        // its partners by searches, its own when it comes back or is listed.
+        if (s.figure != kNone) figures_[s.figure].leftAfter = major_;
     }
-    // Their crossings are stored before they go: those they own wait with
-    // them (out of the list already, so stored disabled and out of the grid),
-    // the others stay with their owners. A pair of two leaving figures is
-    // stored once, by the first of them; the second no longer meets it.
-    // They are taken in rows of cells, so that neighbours meet the index and
-    // the records while these are still at hand; the points stored are the
-    // same in any order.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> figures;
-    figures.reserve(leaving.size());
+}
+
+void SnapPointList::OwnersHandedOut(std::span<EntityRecord* const> records)
+{
+    OwnersLeftList(records);
+    StoreDepartedPairs(records);
+}
+
+void SnapPointList::StoreDepartedPairs(std::span<EntityRecord* const> records)
+{
+    // The figures are taken in rows of cells, so that neighbours meet the
+    // index and the records while these are still at hand; the points stored
+    // are the same in any order. A pair of two of them is stored once, by the
+    // first; the second no longer meets it.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> departed;
     const double cell = index_.BaseCell();
     const auto cellOf = [&](float coordinate) {
         // Far out, endless or not a number: the first or last cell.
         const double number = std::floor(coordinate / cell);
         return std::uint32_t(std::int32_t(number > -1e9 ? std::min(number, 1e9) : -1e9)) ^ 0x80000000u;
     };
-    for (std::uint32_t slot : leaving) {
+    for (const EntityRecord* record : records) {
+        const std::uint32_t slot = FindSlot(record);
+        if (slot == kNone || !slots_[slot].outOfList || slots_[slot].figure == kNone) continue;
         const std::uint32_t figure = slots_[slot].figure;
-        if (figure == kNone) continue;
         const SnapElementIndex::Box& box = index_.BoxOf(figure);
-        figures.emplace_back((std::uint64_t(cellOf(box.y0)) << 32) | cellOf(box.x0), figure);
+        departed.emplace_back((std::uint64_t(cellOf(box.y0)) << 32) | cellOf(box.x0), figure);
     }
-    std::sort(figures.begin(), figures.end());
-    for (const auto& [place, figure] : figures) {
+    std::sort(departed.begin(), departed.end());
+    for (const auto& [place, figure] : departed) {
         StorePairsOf(figure, Pairs::All);
         ForgetFigure(figure);
     }
@@ -643,8 +650,11 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 
 void SnapPointList::OwnersReturnedToList(std::span<EntityRecord* const> records)
 {
-    // The records are back at the end of the list; registration meets them
-    // again as figures when it next catches up.
+    // The records are back at the end of the list, where registration meets
+    // them again as new figures when it next catches up: the crossings of
+    // their figures from before are stored now (their own still out of the
+    // searches, taken back in with their other points below).
+    StoreDepartedPairs(records);
     for (EntityRecord* record : records) {
         const std::uint32_t slot = FindSlot(record);
         if (slot == kNone || !slots_[slot].outOfList) continue;

@@ -571,8 +571,9 @@ TEST(SnapCompaction, PackingTheStoredPointsChangesNoAnswer)
 
 namespace {
 
-// Tells the snap points of records that leave or come back one at a time, as
-// removing them one by one would.
+// Tells the snap points of records that leave or come back one at a time,
+// the crossings of each that leaves stored at once, as removing them one by
+// one did.
 class OneAtATimeLink : public EntityListObserver {
 public:
     OneAtATimeLink(EntityList& list, SnapPointList& points) : list_(list), points_(points)
@@ -582,7 +583,7 @@ public:
     ~OneAtATimeLink() override { list_.SetObserver(nullptr); }
     void RecordsDetached(std::span<EntityRecord* const> records) override
     {
-        for (EntityRecord* r : records) points_.OwnersLeftList({&r, 1});
+        for (EntityRecord* r : records) points_.OwnersHandedOut({&r, 1});
     }
     void RecordsAttached(std::span<EntityRecord* const> records) override
     {
@@ -617,9 +618,10 @@ std::vector<FullRow> FullRows(const SnapPointList& points, const std::vector<Ent
 
 // Many elements with crossings among them and with the others replaced at
 // once, as a move does, then undone and redone: the snap points told of
-// them all at once keep exactly the points, flags and order of those told
-// one at a time, and find what they find; searches come first, while most
-// crossings are still to be found, and the plain walk agrees in the end.
+// them all at once, which keep the crossings of the records out of the list
+// to be found, hold exactly the points, flags and order of those that stored
+// them one record at a time, and find what they find; searches come first,
+// while most crossings are still to be found, and the plain walk agrees.
 TEST_P(SnapDifferential, ManyOwnersLeavingAtOnceMatchOneAtATime)
 {
     RandomDrawing random(GetParam() + 400);
