@@ -122,13 +122,15 @@ public:
     // points of elements on their way out are skipped.
     void TakeOwnerStates();
 
-    // Records that left the entity list without being freed (the undo chain,
-    // or handed out by UnlinkMarked) and records that came back, whose points
-    // take the flag of their state.
+    // Records that left the entity list for the undo chain, kept alive and
+    // unchanged until they come back or RemoveOwnedBy hears of them (their
+    // crossings are read from them meanwhile), and records that came back,
+    // whose points take the flag of their state.
     void OwnersLeftList(std::span<EntityRecord* const> records);
     void OwnersReturnedToList(std::span<EntityRecord* const> records);
-    // Records that left the list for a caller who may free them without
-    // telling: nothing reads them again.
+    // Records that left the list for a holder who may free them unheard (as
+    // UnlinkMarked hands them out): their crossings are stored at once, and
+    // nothing reads them again.
     void OwnersHandedOut(std::span<EntityRecord* const> records);
 
 private:
