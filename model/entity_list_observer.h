@@ -16,4 +16,7 @@ public:
     virtual void RecordsDetached(std::span<EntityRecord* const> records) = 0;
     // The records are back in the list.
     virtual void RecordsAttached(std::span<EntityRecord* const> records) = 0;
+    // The records are out of the list and handed to the caller of
+    // EntityList::UnlinkMarked, who may free them without a word.
+    virtual void RecordsHandedOut(std::span<EntityRecord* const> records) { RecordsDetached(records); }
 };

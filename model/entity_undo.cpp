@@ -188,7 +188,7 @@ DetachedRecords EntityList::UnlinkMarked()
         r->prev = r->next = nullptr;
         handedOver.emplace_back(r);
     }
-    Notify(false, removed);
+    if (observer_ && !removed.empty()) observer_->RecordsHandedOut(removed);
     return handedOver;
 }
 

@@ -188,7 +188,7 @@ SnapPointList::Key SnapPointList::CrossingKey(std::uint32_t major, std::uint32_t
 
 bool SnapPointList::IsLazyPair(const Figure& later, const Figure& earlier) const
 {
-    return later.major > storedMajor_ && earlier.order < later.order &&
+    return later.major > storedMajor_ && earlier.order < later.order && later.major <= earlier.leftAfter &&
            KindsCanCross(later.kind, earlier.kind) &&
            (storedPairs_.size() == 0 ||
             storedPairs_.Find(PairId(later.major, earlier.order)) == FlatKeyMap::kNone);
@@ -200,7 +200,6 @@ std::uint32_t SnapPointList::StorePair(std::uint32_t later, std::uint32_t earlie
     const Figure& e = figures_[earlier];
     PairCrossings pair;
     CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
-    storedPairs_.Insert(PairId(l.major, e.order), 1);
     const std::uint32_t owner = pair.owner == CrossingOwner::Earlier ? earlier : later;
     const std::uint32_t major = l.major, distance = l.order - e.order;
     const std::uint32_t ownerSlot = figures_[owner].slot;
@@ -248,7 +247,13 @@ void SnapPointList::StorePairsOf(std::uint32_t figure, Pairs which)
             continue;
         }
         StorePair(later, earlier);
+        if (which == Pairs::Owned) RememberStored(later, earlier);
     }
+}
+
+void SnapPointList::RememberStored(std::uint32_t later, std::uint32_t earlier)
+{
+    storedPairs_.Insert(PairId(figures_[later].major, figures_[earlier].order), 1);
 }
 
 void SnapPointList::StoreEveryPair()
@@ -460,6 +465,8 @@ void SnapPointList::ConsiderCrossings(double x, double y, double within, Best& b
         const Figure& e = figures_[earlier];
         CrossPair(*slots_[l.slot].record, *slots_[e.slot].record, pair);
         const Figure& owner = pair.owner == CrossingOwner::Earlier ? e : l;
+        // Points of a record out of the list are never offered.
+        if (slots_[owner.slot].outOfList) return;
         const std::uint32_t distance = l.order - e.order;
         for (std::size_t k = 0; k < pair.count; ++k) {
             const bool kept = consider(
@@ -603,8 +610,10 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
 
     if (!best.found) return {};
     // What is handed out is stored from now on, where walking the list finds it.
-    const std::uint32_t stored = best.stored != kNone
-                                     ? best.stored
-                                     : self.StorePair(best.lazy.later, best.lazy.earlier, best.lazy.rank);
+    std::uint32_t stored = best.stored;
+    if (stored == kNone) {
+        stored = self.StorePair(best.lazy.later, best.lazy.earlier, best.lazy.rank);
+        self.RememberStored(best.lazy.later, best.lazy.earlier);
+    }
     return {self.ProxyOf(stored), best.distance};
 }

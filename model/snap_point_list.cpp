@@ -596,12 +596,6 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
         if (record == lastCaught_) lastCaught_ = nullptr;
         const std::uint32_t slot = FindSlot(record);
         if (slot == kNone) continue;
-        // Its crossings are stored before it goes: those it owns wait with it,
-        // the others stay with their owners.
-        if (slots_[slot].figure != kNone) {
-            StorePairsOf(slots_[slot].figure, Pairs::All);
-            ForgetFigure(slots_[slot].figure);
-        }
         Slot& s = slots_[slot];
         if (s.outOfList) continue;
         const auto disable = [&](std::uint32_t id) {
@@ -615,13 +609,52 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
             for (const Extra& e : *extras) disable(e.point);
         }
         s.outOfList = true;
+        // Its crossings with the figures it met stay to be found: those of
+        // its partners by searches, its own when it comes back or is listed.
+        if (s.figure != kNone) figures_[s.figure].leftAfter = major_;
+    }
+}
+
+void SnapPointList::OwnersHandedOut(std::span<EntityRecord* const> records)
+{
+    OwnersLeftList(records);
+    StoreDepartedPairs(records);
+}
+
+void SnapPointList::StoreDepartedPairs(std::span<EntityRecord* const> records)
+{
+    // The figures are taken in rows of cells, so that neighbours meet the
+    // index and the records while these are still at hand; the points stored
+    // are the same in any order. A pair of two of them is stored once, by the
+    // first; the second no longer meets it.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> departed;
+    const double cell = index_.BaseCell();
+    const auto cellOf = [&](float coordinate) {
+        // Far out, endless or not a number: the first or last cell.
+        const double number = std::floor(coordinate / cell);
+        return std::uint32_t(std::int32_t(number > -1e9 ? std::min(number, 1e9) : -1e9)) ^ 0x80000000u;
+    };
+    for (const EntityRecord* record : records) {
+        const std::uint32_t slot = FindSlot(record);
+        if (slot == kNone || !slots_[slot].outOfList || slots_[slot].figure == kNone) continue;
+        const std::uint32_t figure = slots_[slot].figure;
+        const SnapElementIndex::Box& box = index_.BoxOf(figure);
+        departed.emplace_back((std::uint64_t(cellOf(box.y0)) << 32) | cellOf(box.x0), figure);
+    }
+    std::sort(departed.begin(), departed.end());
+    for (const auto& [place, figure] : departed) {
+        StorePairsOf(figure, Pairs::All);
+        ForgetFigure(figure);
     }
 }
 
 void SnapPointList::OwnersReturnedToList(std::span<EntityRecord* const> records)
 {
-    // The records are back at the end of the list; registration meets them
-    // again as figures when it next catches up.
+    // The records are back at the end of the list, where registration meets
+    // them again as new figures when it next catches up: the crossings of
+    // their figures from before are stored now (their own still out of the
+    // searches, taken back in with their other points below).
+    StoreDepartedPairs(records);
     for (EntityRecord* record : records) {
         const std::uint32_t slot = FindSlot(record);
         if (slot == kNone || !slots_[slot].outOfList) continue;

@@ -9,16 +9,21 @@
 // crossings are found where they are asked for: a search computes those of the
 // figures near the searched position, and a crossing is stored only when it is
 // handed out, when the points of its owner are listed, or when one of its two
-// figures leaves the list (its owner then keeps it, as the plain walk does).
-// Every answer is the one that walking the fully registered list would give,
-// ties going to the point registered first.
+// figures comes back to the list, is handed out of it or is freed (its owner
+// then keeps it, as the plain walk does). A figure out of the list (in the
+// undo chain) stays known with its place, so that its crossings with the
+// figures it met are found as before; taking many records out costs no
+// crossing. Every answer is the one that walking the fully registered list
+// would give, ties going to the point registered first.
 //
 // The list must hear of records that leave the entity list: through
-// RemoveOwnedBy before a record is freed, and through OwnersLeftList /
+// RemoveOwnedBy before a record is freed, through OwnersLeftList /
 // OwnersReturnedToList when records move to and from the undo chain (see
-// SnapUndoLink). Points of a record out of the list are never offered by a
-// search, and the record takes part in no new crossing. Records are not to
-// change their values once registered (a change is a new record).
+// SnapUndoLink), and through OwnersHandedOut for records whose new holder may
+// free them unheard. Points of a record out of the list are never offered by
+// a search, and the record takes part in no new crossing. Records are not to
+// change their values once registered (a change is a new record), nor while
+// they are out of the list.
 #pragma once
 
 #include "geometry/point2.h"
@@ -117,11 +122,16 @@ public:
     // points of elements on their way out are skipped.
     void TakeOwnerStates();
 
-    // Records that left the entity list without being freed (the undo chain,
-    // or handed out by UnlinkMarked) and records that came back, whose points
-    // take the flag of their state.
+    // Records that left the entity list for the undo chain, kept alive and
+    // unchanged until they come back or RemoveOwnedBy hears of them (their
+    // crossings are read from them meanwhile), and records that came back,
+    // whose points take the flag of their state.
     void OwnersLeftList(std::span<EntityRecord* const> records);
     void OwnersReturnedToList(std::span<EntityRecord* const> records);
+    // Records that left the list for a holder who may free them unheard (as
+    // UnlinkMarked hands them out): their crossings are stored at once, and
+    // nothing reads them again.
+    void OwnersHandedOut(std::span<EntityRecord* const> records);
 
 private:
     // A point's place in registration order: the registration (or the point
@@ -171,6 +181,9 @@ private:
         std::uint32_t flagMajor = 0;
         std::int16_t crossingFlag = 0;
         std::int16_t kind = 0;
+        // While its record is out of the list: the last registration before
+        // it left, the last that may pair with it.
+        std::uint32_t leftAfter = kNone;
     };
     // A point handed out: the canonical SnapPoint of a stored point.
     struct Proxy {
@@ -238,13 +251,20 @@ private:
     static Key CrossingKey(std::uint32_t major, std::uint32_t distance, std::size_t rank);
     static std::uint64_t PairId(std::uint32_t laterMajor, std::uint32_t earlierOrder);
     // Stores the crossings of a lazy pair with their keys; the point of
-    // rank `wanted` (if any) is returned.
+    // rank `wanted` (if any) is returned. The pair stays lazy to IsLazyPair
+    // until it is remembered as stored: callers after which one of its
+    // figures is forgotten or registered again need not remember it (its id
+    // never comes up again), which keeps storedPairs_ small.
     std::uint32_t StorePair(std::uint32_t later, std::uint32_t earlier, std::size_t wanted = kNone);
+    void RememberStored(std::uint32_t later, std::uint32_t earlier);
     // Which lazy pairs of a figure StorePairsOf stores: all of them, those
     // whose crossings the figure owns, those whose crossings the other figure
     // owns, or those in which the figure is the later one.
     enum class Pairs { All, Owned, NotOwned, AsLater };
     void StorePairsOf(std::uint32_t figure, Pairs which);
+    // Stores every crossing of the figures of records out of the list and
+    // forgets the figures.
+    void StoreDepartedPairs(std::span<EntityRecord* const> records);
     void StoreEveryPair();
 
     // --- Searching.

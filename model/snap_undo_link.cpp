@@ -23,3 +23,8 @@ void SnapUndoLink::RecordsAttached(std::span<EntityRecord* const> records)
 {
     snapPoints_.OwnersReturnedToList(records);
 }
+
+void SnapUndoLink::RecordsHandedOut(std::span<EntityRecord* const> records)
+{
+    snapPoints_.OwnersHandedOut(records);
+}

@@ -18,6 +18,7 @@ public:
 
     void RecordsDetached(std::span<EntityRecord* const> records) override;
     void RecordsAttached(std::span<EntityRecord* const> records) override;
+    void RecordsHandedOut(std::span<EntityRecord* const> records) override;
 
 private:
     EntityList& entities_;

@@ -1,6 +1,7 @@
 // The indexed registration and search against the plain walks, on random
 // drawings that are edited, undone and redone along the way.
 #include "model/entity_list.h"
+#include "model/entity_list_observer.h"
 #include "model/snap_point_list.h"
 #include "model/snap_undo_link.h"
 #include "platform/scripted_user_services.h"
@@ -8,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -562,6 +565,144 @@ TEST(SnapCompaction, PackingTheStoredPointsChangesNoAnswer)
         ExpectSearchesMatchTheWalk(d.indexed, d.walked, d.list, random, 200);
     }
     ASSERT_EQ(Rows(d.indexed), Rows(d.walked));
+}
+
+}  // namespace
+
+namespace {
+
+// Tells the snap points of records that leave or come back one at a time,
+// the crossings of each that leaves stored at once, as removing them one by
+// one did.
+class OneAtATimeLink : public EntityListObserver {
+public:
+    OneAtATimeLink(EntityList& list, SnapPointList& points) : list_(list), points_(points)
+    {
+        list_.SetObserver(this);
+    }
+    ~OneAtATimeLink() override { list_.SetObserver(nullptr); }
+    void RecordsDetached(std::span<EntityRecord* const> records) override
+    {
+        for (EntityRecord* r : records) points_.OwnersHandedOut({&r, 1});
+    }
+    void RecordsAttached(std::span<EntityRecord* const> records) override
+    {
+        for (EntityRecord* r : records) points_.OwnersReturnedToList({&r, 1});
+    }
+
+private:
+    EntityList& list_;
+    SnapPointList& points_;
+};
+
+// Every point with all it shows: kind, owner (by its place among the
+// figures drawn), position, flag and place in the list's order.
+using FullRow = std::tuple<std::int16_t, int, float, float, std::int16_t, std::uint64_t>;
+
+int PlaceOf(const std::vector<EntityRecord*>& drawn, const EntityRecord* record)
+{
+    const auto it = std::find(drawn.begin(), drawn.end(), record);
+    return it == drawn.end() ? -1 : int(it - drawn.begin());
+}
+
+std::vector<FullRow> FullRows(const SnapPointList& points, const std::vector<EntityRecord*>& drawn)
+{
+    std::unordered_map<const EntityRecord*, int> places;
+    for (std::size_t i = 0; i < drawn.size(); ++i) places[drawn[i]] = int(i);
+    std::vector<FullRow> rows;
+    for (const SnapPoint* p = points.first(); p; p = p->next) {
+        if (p->owner) rows.emplace_back(p->kind, places.at(p->owner), p->x, p->y, p->flag, p->order);
+    }
+    return rows;
+}
+
+// Many elements with crossings among them and with the others replaced at
+// once, as a move does, then undone and redone: the snap points told of
+// them all at once, which keep the crossings of the records out of the list
+// to be found, hold exactly the points, flags and order of those that stored
+// them one record at a time, and find what they find; searches come first,
+// while most crossings are still to be found, and the plain walk agrees.
+TEST_P(SnapDifferential, ManyOwnersLeavingAtOnceMatchOneAtATime)
+{
+    RandomDrawing random(GetParam() + 400);
+    Drawing bulk;
+    ScriptedUserServices ui;
+    EntityList list;
+    SnapPointList single;
+    OneAtATimeLink link{list, single};
+    std::vector<EntityRecord*> bulkDrawn, singleDrawn;
+    const auto draw = [&](const Figure& figure) {
+        bulkDrawn.push_back(Append(bulk.list, figure));
+        bulk.Register(*bulkDrawn.back());
+        singleDrawn.push_back(Append(list, figure));
+        single.RegisterEntity(*singleDrawn.back());
+    };
+    draw({EK_MODULE, {0, 0, 910}});
+    const auto expectSameSearches = [&](int searches) {
+        for (int i = 0; i < searches; ++i) {
+            const double x = random.Coordinate(), y = random.Coordinate();
+            const double radius = random.Int(0, 2) ? 300 : 5000;
+            const SnapHit a = bulk.indexed.FindNearest(x, y, radius);
+            const SnapHit b = single.FindNearest(x, y, radius);
+            ASSERT_EQ(a.point != nullptr, b.point != nullptr) << "search at " << x << ", " << y;
+            if (!a.point) continue;
+            EXPECT_EQ(PlaceOf(bulkDrawn, a.point->owner), PlaceOf(singleDrawn, b.point->owner));
+            EXPECT_EQ(std::tie(a.point->kind, a.point->x, a.point->y, a.point->order, a.distance),
+                      std::tie(b.point->kind, b.point->x, b.point->y, b.point->order, b.distance));
+        }
+    };
+    const auto expectSamePoints = [&](const char* when) {
+        ASSERT_EQ(FullRows(bulk.indexed, bulkDrawn), FullRows(single, singleDrawn)) << when;
+        ASSERT_EQ(Rows(bulk.indexed), Rows(bulk.walked)) << when;
+    };
+    for (int round = 0; round < 3; ++round) {
+        // The replaced figures are freed for good.
+        for (EntityRecord* r : AboutToBeFreed(bulk.list)) {
+            const int place = PlaceOf(bulkDrawn, r);
+            bulkDrawn[place] = singleDrawn[place] = nullptr;
+        }
+        bulk.Commit();
+        list.CommitOperation(single);
+        for (int i = 0; i < 400; ++i) draw(random.Next());
+        expectSameSearches(50);
+        // A third of the elements (some listed first: their crossings are
+        // stored already) replaced by new figures, which cross them.
+        for (std::size_t i = 1; i < bulkDrawn.size(); ++i) {
+            if (bulkDrawn[i] && random.Int(0, 2) == 0) {
+                bulkDrawn[i]->state = singleDrawn[i]->state = ES_MARKED_FOR_REMOVAL;
+                if (random.Int(0, 20) == 0) {
+                    bulk.indexed.PointsOf(bulkDrawn[i]);
+                    single.PointsOf(singleDrawn[i]);
+                }
+            }
+        }
+        bulk.indexed.TakeOwnerStates();
+        single.TakeOwnerStates();
+        bulk.list.CollectMarked();
+        list.CollectMarked();
+        const std::size_t firstNew = bulkDrawn.size();
+        for (int i = 0; i < 150; ++i) draw(random.Next());
+        bulk.list.MarkReplacement(bulkDrawn[firstNew]);
+        list.MarkReplacement(singleDrawn[firstNew]);
+        expectSameSearches(100);
+        // Undone (the new figures leave at once) and redone.
+        bulk.list.Undo(bulk.ui);
+        list.Undo(ui);
+        expectSameSearches(100);
+        bulk.list.Undo(bulk.ui);
+        list.Undo(ui);
+        expectSameSearches(100);
+        if (round == 0) expectSamePoints("after the first replacement");
+    }
+    // Everything stored and compared, undone and redone once more.
+    expectSamePoints("after the replacements");
+    bulk.list.Undo(bulk.ui);
+    list.Undo(ui);
+    expectSamePoints("undone");
+    bulk.list.Undo(bulk.ui);
+    list.Undo(ui);
+    expectSamePoints("redone");
+    ExpectSearchesMatchTheWalk(bulk.indexed, bulk.walked, bulk.list, random, 300);
 }
 
 }  // namespace
