@@ -22,10 +22,6 @@ CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
 }
-CHatchiTool::CHatchiTool() : CDrawTool(kToolHatch)
-{
-    ClearClicks();
-}
 CImageTool::CImageTool() : CDrawTool(kToolImage)
 {
     ClearClicksAndBand();

@@ -12,10 +12,6 @@ public:
 };
 
 // The general tools of the general-tool picker.
-class CHatchiTool : public CDrawTool {  // hatching and fill
-public:
-    CHatchiTool();
-};
 class CImageTool : public CDrawTool {
 public:
     CImageTool();
