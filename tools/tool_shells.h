@@ -10,9 +10,3 @@ class CInportTool : public CDrawTool {  // parts placement
 public:
     CInportTool();
 };
-
-// The general tools of the general-tool picker.
-class CImageTool : public CDrawTool {
-public:
-    CImageTool();
-};
