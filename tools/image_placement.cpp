@@ -43,8 +43,9 @@ ImageSize ReadImageSize(const std::string& utf8Path)
     // The size from the file's header: the picture itself is not decoded.
     QImageReader reader(QString::fromStdString(utf8Path));
     const QSize size = reader.size();
-    if (size.width() > 0 && size.height() > 0) return {{size.width(), size.height()}, std::nullopt};
-    return {{}, reader.canRead() ? kNoPixelsMessage : kUnreadableMessage};
+    if (!size.isValid()) return {{}, kUnreadableMessage};
+    if (size.isEmpty()) return {{}, kNoPixelsMessage};
+    return {{size.width(), size.height()}, std::nullopt};
 }
 
 StoredImagePath ImagePathToStore(const std::string& utf8Path)
