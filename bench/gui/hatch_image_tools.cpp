@@ -11,6 +11,7 @@
 // Its floor: the hatch painter drawing that hatching once into the same back
 // buffer. Goal: within 1.5 times.
 #include "bench/gui/native_drawing_window.h"
+#include "bench/gui/tool_timing.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/hatch_tool.h"
@@ -42,54 +43,15 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kSides = 19;
 constexpr double kRadius = 50000.0;  // 100 m across
-// The middle of the window, where the boundary is drawn.
-Point2 g_centre;
 constexpr int kHatchRounds = 7;
 constexpr int kReadRounds = 5;
 constexpr int kSizeReads = 200;
 
 using Clock = std::chrono::steady_clock;
 
-Point2 Corner(int k)
-{
-    const double a = 2.0 * std::numbers::pi * k / kSides;
-    return {g_centre.x + kRadius * std::cos(a), g_centre.y + kRadius * std::sin(a)};
-}
-
-// The boundary's sides, each running a tenth of its length past both corners.
-void BuildBoundary(EntityList& list)
-{
-    for (int k = 0; k < kSides; ++k) {
-        const Point2 a = Corner(k);
-        const Point2 b = Corner(k + 1);
-        const double dx = (b.x - a.x) / 10.0;
-        const double dy = (b.y - a.y) / 10.0;
-        const std::array<float, 4> values = {float(a.x - dx), float(a.y - dy), float(b.x + dx),
-                                             float(b.y + dy)};
-        list.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 21}, 0, values);
-    }
-}
-
 double Microseconds(Clock::time_point start)
 {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-double BestMicroseconds(int rounds, int perRound, const std::function<void()>& round)
-{
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        const auto start = Clock::now();
-        round();
-        best = std::min(best, Microseconds(start) / perRound);
-    }
-    return best;
-}
-
-void Click(CDrawTool& tool, CQuendolView& view, IntPoint p)
-{
-    tool.OnLButtonDown(view, 0, p);
-    tool.OnLButtonUp(view, 0, p);
 }
 
 // A photograph's worth of pixels that do not compress to nothing.
@@ -116,8 +78,8 @@ int main(int argc, char** argv)
     CQuendolView& view = window.view;
     const IntPoint scroll = view.GetScrollPosition();
     const WorldPoint middle = view.LogicalToWorld(scroll.x + kWidth / 2, scroll.y + kHeight / 2);
-    g_centre = {middle.x, middle.y};
-    BuildBoundary(window.doc.m_entities);
+    const Point2 centre{middle.x, middle.y};
+    AddOverlongPolygonSides(window.doc.m_entities, centre, kRadius, kSides);
     window.doc.RebuildSnapPoints();
     view.FullRedraw();
 
@@ -147,16 +109,9 @@ int main(int argc, char** argv)
     CHatchiTool tool;
     tool.m_rubberColour = view.m_feedbackColour;
     tool.m_markerColour = view.m_highlightColour;
-    std::vector<IntPoint> picks;
-    for (int k = 0; k < kSides; ++k) {
-        const Point2 a = Corner(k);
-        const Point2 b = Corner(k + 1);
-        picks.push_back(view.WorldToLogical(float((a.x + b.x) / 2), float((a.y + b.y) / 2)));
-    }
-    const Point2 a = Corner(0);
-    const Point2 b = Corner(1);
-    const IntPoint closing =
-        view.WorldToLogical(float(a.x + 0.3 * (b.x - a.x)), float(a.y + 0.3 * (b.y - a.y)));
+    std::vector<IntPoint> picks = PolygonSidePicks(view, centre, kRadius, kSides);
+    const IntPoint closing = picks.back();
+    picks.pop_back();
     double adding = 1e300;
     int added = 0;
     for (int r = 0; r < kHatchRounds; ++r) {
