@@ -11,8 +11,10 @@
 #include "document/quendol2_doc.h"
 #include "platform/cp932.h"
 #include "platform/memory_profile.h"
+#include "tools/image_folder.h"
 #include "tools/image_placement.h"
 #include "tools/image_tool.h"
+#include "view/image_file_cache.h"
 #include "view/tool_ids.h"
 
 #include <QImage>
@@ -274,7 +276,11 @@ TEST_P(ImageToolTable, Row)
     Play(row.steps);
 
     const std::vector<EntityRecord*> added = Added();
-    if (!added.empty()) EXPECT_EQ(added.back()->text, Utf8ToCp932(path));
+    if (!added.empty()) {
+        EXPECT_EQ(added.back()->text, Utf8ToCp932(path));
+        // The painter finds the picture again by the stored path.
+        EXPECT_NE(SharedImageFileCache().Find(added.back()->text, false, {40, 30}), nullptr);
+    }
     // The folder is remembered once the dialog gave a file.
     const bool chosen = !services_.FileRequests().empty() && row.file != File::None;
     EXPECT_EQ(profile_.GetString("TrellCAD", "OpenDir", "-"), chosen ? folder_.string() : "-");
@@ -358,6 +364,20 @@ TEST_F(ImageToolTest, TheEndCommandGivesTheImageUp)
     EXPECT_EQ(LastPrompt(), kFirstPrompt);
     MoveAway();
     ExpectNoFeedbackLeft();
+}
+
+TEST(ImageFolderTest, IsTheChosenPathCutBeforeItsLastSeparator)
+{
+    MemoryProfile profile;
+    EXPECT_EQ(ReadImageFolder(profile), "");
+    RememberImageFolder(profile, "/home/someone/写真/PHOTO.JPG");
+    EXPECT_EQ(ReadImageFolder(profile), "/home/someone/写真");
+    RememberImageFolder(profile, "PHOTO.JPG");  // no folder: the last one stays
+    EXPECT_EQ(ReadImageFolder(profile), "/home/someone/写真");
+    RememberImageFolder(profile, "/PHOTO.JPG");
+    EXPECT_EQ(ReadImageFolder(profile), "/");
+    EXPECT_EQ(profile.GetString("TrellCAD", "OpenDir", ""), "/");
+    EXPECT_EQ(TrellCadProfileFile().filename(), "TrellCAD.ini");
 }
 
 // The size is read from the file's header: a TIFF and a GIF as well.
