@@ -3,6 +3,7 @@
 #include "geometry/plane_geometry.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -81,10 +82,42 @@ void ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const fl
     }
 }
 
+void WriteBoundaryFigures(std::span<const BoundaryFigure> figures, std::vector<std::int16_t>& codes,
+                          std::vector<float>& values)
+{
+    const auto add = [&](std::initializer_list<std::int16_t> c, std::initializer_list<double> v) {
+        codes.insert(codes.end(), c);
+        for (const double value : v) values.push_back(float(value));
+    };
+    for (const BoundaryFigure& f : figures) {
+        switch (f.kind) {
+            case BoundaryFigure::Kind::Vertex:
+                add({kVertexCode, 20}, {f.point.x, f.point.y});
+                break;
+            case BoundaryFigure::Kind::Arc:
+                add({f.direction == 1 ? kCounterClockwiseArcCode : kClockwiseArcCode, 2, 3, 4, 5},
+                    {f.centre.x, f.centre.y, f.radius, f.point.x, f.point.y});
+                break;
+            case BoundaryFigure::Kind::Circle:
+                add({kCircleCode, 51, 52}, {f.point.x, f.point.y, f.radius});
+                break;
+        }
+    }
+}
+
 Point2 RunEnd(std::span<const BoundaryFigure> figures, std::size_t i, std::optional<Point2> following)
 {
     if (i + 1 < figures.size()) return figures[i + 1].point;
     return following.value_or(figures.front().point);
+}
+
+bool FillArcPoints(std::span<const BoundaryFigure> figures, std::size_t i, std::optional<Point2> following,
+                   std::vector<Point2>& points)
+{
+    const BoundaryFigure& arc = figures[i];
+    // ArcToPoints turns counter-clockwise for 1 only.
+    return ArcToPoints(arc.point, RunEnd(figures, i, following), arc.centre, arc.radius, arc.direction,
+                       kFillArcStepDegrees, points) == 0;
 }
 
 std::vector<Point2> SolidFillOutline(const BoundaryWalk& walk)
@@ -98,9 +131,7 @@ std::vector<Point2> SolidFillOutline(const BoundaryWalk& walk)
                 outline.push_back(figure.point);
                 break;
             case BoundaryFigure::Kind::Arc:
-                // ArcToPoints turns counter-clockwise for 1 only.
-                if (ArcToPoints(figure.point, RunEnd(walk.figures, i, walk.following), figure.centre,
-                                figure.radius, figure.direction, kFillArcStepDegrees, arc) == 0)
+                if (FillArcPoints(walk.figures, i, walk.following, arc))
                     outline.insert(outline.end(), arc.begin(), arc.end());
                 break;
             case BoundaryFigure::Kind::Circle:

@@ -45,12 +45,26 @@ BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<
                                  std::size_t maxValues = std::numeric_limits<std::size_t>::max());
 // The same into `walk`, whose storage is kept (for the pick, on every move).
 void ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
-                         std::size_t first, std::size_t maxFigures, std::size_t maxValues, BoundaryWalk& walk);
+                         std::size_t first, std::size_t maxFigures, std::size_t maxValues,
+                         BoundaryWalk& walk);
+
+// Appends the figures as ReadBoundaryFigures reads them back: a vertex as
+// codes 10, 20 (x, y); an arc as 0 (counter-clockwise) or 1 (clockwise), 2,
+// 3, 4, 5 (centre x, centre y, radius, start x, start y); a circle as 50, 51,
+// 52 (centre x, centre y, radius).
+void WriteBoundaryFigures(std::span<const BoundaryFigure> figures, std::vector<std::int16_t>& codes,
+                          std::vector<float>& values);
 
 // Where the run of figure i ends: the next figure's first point; after the
 // last figure `following` when given, else the first figure's point.
 Point2 RunEnd(std::span<const BoundaryFigure> figures, std::size_t i,
               std::optional<Point2> following = std::nullopt);
+
+// The points a solid fill paints for the arc figure i: its start point, a
+// point every 6 degrees and its end point (RunEnd); false, with none, when
+// the arc cannot be stepped (ArcToPoints refuses it).
+bool FillArcPoints(std::span<const BoundaryFigure> figures, std::size_t i, std::optional<Point2> following,
+                   std::vector<Point2>& points);
 
 // The polygon a solid fill paints, in world units: each vertex, and each
 // arc as its start point, a point every 6 degrees and its end point (the

@@ -5,6 +5,7 @@
 #include "model/entity_record.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -124,15 +125,55 @@ Point2 BaseCorner(const HatchParameters& p)
     return {fromRight ? p.xmax : p.xmin, p.ymin};
 }
 
-// Calls visit(line, k) for the base line (k = 0, once) and for the lines k
-// spacings from it on its right-hand and then its left-hand side, as far as
-// the box corner farthest from it on that side.
-template <typename Visit>
-void LayParallelLines(const Line2& base, const HatchParameters& p, double spacing, Visit visit)
+// A family of parallel lines as it is laid: its base line runs through
+// `through` in the family's direction, the others `spacing` apart.
+struct LaidFamily {
+    Point2 through;
+    HatchFamily direction;
+    double spacing;
+};
+
+LaidFamily FamilyOf(const HatchParameters& p, HatchFamily family)
 {
-    if (!(spacing > 0.0)) return;
+    return {BaseCorner(p), family, family == HatchFamily::AlongX ? p.spacingAlongX : p.spacingAlongY};
+}
+
+// The joints of the brick pattern: half a brick apart, from (xmin, ymin).
+LaidFamily BrickJointsOf(const HatchParameters& p)
+{
+    return {{p.xmin, p.ymin}, HatchFamily::AlongY, p.spacingAlongY / 2.0};
+}
+
+bool BaseLineOf(const HatchParameters& p, const LaidFamily& family, Line2& base)
+{
+    return LineFromPoints(family.through, family.through + FamilyDirection(p, family.direction), base) == 0;
+}
+
+// The families a pattern lays; none for a pattern that draws nothing.
+std::vector<LaidFamily> FamiliesOfPattern(const HatchParameters& p, int pattern)
+{
+    switch (pattern) {
+        case kHatchAlongY:
+            return {FamilyOf(p, HatchFamily::AlongY)};
+        case kHatchAlongX:
+            return {FamilyOf(p, HatchFamily::AlongX)};
+        case kHatchGrid:
+            return {FamilyOf(p, HatchFamily::AlongY), FamilyOf(p, HatchFamily::AlongX)};
+        case kHatchBrick:
+            return {FamilyOf(p, HatchFamily::AlongX), BrickJointsOf(p)};
+        default:
+            return {};
+    }
+}
+
+// How many lines a family with that base line and spacing would have on
+// each side of the base line (right-hand, left-hand) to reach the box corner
+// farthest from it on that side, before the cap; none for a spacing that is
+// not positive.
+std::array<double, 2> LinesEachSide(const Line2& base, const HatchParameters& p, double spacing)
+{
     const double norm = std::hypot(base.a, base.b);
-    if (!(norm > 0.0)) return;
+    if (!(spacing > 0.0) || !(norm > 0.0)) return {0.0, 0.0};
     double farRight = 0.0;
     double farLeft = 0.0;
     for (const Point2 corner :
@@ -141,11 +182,22 @@ void LayParallelLines(const Line2& base, const HatchParameters& p, double spacin
         farRight = std::max(farRight, distance);
         farLeft = std::max(farLeft, -distance);
     }
+    return {std::floor(farRight / spacing), std::floor(farLeft / spacing)};
+}
+
+// Calls visit(line, k) for the base line (k = 0, once) and for the lines k
+// spacings from it on its right-hand and then its left-hand side, as far as
+// the box corner farthest from it on that side.
+template <typename Visit>
+void LayParallelLines(const Line2& base, const HatchParameters& p, double spacing, Visit visit)
+{
+    if (!(spacing > 0.0) || !(std::hypot(base.a, base.b) > 0.0)) return;
+    const std::array<double, 2> each = LinesEachSide(base, p, spacing);
     // The base line belongs to both sides; it is laid once, since drawing it
     // twice would wipe it again under an inverting raster operation.
     visit(base, 0);
     for (const int side : {1, -1}) {
-        const double lines = std::floor((side == 1 ? farRight : farLeft) / spacing);
+        const double lines = each[side == 1 ? 0 : 1];
         if (!(lines >= 1.0)) continue;
         const int last = int(std::min(lines, double(kMaxHatchLinesPerSide)));
         for (int k = 1; k <= last; ++k) {
@@ -247,12 +299,10 @@ void ClipHatchLine(std::span<const BoundaryFigure> boundary, const Line2& line,
 void HatchLineFamily(std::span<const BoundaryFigure> boundary, const HatchParameters& parameters,
                      HatchFamily family, std::vector<HatchSegment>& pieces)
 {
-    const double spacing =
-        family == HatchFamily::AlongX ? parameters.spacingAlongX : parameters.spacingAlongY;
-    const Point2 base = BaseCorner(parameters);
+    const LaidFamily laid = FamilyOf(parameters, family);
     Line2 baseLine;
-    if (LineFromPoints(base, base + FamilyDirection(parameters, family), baseLine) != 0) return;
-    LayParallelLines(baseLine, parameters, spacing,
+    if (!BaseLineOf(parameters, laid, baseLine)) return;
+    LayParallelLines(baseLine, parameters, laid.spacing,
                      [&](const Line2& line, int) { ClipHatchLine(boundary, line, pieces); });
 }
 
@@ -262,13 +312,12 @@ void HatchBrickJoints(std::span<const BoundaryFigure> boundary, const HatchParam
     const double courseSpacing = parameters.spacingAlongX;
     if (!(courseSpacing > 0.0)) return;  // no courses to lay the joints in
     const Point2 courseBase = BaseCorner(parameters);
-    const Point2 jointBase{parameters.xmin, parameters.ymin};
+    const LaidFamily joints = BrickJointsOf(parameters);
     const Point2 jointDirection = FamilyDirection(parameters, HatchFamily::AlongY);
     Line2 courseLine;
     Line2 jointBaseLine;
-    if (LineFromPoints(courseBase, courseBase + FamilyDirection(parameters, HatchFamily::AlongX),
-                       courseLine) != 0 ||
-        LineFromPoints(jointBase, jointBase + jointDirection, jointBaseLine) != 0)
+    if (!BaseLineOf(parameters, FamilyOf(parameters, HatchFamily::AlongX), courseLine) ||
+        !BaseLineOf(parameters, joints, jointBaseLine))
         return;
     // Courses are counted from the first course line towards the box, which
     // lies wholly on one side of it.
@@ -278,15 +327,14 @@ void HatchBrickJoints(std::span<const BoundaryFigure> boundary, const HatchParam
     if (Dot(boxCentre - courseBase, up) < 0.0) up = -1.0 * up;
 
     std::vector<HatchSegment> inside;
-    LayParallelLines(jointBaseLine, parameters, parameters.spacingAlongY / 2.0,
-                     [&](const Line2& joint, int j) {
-                         Point2 reference;
-                         if (IntersectLines(joint, courseLine, reference) != 0) return;
-                         inside.clear();
-                         ClipHatchLine(boundary, joint, inside);
-                         for (const HatchSegment& piece : inside)
-                             DrawBrickJointPieces(piece, reference, up, courseSpacing, j % 2, pieces);
-                     });
+    LayParallelLines(jointBaseLine, parameters, joints.spacing, [&](const Line2& joint, int j) {
+        Point2 reference;
+        if (IntersectLines(joint, courseLine, reference) != 0) return;
+        inside.clear();
+        ClipHatchLine(boundary, joint, inside);
+        for (const HatchSegment& piece : inside)
+            DrawBrickJointPieces(piece, reference, up, courseSpacing, j % 2, pieces);
+    });
 }
 
 void DrawBrickJointPieces(const HatchSegment& piece, Point2 reference, Point2 up, double courseSpacing,
@@ -319,6 +367,18 @@ void DrawBrickJointPieces(const HatchSegment& piece, Point2 reference, Point2 up
         if (cutShort && !(to - from > kSamePoint)) continue;
         pieces.push_back({pointAt(from), pointAt(to)});
     }
+}
+
+bool HatchWithinLineCap(const HatchParameters& parameters, int pattern)
+{
+    if (!IsFinite(parameters)) return true;  // the painters lay no line
+    for (const LaidFamily& family : FamiliesOfPattern(parameters, pattern)) {
+        Line2 base;
+        if (!BaseLineOf(parameters, family, base)) continue;
+        for (const double lines : LinesEachSide(base, parameters, family.spacing))
+            if (lines > double(kMaxHatchLinesPerSide)) return false;
+    }
+    return true;
 }
 
 std::vector<HatchSegment> HatchSegments(std::span<const BoundaryFigure> boundary,

@@ -49,6 +49,13 @@ inline constexpr int kHatchBrick = 3;
 // courses plus one.
 inline constexpr int kMaxHatchLinesPerSide = 10000;
 
+// Whether every family of lines the pattern lays stays within
+// kMaxHatchLinesPerSide on each side of its base line (brick joints half a
+// brick apart), so that the painters draw the hatching whole: false for a
+// boundary whose box is too wide for its spacing (over 500 m across at 50
+// mm), which they would draw cut.
+bool HatchWithinLineCap(const HatchParameters& parameters, int pattern);
+
 // The crossings of a hatch line with a whole circle: both points; a line
 // that only touches it adds none.
 void CrossHatchLineWithCircle(const Line2& line, Point2 centre, double radius,

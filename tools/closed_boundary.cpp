@@ -31,14 +31,17 @@ bool TakesPart(const EntityRecord& e)
     return (IsLineKind(e.kind) && e.values.size() >= 4) || (e.kind == EK_ARC && e.values.size() >= 5);
 }
 
-// A polygon's points; the last is dropped when it repeats the first, as a
-// closed polygon stores it.
-std::vector<BoundaryFigure> PolygonRuns(const EntityRecord& polygon)
+// A polygon's points; unless kept as stored, the last is dropped when it
+// repeats the first, as a closed polygon stores it.
+std::vector<BoundaryFigure> PolygonRuns(const EntityRecord& polygon, ClosedBoundary::PolygonPoints points)
 {
     std::vector<BoundaryFigure> runs;
     for (std::size_t i = 0; i + 1 < polygon.values.size(); i += 2)
-        runs.push_back({BoundaryFigure::Kind::Vertex, {polygon.values[i], polygon.values[i + 1]}, {}, 0.0, 0});
-    if (runs.size() > 1 && runs.back().point == runs.front().point) runs.pop_back();
+        runs.push_back(
+            {BoundaryFigure::Kind::Vertex, {polygon.values[i], polygon.values[i + 1]}, {}, 0.0, 0});
+    if (points == ClosedBoundary::PolygonPoints::Distinct && runs.size() > 1 &&
+        runs.back().point == runs.front().point)
+        runs.pop_back();
     return runs;
 }
 
@@ -86,14 +89,14 @@ std::vector<EntityRecord*> ClosedBoundary::Figures(const EntityList& list) const
     return figures;
 }
 
-std::vector<BoundaryFigure> ClosedBoundary::Runs(const EntityList& list) const
+std::vector<BoundaryFigure> ClosedBoundary::Runs(const EntityList& list, PolygonPoints points) const
 {
     const std::vector<EntityRecord*> figures = Figures(list);
     if (!closed_ || int(figures.size()) != count_) return {};
     const EntityRecord& first = *figures[0];
     if (first.kind == EK_CIRCLE)
         return {{BoundaryFigure::Kind::Circle, {first.values[0], first.values[1]}, {}, first.values[2]}};
-    if (first.kind == EK_POLYGON) return PolygonRuns(first);
+    if (first.kind == EK_POLYGON) return PolygonRuns(first, points);
     std::vector<BoundaryFigure> runs;
     for (int i = 0; i < count_; ++i) {
         const EntityRecord& e = *figures[i];

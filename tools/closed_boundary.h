@@ -58,9 +58,12 @@ public:
     // (a line) or arc part (the arc's centre and radius, turning from its
     // start vertex toward the next in the direction that leaves the arc
     // nearer its own end); a circle alone as the circle; a polygon alone as
-    // its vertices. Empty while the boundary is open, or when one of its
-    // figures has left the list.
-    std::vector<BoundaryFigure> Runs(const EntityList& list) const;
+    // its vertices (without the last where it repeats the first, unless the
+    // polygon's points are to be kept as stored). Empty while the boundary is
+    // open, or when one of its figures has left the list.
+    enum class PolygonPoints { Distinct, AsStored };
+    std::vector<BoundaryFigure> Runs(const EntityList& list,
+                                     PolygonPoints points = PolygonPoints::Distinct) const;
 
 private:
     PolygonAlone polygons_;

@@ -10,23 +10,10 @@ void ClearClicks()
 {
     g_clickCount = 0;
 }
-void ClearClicksAndBand()
-{
-    g_clickCount = 0;
-    g_rubberBandShown = 0;
-}
 
 }  // namespace
 
 CInportTool::CInportTool() : CDrawTool(kToolParts)
 {
     ClearClicks();
-}
-CHatchiTool::CHatchiTool() : CDrawTool(kToolHatch)
-{
-    ClearClicks();
-}
-CImageTool::CImageTool() : CDrawTool(kToolImage)
-{
-    ClearClicksAndBand();
 }

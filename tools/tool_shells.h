@@ -10,13 +10,3 @@ class CInportTool : public CDrawTool {  // parts placement
 public:
     CInportTool();
 };
-
-// The general tools of the general-tool picker.
-class CHatchiTool : public CDrawTool {  // hatching and fill
-public:
-    CHatchiTool();
-};
-class CImageTool : public CDrawTool {
-public:
-    CImageTool();
-};

@@ -15,6 +15,7 @@
 // same points. Goal: within 2 times.
 #include "tools/dimension_tool.h"
 #include "bench/gui/native_drawing_window.h"
+#include "bench/gui/tool_timing.h"
 #include "bench/pick_and_snap_drawing.h"
 #include "tools/drafting_steps.h"
 #include "tools/draw_tool.h"
@@ -48,38 +49,10 @@ constexpr double kBoundaryRadius = 15000.0;
 // Lines, endless lines, circles, arcs and polygons: the area mode's filter.
 constexpr int kPickAreaFigures = -25;
 
-using Clock = std::chrono::steady_clock;
-
-Point2 Corner(int k)
-{
-    const double a = 2.0 * std::numbers::pi * k / kSides;
-    return {kBoundaryCentreX + kBoundaryRadius * std::cos(a), kBoundaryRadius * std::sin(a)};
-}
-
 void BuildDrawing(EntityList& list)
 {
     BuildPickAndSnapDrawing(list);
-    for (int k = 0; k < kSides; ++k) {
-        const Point2 a = Corner(k);
-        const Point2 b = Corner(k + 1);
-        const double dx = (b.x - a.x) / 10.0;
-        const double dy = (b.y - a.y) / 10.0;
-        const std::array<float, 4> values = {float(a.x - dx), float(a.y - dy), float(b.x + dx),
-                                             float(b.y + dy)};
-        list.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 21}, 0, values);
-    }
-}
-
-double BestMicroseconds(int rounds, int perRound, const std::function<void()>& round)
-{
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        const auto start = Clock::now();
-        round();
-        best = std::min(best,
-                        std::chrono::duration<double, std::micro>(Clock::now() - start).count() / perRound);
-    }
-    return best;
+    AddOverlongPolygonSides(list, {kBoundaryCentreX, 0.0}, kBoundaryRadius, kSides);
 }
 
 // The base tools' rubber line and snap marker, as every drafting tool has
@@ -94,12 +67,6 @@ void UseViewColours(Tool& tool, const CQuendolView& view)
 {
     tool.m_rubberColour = view.m_feedbackColour;
     tool.m_markerColour = view.m_highlightColour;
-}
-
-void Click(CDrawTool& tool, CQuendolView& view, IntPoint p)
-{
-    tool.OnLButtonDown(view, 0, p);
-    tool.OnLButtonUp(view, 0, p);
 }
 
 }  // namespace
@@ -156,15 +123,8 @@ int main(int argc, char** argv)
 
     // --- The area of the boundary.
     g_toolSubMode = CDimensionTool::kArea;
-    std::vector<IntPoint> picks;
-    for (int k = 0; k < kSides; ++k) {
-        const Point2 a = Corner(k);
-        const Point2 b = Corner(k + 1);
-        picks.push_back(view.WorldToLogical(float((a.x + b.x) / 2), float((a.y + b.y) / 2)));
-    }
-    const Point2 a = Corner(0);
-    const Point2 b = Corner(1);
-    picks.push_back(view.WorldToLogical(float(a.x + 0.3 * (b.x - a.x)), float(a.y + 0.3 * (b.y - a.y))));
+    const std::vector<IntPoint> picks =
+        PolygonSidePicks(view, {kBoundaryCentreX, 0.0}, kBoundaryRadius, kSides);
     int added = 0;
     const double area = BestMicroseconds(kAreaRounds, 1, [&] {
         const EntityRecord* last = window.doc.m_entities.last();

@@ -110,4 +110,37 @@ TEST(FillBoundary, AFillHasNoLimitOnItsPoints)
     EXPECT_EQ(SolidFillOutline(walk).size(), 12u * 32u);
 }
 
+TEST(FillBoundary, WrittenFiguresReadBackTheSame)
+{
+    const std::vector<std::vector<BoundaryFigure>> boundaries = {
+        {{Kind::Vertex, {0, 0}}, {Kind::Arc, {1000, 0}, {1000, 500}, 500, 1}, {Kind::Vertex, {1000, 1000}},
+         {Kind::Arc, {0, 1000}, {0, 500}, 500, -1}},
+        {{Kind::Circle, {250, -125}, {}, 75.5f}},
+        {{Kind::Vertex, {0, 0}}, {Kind::Vertex, {10, 0}}, {Kind::Vertex, {10, 10}}, {Kind::Vertex, {0, 0}}},
+    };
+    for (const std::vector<BoundaryFigure>& boundary : boundaries) {
+        std::vector<std::int16_t> codes = {7};  // something before the figures
+        std::vector<float> values = {1};
+        WriteBoundaryFigures(boundary, codes, values);
+        ASSERT_EQ(codes.size(), values.size());
+        const BoundaryWalk walk = ReadBoundaryFigures(codes, values, 1, boundary.size());
+        ASSERT_EQ(walk.figures.size(), boundary.size());
+        for (std::size_t i = 0; i < boundary.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(walk.figures[i].kind, boundary[i].kind);
+            EXPECT_EQ(walk.figures[i].point, boundary[i].point);
+            EXPECT_EQ(walk.figures[i].radius, boundary[i].radius);
+            if (boundary[i].kind != Kind::Arc) continue;
+            EXPECT_EQ(walk.figures[i].centre, boundary[i].centre);
+            EXPECT_EQ(walk.figures[i].direction, boundary[i].direction);
+        }
+    }
+    // An arc's group codes: its turn, then 2 to 5.
+    std::vector<std::int16_t> codes;
+    std::vector<float> values;
+    WriteBoundaryFigures(std::vector<BoundaryFigure>{{Kind::Arc, {1, 2}, {3, 4}, 5, -1}}, codes, values);
+    EXPECT_EQ(codes, (std::vector<std::int16_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(values, (std::vector<float>{3, 4, 5, 1, 2}));
+}
+
 }  // namespace

@@ -197,4 +197,25 @@ TEST(HatchLines, CirclesAndArcsCutTheLinesInTheirDirection)
               (std::vector<Rounded>{{250, -433.01, 250, 0}, {500, -500, 500, 0}, {750, -433.01, 750, 0}}));
 }
 
+TEST(HatchLines, TheLineCapIsCountedAsThePaintersLayTheLines)
+{
+    // 500 m across at 50 mm: 10,000 lines right of the base line, the cap.
+    const HatchParameters wide = Box(0, 0, 500000, 1000, 50, 50);
+    for (const int pattern : {kHatchAlongY, kHatchGrid}) EXPECT_TRUE(HatchWithinLineCap(wide, pattern));
+    // The brick joints are half a brick apart: twice as many.
+    EXPECT_FALSE(HatchWithinLineCap(wide, kHatchBrick));
+    EXPECT_TRUE(HatchWithinLineCap(wide, kHatchAlongX));  // 20 courses
+    const HatchParameters wider = Box(0, 0, 500050, 1000, 50, 50);
+    EXPECT_FALSE(HatchWithinLineCap(wider, kHatchAlongY));
+    EXPECT_FALSE(HatchWithinLineCap(wider, kHatchGrid));
+    // Turned a quarter, the lines along x run across the width.
+    EXPECT_FALSE(HatchWithinLineCap(Box(0, 0, 500050, 1000, 50, 50, 90), kHatchAlongX));
+    // What the painters would lay of a pattern past the cap is cut short there.
+    const std::vector<BoundaryFigure> strip = Polygon({{0, 0}, {500050, 0}, {500050, 1000}, {0, 1000}});
+    EXPECT_EQ(HatchSegments(strip, wider, kHatchAlongY).size(), std::size_t(kMaxHatchLinesPerSide));
+    // A pattern that draws nothing, or values that are not numbers, lay none.
+    EXPECT_TRUE(HatchWithinLineCap(wider, 7));
+    EXPECT_TRUE(HatchWithinLineCap(Box(0, 0, std::numeric_limits<double>::infinity(), 1, 50, 50), 0));
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "tools/dimension_tool.h"
 #include "tools/equipment_tool.h"
 #include "tools/expansion_tool.h"
+#include "tools/hatch_tool.h"
+#include "tools/image_tool.h"
 #include "tools/line_tool.h"
 #include "tools/move_tool.h"
 #include "tools/pillar_tool.h"

@@ -667,11 +667,11 @@ TEST_F(ToolRoutingTest, TheContextMenuOpensAtTheClickAfterTheRightButtonsSlot)
 
 TEST_F(ToolRoutingTest, TheBaseButtonUpAtTheOriginMakesTheSelectToolCurrent)
 {
-    CHatchiTool hatch;
-    g_currentToolId = kToolHatch;
-    hatch.OnLButtonUp(View(), 0, {1, 0});
-    EXPECT_EQ(g_currentToolId, kToolHatch);
-    hatch.OnLButtonUp(View(), 0, {0, 0});
+    CInportTool parts;
+    g_currentToolId = kToolParts;
+    parts.OnLButtonUp(View(), 0, {1, 0});
+    EXPECT_EQ(g_currentToolId, kToolParts);
+    parts.OnLButtonUp(View(), 0, {0, 0});
     EXPECT_EQ(g_currentToolId, kToolSelect);
 }
 

@@ -1,0 +1,79 @@
+// What the benchmarks of the drawing tools share: the best time per call of
+// repeated rounds, a click as the view hands it to a tool, and a boundary of
+// overlong lines for the tools that chain one.
+#pragma once
+
+#include "geometry/point2.h"
+#include "model/entity_list.h"
+#include "tools/draw_tool.h"
+#include "view/quendol_view.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+
+// The best of `rounds` rounds, in microseconds per call of the `perRound`
+// calls a round makes.
+inline double BestMicroseconds(int rounds, int perRound, const std::function<void()>& round)
+{
+    double best = 1e300;
+    for (int r = 0; r < rounds; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        round();
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                perRound);
+    }
+    return best;
+}
+
+// The left button pressed and released at p.
+inline void Click(CDrawTool& tool, CQuendolView& view, IntPoint p)
+{
+    tool.OnLButtonDown(view, 0, p);
+    tool.OnLButtonUp(view, 0, p);
+}
+
+// Corner k of the regular polygon of `sides` about the centre.
+inline Point2 PolygonCorner(Point2 centre, double radius, int sides, int k)
+{
+    const double a = 2.0 * std::numbers::pi * k / sides;
+    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+}
+
+// The polygon's sides as lines, each running a tenth of its length past
+// both corners.
+inline void AddOverlongPolygonSides(EntityList& list, Point2 centre, double radius, int sides)
+{
+    for (int k = 0; k < sides; ++k) {
+        const Point2 a = PolygonCorner(centre, radius, sides, k);
+        const Point2 b = PolygonCorner(centre, radius, sides, k + 1);
+        const double dx = (b.x - a.x) / 10.0;
+        const double dy = (b.y - a.y) / 10.0;
+        const std::array<float, 4> values = {float(a.x - dx), float(a.y - dy), float(b.x + dx),
+                                             float(b.y + dy)};
+        list.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 21}, 0, values);
+    }
+}
+
+// Where a tool picks the polygon's sides: each side's middle, and the first
+// side again three tenths along, which closes the boundary.
+inline std::vector<IntPoint> PolygonSidePicks(const CQuendolView& view, Point2 centre, double radius,
+                                              int sides)
+{
+    std::vector<IntPoint> picks;
+    for (int k = 0; k < sides; ++k) {
+        const Point2 a = PolygonCorner(centre, radius, sides, k);
+        const Point2 b = PolygonCorner(centre, radius, sides, k + 1);
+        picks.push_back(view.WorldToLogical(float((a.x + b.x) / 2), float((a.y + b.y) / 2)));
+    }
+    const Point2 a = PolygonCorner(centre, radius, sides, 0);
+    const Point2 b = PolygonCorner(centre, radius, sides, 1);
+    picks.push_back(view.WorldToLogical(float(a.x + 0.3 * (b.x - a.x)), float(a.y + 0.3 * (b.y - a.y))));
+    return picks;
+}
