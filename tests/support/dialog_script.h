@@ -29,14 +29,17 @@ inline void Press(const QWidget& dialog, const char* text)
 
 // Answers the next modal dialog shown, which must be a Dialog; any other is
 // closed, so that the test goes on. Count the answers with `answered`.
+// When the dialog need not open, the answer waits for the events that the
+// command processes, or those of a processEvents() after it.
 template <class Dialog>
-void AnswerNextDialog(std::function<void(Dialog&)> answer, std::shared_ptr<int> answered = nullptr)
+void AnswerNextDialog(std::function<void(Dialog&)> answer, std::shared_ptr<int> answered = nullptr,
+                      bool mustOpen = true)
 {
-    QTimer::singleShot(0, [answer = std::move(answer), answered] {
+    QTimer::singleShot(0, [answer = std::move(answer), answered, mustOpen] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* dialog = qobject_cast<Dialog*>(modal);
         if (dialog == nullptr) {
-            ADD_FAILURE() << "no dialog of the expected type is open";
+            if (mustOpen) ADD_FAILURE() << "no dialog of the expected type is open";
             if (modal) modal->close();
             return;
         }
