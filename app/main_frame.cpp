@@ -96,7 +96,9 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     UserServices& services = view.GetDocument().GetUserServices();
     dialogs.fittingDistances = [&services, &frame] { return RunKaikouDlg(services, &frame); };
     dialogs.openingDistances = [&services, &frame] { return RunKaikou2Dlg(services, &frame); };
-    dialogs.layerSettings = [&frame](const LayerDisplayStates& states) { return RunLayerDlg(states, &frame); };
+    dialogs.layerSettings = [&frame](const LayerDisplayStates& states) {
+        return RunLayerDlg(states, &frame);
+    };
     dialogs.moduleValue = [&services, &frame](float settingsModule, float drawingModule) {
         return RunInitSetDlg(settingsModule, drawingModule, services, &frame);
     };

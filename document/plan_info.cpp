@@ -56,14 +56,16 @@ int ParseInt(std::string_view field, std::size_t chars, int working)
 CalendarDate ParseDate(const std::string& year, const std::string& month, const std::string& day,
                        CalendarDate working)
 {
-    return {ParseInt(year, 4, working.year), ParseInt(month, 2, working.month), ParseInt(day, 2, working.day)};
+    return {ParseInt(year, 4, working.year), ParseInt(month, 2, working.month),
+            ParseInt(day, 2, working.day)};
 }
 
 // A protection byte from a damaged file has no radio button; it allows
 // changes (ProtectionRefusal), so the dialog shows it as no protection.
 std::int16_t ShownProtection(std::int8_t stored)
 {
-    return stored >= kNotProtected && stored <= kPasswordProtected ? std::int16_t(stored) : std::int16_t(kNotProtected);
+    return stored >= kNotProtected && stored <= kPasswordProtected ? std::int16_t(stored)
+                                                                   : std::int16_t(kNotProtected);
 }
 
 }  // namespace

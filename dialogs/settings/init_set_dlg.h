@@ -41,4 +41,5 @@ private:
 };
 
 // Runs the dialog modally: the module on OK.
-std::optional<float> RunInitSetDlg(float module, float currentModule, UserServices& services, QWidget* parent);
+std::optional<float> RunInitSetDlg(float module, float currentModule, UserServices& services,
+                                   QWidget* parent);

@@ -28,7 +28,11 @@ QLabel* Label(const char* text, QWidget* parent)
 }  // namespace
 
 CPlanInfoDlg::CPlanInfoDlg(const PlanInfoFields& fields, UserServices& services, QWidget* parent)
-    : QDialog(parent), m_fields(fields), given_(fields), services_(services), protection_(new QButtonGroup(this))
+    : QDialog(parent),
+      m_fields(fields),
+      given_(fields),
+      services_(services),
+      protection_(new QButtonGroup(this))
 {
     setWindowTitle(QString::fromUtf8("図面情報"));
     using F = PlanInfoFields;
@@ -42,7 +46,8 @@ CPlanInfoDlg::CPlanInfoDlg(const PlanInfoFields& fields, UserServices& services,
     auto* protectionGroup = new QGroupBox(QString::fromUtf8(" 図面保護 "), this);
     auto* protection = new QGridLayout(protectionGroup);
     for (int mode = 0; mode < 3; ++mode) {
-        protectionButtons_[mode] = new QRadioButton(QString::fromUtf8(kProtectionTexts[mode]), protectionGroup);
+        protectionButtons_[mode] =
+            new QRadioButton(QString::fromUtf8(kProtectionTexts[mode]), protectionGroup);
         protection_->addButton(protectionButtons_[mode], mode);
         protection->addWidget(protectionButtons_[mode], mode, 0, 1, 3);
     }
@@ -55,7 +60,8 @@ CPlanInfoDlg::CPlanInfoDlg(const PlanInfoFields& fields, UserServices& services,
     auto* dateGroup = new QGroupBox(QString::fromUtf8(" 日付 "), this);
     auto* dates = new QGridLayout(dateGroup);
     const std::array<std::array<std::string F::*, 3>, 2> dateFields = {
-        {{&F::creationYear, &F::creationMonth, &F::creationDay}, {&F::updateYear, &F::updateMonth, &F::updateDay}}};
+        {{&F::creationYear, &F::creationMonth, &F::creationDay},
+         {&F::updateYear, &F::updateMonth, &F::updateDay}}};
     const char* const dateLabels[] = {"作成日付", "更新日付"};
     const char* const unitLabels[] = {"年", "月", "日"};
     const std::size_t partBytes[] = {4, 2, 2};

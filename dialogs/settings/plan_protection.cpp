@@ -22,7 +22,8 @@ std::string StoredPart(std::string_view utf8)
 bool PasswordNeededToConfirm(const PlanInfoFields& given, const PlanInfoFields& chosen)
 {
     if (given.mode == 0 || given.protection != kPasswordProtected) return false;
-    return chosen.protection != kPasswordProtected || StoredPart(chosen.password) != StoredPart(given.password);
+    return chosen.protection != kPasswordProtected ||
+           StoredPart(chosen.password) != StoredPart(given.password);
 }
 
 bool PasswordMatches(std::string_view typed, std::string_view expected)

@@ -32,7 +32,8 @@ protected:
     {
         const std::string path = (Home() / name).string();
         services_.QueueFileToSave(path);
-        AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); }, nullptr, false);
+        AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); }, nullptr,
+                                       false);
         Frame().CommandAction(kCmdFileSaveAs)->trigger();
         QCoreApplication::processEvents();
         return path;
@@ -83,7 +84,8 @@ TEST_F(DrawingDialogsAppTest, LayerStatesReachTheViewTheDocumentAndTheFileAndCan
     EXPECT_EQ(View().m_layerStates[14], 2);
     EXPECT_EQ(View().m_layerStates[2], 1);
     EXPECT_EQ(View().m_otherFloorMode, 2);
-    EXPECT_TRUE(std::equal(View().m_layerStates.begin(), View().m_layerStates.end(), Doc().m_layerFlags.begin()));
+    EXPECT_TRUE(
+        std::equal(View().m_layerStates.begin(), View().m_layerStates.end(), Doc().m_layerFlags.begin()));
     EXPECT_EQ(Doc().m_otherFloorMode, 2);
     EXPECT_TRUE(Doc().IsModified());
     const LayerDisplayStates set{View().m_layerStates, View().m_otherFloorMode};
@@ -192,8 +194,9 @@ TEST_F(DrawingDialogsAppTest, APasswordProtectedDrawingRefusesEditsUntilThePassw
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(*passwordDialogs, 1);
     EXPECT_EQ(Doc().m_protection, kNotProtected);
-    EXPECT_EQ(services_.MessageTexts(), (std::vector<std::string>{"この図面は、パスワードによって保護されています。",
-                                                                  kWrongPasswordMessage}));
+    EXPECT_EQ(services_.MessageTexts(),
+              (std::vector<std::string>{"この図面は、パスワードによって保護されています。",
+                                        kWrongPasswordMessage}));
     EXPECT_NE(AddWall(), nullptr);
 }
 

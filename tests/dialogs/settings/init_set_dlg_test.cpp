@@ -32,7 +32,7 @@ TEST(InitSetDlgTest, TakesAModuleFrom500To3000AndRefusesAnythingElseWithItsMessa
         std::optional<float> taken;
     };
     const Row rows[] = {
-        {"500", 500.0f}, {"3000", 3000.0f}, {" 1000.5 ", 1000.5f}, {"499.9", std::nullopt},
+        {"500", 500.0f},          {"3000", 3000.0f},  {" 1000.5 ", 1000.5f}, {"499.9", std::nullopt},
         {"3000.1", std::nullopt}, {"", std::nullopt}, {"9l0", std::nullopt}, {"-910", std::nullopt},
     };
     const std::string rangeMessage = ReadFloatField("0", kModuleRange).refusal;

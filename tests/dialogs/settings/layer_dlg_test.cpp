@@ -45,7 +45,8 @@ TEST(LayerDlgTest, ShowsTheTwentyLayersAndTheFloorBelowWithTheirTexts)
     EXPECT_EQ(labels[20], QString::fromUtf8("下階"));
     std::vector<QString> groups;
     for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) groups.push_back(group->title());
-    EXPECT_EQ(groups, (std::vector<QString>{QString::fromUtf8(" 作図レイヤ"), QString::fromUtf8("階レイヤ")}));
+    EXPECT_EQ(groups,
+              (std::vector<QString>{QString::fromUtf8(" 作図レイヤ"), QString::fromUtf8("階レイヤ")}));
     EXPECT_EQ(dialog.ShowBox(15)->text(), QString::fromUtf8(" 表示"));
     EXPECT_EQ(dialog.NormalColourBox(15)->text(), QString::fromUtf8(" 通常色"));
     EXPECT_EQ(dialog.LowerFloorShowBox()->text(), QString::fromUtf8("表示"));
@@ -58,13 +59,17 @@ TEST(LayerDlgTest, OpensEachStateAsItsTicksAndOkWithoutChangesGivesThemBack)
 {
     CLayerDlg dialog(States({2, 1, 0, -1, 5}, -1));
     const Row expected[] = {
-        {true, true, true}, {true, false, true}, {false, false, false}, {false, true, false},
+        {true, true, true},
+        {true, false, true},
+        {false, false, false},
+        {false, true, false},
         // A damaged file's 5, hidden by the paint pass, opens hidden.
         {false, false, false},
     };
     for (int layer = 1; layer <= 5; ++layer)
         EXPECT_EQ(RowOf(dialog.ShowBox(layer), dialog.NormalColourBox(layer)), expected[layer - 1]) << layer;
-    EXPECT_EQ(RowOf(dialog.LowerFloorShowBox(), dialog.LowerFloorNormalColourBox()), (Row{false, true, false}));
+    EXPECT_EQ(RowOf(dialog.LowerFloorShowBox(), dialog.LowerFloorNormalColourBox()),
+              (Row{false, true, false}));
 
     dialog.show();
     Press(dialog, "設　定");

@@ -2,8 +2,8 @@
 // fields shown and taken, the locks once the information was entered, the
 // field lengths in CP932 bytes, and the password asked before any change of
 // a password protection, with every message counted.
-#include "dialogs/settings/pass_cancel_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
+#include "dialogs/settings/pass_cancel_dlg.h"
 #include "document/protection.h"
 #include "platform/scripted_user_services.h"
 #include "support/dialog_script.h"
@@ -44,7 +44,8 @@ class PlanInfoDlgTest : public ::testing::Test {
 protected:
     // Runs the information dialog on `given`: `choose` acts on it, then OK;
     // `answer` acts on each password dialog OK opens.
-    std::optional<PlanInfoFields> Confirm(const PlanInfoFields& given, std::function<void(CPlanInfoDlg&)> choose,
+    std::optional<PlanInfoFields> Confirm(const PlanInfoFields& given,
+                                          std::function<void(CPlanInfoDlg&)> choose,
                                           std::function<void(CPassCancelDlg&)> answer = nullptr)
     {
         AnswerNextDialog<CPlanInfoDlg>([&](CPlanInfoDlg& dialog) {
@@ -72,10 +73,10 @@ TEST_F(PlanInfoDlgTest, ANewDrawingShowsItsHeaderWithAnEmptyAuthorAndEverythingO
     EXPECT_EQ(groups, (std::vector<QString>{" 図面名称 ", " 図面保護 ", " 日付 ", " 面積値 "}));
     std::vector<QString> labels;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) labels.push_back(label->text());
-    EXPECT_EQ(labels, (std::vector<QString>{"作者名称", "パスワード", "（８文字以内）", "作成日付", "年", "月", "日",
-                                            "更新日付", "年", "月", "日", "建築面積", "㎡"}));
+    EXPECT_EQ(labels, (std::vector<QString>{"作者名称", "パスワード", "（８文字以内）", "作成日付", "年",
+                                            "月", "日", "更新日付", "年", "月", "日", "建築面積", "㎡"}));
     const std::pair<std::string F::*, const char*> shown[] = {
-        {&F::drawingName, "無　題"}, {&F::authorName, ""},    {&F::password, ""},
+        {&F::drawingName, "無　題"}, {&F::authorName, ""},      {&F::password, ""},
         {&F::creationYear, "2026"},  {&F::creationMonth, "03"}, {&F::creationDay, "05"},
         {&F::updateYear, "2026"},    {&F::updateMonth, "03"},   {&F::updateDay, "05"},
         {&F::buildingArea, "0.00"},
@@ -166,13 +167,23 @@ TEST_F(PlanInfoDlgTest, AChangeOfAPasswordProtectionNeedsTheStoredPassword)
         {"right password", "secret", lift, typed("secret"), kNotProtected, 1, {}},
         {"wrong password", "secret", lift, typed("Secret"), -1, 1, wrong},
         {"cancelled", "secret", lift, [](CPassCancelDlg& d) { Press(d, "キャンセル"); }, -1, 1, {}},
-        {"to write protection", "secret", [](CPlanInfoDlg& d) { Protect(d, kWriteProhibited); },
-         typed("secret"), kWriteProhibited, 1, {}},
+        {"to write protection",
+         "secret",
+         [](CPlanInfoDlg& d) { Protect(d, kWriteProhibited); },
+         typed("secret"),
+         kWriteProhibited,
+         1,
+         {}},
         // The new password is no key to the protection.
         {"new password, wrong old one", "secret", newPassword, typed("mine"), -1, 1, wrong},
         {"new password, right old one", "secret", newPassword, typed("secret"), kPasswordProtected, 1, {}},
-        {"only the name changed", "secret", [](CPlanInfoDlg& d) { Type(d.Field(&F::drawingName), "改"); },
-         nullptr, kPasswordProtected, 0, {}},
+        {"only the name changed",
+         "secret",
+         [](CPlanInfoDlg& d) { Type(d.Field(&F::drawingName), "改"); },
+         nullptr,
+         kPasswordProtected,
+         0,
+         {}},
         {"empty password", "", lift, typed(""), kNotProtected, 1, {}},
         {"only 8 bytes count", "secret12", lift, typed("secret12"), kNotProtected, 1, {}},
     };
