@@ -19,7 +19,11 @@ CInitSetDlg::CInitSetDlg(float module, float currentModule, UserServices& servic
       module_(new QLineEdit(this))
 {
     setWindowTitle(QString::fromUtf8("モジュール値設定"));
+    // Read-only, and shown so: a read-only line edit looks editable otherwise.
     currentModule_->setReadOnly(true);
+    QPalette readOnly = currentModule_->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    currentModule_->setPalette(readOnly);
     auto* frame = new QGroupBox(this);
     auto* grid = new QGridLayout(frame);
     const std::pair<const char*, QLineEdit*> rows[] = {{"現図面のモジュール値", currentModule_},
