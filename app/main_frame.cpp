@@ -146,8 +146,8 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
 
 CMainFrame::~CMainFrame()
 {
-    document_.Neighbours().updateAllViews = nullptr;
     document_.Dialogs().planInfo = nullptr;
+    document_.Neighbours().updateAllViews = nullptr;
     // The pickers go first, as they may still look at the bars.
     for (QPointer<QWidget>& picker : pickers_) delete picker.data();
 }
