@@ -15,6 +15,9 @@
 #include "dialogs/panels/operation_box_widget.h"
 #include "dialogs/panels/picker_factory.h"
 #include "dialogs/panels/pop_entity_dlg.h"
+#include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/layer_dlg.h"
+#include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
@@ -95,6 +98,12 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     UserServices& services = view.GetDocument().GetUserServices();
     dialogs.fittingDistances = [&services, &frame] { return RunKaikouDlg(services, &frame); };
     dialogs.openingDistances = [&services, &frame] { return RunKaikou2Dlg(services, &frame); };
+    dialogs.layerSettings = [&frame](const LayerDisplayStates& states) {
+        return RunLayerDlg(states, &frame);
+    };
+    dialogs.moduleValue = [&services, &frame](float settingsModule, float drawingModule) {
+        return RunInitSetDlg(settingsModule, drawingModule, services, &frame);
+    };
 }
 
 }  // namespace
@@ -131,12 +140,16 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
         return RunNumericInput(kind, services, this);
     };
     document_.Neighbours().updateAllViews = [view = view_] { view->InvalidateView(); };
+    document_.Dialogs().planInfo = [this, &services](const PlanInfoFields& fields) {
+        return RunPlanInfoDlg(fields, services, this);
+    };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }
 
 CMainFrame::~CMainFrame()
 {
+    document_.Dialogs().planInfo = nullptr;
     document_.Neighbours().updateAllViews = nullptr;
     SetAttributeDialogDispatch({});
     // The pickers go first, as they may still look at the bars.

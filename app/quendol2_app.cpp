@@ -175,6 +175,7 @@ void CQuendol2App::BindCommands()
     mainFrame_->BindCommand(kCmdFileSendMail, [this] {
         document_->OnFileSendMail([this] { OnFileSaveAs(); }, *profile_, *mailClient_);
     });
+    mainFrame_->BindCommand(kCmdPlanInfo, [this] { document_->OnPlanInfo(); });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
     BindViewCommands(*mainFrame_, *mainFrame_->GetView());

@@ -1,5 +1,6 @@
 #include "document/plan_info.h"
 
+#include "document/protection.h"
 #include "platform/cp932.h"
 
 #include <charconv>
@@ -41,19 +42,30 @@ std::string_view TrimLeadingSpaces(std::string_view text)
     return text;
 }
 
-// The leading integer of the field's first `chars` characters, as "%d" reads it; 0 when none.
-int ParseInt(std::string_view field, std::size_t chars)
+// The leading integer of the field's first `chars` characters, as "%d" reads
+// it; `working` when they begin with no number.
+int ParseInt(std::string_view field, std::size_t chars, int working)
 {
     std::string_view text = TrimLeadingSpaces(FirstChars(field, chars));
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return working;
     return value;
 }
 
-std::int32_t ParseDate(const std::string& year, const std::string& month, const std::string& day)
+CalendarDate ParseDate(const std::string& year, const std::string& month, const std::string& day,
+                       CalendarDate working)
 {
-    return LongDrawingDate({ParseInt(year, 4), ParseInt(month, 2), ParseInt(day, 2)});
+    return {ParseInt(year, 4, working.year), ParseInt(month, 2, working.month),
+            ParseInt(day, 2, working.day)};
+}
+
+// A protection byte from a damaged file has no radio button; it allows
+// changes (ProtectionRefusal), so the dialog shows it as no protection.
+std::int16_t ShownProtection(std::int8_t stored)
+{
+    return stored >= kNotProtected && stored <= kPasswordProtected ? std::int16_t(stored)
+                                                                   : std::int16_t(kNotProtected);
 }
 
 }  // namespace
@@ -64,7 +76,7 @@ PlanInfoFields PlanInfoFromHeader(const DrawingHeader& header, std::int16_t mode
     const CalendarDate updated = DecodeDrawingDate(header.updateDate);
     PlanInfoFields fields;
     fields.mode = mode;
-    fields.protection = header.protection;
+    fields.protection = ShownProtection(header.protection);
     fields.drawingName = Cp932ToUtf8(header.drawingName);
     fields.authorName = Cp932ToUtf8(header.authorName);
     fields.password = Cp932ToUtf8(header.password);
@@ -92,8 +104,14 @@ PlanInfoResult ApplyPlanInfo(const PlanInfoFields& fields, const DrawingHeader& 
         result.buildingArea = parsed;
     }
     out.buildingArea = result.buildingArea;
-    out.creationDate = ParseDate(fields.creationYear, fields.creationMonth, fields.creationDay);
-    out.updateDate = ParseDate(fields.updateYear, fields.updateMonth, fields.updateDay);
+    // A part that is no number keeps its working value: the creation date's
+    // that of the update date as the dialog showed it, the update date's
+    // that of the creation date just read.
+    const CalendarDate created = ParseDate(fields.creationYear, fields.creationMonth, fields.creationDay,
+                                           DecodeDrawingDate(header.updateDate));
+    const CalendarDate updated = ParseDate(fields.updateYear, fields.updateMonth, fields.updateDay, created);
+    out.creationDate = LongDrawingDate(created);
+    out.updateDate = LongDrawingDate(updated);
     out.protection = static_cast<std::int8_t>(fields.protection);
     return result;
 }

@@ -25,7 +25,8 @@ struct PlanInfoFields {
     bool operator==(const PlanInfoFields&) const = default;
 };
 
-// The dialog's seed from the header; the dates are decoded (DecodeDrawingDate).
+// The dialog's seed from the header; the dates are decoded (DecodeDrawingDate),
+// and a protection byte outside 0..2 shows as 0.
 PlanInfoFields PlanInfoFromHeader(const DrawingHeader& header, std::int16_t mode);
 
 // What OK changes.
@@ -36,6 +37,8 @@ struct PlanInfoResult {
 };
 // The confirmed fields written over the header: names and password cut to
 // their fields on a character boundary, each date rebuilt as yyyymmdd from
-// its first 4, 2 and 2 characters, the area parsed from its first 14
-// characters (a text that is no number keeps the previous area).
+// its first 4, 2 and 2 characters (a part that is no number takes the same
+// part of the other date: the creation date the update date's as shown, the
+// update date the creation date's as taken), the area parsed from its first
+// 14 characters (a text that is no number keeps the previous area).
 PlanInfoResult ApplyPlanInfo(const PlanInfoFields& fields, const DrawingHeader& header, float buildingArea);

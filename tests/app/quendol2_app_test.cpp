@@ -1,10 +1,12 @@
 #include "app_fixture.h"
 
 #include "app/msg_operate_dlg.h"
+#include "dialogs/settings/plan_info_dlg.h"
 #include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
+#include "support/dialog_script.h"
 #include "view/quendol_view.h"
 
 #include <QDropEvent>
@@ -139,6 +141,8 @@ TEST_F(StartUpTest, SaveAsWritesTheDrawingThatTheCommandLineOpensAgain)
     const float wall[] = {0, 0, 3640, 0};
     doc.AddEntity({EK_WALL, 0, 0, 0, 1, 2, 4}, 0xFF, 2400.0f, wall, 150.0f);
     services_.QueueFileToSave(path);
+    // The first save asks for the drawing's information; Cancel still saves.
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
 
     app_->GetMainFrame()->CommandAction(kCmdFileSaveAs)->trigger();
 
@@ -180,6 +184,7 @@ TEST_F(StartUpTest, AModifiedDrawingIsOfferedForSavingBeforeItIsReplaced)
         const std::string path = (Home() / (std::string(c.name) + ".qnd")).string();
         services_.QueueAnswer(c.answer);
         services_.QueueFileToSave(path);
+        if (c.saved) AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
 
         app_->GetMainFrame()->CommandAction(kCmdFileNew)->trigger();
 
@@ -230,6 +235,7 @@ TEST_F(StartUpTest, ThePromptAndTheButtonsShowWhatIsInForce)
     ASSERT_NE(FindAreaTable(app_->GetDocument()->m_entities), nullptr);
     const std::string path = (Home() / "table.qnd").string();
     services_.QueueFileToSave(path);
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
     frame.CommandAction(kCmdFileSaveAs)->trigger();
 
     frame.CommandAction(kCmdFileNew)->trigger();
@@ -248,12 +254,13 @@ TEST_F(StartUpTest, ThePromptAndTheButtonsShowWhatIsInForce)
 
     // Commands whose dialog the program does not have are disabled, until
     // one is installed.
-    for (const int id : {kCmdLayerSettings, kCmdModuleValue, kCmdRegisterParts})
-        EXPECT_FALSE(frame.CommandAction(id)->isEnabled()) << id;
-    EXPECT_FALSE(frame.SendCommand(kCmdLayerSettings));
-    view.Dialogs().moduleValue = [](float, float) { return std::optional<float>(); };
+    EXPECT_FALSE(frame.CommandAction(kCmdRegisterParts)->isEnabled());
+    EXPECT_FALSE(frame.SendCommand(kCmdRegisterParts));
+    view.Dialogs().partsRegistration = [](const std::filesystem::path&) {
+        return std::optional<PartsRegistrationChoice>();
+    };
     frame.UpdateCommandUi();
-    EXPECT_TRUE(frame.CommandAction(kCmdModuleValue)->isEnabled());
+    EXPECT_TRUE(frame.CommandAction(kCmdRegisterParts)->isEnabled());
     EXPECT_TRUE(frame.CommandAction(kCmdNumericInput)->isEnabled());
 }
 
@@ -309,6 +316,7 @@ TEST_F(StartUpTest, APrintSwitchPrintsTheNamedDrawingAndEndsWithoutAWindow)
     const std::int16_t codes[] = {10, 20, 11, 21};
     app_->GetDocument()->m_entities.AddEntity({EK_LINE, 0, 0, 0, 0, 0, 4}, codes, 0, line);
     services_.QueueFileToSave(path);
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
     app_->GetMainFrame()->CommandAction(kCmdFileSaveAs)->trigger();
     app_.reset();
 

@@ -11,10 +11,12 @@
 #include "dialogs/panels/pop_setubi_dlg.h"
 #include "dialogs/panels/pop_tategu_dlg.h"
 #include "dialogs/panels/strairs_dlg.h"
+#include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
+#include "support/dialog_script.h"
 #include "tools/recording_tool.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
@@ -254,6 +256,8 @@ TEST_F(SmallHouseAppTest, AHouseDrawnWithThePickersComesBackFromItsFile)
 
     const std::string path = (Home() / "house.qnd").string();
     services_.QueueFileToSave(path);
+    // The first save asks for the drawing's information; Cancel still saves.
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
     Press(kCmdFileSave);
     ASSERT_FALSE(Doc().IsModified());
     Press(kCmdFileNew);

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(DrawingHeaderTest, FieldsLieAtTheirOffsetsAndReservedBytesSurvive)
@@ -122,6 +126,60 @@ TEST(PlanInfoTest, TheDialogShowsTheHeaderAndOkWritesItBack)
 
     fields.buildingArea = "広い";
     EXPECT_EQ(ApplyPlanInfo(fields, header, 80.5f).buildingArea, 80.5f);
+}
+
+TEST(PlanInfoTest, DatesShowWithFourDigitYearsAndAPartThatIsNoNumberTakesItsWorkingValue)
+{
+    DrawingHeader header = NewDrawingHeader({2026, 3, 5});
+    header.creationDate = 260102;  // two-digit years, as a new drawing stores them
+    header.updateDate = 990708;
+    const PlanInfoFields shown = PlanInfoFromHeader(header, 1);
+    EXPECT_EQ((std::vector<std::string>{shown.creationYear, shown.creationMonth, shown.creationDay}),
+              (std::vector<std::string>{"2026", "01", "02"}));
+    EXPECT_EQ((std::vector<std::string>{shown.updateYear, shown.updateMonth, shown.updateDay}),
+              (std::vector<std::string>{"1999", "07", "08"}));
+
+    // Typed creation and update date parts, and the dates stored.
+    struct Row {
+        std::array<const char*, 6> typed;
+        std::int32_t created;
+        std::int32_t updated;
+    };
+    const Row rows[] = {
+        {{"2026", "01", "02", "1999", "07", "08"}, 20260102, 19990708},
+        {{"2027", "12", "31", "2028", "1", "9x"}, 20271231, 20280109},
+        // No number: a creation part takes the update date's as shown, an
+        // update part the creation date's as taken.
+        {{"", "ab", "02", "2030", "", "-"}, 19990702, 20300702},
+        {{"年", "03", "", "", "??", "15"}, 19990308, 19990315},
+    };
+    for (const Row& row : rows) {
+        PlanInfoFields fields = shown;
+        fields.creationYear = row.typed[0];
+        fields.creationMonth = row.typed[1];
+        fields.creationDay = row.typed[2];
+        fields.updateYear = row.typed[3];
+        fields.updateMonth = row.typed[4];
+        fields.updateDay = row.typed[5];
+        const PlanInfoResult result = ApplyPlanInfo(fields, header, 0.0f);
+        EXPECT_EQ(result.header.creationDate, row.created) << row.typed[0] << row.typed[1] << row.typed[2];
+        EXPECT_EQ(result.header.updateDate, row.updated) << row.typed[3] << row.typed[4] << row.typed[5];
+    }
+}
+
+TEST(PlanInfoTest, AProtectionByteWithoutARadioShowsAsNoProtectionAndOkStoresThat)
+{
+    DrawingHeader header = NewDrawingHeader({2026, 3, 5});
+    for (const std::int8_t stored : {std::int8_t(7), std::int8_t(-1), std::int8_t(3)}) {
+        header.protection = stored;
+        const PlanInfoFields fields = PlanInfoFromHeader(header, 1);
+        EXPECT_EQ(fields.protection, 0) << int(stored);
+        const PlanInfoResult result = ApplyPlanInfo(fields, header, 0.0f);
+        EXPECT_EQ(result.protection, 0);
+        EXPECT_EQ(result.header.protection, 0);
+    }
+    header.protection = 2;
+    EXPECT_EQ(PlanInfoFromHeader(header, 1).protection, 2);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "dialogs/colour_button.h"
 #include "dialogs/line_combo_box.h"
 #include "dialogs/pen_combo_box.h"
+#include "dialogs/settings/plan_info_dlg.h"
+#include "support/dialog_script.h"
 #include "tools/general_tool_modes.h"
 #include "tools/tool_list.h"
 
@@ -199,6 +201,7 @@ TEST_F(PopEntityDlgTest, AfterADrawingIsReadThePenComboShowsItsColours)
     const std::int16_t codes[] = {10, 20, 11, 21};
     const float values[] = {0, 0, 1000, 0};
     document_->m_entities.AddEntity({EK_LINE, 0, 0, 2, 0, 0, 4}, codes, RGB(9, 9, 9), values);
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
     ASSERT_TRUE(document_->OnSaveDocument(file));
 
     g_penIndex = 2;

@@ -1,0 +1,74 @@
+#include "dialogs/settings/init_set_dlg.h"
+
+#include "dialogs/settings/settings_buttons.h"
+#include "platform/user_services.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CInitSetDlg::CInitSetDlg(float module, float currentModule, UserServices& services, QWidget* parent)
+    : QDialog(parent),
+      m_module(module),
+      m_currentModule(currentModule),
+      services_(services),
+      currentModule_(new QLineEdit(this)),
+      module_(new QLineEdit(this))
+{
+    setWindowTitle(QString::fromUtf8("モジュール値設定"));
+    // Read-only, and shown so: a read-only line edit looks editable otherwise.
+    currentModule_->setReadOnly(true);
+    QPalette readOnly = currentModule_->palette();
+    readOnly.setColor(QPalette::Base, readOnly.color(QPalette::Window));
+    currentModule_->setPalette(readOnly);
+    auto* frame = new QGroupBox(this);
+    auto* grid = new QGridLayout(frame);
+    const std::pair<const char*, QLineEdit*> rows[] = {{"現図面のモジュール値", currentModule_},
+                                                       {"モジュール設定値", module_}};
+    for (int row = 0; row < 2; ++row) {
+        rows[row].second->setAlignment(Qt::AlignRight);
+        grid->addWidget(new QLabel(QString::fromUtf8(rows[row].first), frame), row, 0);
+        grid->addWidget(rows[row].second, row, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8("㎜"), frame), row, 2);
+    }
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(frame);
+    column->addWidget(MakeOkCancelButtons(*this, "設　定"));
+    ValuesToControls();
+    module_->setFocus();
+    module_->selectAll();
+}
+
+void CInitSetDlg::ValuesToControls()
+{
+    module_->setText(QString::fromStdString(FormatFloatField(m_module)));
+    currentModule_->setText(QString::fromStdString(FormatFloatField(m_currentModule)));
+}
+
+bool CInitSetDlg::ValuesFromControls()
+{
+    const FieldReading reading = ReadFloatField(module_->text().toStdString(), kModuleRange);
+    if (!reading.Taken()) {
+        services_.ShowMessage(reading.refusal);
+        module_->setFocus();
+        module_->selectAll();
+        return false;
+    }
+    m_module = float(reading.value);
+    return true;
+}
+
+void CInitSetDlg::accept()
+{
+    if (ValuesFromControls()) QDialog::accept();
+}
+
+std::optional<float> RunInitSetDlg(float module, float currentModule, UserServices& services, QWidget* parent)
+{
+    CInitSetDlg dialog(module, currentModule, services, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.m_module;
+}

@@ -1,0 +1,66 @@
+// Pictures of the layer, drawing-information, password and module dialogs,
+// kept in test-artefacts/ in the test's working folder for a person to look
+// at (the circled layer numbers and "㎡" must show as such); the test checks
+// only that each has been drawn.
+#include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/layer_dlg.h"
+#include "dialogs/settings/pass_cancel_dlg.h"
+#include "dialogs/settings/plan_info_dlg.h"
+#include "document/protection.h"
+#include "platform/cp932.h"
+#include "platform/scripted_user_services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Shows the dialog and saves its picture; false when it is blank or cannot be written.
+bool Keep(QDialog& dialog, const QString& name)
+{
+    dialog.show();
+    QApplication::processEvents();
+    QDir().mkpath("test-artefacts");
+    const QImage image = dialog.grab().toImage();
+    dialog.hide();
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+        for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixel(x, y) != image.pixel(0, 0);
+    return drawn && image.save("test-artefacts/" + name + ".png");
+}
+
+TEST(SettingsDialogsLookTest, LayerInformationPasswordAndModuleDialogs)
+{
+    ScriptedUserServices services;
+    LayerDisplayStates states;
+    states.layerStates.fill(2);
+    states.layerStates[1] = 1;
+    states.layerStates[2] = 0;
+    states.layerStates[3] = -1;
+    states.layerStates[12] = 1;
+    states.otherFloorMode = 1;
+    CLayerDlg layers(states);
+    EXPECT_TRUE(Keep(layers, "layer-dialog"));
+
+    DrawingHeader header = NewDrawingHeader({2026, 12, 13});
+    header.drawingName = Utf8ToCp932("山田邸");
+    header.password = "secret";
+    header.protection = kPasswordProtected;
+    header.buildingArea = 66.5f;
+    CPlanInfoDlg information(PlanInfoFromHeader(header, 1), services);
+    EXPECT_TRUE(Keep(information, "plan-info-dialog"));
+    CPlanInfoDlg firstRun(PlanInfoFromHeader(NewDrawingHeader({2026, 12, 13}), 0), services);
+    EXPECT_TRUE(Keep(firstRun, "plan-info-dialog-first-run"));
+
+    CPassCancelDlg password(services);
+    password.PasswordField()->setText("abc");
+    EXPECT_TRUE(Keep(password, "password-dialog"));
+
+    CInitSetDlg module(910.0f, 1000.0f, services);
+    EXPECT_TRUE(Keep(module, "module-dialog"));
+}
+
+}  // namespace
