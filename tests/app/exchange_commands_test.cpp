@@ -2,11 +2,13 @@
 // runs them.
 #include "app_fixture.h"
 
+#include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
+#include "support/dialog_script.h"
 #include "support/temp_folder.h"
 
 #include <QAction>
@@ -105,6 +107,8 @@ TEST_F(ExchangeCommandsTest, AnImportSnapsAsTheSameDrawingOpenedNatively)
     ASSERT_GT(imported.size(), 8u);
 
     const std::filesystem::path native = Home() / "plan.qnd";
+    // The first save of the imported drawing asks for its information.
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
     ASSERT_TRUE(Doc().OnSaveDocument(native));
     ASSERT_TRUE(Doc().OnOpenDocument(native));
     EXPECT_EQ(SnapPointsOf(Doc().m_snapPoints), imported);
