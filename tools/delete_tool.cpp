@@ -1,7 +1,6 @@
 #include "tools/delete_tool.h"
 
-#include "document/area_table_switch.h"
-#include "document/protection.h"
+#include "document/marked_removal.h"
 #include "document/quendol2_doc.h"
 #include "model/entity_family.h"
 #include "tools/select_tool.h"
@@ -32,11 +31,6 @@ EntityRecord& GroupOf(EntityRecord& e)
     EntityRecord& owner = e.parent ? *e.parent : e;
     if (!IsGroupKind(owner.kind) && owner.parent) return *owner.parent;
     return owner;
-}
-
-bool IsAreaRoom(const EntityRecord& e)
-{
-    return e.kind == EK_ROOM_RECT || e.kind == EK_ROOM_POLYGON;
 }
 
 }  // namespace
@@ -127,19 +121,6 @@ void CDeleteTool::DeletePicked(CQuendolView& v, IntPoint p)
 
 void CDeleteTool::RemoveMarked(CQuendolView& v)
 {
-    CQuendol2Doc& document = v.GetDocument();
-    EntityList& list = document.m_entities;
-    bool roomRemoved = false;
-    for (const EntityRecord* e = list.first(); e && !roomRemoved; e = e->next)
-        roomRemoved = e->state == ES_MARKED_FOR_REMOVAL && IsAreaRoom(*e);
-    // Out of the list, the removed elements' snap points are not found
-    // until Undo brings them back.
-    list.CollectMarked();
-    // Deleting is allowed on a protected drawing, adding is not: there the
-    // table stays as it was, without the protection message after a delete
-    // that went through.
-    if (roomRemoved && !ProtectionRefusal(document.m_protection)) UpdateShownAreaTable(document, nullptr);
-    // The table itself may have gone: the switch shows whether there is one.
-    FollowAreaTable(list);
+    RemoveMarkedEntities(v.GetDocument());
     v.InvalidateView();
 }

@@ -1,6 +1,7 @@
 // The select tool's states, picking, window selection, Delete and Select All.
 #include "tools/select_tool.h"
 
+#include "document/marked_removal.h"
 #include "document/quendol2_doc.h"
 #include "geometry/sjis_text.h"
 #include "model/entity_family.h"
@@ -313,7 +314,7 @@ void CSelectTool::OnDeleteKey(CQuendolView& v)
     EntityRecord* owner = OwnsFamily(picked->kind) || HasMembers(list, *picked) ? picked : picked->parent;
     if (owner) {
         MarkFamily(list, *owner);
-        list.CollectMarked();
+        RemoveMarkedEntities(document);
     } else {
         list.MoveSingleToUndo(picked);
     }

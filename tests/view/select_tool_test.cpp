@@ -2,6 +2,8 @@
 // the double click, and the Delete key.
 #include "select_tool_fixture.h"
 
+#include "document/area_table_switch.h"
+
 #include <algorithm>
 
 namespace {
@@ -231,6 +233,21 @@ TEST_F(SelectToolTest, DeleteRemovesADoorWithItsPartsInOneStep)
     for (EntityRecord* e : door) EXPECT_TRUE(InList(e));
     EXPECT_EQ(Elements().size(), before.size());
     EXPECT_TRUE(SnapsAt(4550, 0));
+}
+
+TEST_F(SelectToolTest, DeleteOfARoomRebuildsAShownAreaTableInTheSameStep)
+{
+    g_areaTableShown = 1;
+    Click(At(plan_.roomLabel->values[0] - kX + 100, plan_.roomLabel->values[1] - kY + 100));
+    Run(kCmdDeleteKey);
+    EXPECT_FALSE(InList(plan_.room));
+    EXPECT_FALSE(InList(plan_.areaTable));
+    ASSERT_NE(FindAreaTable(List()), nullptr);
+
+    // One Undo: the room and the old table.
+    Run(kCmdEditUndo);
+    EXPECT_TRUE(InList(plan_.room));
+    EXPECT_EQ(FindAreaTable(List()), plan_.areaTable);
 }
 
 TEST_F(SelectToolTest, DeleteRemovesAPlainLineAloneAndUndoPutsItAtTheEnd)
