@@ -15,6 +15,8 @@ namespace {
 
 constexpr QSize kColourButtonSize(48, 24);
 
+}  // namespace
+
 CColourButton* NewColourButton(UserServices& services, QWidget* parent)
 {
     auto* button = new CColourButton(parent);
@@ -24,8 +26,6 @@ CColourButton* NewColourButton(UserServices& services, QWidget* parent)
     });
     return button;
 }
-
-}  // namespace
 
 AttributeDialog::AttributeDialog(const char* caption, UserServices& services, QWidget* parent)
     : QDialog(parent),
@@ -70,17 +70,24 @@ void AttributeDialog::ShowNumber(QLineEdit* edit, float value)
     edit->setText(QString::fromStdString(FormatNumberDisplay(value)));
 }
 
-bool AttributeDialog::CheckEdits(std::initializer_list<EditCheck> group)
+bool AttributeDialog::CheckEdits(std::span<const EditCheck> group)
 {
     std::vector<NumericField> fields;
     for (const EditCheck& c : group)
         fields.push_back({c.edit->text().toStdString(), c.emptyMessage, c.badMessage, c.value});
     const std::optional<std::size_t> failed = CheckNumericFields(fields, services_);
     if (!failed) return true;
-    QLineEdit* edit = std::data(group)[*failed].edit;
+    QLineEdit* edit = group[*failed].edit;
     edit->setFocus();
     edit->selectAll();
     return false;
+}
+
+void AttributeDialog::RefuseEdit(QLineEdit* edit, const char* message)
+{
+    services_.ShowMessage(message);
+    edit->setFocus();
+    edit->selectAll();
 }
 
 StyleGroup::StyleGroup(const char* title, const char* listLabel, std::span<const std::int32_t> samples,

@@ -3,9 +3,11 @@
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
+#include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
 #include "dialogs/attributes/change_point_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
+#include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
 #include "view/quendol_view.h"
 
@@ -52,6 +54,17 @@ int ChangeCircleAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeArcDlg>(view, entity, ArcAttributesOf(entity), ArcRecreation);
 }
 
+int ChangeTextAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeTextDlg>(view, entity, TextAttributesOf(entity), TextRecreation);
+}
+
+int ChangeLeaderTextAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeLineTextDlg>(view, entity, LeaderTextAttributesOf(entity),
+                                              LeaderTextRecreation);
+}
+
 int ChangePolygonAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangePolyDlg>(view, entity, LineLookAttributesOf(entity), PolygonRecreation);
@@ -85,10 +98,16 @@ struct KindRoutine {
 };
 
 constexpr KindRoutine kRoutines[] = {
-    {EK_POINT, EK_POINT, ChangePointAttributes},       {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
-    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},     {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
-    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},       {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
-    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes}, {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
+    {EK_POINT, EK_POINT, ChangePointAttributes},
+    {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
+    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},
+    {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
+    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},
+    {EK_TEXT, EK_TEXT, ChangeTextAttributes},
+    {EK_LEADER_TEXT, EK_LEADER_TEXT, ChangeLeaderTextAttributes},
+    {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
+    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
+    {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
 };
 
 }  // namespace
