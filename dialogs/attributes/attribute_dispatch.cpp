@@ -2,6 +2,7 @@
 
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
+#include "dialogs/attributes/change_dim_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
 #include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
@@ -65,6 +66,15 @@ int ChangeLeaderTextAttributes(CQuendolView& view, EntityRecord& entity)
                                               LeaderTextRecreation);
 }
 
+int ChangeDimensionAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    const DimensionLengthUse use = DimensionLengthUseOf(entity.subkind);
+    CChangeDimDlg dialog(DimensionAttributesOf(entity), use, view.GetDocument().GetUserServices(), &view);
+    if (dialog.exec() != QDialog::Accepted) return kCancelled;
+    ReplaceEditedEntity(view.GetDocument(), entity, DimensionRecreation(entity, dialog.Fields()));
+    return kDone;
+}
+
 int ChangePolygonAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangePolyDlg>(view, entity, LineLookAttributesOf(entity), PolygonRecreation);
@@ -105,6 +115,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},
     {EK_TEXT, EK_TEXT, ChangeTextAttributes},
     {EK_LEADER_TEXT, EK_LEADER_TEXT, ChangeLeaderTextAttributes},
+    {EK_DIMENSION, EK_DIMENSION, ChangeDimensionAttributes},
     {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
