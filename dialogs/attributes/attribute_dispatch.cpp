@@ -3,6 +3,7 @@
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
 #include "dialogs/attributes/change_dim_dlg.h"
+#include "dialogs/attributes/change_hat_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
 #include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
@@ -85,6 +86,11 @@ int ChangeFillAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangePaintDlg>(view, entity, entity.colour, FillRecreation);
 }
 
+int ChangeHatchAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeHatDlg>(view, entity, HatchAttributesOf(entity), HatchRecreation);
+}
+
 int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangeStairsDlg>(view, entity, StairsAttributesOf(entity), StairsRecreation);
@@ -117,6 +123,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_LEADER_TEXT, EK_LEADER_TEXT, ChangeLeaderTextAttributes},
     {EK_DIMENSION, EK_DIMENSION, ChangeDimensionAttributes},
     {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
+    {EK_HATCH, EK_HATCH, ChangeHatchAttributes},
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
 };
