@@ -4,6 +4,7 @@
 #include "dialogs/attributes/change_arc_dlg.h"
 #include "dialogs/attributes/change_dim_dlg.h"
 #include "dialogs/attributes/change_hat_dlg.h"
+#include "dialogs/attributes/change_image_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
 #include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
@@ -11,6 +12,8 @@
 #include "dialogs/attributes/change_stairs_dlg.h"
 #include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
+#include "platform/qt/ini_profile.h"
+#include "tools/image_folder.h"
 #include "view/quendol_view.h"
 
 #include <cstdint>
@@ -91,6 +94,16 @@ int ChangeHatchAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeHatDlg>(view, entity, HatchAttributesOf(entity), HatchRecreation);
 }
 
+int ChangeImageAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    IniProfile folderProfile(TrellCadProfileFile());
+    CChangeImageDlg dialog(ImageAttributesOf(entity), folderProfile, view.GetDocument().GetUserServices(),
+                           &view);
+    if (dialog.exec() != QDialog::Accepted) return kCancelled;
+    ReplaceEditedEntity(view.GetDocument(), entity, ImageRecreation(entity, dialog.Fields()));
+    return kDone;
+}
+
 int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangeStairsDlg>(view, entity, StairsAttributesOf(entity), StairsRecreation);
@@ -124,6 +137,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_DIMENSION, EK_DIMENSION, ChangeDimensionAttributes},
     {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
     {EK_HATCH, EK_HATCH, ChangeHatchAttributes},
+    {EK_IMAGE, EK_IMAGE, ChangeImageAttributes},
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
 };
