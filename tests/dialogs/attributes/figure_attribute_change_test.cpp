@@ -1,20 +1,26 @@
 // A dimension changed through its dialog swaps with all of its figures in
-// one undo step; a hatching keeps its boundary.
+// one undo step; a hatching keeps its boundary; an image takes its new
+// corners and file.
 #include "attribute_fixture.h"
 
 #include "dialogs/attributes/change_dim_dlg.h"
 #include "dialogs/attributes/change_hat_dlg.h"
+#include "dialogs/attributes/change_image_dlg.h"
+
+#include <QImage>
 
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
 
-class DimensionAttributeChangeTest : public AttributeFixture {};
+class FigureAttributeChangeTest : public AttributeFixture {};
 
-TEST_F(DimensionAttributeChangeTest, ADimensionSwapsWithAllItsFiguresAndOneUndoBringsThemBack)
+TEST_F(FigureAttributeChangeTest, ADimensionSwapsWithAllItsFiguresAndOneUndoBringsThemBack)
 {
     EntityRecord* old = plan_.dimension;
     const std::vector<EntityRecord*> oldChildren = ChildrenOf(old);
@@ -41,7 +47,7 @@ TEST_F(DimensionAttributeChangeTest, ADimensionSwapsWithAllItsFiguresAndOneUndoB
     EXPECT_FALSE(InList(dimension));
 }
 
-TEST_F(DimensionAttributeChangeTest, AHatchingTakesItsNewPatternAndSpacingsOverItsBoundary)
+TEST_F(FigureAttributeChangeTest, AHatchingTakesItsNewPatternAndSpacingsOverItsBoundary)
 {
     EntityRecord* old = plan_.hatch;
     ASSERT_TRUE(EditAt<CChangeHatDlg>(8645, -1365, [](CChangeHatDlg& dialog) {
@@ -60,6 +66,29 @@ TEST_F(DimensionAttributeChangeTest, AHatchingTakesItsNewPatternAndSpacingsOverI
     Run(kCmdEditUndo);
     EXPECT_TRUE(InList(old));
     EXPECT_FALSE(InList(hatching));
+}
+
+TEST_F(FigureAttributeChangeTest, AnImageTakesItsNewCornersAndOneUndoBringsTheOldOneBack)
+{
+    const std::string file = (std::filesystem::temp_directory_path() / "quendol_change_image.png").string();
+    ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(QString::fromStdString(file)));
+    EntityRecord* old = plan_.image;
+    old->text = file;
+    ASSERT_TRUE(EditAt<CChangeImageDlg>(10465, -1365, [](CChangeImageDlg& dialog) {
+        dialog.ModeRadio(1)->click();
+        dialog.CornerEdit(2)->setText("1820");
+        Ok(dialog);
+    }));
+    std::filesystem::remove(file);
+    EntityRecord* image = List().last();
+    ASSERT_NE(image, old);
+    EXPECT_FALSE(InList(old));
+    EXPECT_EQ(image->kind, EK_IMAGE);
+    EXPECT_EQ(image->values, Plan({10010, -1820, 10010 + 1820, -910}));
+    EXPECT_EQ(image->text, file);
+    Run(kCmdEditUndo);
+    EXPECT_TRUE(InList(old));
+    EXPECT_FALSE(InList(image));
 }
 
 }  // namespace
