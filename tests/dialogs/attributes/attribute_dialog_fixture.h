@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,23 @@ protected:
         }
         dialog.OkButton()->click();
         return dialog.result() == QDialog::Accepted;
+    }
+    // Each step types into one field and presses OK, which refuses with the
+    // step's message.
+    struct RefusedStep {
+        QLineEdit* edit;
+        const char* text;
+        const char* message;
+    };
+    void ExpectRefusals(AttributeDialog& dialog, std::initializer_list<RefusedStep> steps)
+    {
+        std::vector<std::string> expected;
+        for (const RefusedStep& step : steps) {
+            step.edit->setText(QString::fromUtf8(step.text));
+            EXPECT_FALSE(PressOk(dialog)) << step.text;
+            expected.push_back(step.message);
+        }
+        EXPECT_EQ(services_.MessageTexts(), expected);
     }
     ScriptedUserServices services_;
 };

@@ -128,25 +128,14 @@ TEST_F(DimensionDialogTest, TheDecimalsAreCheckedFirstThenEveryEmptinessThenEach
     dimension.values[3] = 1170;  // 7 decimals
     CChangeDimDlg dialog(DimensionAttributesOf(dimension), DimensionLengthUseOf(0), services_);
     EXPECT_EQ(dialog.DecimalsEdit()->text().toStdString(), "7");
-    const struct {
-        QLineEdit* edit;
-        const char* text;
-        const char* message;
-    } steps[] = {
-        {dialog.LowerLengthEdit(), "", "0 から 4 までの整数を入力してください。"},
-        {dialog.DecimalsEdit(), "3", "下部引出し線長さが入力されていません！"},
-        {dialog.TextSizeEdit(), "1e3", "下部引出し線長さが入力されていません！"},
-        {dialog.LowerLengthEdit(), "5-", "文字サイズの入力に誤りがあります！"},
-        {dialog.TextSizeEdit(), "12.5.3", "文字サイズの入力に誤りがあります！"},
-        {dialog.TextSizeEdit(), "150", "下部引出し線長さの入力に誤りがあります！"},
-    };
-    std::vector<std::string> expected;
-    for (const auto& step : steps) {
-        step.edit->setText(QString::fromUtf8(step.text));
-        EXPECT_FALSE(PressOk(dialog)) << step.text;
-        expected.push_back(step.message);
-    }
-    EXPECT_EQ(services_.MessageTexts(), expected);
+    ExpectRefusals(dialog, {
+                               {dialog.LowerLengthEdit(), "", "0 から 4 までの整数を入力してください。"},
+                               {dialog.DecimalsEdit(), "3", "下部引出し線長さが入力されていません！"},
+                               {dialog.TextSizeEdit(), "1e3", "下部引出し線長さが入力されていません！"},
+                               {dialog.LowerLengthEdit(), "5-", "文字サイズの入力に誤りがあります！"},
+                               {dialog.TextSizeEdit(), "12.5.3", "文字サイズの入力に誤りがあります！"},
+                               {dialog.TextSizeEdit(), "150", "下部引出し線長さの入力に誤りがあります！"},
+                           });
     EXPECT_TRUE(dialog.LowerLengthEdit()->hasFocus());
     dialog.LowerLengthEdit()->setText("60");
     ASSERT_TRUE(PressOk(dialog));

@@ -109,33 +109,22 @@ TEST_F(TextDialogsTest, TheTextDialogReportsInItsOrderAndRefusesAFlatText)
 {
     CChangeTextDlg dialog(TextAttributesOf(TextRecord("A", "")), services_);
     const TextLookFields& look = dialog.Look();
-    // Each step types into one field and presses OK.
-    const struct {
-        QLineEdit* edit;
-        const char* text;
-        const char* message;
-    } steps[] = {
-        {look.TextEdit(), "", "文字列の入力がありません！"},
-        {look.WidthEdit(), "", "文字列の入力がありません！"},  // the text before any number
-        {look.TextEdit(), "A", "文字幅の入力がありません！"},
-        {look.HeightEdit(), "1,5", "文字幅の入力がありません！"},  // every emptiness first
-        {look.WidthEdit(), "2", "文字高さの入力に誤りがあります！"},
-        {look.HeightEdit(), "0", "文字高さの入力に誤りがあります！"},
-        {look.HeightEdit(), "-1", "文字高さの入力に誤りがあります！"},
-        {look.AngleEdit(), "--", "回転角の入力に誤りがあります！"},
-        {look.HeightEdit(), "300", "回転角の入力に誤りがあります！"},
-        {look.AngleEdit(), "0", "Ｘ座標値の入力がありません！"},
-        {dialog.XEdit(), "", "Ｘ座標値の入力がありません！"},
-        {dialog.XEdit(), "1x", "Ｘ座標値の入力に誤りがあります！"},
-    };
     dialog.XEdit()->setText("");
-    std::vector<std::string> expected;
-    for (const auto& step : steps) {
-        step.edit->setText(QString::fromUtf8(step.text));
-        EXPECT_FALSE(PressOk(dialog)) << step.text;
-        expected.push_back(step.message);
-    }
-    EXPECT_EQ(services_.MessageTexts(), expected);
+    ExpectRefusals(dialog,
+                   {
+                       {look.TextEdit(), "", "文字列の入力がありません！"},
+                       {look.WidthEdit(), "", "文字列の入力がありません！"},  // the text before any number
+                       {look.TextEdit(), "A", "文字幅の入力がありません！"},
+                       {look.HeightEdit(), "1,5", "文字幅の入力がありません！"},  // every emptiness first
+                       {look.WidthEdit(), "2", "文字高さの入力に誤りがあります！"},
+                       {look.HeightEdit(), "0", "文字高さの入力に誤りがあります！"},
+                       {look.HeightEdit(), "-1", "文字高さの入力に誤りがあります！"},
+                       {look.AngleEdit(), "--", "回転角の入力に誤りがあります！"},
+                       {look.HeightEdit(), "300", "回転角の入力に誤りがあります！"},
+                       {look.AngleEdit(), "0", "Ｘ座標値の入力がありません！"},
+                       {dialog.XEdit(), "", "Ｘ座標値の入力がありません！"},
+                       {dialog.XEdit(), "1x", "Ｘ座標値の入力に誤りがあります！"},
+                   });
     EXPECT_TRUE(dialog.XEdit()->hasFocus());
     dialog.XEdit()->setText("5");
     ASSERT_TRUE(PressOk(dialog));
