@@ -2,11 +2,13 @@
 
 #include "dialogs/number_display.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -25,6 +27,19 @@ CColourButton* NewColourButton(UserServices& services, QWidget* parent)
         if (const std::optional<COLORREF> chosen = ChooseColour(services)) button->SetColour(*chosen);
     });
     return button;
+}
+
+QGroupBox* NewRadioGroup(const char* title, std::span<const char* const> texts, QButtonGroup* buttons,
+                         std::span<QRadioButton*> radios)
+{
+    auto* group = new QGroupBox(QString::fromUtf8(title));
+    auto* layout = new QVBoxLayout(group);
+    for (std::size_t i = 0; i < texts.size() && i < radios.size(); ++i) {
+        radios[i] = new QRadioButton(QString::fromUtf8(texts[i]));
+        buttons->addButton(radios[i], int(i));
+        layout->addWidget(radios[i]);
+    }
+    return group;
 }
 
 AttributeDialog::AttributeDialog(const char* caption, UserServices& services, QWidget* parent)

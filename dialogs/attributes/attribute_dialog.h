@@ -17,9 +17,11 @@
 #include <initializer_list>
 #include <span>
 
+class QButtonGroup;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 
 // Every numeric edit of these dialogs holds at most 14 characters.
@@ -69,6 +71,11 @@ private:
 
 // A colour button that asks for a colour through the user services.
 CColourButton* NewColourButton(UserServices& services, QWidget* parent = nullptr);
+
+// A group box of radios, one per text in a column, numbered from 0 in
+// `buttons`; radios receives them.
+QGroupBox* NewRadioGroup(const char* title, std::span<const char* const> texts, QButtonGroup* buttons,
+                         std::span<QRadioButton*> radios);
 
 // The group of a figure's look: a list of line samples (line types or point
 // sizes) and the colour button, which asks for a colour through the user

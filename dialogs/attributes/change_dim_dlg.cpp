@@ -46,8 +46,6 @@ LengthSlots SlotsOf(int subkind)
     }
 }
 
-const FontSpec kSampleFont{13, 7, 0, 0, 0, false, false, kShiftJisCharset, 1, kDefaultFontName};
-
 void Write(std::vector<float>& values, std::size_t first, std::size_t count, float value)
 {
     for (std::size_t i = first; i < first + count && i < values.size(); ++i) values[i] = value;
@@ -110,11 +108,7 @@ void DrawDimensionSample(DeviceContext& dc, const IntRect& r, int endMark)
         dc.MoveTo({x, cy - 40});
         dc.LineTo({x, cy + 40});
     }
-    const FontSpec oldFont = dc.SelectFont(kSampleFont);
-    const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
-    dc.TextOut({cx - 20, cy}, "123.45");
-    dc.SetBkMode(oldMode);
-    dc.SelectFont(oldFont);
+    DrawSampleText(dc, {cx - 20, cy}, "123.45");
     const auto stroke = [&](IntPoint from, IntPoint to) {
         dc.MoveTo(from);
         dc.LineTo(to);
@@ -151,16 +145,9 @@ CChangeDimDlg::CChangeDimDlg(const DimensionAttributes& fields, DimensionLengthU
 
     auto* previewGroup = new QGroupBox(QString::fromUtf8(" 作図イメージ "));
     (new QVBoxLayout(previewGroup))->addWidget(preview_);
-    auto* markGroup = new QGroupBox(QString::fromUtf8(" 矢頭形状 "));
-    auto* markLayout = new QVBoxLayout(markGroup);
     auto* marks = new QButtonGroup(this);
     const char* const markTexts[] = {"な    し", "黒   丸", "片矢印", "矢   印"};
-    for (int mark = 0; mark < kEndMarks; ++mark) {
-        auto* radio = new QRadioButton(QString::fromUtf8(markTexts[mark]));
-        markRadios_[std::size_t(mark)] = radio;
-        marks->addButton(radio, mark);
-        markLayout->addWidget(radio);
-    }
+    QGroupBox* markGroup = NewRadioGroup(" 矢頭形状 ", markTexts, marks, markRadios_);
     auto* left = new QVBoxLayout;
     left->addWidget(previewGroup);
     left->addWidget(markGroup);

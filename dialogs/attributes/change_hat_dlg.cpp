@@ -91,16 +91,9 @@ CChangeHatDlg::CChangeHatDlg(const HatchAttributes& fields, UserServices& servic
 
     auto* previewGroup = new QGroupBox(QString::fromUtf8(" 作図イメージ "));
     (new QVBoxLayout(previewGroup))->addWidget(preview_);
-    auto* patternGroup = new QGroupBox(QString::fromUtf8(" ハッチング形状 "));
-    auto* patternLayout = new QVBoxLayout(patternGroup);
     auto* patterns = new QButtonGroup(this);
     const char* const patternTexts[] = {"縦  線", "横  線", "格  子", "レンガ"};
-    for (int pattern = 0; pattern < kPatterns; ++pattern) {
-        auto* radio = new QRadioButton(QString::fromUtf8(patternTexts[pattern]));
-        patternRadios_[std::size_t(pattern)] = radio;
-        patterns->addButton(radio, pattern);
-        patternLayout->addWidget(radio);
-    }
+    QGroupBox* patternGroup = NewRadioGroup(" ハッチング形状 ", patternTexts, patterns, patternRadios_);
     auto* spacingGroup = new QGroupBox(QString::fromUtf8(" 間隔・角度 "));
     auto* grid = new QGridLayout(spacingGroup);
     spacingYEdit_ = AddNumberEdit(grid, 0, "縦間隔", true);

@@ -29,9 +29,6 @@ constexpr const char* kShapeTexts[] = {"任意直線", "文字補助線付き", 
 constexpr const char* kEndMarkTexts[] = {"な   し", "黒   丸", "片矢印", "矢   印"};
 constexpr int kEndMarks = 4;
 
-// The sample's face: fixed pitch, 13 by 7 pixels.
-const FontSpec kSampleFont{13, 7, 0, 0, 0, false, false, kShiftJisCharset, 1, kDefaultFontName};
-
 int Within(int value, int count)
 {
     return value >= 0 && value < count ? value : 0;
@@ -85,26 +82,22 @@ void DrawLeaderSample(DeviceContext& dc, const IntRect& r, int shape, int endMar
     const int y = r.bottom - 10;
     dc.MoveTo({10, y});
     dc.LineTo({cx, cy});
-    const FontSpec oldFont = dc.SelectFont(kSampleFont);
-    const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
     switch (shape) {
         case 0:
-            dc.TextOut({cx + 5, cy - 5}, "ABCDEFG");
+            DrawSampleText(dc, {cx + 5, cy - 5}, "ABCDEFG");
             break;
         case 1:
             dc.LineTo({cx + 10, cy});
-            dc.TextOut({cx + 15, cy - 5}, "ABCDE");
+            DrawSampleText(dc, {cx + 15, cy - 5}, "ABCDE");
             break;
         case 2:
             dc.LineTo({cx + 50, cy});
-            dc.TextOut({cx + 10, cy - 15}, "ABCDE");
+            DrawSampleText(dc, {cx + 10, cy - 15}, "ABCDE");
             break;
         default:
-            dc.TextOut({cx, cy}, "ABCDE");
+            DrawSampleText(dc, {cx, cy}, "ABCDE");
             break;
     }
-    dc.SetBkMode(oldMode);
-    dc.SelectFont(oldFont);
     switch (endMark) {
         case 1: {
             const BrushSpec oldBrush = dc.SelectBrush({BrushStyle::Solid, dc.GetPen().colour});
@@ -142,15 +135,8 @@ CChangeLineTextDlg::CChangeLineTextDlg(const LeaderTextAttributes& fields, UserS
 
     auto* previewGroup = new QGroupBox(QString::fromUtf8(" 作図イメージ "));
     (new QVBoxLayout(previewGroup))->addWidget(preview_);
-    auto* shapeGroup = new QGroupBox(QString::fromUtf8(" 引き出し線形状 "));
-    auto* shapeLayout = new QVBoxLayout(shapeGroup);
     auto* shapes = new QButtonGroup(this);
-    for (int shape = 0; shape < 3; ++shape) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kShapeTexts[shape]));
-        shapeRadios_[std::size_t(shape)] = radio;
-        shapes->addButton(radio, shape);
-        shapeLayout->addWidget(radio);
-    }
+    QGroupBox* shapeGroup = NewRadioGroup(" 引き出し線形状 ", kShapeTexts, shapes, shapeRadios_);
     for (const char* text : kEndMarkTexts) endMarks_->addItem(QString::fromUtf8(text));
     auto* markGroup = new QGroupBox(QString::fromUtf8(" 矢頭形状・色属性 "));
     auto* markGrid = new QGridLayout(markGroup);
