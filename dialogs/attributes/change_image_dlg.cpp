@@ -222,7 +222,13 @@ bool CChangeImageDlg::TakeFields()
         RefuseEdit(pathEdit_, kMissingFileMessage);
         return false;
     }
-    taken.path = Utf8ToCp932(utf8);
+    // A path the drawing cannot store as it is would never find the file again.
+    const StoredImagePath stored = ImagePathToStore(utf8);
+    if (stored.refusal) {
+        RefuseEdit(pathEdit_, stored.refusal->c_str());
+        return false;
+    }
+    taken.path = stored.cp932;
     fields_ = taken;
     return true;
 }

@@ -167,6 +167,16 @@ TEST_F(ImageDialogTest, AMissingFileShowsNothingAndOkRefusesIt)
     EXPECT_TRUE(dialog.PathEdit()->hasFocus());
 }
 
+TEST_F(ImageDialogTest, APathTheDrawingCannotStoreIsRefused)
+{
+    const std::string path = Picture("caf\u00e9.png", 4, 4, QImage::Format_RGB32);
+    CChangeImageDlg dialog(ImageAttributesOf(ImageRecord("")), profile_, services_);
+    dialog.PathEdit()->setText(QString::fromStdString(path));
+    EXPECT_FALSE(PressOk(dialog));
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"画像ファイルのパスに、図面に保存できない文字「\u00e9」があります。"});
+}
+
 TEST_F(ImageDialogTest, TheBrowseButtonAsksForABmpAndRemembersItsFolder)
 {
     const std::string path = Picture("plan.png", 40, 20, QImage::Format_ARGB32);
