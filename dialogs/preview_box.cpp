@@ -1,5 +1,6 @@
 #include "dialogs/preview_box.h"
 
+#include "model/entity_record.h"
 #include "platform/default_palette.h"
 #include "platform/qt/qt_device_context.h"
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+constexpr std::uint8_t kFixedPitch = 1;
 constexpr int kWhite = 19;  // palette entries
 constexpr int kBlack = 0;
 
@@ -26,6 +28,16 @@ void DrawPreviewBox(DeviceContext& dc, IntSize client, const PreviewSample& samp
     dc.SelectPen(MakePen(PenStyle::Solid, 1, PaletteIndexColour(kBlack)));
     if (sample) sample(dc, inner);
     dc.SelectPen(oldPen);
+}
+
+void DrawSampleText(DeviceContext& dc, IntPoint at, std::string_view text)
+{
+    static const FontSpec font{13, 7, 0, 0, 0, false, false, kShiftJisCharset, kFixedPitch, kDefaultFontName};
+    const FontSpec oldFont = dc.SelectFont(font);
+    const BackgroundMode oldMode = dc.SetBkMode(BackgroundMode::Transparent);
+    dc.TextOut(at, text);
+    dc.SetBkMode(oldMode);
+    dc.SelectFont(oldFont);
 }
 
 CPreviewBox::CPreviewBox(QSize size, QWidget* parent) : QWidget(parent)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 // A sample draws itself in `inner` (the client area shrunk by one pixel)
 // with the black pen selected.
@@ -17,6 +18,10 @@ using PreviewSample = std::function<void(DeviceContext& dc, const IntRect& inner
 // Clears the inside of a client area of `client` pixels white and draws the
 // sample there.
 void DrawPreviewBox(DeviceContext& dc, IntSize client, const PreviewSample& sample);
+
+// A sample's text: the small fixed-pitch face of the previews, on a
+// transparent background.
+void DrawSampleText(DeviceContext& dc, IntPoint at, std::string_view text);
 
 class CPreviewBox : public QWidget {
     Q_OBJECT

@@ -93,6 +93,9 @@ EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)
         entity->memberValue = r.memberValue;
         entity->widthValue = r.widthValue;
         entity->areaValue = r.areaValue;
+        // The list gives a new text without a face the default one; a text
+        // made anew keeps the name it had, an empty one too.
+        if (KindHasFont(entity->kind)) entity->fontName = r.fontName;
         // The entity and the children the list made with it (a dimension's).
         for (EntityRecord* e = entity; e; e = e->next) document.m_snapPoints.RegisterEntity(*e);
     }

@@ -8,6 +8,7 @@
 #include "tools/general_tool_modes.h"
 #include "tools/selection_replacement.h"
 #include "tools/shared_tool_bodies.h"
+#include "tools/text_codes.h"
 #include "tools/tool_prompts.h"
 #include "view/entity_picking.h"
 #include "view/in_place_text_box.h"
@@ -27,10 +28,6 @@ constexpr int kLeaderTextMode = 1;
 
 // The most bytes of a stored text; a longer one is cut on a character boundary.
 constexpr std::size_t kMaxTextBytes = 126;
-
-// Position, height, width, angle; a leader text's leader points follow.
-constexpr std::int16_t kTextCodes[] = {10, 20, 30, 40, 50, 60, 61, 70, 71, 80, 81};
-constexpr std::size_t kPlainTextValues = 5;
 
 constexpr char kLeaderEndPrompt[] = "指示線の終端を指示して下さい。";
 
@@ -236,7 +233,8 @@ Recreation CTextTool::MakeText(const CQuendolView& v, int mode, std::string cp93
         kind = EK_LEADER_TEXT;
         subkind = std::int16_t(int(shape) * 10 + g_endMarkKind);
     }
-    const std::vector<std::int16_t> codes(std::begin(kTextCodes), std::begin(kTextCodes) + values.size());
+    const std::vector<std::int16_t> codes(std::begin(kTextValueCodes),
+                                          std::begin(kTextValueCodes) + values.size());
     Recreation text = NewDraftingElement(v, kind, codes, std::move(values));
     text.input.subkind = subkind;
     text.text = std::move(cp932);

@@ -2,11 +2,13 @@
 
 #include "dialogs/number_display.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr QSize kColourButtonSize(48, 24);
+
+}  // namespace
 
 CColourButton* NewColourButton(UserServices& services, QWidget* parent)
 {
@@ -25,7 +29,18 @@ CColourButton* NewColourButton(UserServices& services, QWidget* parent)
     return button;
 }
 
-}  // namespace
+QGroupBox* NewRadioGroup(const char* title, std::span<const char* const> texts, QButtonGroup* buttons,
+                         std::span<QRadioButton*> radios)
+{
+    auto* group = new QGroupBox(QString::fromUtf8(title));
+    auto* layout = new QVBoxLayout(group);
+    for (std::size_t i = 0; i < texts.size() && i < radios.size(); ++i) {
+        radios[i] = new QRadioButton(QString::fromUtf8(texts[i]));
+        buttons->addButton(radios[i], int(i));
+        layout->addWidget(radios[i]);
+    }
+    return group;
+}
 
 AttributeDialog::AttributeDialog(const char* caption, UserServices& services, QWidget* parent)
     : QDialog(parent),
@@ -70,17 +85,24 @@ void AttributeDialog::ShowNumber(QLineEdit* edit, float value)
     edit->setText(QString::fromStdString(FormatNumberDisplay(value)));
 }
 
-bool AttributeDialog::CheckEdits(std::initializer_list<EditCheck> group)
+bool AttributeDialog::CheckEdits(std::span<const EditCheck> group)
 {
     std::vector<NumericField> fields;
     for (const EditCheck& c : group)
         fields.push_back({c.edit->text().toStdString(), c.emptyMessage, c.badMessage, c.value});
     const std::optional<std::size_t> failed = CheckNumericFields(fields, services_);
     if (!failed) return true;
-    QLineEdit* edit = std::data(group)[*failed].edit;
+    QLineEdit* edit = group[*failed].edit;
     edit->setFocus();
     edit->selectAll();
     return false;
+}
+
+void AttributeDialog::RefuseEdit(QLineEdit* edit, const char* message)
+{
+    services_.ShowMessage(message);
+    edit->setFocus();
+    edit->selectAll();
 }
 
 StyleGroup::StyleGroup(const char* title, const char* listLabel, std::span<const std::int32_t> samples,

@@ -17,9 +17,11 @@
 #include <initializer_list>
 #include <span>
 
+class QButtonGroup;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 
 // Every numeric edit of these dialogs holds at most 14 characters.
@@ -33,15 +35,7 @@ public:
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
 
-protected:
-    // Where the dialog's own controls go, above the buttons.
-    QVBoxLayout* Body() const { return body_; }
-    UserServices& Services() const { return services_; }
-
-    // Widgets to fields: false keeps the dialog open.
-    virtual bool TakeFields() = 0;
-    void accept() override;
-
+    // The pieces the dialogs and their shared field groups are built of.
     // A number edit in row `row` of grid: label, edit, and the unit "㎜"
     // when asked.
     static QLineEdit* AddNumberEdit(QGridLayout* grid, int row, const char* label, bool millimetres);
@@ -54,7 +48,19 @@ protected:
         const char* badMessage;
         float* value;
     };
-    bool CheckEdits(std::initializer_list<EditCheck> group);
+    bool CheckEdits(std::initializer_list<EditCheck> group) { return CheckEdits(std::span(group)); }
+    bool CheckEdits(std::span<const EditCheck> group);
+    // A field refused after its check: the message, then the focus on it.
+    void RefuseEdit(QLineEdit* edit, const char* message);
+
+protected:
+    // Where the dialog's own controls go, above the buttons.
+    QVBoxLayout* Body() const { return body_; }
+    UserServices& Services() const { return services_; }
+
+    // Widgets to fields: false keeps the dialog open.
+    virtual bool TakeFields() = 0;
+    void accept() override;
 
 private:
     UserServices& services_;
@@ -62,6 +68,14 @@ private:
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 };
+
+// A colour button that asks for a colour through the user services.
+CColourButton* NewColourButton(UserServices& services, QWidget* parent = nullptr);
+
+// A group box of radios, one per text in a column, numbered from 0 in
+// `buttons`; radios receives them.
+QGroupBox* NewRadioGroup(const char* title, std::span<const char* const> texts, QButtonGroup* buttons,
+                         std::span<QRadioButton*> radios);
 
 // The group of a figure's look: a list of line samples (line types or point
 // sizes) and the colour button, which asks for a colour through the user

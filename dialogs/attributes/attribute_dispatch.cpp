@@ -2,11 +2,18 @@
 
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
+#include "dialogs/attributes/change_dim_dlg.h"
+#include "dialogs/attributes/change_hat_dlg.h"
+#include "dialogs/attributes/change_image_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
+#include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
 #include "dialogs/attributes/change_point_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
+#include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
+#include "platform/qt/ini_profile.h"
+#include "tools/image_folder.h"
 #include "view/quendol_view.h"
 
 #include <cstdint>
@@ -52,6 +59,26 @@ int ChangeCircleAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeArcDlg>(view, entity, ArcAttributesOf(entity), ArcRecreation);
 }
 
+int ChangeTextAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeTextDlg>(view, entity, TextAttributesOf(entity), TextRecreation);
+}
+
+int ChangeLeaderTextAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeLineTextDlg>(view, entity, LeaderTextAttributesOf(entity),
+                                              LeaderTextRecreation);
+}
+
+int ChangeDimensionAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    const DimensionLengthUse use = DimensionLengthUseOf(entity.subkind);
+    CChangeDimDlg dialog(DimensionAttributesOf(entity), use, view.GetDocument().GetUserServices(), &view);
+    if (dialog.exec() != QDialog::Accepted) return kCancelled;
+    ReplaceEditedEntity(view.GetDocument(), entity, DimensionRecreation(entity, dialog.Fields()));
+    return kDone;
+}
+
 int ChangePolygonAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangePolyDlg>(view, entity, LineLookAttributesOf(entity), PolygonRecreation);
@@ -60,6 +87,21 @@ int ChangePolygonAttributes(CQuendolView& view, EntityRecord& entity)
 int ChangeFillAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangePaintDlg>(view, entity, entity.colour, FillRecreation);
+}
+
+int ChangeHatchAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeHatDlg>(view, entity, HatchAttributesOf(entity), HatchRecreation);
+}
+
+int ChangeImageAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    IniProfile folderProfile(TrellCadProfileFile());
+    CChangeImageDlg dialog(ImageAttributesOf(entity), folderProfile, view.GetDocument().GetUserServices(),
+                           &view);
+    if (dialog.exec() != QDialog::Accepted) return kCancelled;
+    ReplaceEditedEntity(view.GetDocument(), entity, ImageRecreation(entity, dialog.Fields()));
+    return kDone;
 }
 
 int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
@@ -85,10 +127,19 @@ struct KindRoutine {
 };
 
 constexpr KindRoutine kRoutines[] = {
-    {EK_POINT, EK_POINT, ChangePointAttributes},       {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
-    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},     {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
-    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},       {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
-    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes}, {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
+    {EK_POINT, EK_POINT, ChangePointAttributes},
+    {EK_LINE, EK_VERTICAL_LINE, ChangeLineAttributes},
+    {EK_SPLINE, EK_SPLINE, ChangeCurveAttributes},
+    {EK_FREE_CURVE, EK_FREE_CURVE, ChangeCurveAttributes},
+    {EK_CIRCLE, EK_ARC, ChangeCircleAttributes},
+    {EK_TEXT, EK_TEXT, ChangeTextAttributes},
+    {EK_LEADER_TEXT, EK_LEADER_TEXT, ChangeLeaderTextAttributes},
+    {EK_DIMENSION, EK_DIMENSION, ChangeDimensionAttributes},
+    {EK_SOLID_FILL, EK_SOLID_FILL, ChangeFillAttributes},
+    {EK_HATCH, EK_HATCH, ChangeHatchAttributes},
+    {EK_IMAGE, EK_IMAGE, ChangeImageAttributes},
+    {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
+    {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
 };
 
 }  // namespace

@@ -148,9 +148,7 @@ bool CChangeArcDlg::TakeFields()
         return false;
     // A circle without size cannot be drawn or picked.
     if (!(taken.radius > 0.0f)) {
-        Services().ShowMessage(kBadRadiusMessage);
-        edits_[2]->setFocus();
-        edits_[2]->selectAll();
+        RefuseEdit(edits_[2], kBadRadiusMessage);
         return false;
     }
     if (taken.shape != 0 && !CheckEdits({{edits_[3], "開始角度値が入力されていません！",

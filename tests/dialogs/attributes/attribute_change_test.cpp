@@ -61,6 +61,11 @@ TEST_F(AttributeChangeTest, ADoubleClickOpensTheDialogOfEachKindAndCancelDropsTh
         {"polygon", 5005, 3640, "多角形作図属性変更"},
         {"fill", 6825, -1820, "塗潰し作図属性変更"},
         {"stairs", stairsX, stairsY, "階段作図属性変更"},
+        {"text", 7380, 1920, "文字列作図属性変更"},
+        {"leader text", 60, 3740, "指示線付き文字作図属性変更"},
+        {"dimension", 910, -910, "寸法線作図属性変更"},
+        {"hatching", 8645, -1365, "ハッチング作図属性変更"},
+        {"image", 10465, -1365, "画像作図属性変更"},
     };
     for (const auto& c : cases) {
         const std::vector<EntityRecord*> before = Elements();

@@ -1,6 +1,8 @@
 // The attribute dialogs on their own: what each shows of its fields, what
 // its controls give back, its checks and messages in order, and the
 // re-creation that its fields make of the old entity.
+#include "attribute_dialog_fixture.h"
+
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
@@ -24,64 +26,6 @@
 #include <vector>
 
 namespace {
-
-constexpr float kX = 160160.0f;
-constexpr float kY = 68250.0f;
-
-EntityRecord Record(std::int16_t kind, std::int16_t subkind, std::int16_t penCode, std::vector<float> values,
-                    std::vector<std::int16_t> codes = {})
-{
-    EntityRecord e;
-    e.kind = kind;
-    e.subkind = subkind;
-    e.penCode = penCode;
-    e.floor = 1;
-    e.layer = 3;
-    e.values.assign(values.begin(), values.end());
-    e.codes.assign(codes.begin(), codes.end());
-    e.valueCount = std::int16_t(values.size());
-    return e;
-}
-
-std::vector<float> Values(const EntityRecord& e)
-{
-    return {e.values.begin(), e.values.end()};
-}
-
-std::vector<std::string> Labels(const QWidget& dialog)
-{
-    std::vector<std::string> texts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
-    return texts;
-}
-
-bool Has(const std::vector<std::string>& texts, const std::string& text)
-{
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-void Render(QWidget& dialog, const char* name)
-{
-    dialog.adjustSize();
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(dialog.grab().save(QString("test-artefacts/%1.png").arg(name)));
-}
-
-class AttributeDialogsTest : public ::testing::Test {
-protected:
-    // Shown and pressed OK; whether the dialog ended with it.
-    bool PressOk(AttributeDialog& dialog)
-    {
-        if (!dialog.isVisible()) {
-            dialog.show();
-            dialog.activateWindow();
-            QApplication::processEvents();
-        }
-        dialog.OkButton()->click();
-        return dialog.result() == QDialog::Accepted;
-    }
-    ScriptedUserServices services_;
-};
 
 TEST_F(AttributeDialogsTest, PenCodesSplitAndRebuild)
 {
