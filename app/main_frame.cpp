@@ -15,7 +15,10 @@
 #include "dialogs/panels/operation_box_widget.h"
 #include "dialogs/panels/picker_factory.h"
 #include "dialogs/panels/pop_entity_dlg.h"
+#include "dialogs/panels/pop_hashira_dlg.h"
+#include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
@@ -143,17 +146,29 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     document_.Dialogs().planInfo = [this, &services](const PlanInfoFields& fields) {
         return RunPlanInfoDlg(fields, services, this);
     };
+    document_.Dialogs().pillarWall = [this, &services](const PillarWallSettings& settings) {
+        return RunEnvironSetDlg(settings, services, this);
+    };
+    document_.Dialogs().penSettings = [this, &services](const SettingsRecord& settings) {
+        return RunInitialSetDlg(settings, services, this);
+    };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    document_.Dialogs().planInfo = nullptr;
+    document_.Dialogs() = DocumentDialogs();
     document_.Neighbours().updateAllViews = nullptr;
     SetAttributeDialogDispatch({});
     // The pickers go first, as they may still look at the bars.
     for (QPointer<QWidget>& picker : pickers_) delete picker.data();
+}
+
+void CMainFrame::ShowPillarNames()
+{
+    if (auto* picker = qobject_cast<PopHashiraDlg*>(Popup(kPickerPillar)))
+        for (int kind = 0; kind < PopHashiraDlg::kKindCount; ++kind) picker->DrawPillarButton(kind);
 }
 
 void CMainFrame::BindCommand(int commandId, CommandHandler handler, CommandUpdate update)

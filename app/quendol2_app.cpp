@@ -176,6 +176,11 @@ void CQuendol2App::BindCommands()
         document_->OnFileSendMail([this] { OnFileSaveAs(); }, *profile_, *mailClient_);
     });
     mainFrame_->BindCommand(kCmdPlanInfo, [this] { document_->OnPlanInfo(); });
+    mainFrame_->BindCommand(kCmdPillarWallAttributes, [this] {
+        document_->OnPillarWallAttributes();
+        mainFrame_->ShowPillarNames();
+    });
+    mainFrame_->BindCommand(kCmdPenSettings, [this] { document_->OnPenSettings(); });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
     BindViewCommands(*mainFrame_, *mainFrame_->GetView());

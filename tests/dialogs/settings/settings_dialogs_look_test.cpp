@@ -2,17 +2,21 @@
 // kept in test-artefacts/ in the test's working folder for a person to look
 // at (the circled layer numbers and "㎡" must show as such); the test checks
 // only that each has been drawn.
+#include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/pass_cancel_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/protection.h"
+#include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,29 @@ TEST(SettingsDialogsLookTest, LayerInformationPasswordAndModuleDialogs)
 
     CInitSetDlg module(910.0f, 1000.0f, services);
     EXPECT_TRUE(Keep(module, "module-dialog"));
+}
+
+TEST(SettingsDialogsLookTest, PenAndPillarWallSettingsDialogs)
+{
+    ScriptedUserServices services;
+    SettingsRecord record = FirstRunSettingsRecord();
+    record.memberPens[kWallPenSlot].pen = 3;
+    record.memberPens[kEquipPenSlot].pen = 7;
+    const auto coloursBefore = g_penColours;
+    g_penColours = record.penColours;  // the member pens' lists show the colours in force
+    CInitialSetDlg pens(record, services);
+    EXPECT_TRUE(Keep(pens, "pen-settings-dialog-pens"));
+    pens.Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(Keep(pens, "pen-settings-dialog-member-pens"));
+    g_penColours = coloursBefore;
+
+    PillarWallSettings pillarWall;
+    pillarWall.wallWidth = 150.0f;
+    pillarWall.pillarSize = 120.0f;
+    pillarWall.wallColour = 0x000080FF;
+    pillarWall.pillarNames = record.pillarNames;
+    CEnvironSetDlg environ(pillarWall, services);
+    EXPECT_TRUE(Keep(environ, "pillar-wall-dialog"));
 }
 
 }  // namespace
