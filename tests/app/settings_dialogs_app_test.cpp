@@ -1,0 +1,128 @@
+// The settings dialogs in the running program, run by their commands as a
+// user runs them: the pens saved to the settings file and in force at once,
+// a failed save that changes nothing and says why, and the pillar and wall
+// settings reaching the globals and the open pillar picker.
+#include "started_app_fixture.h"
+
+#include "dialogs/colour_button.h"
+#include "dialogs/panels/pop_hashira_dlg.h"
+#include "dialogs/pen_combo_box.h"
+#include "dialogs/settings/environ_set_dlg.h"
+#include "dialogs/settings/init_pen_dlg.h"
+#include "dialogs/settings/init_room_pen_dlg.h"
+#include "dialogs/settings/initial_set_dlg.h"
+#include "formats/settings_file.h"
+#include "model/global_settings.h"
+#include "platform/cp932.h"
+#include "platform/file_error_text.h"
+#include "resources/command_ids.h"
+#include "support/dialog_script.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr int kEquipRow = 5;
+
+std::vector<char> FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SettingsDialogsAppTest : public StartedAppFixture {
+protected:
+    std::filesystem::path SettingsPath() const { return g_dataFolder / kSettingsFileName; }
+
+    // Pen 2 0.8 mm wide, the equipment printed with pen No.4, then "設定保存".
+    void EditPens()
+    {
+        AnswerNextDialog<CInitialSetDlg>([](CInitialSetDlg& dialog) {
+            dialog.PenPage()->WidthField(1)->setText("0.8");
+            dialog.Tabs()->setCurrentIndex(1);
+            dialog.MemberPenPage()->PenCombo(kEquipRow)->setCurrentIndex(3);
+            Press(dialog, "設定保存");
+        });
+        ASSERT_TRUE(Frame().SendCommand(kCmdPenSettings));
+    }
+};
+
+TEST_F(SettingsDialogsAppTest, SavedPensAreInTheFileAndInForceAndCancelAfterFactorySettingsChangesNothing)
+{
+    const auto fileBefore = FileBytes(SettingsPath());
+    const auto widthsBefore = g_penWidths;
+    g_penWidths[0] = 0.4f;
+    AnswerNextDialog<CInitialSetDlg>([](CInitialSetDlg& dialog) {
+        Press(dialog, "出荷時設定");
+        Press(dialog, "キャンセル");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdPenSettings));
+    EXPECT_EQ(FileBytes(SettingsPath()), fileBefore);
+    EXPECT_EQ(g_penWidths[0], 0.4f);
+    g_penWidths = widthsBefore;
+
+    EditPens();
+    EXPECT_EQ(g_penWidths[1], 0.8f);
+    EXPECT_EQ(g_equipPen, 3);
+    SettingsRecord stored = FirstRunSettingsRecord();
+    ASSERT_TRUE(LoadSettingsFile(SettingsPath(), stored));
+    EXPECT_EQ(stored.penWidths[1], 0.8f);
+    EXPECT_EQ(stored.memberPens[kEquipPenSlot].pen, 3);
+    EXPECT_TRUE(services_.Messages().empty());
+}
+
+TEST_F(SettingsDialogsAppTest, APenSaveThatFailsSaysWhyAndChangesNoPen)
+{
+    // A folder where the settings file was: it cannot be replaced.
+    std::filesystem::remove(SettingsPath());
+    std::filesystem::create_directory(SettingsPath());
+    const auto widthsBefore = g_penWidths;
+    const int equipPenBefore = g_equipPen;
+    EditPens();
+    EXPECT_EQ(g_penWidths, widthsBefore);
+    EXPECT_EQ(g_equipPen, equipPenBefore);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{WriteFailureMessage(SettingsPath().string(), EISDIR)});
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath()));
+}
+
+TEST_F(SettingsDialogsAppTest, PillarAndWallSettingsReachTheGlobalsAndTheOpenPillarPicker)
+{
+    Frame().OpenPopup(2);
+    auto* picker = qobject_cast<PopHashiraDlg*>(Frame().Popup(2));
+    ASSERT_NE(picker, nullptr);
+    const QImage pictureBefore = picker->KindButton(1)->icon().pixmap(124, 22).toImage();
+    const COLORREF colourBefore = g_wallColour;
+
+    services_.QueueColour(0x000000FF);
+    AnswerNextDialog<CEnvironSetDlg>([](CEnvironSetDlg& dialog) {
+        dialog.WallColourButton()->click();
+        dialog.WallWidthField()->setText("120");
+        Press(dialog, "キャンセル");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdPillarWallAttributes));
+    EXPECT_EQ(g_wallColour, colourBefore);
+    EXPECT_NE(g_wallWidth, 120.0f);
+
+    services_.QueueColour(0x000000FF);
+    AnswerNextDialog<CEnvironSetDlg>([](CEnvironSetDlg& dialog) {
+        dialog.NameField(1)->setText(QString::fromUtf8("新柱"));
+        dialog.WallColourButton()->click();
+        dialog.WallWidthField()->setText("120");
+        dialog.PillarSizeField()->setText("105");
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdPillarWallAttributes));
+    EXPECT_EQ(g_pillarNames[1], Utf8ToCp932("新柱"));
+    EXPECT_EQ(g_wallColour, 0x000000FFu);
+    EXPECT_EQ(g_wallWidth, 120.0f);
+    EXPECT_EQ(g_pillarSize, 105.0f);
+    EXPECT_NE(picker->KindButton(1)->icon().pixmap(124, 22).toImage(), pictureBefore);
+}
+
+}  // namespace
