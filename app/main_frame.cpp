@@ -16,11 +16,13 @@
 #include "dialogs/panels/picker_factory.h"
 #include "dialogs/panels/pop_entity_dlg.h"
 #include "dialogs/panels/pop_hashira_dlg.h"
+#include "dialogs/panels/pop_room_dlg.h"
 #include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
 #include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
+#include "dialogs/settings/set_room_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
@@ -146,6 +148,9 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     document_.Dialogs().planInfo = [this, &services](const PlanInfoFields& fields) {
         return RunPlanInfoDlg(fields, services, this);
     };
+    document_.Dialogs().roomAttributes = [this, &services](RoomColourSettings& colours) {
+        RunSetRoomDlg(colours, services, this);
+    };
     document_.Dialogs().pillarWall = [this, &services](const PillarWallSettings& settings) {
         return RunEnvironSetDlg(settings, services, this);
     };
@@ -165,10 +170,11 @@ CMainFrame::~CMainFrame()
     for (QPointer<QWidget>& picker : pickers_) delete picker.data();
 }
 
-void CMainFrame::ShowPillarNames()
+void CMainFrame::ShowSettingsInPickers()
 {
-    if (auto* picker = qobject_cast<PopHashiraDlg*>(Popup(kPickerPillar)))
-        for (int kind = 0; kind < PopHashiraDlg::kKindCount; ++kind) picker->DrawPillarButton(kind);
+    if (auto* pillars = qobject_cast<PopHashiraDlg*>(Popup(kPickerPillar)))
+        for (int kind = 0; kind < PopHashiraDlg::kKindCount; ++kind) pillars->DrawPillarButton(kind);
+    if (auto* rooms = qobject_cast<CPopRoomDlg*>(Popup(kPickerRoom))) rooms->RefreshPresetControls();
 }
 
 void CMainFrame::BindCommand(int commandId, CommandHandler handler, CommandUpdate update)

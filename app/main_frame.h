@@ -94,8 +94,9 @@ public:
     // Shows the picker of a kind: the one that is there, also when it was
     // hidden, or a new one from the factory.
     void OpenPopup(int pickerKind);
-    // The open pillar picker shows the pillar names in force.
-    void ShowPillarNames();
+    // The open pickers show the settings in force: the pillar names and the
+    // room presets.
+    void ShowSettingsInPickers();
     // Shows a context menu of the view at a point of the screen; its items
     // are the commands' actions.
     void ShowContextMenu(const MenuPopup& menu, QPoint screenPoint);

@@ -176,9 +176,15 @@ void CQuendol2App::BindCommands()
         document_->OnFileSendMail([this] { OnFileSaveAs(); }, *profile_, *mailClient_);
     });
     mainFrame_->BindCommand(kCmdPlanInfo, [this] { document_->OnPlanInfo(); });
+    mainFrame_->BindCommand(kCmdRoomAttributes, [this] {
+        document_->OnRoomAttributes();
+        mainFrame_->ShowSettingsInPickers();
+        // Rooms are drawn in the palette as it now is.
+        mainFrame_->GetView()->InvalidateView();
+    });
     mainFrame_->BindCommand(kCmdPillarWallAttributes, [this] {
         document_->OnPillarWallAttributes();
-        mainFrame_->ShowPillarNames();
+        mainFrame_->ShowSettingsInPickers();
     });
     mainFrame_->BindCommand(kCmdPenSettings, [this] { document_->OnPenSettings(); });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });

@@ -8,17 +8,22 @@
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/pass_cancel_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
+#include "dialogs/settings/set_room_dlg.h"
 #include "document/protection.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -88,6 +93,35 @@ TEST(SettingsDialogsLookTest, PenAndPillarWallSettingsDialogs)
     pillarWall.pillarNames = record.pillarNames;
     CEnvironSetDlg environ(pillarWall, services);
     EXPECT_TRUE(Keep(environ, "pillar-wall-dialog"));
+}
+
+TEST(SettingsDialogsLookTest, RoomPresetsDialogWithEachRoomTypesMarks)
+{
+    ScriptedUserServices services;
+    const RoomPresetList savedList = g_roomPresetList;
+    g_roomPresetList.FreeAll();
+    std::vector<RoomPreset> presets = DefaultRoomPresets();
+    presets[0].roomType = 2;
+    presets[0].drawName = 1;
+    presets[0].sizeMode = 2;
+    presets[1].roomType = 3;
+    presets[1].fillPattern = 0;
+    presets[2].roomType = 1;
+    presets[2].fillPattern = 6;
+    presets[2].sizeMode = 1;
+    TempFolder temp;
+    const std::vector<std::uint8_t> bytes = EncodeRoomPresets(presets);
+    std::ofstream(temp.Path() / "roominfo", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(g_roomPresetList.Load(temp.Path() / "roominfo"));
+    RoomColourSettings colours;
+    colours.roomColours = kFirstRunRoomColours;
+    CSetRoomDlg dialog(colours, services);
+    for (int row = 0; row < 3; ++row) {
+        dialog.PresetList()->setCurrentRow(row);
+        EXPECT_TRUE(Keep(dialog, "room-presets-dialog-" + QString::number(row)));
+    }
+    g_roomPresetList = savedList;
 }
 
 }  // namespace
