@@ -11,6 +11,8 @@
 #include "dialogs/settings/init_pen_dlg.h"
 #include "dialogs/settings/init_room_pen_dlg.h"
 #include "dialogs/settings/initial_set_dlg.h"
+#include "dialogs/settings/set_room_dlg.h"
+#include "formats/room_presets_file.h"
 #include "formats/settings_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
@@ -19,6 +21,8 @@
 #include "support/dialog_script.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -123,6 +127,46 @@ TEST_F(SettingsDialogsAppTest, PillarAndWallSettingsReachTheGlobalsAndTheOpenPil
     EXPECT_EQ(g_wallWidth, 120.0f);
     EXPECT_EQ(g_pillarSize, 105.0f);
     EXPECT_NE(picker->KindButton(1)->icon().pixmap(124, 22).toImage(), pictureBefore);
+}
+
+void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(SettingsDialogsAppTest, RoomPresetsAreWrittenOnOkAndThePaletteReachesTheDocumentWhateverTheResult)
+{
+    services_.QueueColour(0x00010203);
+    AnswerNextDialog<CSetRoomDlg>([](CSetRoomDlg& dialog) {
+        dialog.PresetList()->setCurrentRow(1);
+        const QPoint swatch = dialog.ColourSwatchRect(6).center();
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonPress, Qt::LeftButton, swatch);
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonDblClick, Qt::MiddleButton, swatch);
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdRoomAttributes));
+    EXPECT_EQ(g_roomPresetList.At(1).colourIndex, 6);
+    EXPECT_EQ(Doc().m_settings.roomColours[6], 0x00010203u);
+    const std::vector<char> written = FileBytes(g_dataFolder / kRoomPresetsFileName);
+    const std::vector<std::uint8_t> expected = EncodeRoomPresets(g_roomPresetList.Presets());
+    EXPECT_EQ(std::vector<std::uint8_t>(written.begin(), written.end()), expected);
+
+    const std::vector<RoomPreset> beforeCancel = g_roomPresetList.Presets();
+    services_.QueueColour(0x00040506);
+    AnswerNextDialog<CSetRoomDlg>([](CSetRoomDlg& dialog) {
+        const QPoint swatch = dialog.ColourSwatchRect(2).center();
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonPress, Qt::LeftButton, swatch);
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonDblClick, Qt::MiddleButton, swatch);
+        Press(dialog, "キャンセル");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdRoomAttributes));
+    EXPECT_EQ(g_roomPresetList.Presets(), beforeCancel);
+    EXPECT_EQ(Doc().m_settings.roomColours[2], 0x00040506u);
+    EXPECT_EQ(FileBytes(g_dataFolder / kRoomPresetsFileName), written);
 }
 
 }  // namespace
