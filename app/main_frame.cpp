@@ -17,8 +17,10 @@
 #include "dialogs/panels/pop_entity_dlg.h"
 #include "dialogs/panels/pop_hashira_dlg.h"
 #include "dialogs/panels/pop_room_dlg.h"
+#include "dialogs/panels/pop_setubi_dlg.h"
 #include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/init_setubi_dlg.h"
 #include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
@@ -157,6 +159,7 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     document_.Dialogs().penSettings = [this, &services](const SettingsRecord& settings) {
         return RunInitialSetDlg(settings, services, this);
     };
+    document_.Dialogs().equipmentColours = [this, &services] { return RunInitSetubiDlg(services, this); };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }
@@ -175,6 +178,8 @@ void CMainFrame::ShowSettingsInPickers()
     if (auto* pillars = qobject_cast<PopHashiraDlg*>(Popup(kPickerPillar)))
         for (int kind = 0; kind < PopHashiraDlg::kKindCount; ++kind) pillars->DrawPillarButton(kind);
     if (auto* rooms = qobject_cast<CPopRoomDlg*>(Popup(kPickerRoom))) rooms->RefreshPresetControls();
+    if (auto* equipment = qobject_cast<CPopSetubiDlg*>(Popup(kPickerEquipment)))
+        equipment->Preview()->update();
 }
 
 void CMainFrame::BindCommand(int commandId, CommandHandler handler, CommandUpdate update)

@@ -94,8 +94,8 @@ public:
     // Shows the picker of a kind: the one that is there, also when it was
     // hidden, or a new one from the factory.
     void OpenPopup(int pickerKind);
-    // The open pickers show the settings in force: the pillar names and the
-    // room presets.
+    // The open pickers show the settings in force: the pillar names, the
+    // room presets and the equipment paint colours.
     void ShowSettingsInPickers();
     // Shows a context menu of the view at a point of the screen; its items
     // are the commands' actions.

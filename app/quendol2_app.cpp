@@ -187,6 +187,12 @@ void CQuendol2App::BindCommands()
         mainFrame_->ShowSettingsInPickers();
     });
     mainFrame_->BindCommand(kCmdPenSettings, [this] { document_->OnPenSettings(); });
+    mainFrame_->BindCommand(kCmdEquipmentColours, [this] {
+        document_->OnEquipmentColours();
+        mainFrame_->ShowSettingsInPickers();
+        // Equipment is filled in the colours as they now are.
+        mainFrame_->GetView()->InvalidateView();
+    });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
     BindViewCommands(*mainFrame_, *mainFrame_->GetView());

@@ -30,9 +30,7 @@ CInitialSetDlg::CInitialSetDlg(const SettingsRecord& settings, UserServices& ser
     connect(tabs_, &QTabWidget::currentChanged, this, &CInitialSetDlg::OnSelchangeTab);
 
     QDialogButtonBox* buttons = MakeOkCancelButtons(*this, "設定保存");
-    QPushButton* factory = buttons->addButton(QString::fromUtf8("出荷時設定"), QDialogButtonBox::ResetRole);
-    factory->setAutoDefault(false);
-    connect(factory, &QPushButton::clicked, this, &CInitialSetDlg::OnFactorySettings);
+    AddFactorySettingsButton(*buttons, [this] { OnFactorySettings(); });
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs_);
     column->addWidget(buttons);

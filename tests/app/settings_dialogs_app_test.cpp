@@ -10,6 +10,7 @@
 #include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_pen_dlg.h"
 #include "dialogs/settings/init_room_pen_dlg.h"
+#include "dialogs/settings/init_setubi_dlg.h"
 #include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/set_room_dlg.h"
 #include "formats/room_presets_file.h"
@@ -167,6 +168,36 @@ TEST_F(SettingsDialogsAppTest, RoomPresetsAreWrittenOnOkAndThePaletteReachesTheD
     EXPECT_EQ(g_roomPresetList.Presets(), beforeCancel);
     EXPECT_EQ(Doc().m_settings.roomColours[2], 0x00040506u);
     EXPECT_EQ(FileBytes(g_dataFolder / kRoomPresetsFileName), written);
+}
+
+TEST_F(SettingsDialogsAppTest, EquipmentColoursChangeOnlyTheirBytesOfTheFileAndAFailedSaveKeepsThem)
+{
+    const std::vector<char> before = FileBytes(SettingsPath());
+    ASSERT_EQ(before.size(), kSettingsRecordSize);
+    services_.QueueColour(0x00345678);
+    AnswerNextDialog<CInitSetubiDlg>([](CInitSetubiDlg& dialog) {
+        dialog.ColourButton(11)->click();
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdEquipmentColours));
+    const std::vector<char> after = FileBytes(SettingsPath());
+    ASSERT_EQ(after.size(), kSettingsRecordSize);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (i < 616 || i >= 712) ASSERT_EQ(after[i], before[i]) << "offset " << i;
+    SettingsRecord stored = FirstRunSettingsRecord();
+    ASSERT_TRUE(LoadSettingsFile(SettingsPath(), stored));
+    EXPECT_EQ(stored.equipColours2[5], 0x00345678u);
+
+    std::filesystem::remove(SettingsPath());
+    std::filesystem::create_directory(SettingsPath());
+    AnswerNextDialog<CInitSetubiDlg>([](CInitSetubiDlg& dialog) {
+        dialog.OnFactorySettings();
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdEquipmentColours));
+    EXPECT_EQ(g_equipPaintColour2[5], kFirstRunEquipColours2[5]);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{WriteFailureMessage(SettingsPath().string(), EISDIR)});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // only that each has been drawn.
 #include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/init_setubi_dlg.h"
 #include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/pass_cancel_dlg.h"
@@ -122,6 +123,19 @@ TEST(SettingsDialogsLookTest, RoomPresetsDialogWithEachRoomTypesMarks)
         EXPECT_TRUE(Keep(dialog, "room-presets-dialog-" + QString::number(row)));
     }
     g_roomPresetList = savedList;
+}
+
+TEST(SettingsDialogsLookTest, EquipmentColourDialog)
+{
+    ScriptedUserServices services;
+    const auto saved1 = g_equipPaintColour1;
+    const auto saved2 = g_equipPaintColour2;
+    g_equipPaintColour1 = kFirstRunEquipColours1;
+    g_equipPaintColour2 = kFirstRunEquipColours2;
+    CInitSetubiDlg dialog(services);
+    EXPECT_TRUE(Keep(dialog, "equipment-colours-dialog"));
+    g_equipPaintColour1 = saved1;
+    g_equipPaintColour2 = saved2;
 }
 
 }  // namespace
