@@ -23,7 +23,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -130,11 +129,14 @@ TEST_F(SettingsDialogsAppTest, PillarAndWallSettingsReachTheGlobalsAndTheOpenPil
     EXPECT_NE(picker->KindButton(1)->icon().pixmap(124, 22).toImage(), pictureBefore);
 }
 
-void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at)
+// A click on colour swatch `slot` gives it to the preset shown; a middle
+// double-click then edits the palette slot.
+void ChooseAndEditSwatch(CSetRoomDlg& dialog, int slot)
 {
-    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
+    const QPoint swatch = dialog.ColourSwatchRect(slot).center();
+    SendMouse(*dialog.Swatches(), QEvent::MouseButtonPress, Qt::LeftButton, swatch);
+    SendMouse(*dialog.Swatches(), QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
+    SendMouse(*dialog.Swatches(), QEvent::MouseButtonDblClick, Qt::MiddleButton, swatch);
 }
 
 TEST_F(SettingsDialogsAppTest, RoomPresetsAreWrittenOnOkAndThePaletteReachesTheDocumentWhateverTheResult)
@@ -142,10 +144,7 @@ TEST_F(SettingsDialogsAppTest, RoomPresetsAreWrittenOnOkAndThePaletteReachesTheD
     services_.QueueColour(0x00010203);
     AnswerNextDialog<CSetRoomDlg>([](CSetRoomDlg& dialog) {
         dialog.PresetList()->setCurrentRow(1);
-        const QPoint swatch = dialog.ColourSwatchRect(6).center();
-        SendMouse(*dialog.Swatches(), QEvent::MouseButtonPress, Qt::LeftButton, swatch);
-        SendMouse(*dialog.Swatches(), QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
-        SendMouse(*dialog.Swatches(), QEvent::MouseButtonDblClick, Qt::MiddleButton, swatch);
+        ChooseAndEditSwatch(dialog, 6);
         Press(dialog, "設　定");
     });
     ASSERT_TRUE(Frame().SendCommand(kCmdRoomAttributes));
@@ -158,10 +157,7 @@ TEST_F(SettingsDialogsAppTest, RoomPresetsAreWrittenOnOkAndThePaletteReachesTheD
     const std::vector<RoomPreset> beforeCancel = g_roomPresetList.Presets();
     services_.QueueColour(0x00040506);
     AnswerNextDialog<CSetRoomDlg>([](CSetRoomDlg& dialog) {
-        const QPoint swatch = dialog.ColourSwatchRect(2).center();
-        SendMouse(*dialog.Swatches(), QEvent::MouseButtonPress, Qt::LeftButton, swatch);
-        SendMouse(*dialog.Swatches(), QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
-        SendMouse(*dialog.Swatches(), QEvent::MouseButtonDblClick, Qt::MiddleButton, swatch);
+        ChooseAndEditSwatch(dialog, 2);
         Press(dialog, "キャンセル");
     });
     ASSERT_TRUE(Frame().SendCommand(kCmdRoomAttributes));

@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -22,13 +21,6 @@
 #include <iterator>
 
 namespace {
-
-void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at)
-{
-    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &event);
-}
 
 std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file)
 {
