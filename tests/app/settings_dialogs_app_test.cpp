@@ -80,6 +80,26 @@ TEST_F(SettingsDialogsAppTest, SavedPensAreInTheFileAndInForceAndCancelAfterFact
     EXPECT_TRUE(services_.Messages().empty());
 }
 
+TEST_F(SettingsDialogsAppTest, AShortFileWithAPenOutOfRangeReachesTheDialogCorrectedAndCompleted)
+{
+    SettingsRecord record = Doc().m_settings;
+    record.memberPens[kEquipPenSlot].pen = 12;
+    record.penWidths[0] = 0.45f;
+    std::vector<std::uint8_t> bytes = EncodeSettingsRecord(record);
+    bytes.resize(304);  // up to the first pen width
+    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const float documentWidth = Doc().m_settings.penWidths[1];
+    AnswerNextDialog<CInitialSetDlg>([documentWidth](CInitialSetDlg& dialog) {
+        EXPECT_EQ(dialog.m_settings.penWidths[0], 0.45f);
+        EXPECT_EQ(dialog.m_settings.penWidths[1], documentWidth);
+        dialog.Tabs()->setCurrentIndex(1);
+        EXPECT_EQ(dialog.MemberPenPage()->PenCombo(kEquipRow)->currentIndex(), 0);
+        Press(dialog, "キャンセル");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdPenSettings));
+}
+
 TEST_F(SettingsDialogsAppTest, APenSaveThatFailsSaysWhyAndChangesNoPen)
 {
     // A folder where the settings file was: it cannot be replaced.

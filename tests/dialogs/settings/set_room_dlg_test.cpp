@@ -162,6 +162,34 @@ TEST_F(SetRoomDlgTest, AFailedWriteSaysWhyAndKeepsTheDialogOpen)
               std::vector<std::string>{WriteFailureMessage(PresetsFile().string(), EISDIR)});
 }
 
+TEST_F(SetRoomDlgTest, OkKeepsAReadOnlyFileAndWritesThroughALink)
+{
+    namespace fs = std::filesystem;
+    const std::vector<std::uint8_t> old = FileBytes(PresetsFile());
+    fs::permissions(PresetsFile(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+        CSetRoomDlg dialog(colours_, services_);
+        Click(dialog, dialog.ColourSwatchRect(9).center(), dialog.ColourSwatchRect(9).center());
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(FileBytes(PresetsFile()), old);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{WriteFailureMessage(PresetsFile().string(), EACCES)});
+
+    // "roominfo" a link to a file elsewhere: the link stays, its file is rewritten.
+    const fs::path target = temp_.Path() / "elsewhere";
+    fs::permissions(PresetsFile(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::rename(PresetsFile(), target);
+    fs::create_symlink(target, PresetsFile());
+    CSetRoomDlg dialog(colours_, services_);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::is_symlink(PresetsFile()));
+    EXPECT_EQ(FileBytes(target), EncodeRoomPresets(g_roomPresetList.Presets()));
+    EXPECT_EQ(g_roomPresetList.At(0).colourIndex, 9);
+}
+
 TEST_F(SetRoomDlgTest, AnEmptyListDisablesThePresetControlsAndThePaletteStillEdits)
 {
     g_roomPresetList.FreeAll();
