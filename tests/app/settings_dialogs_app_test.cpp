@@ -216,4 +216,40 @@ TEST_F(SettingsDialogsAppTest, EquipmentColoursChangeOnlyTheirBytesOfTheFileAndA
               std::vector<std::string>{WriteFailureMessage(SettingsPath().string(), EISDIR)});
 }
 
+TEST_F(SettingsDialogsAppTest, PresetsPensAndEquipmentColoursOutlastARestartAndPillarNamesDoNot)
+{
+    AnswerNextDialog<CEnvironSetDlg>([](CEnvironSetDlg& dialog) {
+        dialog.NameField(1)->setText(QString::fromUtf8("新柱"));
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdPillarWallAttributes));
+    AnswerNextDialog<CSetRoomDlg>([](CSetRoomDlg& dialog) {
+        const QPoint swatch = dialog.PatternSwatchRect(4).center();
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonPress, Qt::LeftButton, swatch);
+        SendMouse(*dialog.Swatches(), QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdRoomAttributes));
+    EditPens();
+    services_.QueueColour(0x00345678);
+    AnswerNextDialog<CInitSetubiDlg>([](CInitSetubiDlg& dialog) {
+        dialog.ColourButton(11)->click();
+        Press(dialog, "設　定");
+    });
+    ASSERT_TRUE(Frame().SendCommand(kCmdEquipmentColours));
+
+    app_.reset();
+    g_penWidths.fill(0.0f);
+    g_equipPen = 0;
+    g_equipPaintColour2.fill(0);
+    g_roomPresetList.FreeAll();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(g_penWidths[1], 0.8f);
+    EXPECT_EQ(g_equipPen, 3);
+    EXPECT_EQ(g_equipPaintColour2[5], 0x00345678u);
+    ASSERT_FALSE(g_roomPresetList.Empty());
+    EXPECT_EQ(g_roomPresetList.At(0).fillPattern, 4);
+    EXPECT_EQ(g_pillarNames[1], Utf8ToCp932("管柱"));
+}
+
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(SetRoomDlgTest, TheRoomTypeComboFollowsItsTableAndTheLabelOptionsEditTheP
     EXPECT_EQ(dialog.m_sample, g_roomPresetList.At(1));
 }
 
+TEST_F(SetRoomDlgTest, AChosenFontIsTheRoomNameFontAtOnceWhateverTheResult)
+{
+    const std::string before = g_fontName;
+    services_.SetFontFamilies({"Alpha Sans", "Beta Serif"});
+    g_fontName = "Alpha Sans";
+    CSetRoomDlg dialog(colours_, services_);
+    EXPECT_EQ(dialog.FontCombo()->currentText(), "Alpha Sans");
+    const int beta = dialog.FontCombo()->findText("Beta Serif");
+    ASSERT_GE(beta, 0);
+    dialog.FontCombo()->setCurrentIndex(beta);
+    emit dialog.FontCombo()->activated(beta);
+    EXPECT_EQ(g_fontName, "Beta Serif");
+    dialog.reject();
+    EXPECT_EQ(g_fontName, "Beta Serif");
+    g_fontName = before;
+}
+
 TEST_F(SetRoomDlgTest, AMiddleDoubleClickEditsTheColourSwatchUnderItAndNothingElse)
 {
     CSetRoomDlg dialog(colours_, services_);
