@@ -15,9 +15,16 @@
 #include "dialogs/panels/operation_box_widget.h"
 #include "dialogs/panels/picker_factory.h"
 #include "dialogs/panels/pop_entity_dlg.h"
+#include "dialogs/panels/pop_hashira_dlg.h"
+#include "dialogs/panels/pop_room_dlg.h"
+#include "dialogs/panels/pop_setubi_dlg.h"
+#include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/init_setubi_dlg.h"
+#include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
+#include "dialogs/settings/set_room_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/recent_file_list.h"
@@ -143,17 +150,36 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     document_.Dialogs().planInfo = [this, &services](const PlanInfoFields& fields) {
         return RunPlanInfoDlg(fields, services, this);
     };
+    document_.Dialogs().roomAttributes = [this, &services](RoomColourSettings& colours) {
+        RunSetRoomDlg(colours, services, this);
+    };
+    document_.Dialogs().pillarWall = [this, &services](const PillarWallSettings& settings) {
+        return RunEnvironSetDlg(settings, services, this);
+    };
+    document_.Dialogs().penSettings = [this, &services](const SettingsRecord& settings) {
+        return RunInitialSetDlg(settings, services, this);
+    };
+    document_.Dialogs().equipmentColours = [this, &services] { return RunInitSetubiDlg(services, this); };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    document_.Dialogs().planInfo = nullptr;
+    document_.Dialogs() = DocumentDialogs();
     document_.Neighbours().updateAllViews = nullptr;
     SetAttributeDialogDispatch({});
     // The pickers go first, as they may still look at the bars.
     for (QPointer<QWidget>& picker : pickers_) delete picker.data();
+}
+
+void CMainFrame::ShowSettingsInPickers()
+{
+    if (auto* pillars = qobject_cast<PopHashiraDlg*>(Popup(kPickerPillar)))
+        for (int kind = 0; kind < PopHashiraDlg::kKindCount; ++kind) pillars->DrawPillarButton(kind);
+    if (auto* rooms = qobject_cast<CPopRoomDlg*>(Popup(kPickerRoom))) rooms->RefreshPresetControls();
+    if (auto* equipment = qobject_cast<CPopSetubiDlg*>(Popup(kPickerEquipment)))
+        equipment->Preview()->update();
 }
 
 void CMainFrame::BindCommand(int commandId, CommandHandler handler, CommandUpdate update)

@@ -94,6 +94,9 @@ public:
     // Shows the picker of a kind: the one that is there, also when it was
     // hidden, or a new one from the factory.
     void OpenPopup(int pickerKind);
+    // The open pickers show the settings in force: the pillar names, the
+    // room presets and the equipment paint colours.
+    void ShowSettingsInPickers();
     // Shows a context menu of the view at a point of the screen; its items
     // are the commands' actions.
     void ShowContextMenu(const MenuPopup& menu, QPoint screenPoint);

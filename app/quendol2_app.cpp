@@ -176,6 +176,23 @@ void CQuendol2App::BindCommands()
         document_->OnFileSendMail([this] { OnFileSaveAs(); }, *profile_, *mailClient_);
     });
     mainFrame_->BindCommand(kCmdPlanInfo, [this] { document_->OnPlanInfo(); });
+    mainFrame_->BindCommand(kCmdRoomAttributes, [this] {
+        document_->OnRoomAttributes();
+        mainFrame_->ShowSettingsInPickers();
+        // Rooms are drawn in the palette as it now is.
+        mainFrame_->GetView()->InvalidateView();
+    });
+    mainFrame_->BindCommand(kCmdPillarWallAttributes, [this] {
+        document_->OnPillarWallAttributes();
+        mainFrame_->ShowSettingsInPickers();
+    });
+    mainFrame_->BindCommand(kCmdPenSettings, [this] { document_->OnPenSettings(); });
+    mainFrame_->BindCommand(kCmdEquipmentColours, [this] {
+        document_->OnEquipmentColours();
+        mainFrame_->ShowSettingsInPickers();
+        // Equipment is filled in the colours as they now are.
+        mainFrame_->GetView()->InvalidateView();
+    });
     mainFrame_->BindCommand(kCmdAppAbout, [this] { OnAppAbout(); });
     mainFrame_->BindCommand(kCmdAppExit, [this] { mainFrame_->close(); });
     BindViewCommands(*mainFrame_, *mainFrame_->GetView());

@@ -3,6 +3,18 @@
 #include "document/quendol2_doc.h"
 #include "formats/settings_commands.h"
 #include "model/global_settings.h"
+#include "platform/file_error_text.h"
+
+namespace {
+
+// A settings file that could not be written is reported with the reason; the
+// old file is still there.
+void ReportSettingsWrite(UserServices& services, const std::filesystem::path& file, std::error_code error)
+{
+    if (error) services.ShowMessage(WriteFailureMessage(file.string(), error.value()));
+}
+
+}  // namespace
 
 bool CQuendol2Doc::EditPlanInfo(std::int16_t mode)
 {
@@ -63,13 +75,15 @@ void CQuendol2Doc::OnPenSettings()
 {
     if (!dialogs_.penSettings) return;
     const SettingsRecord base = SettingsCommandBaseRecord(SettingsFile(), m_settings);
-    // A failed write is not reported; the pens then stay as they were.
-    if (const auto edited = dialogs_.penSettings(base)) ApplyPenSettings(SettingsFile(), *edited);
+    // After a failed write the pens stay as they were.
+    if (const auto edited = dialogs_.penSettings(base))
+        ReportSettingsWrite(userServices_, SettingsFile(), ApplyPenSettings(SettingsFile(), *edited));
 }
 
 void CQuendol2Doc::OnEquipmentColours()
 {
     if (!dialogs_.equipmentColours) return;
     const SettingsRecord base = SettingsCommandBaseRecord(SettingsFile(), m_settings);
-    if (dialogs_.equipmentColours()) ApplyEquipmentColours(SettingsFile(), base);
+    if (dialogs_.equipmentColours())
+        ReportSettingsWrite(userServices_, SettingsFile(), ApplyEquipmentColours(SettingsFile(), base));
 }

@@ -80,11 +80,11 @@ bool RoomPresetList::Load(const std::filesystem::path& file)
     return true;
 }
 
-bool RoomPresetList::Save(const std::filesystem::path& file) const
+std::error_code RoomPresetList::Save(const std::filesystem::path& file) const
 {
-    if (presets_.empty()) return true;
+    if (presets_.empty()) return {};
     CreateParentFolder(file);
-    return WriteFileReplacing(file, EncodeRoomPresets(presets_));
+    return ReplaceFile(file, EncodeRoomPresets(presets_));
 }
 
 bool RoomPresetList::Set(std::size_t n, const RoomPreset& preset)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline constexpr std::size_t kRoomPresetSize = 48;
@@ -49,8 +50,8 @@ public:
     bool Load(const std::filesystem::path& file);
     void FreeAll() { presets_.clear(); }
     // Rewrites the file with every preset in list order. An empty list leaves
-    // the file as it is. False when the file could not be written.
-    bool Save(const std::filesystem::path& file) const;
+    // the file as it is. The error of a write that failed (ReplaceFile's).
+    std::error_code Save(const std::filesystem::path& file) const;
 
     std::size_t Count() const { return presets_.size(); }
     bool Empty() const { return presets_.empty(); }

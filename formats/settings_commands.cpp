@@ -43,17 +43,42 @@ SettingsRecord SettingsCommandBaseRecord(const std::filesystem::path& file,
     return base;
 }
 
-bool ApplyPenSettings(const std::filesystem::path& file, const SettingsRecord& edited)
+std::error_code ApplyPenSettings(const std::filesystem::path& file, const SettingsRecord& edited)
 {
-    if (!SaveSettingsFile(file, edited)) return false;
+    if (const std::error_code error = WriteSettingsFile(file, edited)) return error;
     CopyPenStylesToGlobals(edited);
     CopyMemberPensToGlobals(edited);
-    return true;
+    return {};
 }
 
-bool ApplyEquipmentColours(const std::filesystem::path& file, SettingsRecord base)
+void RestoreFactoryPenSettings(SettingsRecord& record)
+{
+    const SettingsRecord factory = FirstRunSettingsRecord();
+    SettingsRecord current = record;
+    CopyGlobalsToSettings(current);
+    record.pickerX = 0;
+    record.pickerY = 0;
+    record.options = current.options;
+    record.reserved32 = factory.reserved32;
+    // The six entries' 18 words but the last, which the factory keeps.
+    const std::int32_t lastWord = record.memberPens.back().reserved.back();
+    record.memberPens = {};
+    record.memberPens.back().reserved.back() = lastWord;
+    record.module = factory.module;
+    record.values = current.values;
+    record.wallWidth = factory.wallWidth;
+    record.wallColour = factory.wallColour;
+    record.penColours = factory.penColours;
+    record.penWidths = factory.penWidths;
+    record.reservedColours396 = factory.reservedColours396;
+    record.roomColours = factory.roomColours;
+    record.customColours = factory.customColours;
+    record.fontName = current.fontName;
+}
+
+std::error_code ApplyEquipmentColours(const std::filesystem::path& file, SettingsRecord base)
 {
     base.equipColours1 = g_equipPaintColour1;
     base.equipColours2 = g_equipPaintColour2;
-    return SaveSettingsFile(file, base);
+    return WriteSettingsFile(file, base);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 // Room attributes (32823): the room colour palette of the document's record
 // and the custom colours, as the presets dialog edits them.
@@ -48,10 +49,20 @@ SettingsRecord SettingsCommandBaseRecord(const std::filesystem::path& file,
 
 // Pens (32839), on OK with the dialog's edited copy of the base record: the
 // copy is written whole; only when that succeeds do the pen colours, pen
-// widths and member pens become the globals. False when the write failed.
-bool ApplyPenSettings(const std::filesystem::path& file, const SettingsRecord& edited);
+// widths and member pens become the globals. The write's error when it failed.
+std::error_code ApplyPenSettings(const std::filesystem::path& file, const SettingsRecord& edited);
+
+// "出荷時設定" of the pen dialog, on its working copy of the record: the
+// picker position 0, 0, the member pens and the words between them (offsets
+// 44 to 111) 0, the
+// options, box values and font as the globals hold them now, and the first-run
+// values of the flags at 32, the module, wall width and colour, pens, the
+// colours at 396, the room palette and the custom colours. The pillar size,
+// the reserved pen fields, the equipment colours and everything from the
+// pillar names on keep their values.
+void RestoreFactoryPenSettings(SettingsRecord& record);
 
 // Equipment colours (32841), on OK: the dialog has changed
 // g_equipPaintColour1 and 2 directly; they go into the base record, which is
-// written. False when the write failed (the globals keep the colours).
-bool ApplyEquipmentColours(const std::filesystem::path& file, SettingsRecord base);
+// written. The write's error when it failed (the globals keep the colours).
+std::error_code ApplyEquipmentColours(const std::filesystem::path& file, SettingsRecord base);

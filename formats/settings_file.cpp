@@ -353,8 +353,13 @@ bool LoadSettingsFile(const std::filesystem::path& file, SettingsRecord& record)
 
 bool SaveSettingsFile(const std::filesystem::path& file, const SettingsRecord& record)
 {
+    return !WriteSettingsFile(file, record);
+}
+
+std::error_code WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record)
+{
     CreateParentFolder(file);
-    return WriteFileReplacing(file, EncodeSettingsRecord(record));
+    return ReplaceFile(file, EncodeSettingsRecord(record));
 }
 
 std::optional<std::string> PartsFolderField(const std::filesystem::path& folder)

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 inline constexpr std::size_t kSettingsRecordSize = 920;
@@ -156,6 +157,9 @@ bool LoadSettingsFile(const std::filesystem::path& file, SettingsRecord& record)
 // Writes the whole record; the file's folder is created when missing. False
 // when the file could not be written (an existing file is then untouched).
 bool SaveSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
+// SaveSettingsFile with the reason of a failure (an errno value, as
+// ReplaceFile gives it); no error when the file was written.
+std::error_code WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // The fields that saving takes from the globals: picker offsets, options,
 // box values, font, pillar names, parts folder, pillar size, wall colour and

@@ -13,6 +13,9 @@
 // window, 4 stairs, 5 equipment, 6 parts, 7 none (delete), 8 general tools,
 // 9 none (wall).
 inline constexpr int kPickerNone = 0;
+inline constexpr int kPickerRoom = 1;
+inline constexpr int kPickerPillar = 2;
+inline constexpr int kPickerEquipment = 5;
 inline constexpr int kPickerDelete = 7;
 inline constexpr int kPickerGeneralTools = 8;
 inline constexpr int kPickerWall = 9;

@@ -1,9 +1,9 @@
 #include "dialogs/panels/pop_setubi_dlg.h"
 
+#include "dialogs/panels/equipment_category_icon.h"
 #include "dialogs/panels/equipment_preview.h"
 #include "dialogs/preview_box.h"
 #include "model/global_settings.h"
-#include "platform/qt/qt_device_context.h"
 #include "symbols/equipment_catalogue.h"
 
 #include <QButtonGroup>
@@ -12,66 +12,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
 // Large enough for every item at its preview placement (they reach
 // x = 96 and y = 88).
 constexpr QSize kPreviewSize(100, 96);
-constexpr int kIconSize = 32;
-constexpr int kIconMargin = 2;
 constexpr int kCategoryColumns = 6;
 constexpr int kListRows = 9;
 constexpr const char* kRefPointNames[] = {" 左上基準点", " 右上基準点", " 左下基準点", " 右下基準点",
                                           " 中心基準点"};
-
-// The placement that fits a symbol's points into a square picture.
-PreviewPlacement FitPlacement(const SymbolPath& path, int size)
-{
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = std::numeric_limits<double>::lowest(), maxY = maxX;
-    auto include = [&](double x, double y, double r) {
-        minX = std::min(minX, x - r);
-        maxX = std::max(maxX, x + r);
-        minY = std::min(minY, y - r);
-        maxY = std::max(maxY, y + r);
-    };
-    for (std::size_t i = 0; i < std::size_t(std::max(path.count, 0)); ++i) {
-        const std::int16_t command = path.commands[i];
-        if (command == SP_CMD_RADIUS || command == SP_CMD_ARC_RADIUS) continue;
-        const bool round = (command == SP_CMD_CIRCLE || command == SP_CMD_ARC) && i + 1 < path.xs.size();
-        include(path.xs[i], path.ys[i], round ? path.xs[i + 1] : 0.0);
-    }
-    if (minX > maxX) return {};
-    const double extent = std::max({maxX - minX, maxY - minY, 1.0});
-    const double scale = (size - 2.0 * kIconMargin) / extent;
-    return {scale, int(std::lround((size - scale * (minX + maxX)) / 2.0)),
-            int(std::lround((size - scale * (minY + maxY)) / 2.0))};
-}
-
-// A category's button picture: its first item drawn as the preview draws
-// it, on a transparent ground so that the pressed button shows as pressed.
-QPixmap CategoryIcon(int category, qreal pixelRatio)
-{
-    QPixmap picture(QSize(kIconSize, kIconSize) * pixelRatio);
-    picture.setDevicePixelRatio(pixelRatio);
-    picture.fill(Qt::transparent);
-    {
-        QtDeviceContext dc(picture, false);
-        SymbolPath path;
-        path.Build(1, std::int16_t(category), 0, SP_REF_TOP_LEFT, 0.0f, 0.0f);
-        DrawSymbolPath(dc, path, category, FitPlacement(path, kIconSize));
-    }
-    return picture;
-}
 
 }  // namespace
 
@@ -88,7 +41,7 @@ CPopSetubiDlg::CPopSetubiDlg(QWidget* parent)
     for (int category = 0; category < kCategoryCount; ++category) {
         auto* button = new QToolButton;
         button->setCheckable(true);
-        button->setIconSize(QSize(kIconSize, kIconSize));
+        button->setIconSize(QSize(kCategoryIconSize, kCategoryIconSize));
         button->setIcon(CategoryIcon(category, devicePixelRatioF()));
         button->setToolTip(QString::fromUtf8(EquipmentCategoryName(category)));
         m_categoryButtons[std::size_t(category)] = button;

@@ -1,5 +1,6 @@
 #include "dialogs/settings/init_set_dlg.h"
 
+#include "dialogs/settings/float_field_exchange.h"
 #include "dialogs/settings/settings_buttons.h"
 #include "platform/user_services.h"
 
@@ -44,21 +45,13 @@ CInitSetDlg::CInitSetDlg(float module, float currentModule, UserServices& servic
 
 void CInitSetDlg::ValuesToControls()
 {
-    module_->setText(QString::fromStdString(FormatFloatField(m_module)));
-    currentModule_->setText(QString::fromStdString(FormatFloatField(m_currentModule)));
+    ShowFloatField(*module_, m_module);
+    ShowFloatField(*currentModule_, m_currentModule);
 }
 
 bool CInitSetDlg::ValuesFromControls()
 {
-    const FieldReading reading = ReadFloatField(module_->text().toStdString(), kModuleRange);
-    if (!reading.Taken()) {
-        services_.ShowMessage(reading.refusal);
-        module_->setFocus();
-        module_->selectAll();
-        return false;
-    }
-    m_module = float(reading.value);
-    return true;
+    return ReadFloatFieldInto(*module_, kModuleRange, services_, m_module);
 }
 
 void CInitSetDlg::accept()

@@ -13,3 +13,11 @@ QDialogButtonBox* MakeOkCancelButtons(QDialog& dialog, const char* okText)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
 }
+
+void AddFactorySettingsButton(QDialogButtonBox& buttons, std::function<void()> onClick)
+{
+    QPushButton* factory = buttons.addButton(QString::fromUtf8("出荷時設定"), QDialogButtonBox::ResetRole);
+    // Enter keeps pressing OK.
+    factory->setAutoDefault(false);
+    QObject::connect(factory, &QPushButton::clicked, &buttons, std::move(onClick));
+}

@@ -146,7 +146,7 @@ TEST_F(RoomPresetsFile, SaveRewritesTheFileAndAnEmptyListLeavesIt)
     RoomPreset changed = list.At(1);
     changed.sizeMode = 2;
     list.Set(1, changed);
-    ASSERT_TRUE(list.Save(file_));
+    ASSERT_FALSE(list.Save(file_));
 
     RoomPresetList reread;
     ASSERT_TRUE(reread.Load(file_));

@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <fstream>
@@ -471,7 +472,7 @@ TEST_F(SettingsFile, PenCommandWritesTheDialogCopyAndThenSetsThePens)
     edited.penColours[0] = 0x0000FF;
     edited.penWidths[1] = 0.8f;
     edited.memberPens[kStairsPenSlot].pen = 3;
-    ASSERT_TRUE(ApplyPenSettings(file_, edited));
+    ASSERT_FALSE(ApplyPenSettings(file_, edited));
 
     EXPECT_EQ(g_penColours[0], 0x0000FFu);
     EXPECT_EQ(g_penWidths[1], 0.8f);
@@ -489,9 +490,9 @@ TEST_F(SettingsFile, FailedWritesAreReportedAndLeaveGlobalsAndFile)
     const auto unwritable = temp_.Path() / "blocked" / "quendol.pr2";
     SettingsRecord edited = FirstRunSettingsRecord();
     edited.penColours[0] = 0x0000FF;
-    EXPECT_FALSE(ApplyPenSettings(unwritable, edited));
+    EXPECT_EQ(ApplyPenSettings(unwritable, edited), std::errc::not_a_directory);
     EXPECT_EQ(g_penColours[0], 0x000000u);
-    EXPECT_FALSE(ApplyEquipmentColours(unwritable, edited));
+    EXPECT_EQ(ApplyEquipmentColours(unwritable, edited), std::errc::not_a_directory);
     EXPECT_FALSE(SaveSettingsFile(unwritable, edited));
 }
 
@@ -501,7 +502,7 @@ TEST_F(SettingsFile, EquipmentColourCommandChangesOnlyTheColourFields)
     const auto before = ReadBytes(file_);
     g_equipPaintColour1[0] = 0x010203;
     g_equipPaintColour2[11] = 0x040506;
-    ASSERT_TRUE(ApplyEquipmentColours(file_, SettingsCommandBaseRecord(file_, document)));
+    ASSERT_FALSE(ApplyEquipmentColours(file_, SettingsCommandBaseRecord(file_, document)));
 
     const auto after = ReadBytes(file_);
     ASSERT_EQ(after.size(), 920u);
@@ -551,3 +552,45 @@ TEST_F(SettingsFile, NewDrawingTakesOnlyThePenStylesFromTheFile)
 }
 
 }  // namespace
+
+TEST_F(SettingsFile, FactoryPenSettingsSetTheirValuesByOffsetAndKeepTheUntouchedRanges)
+{
+    // A record whose every byte differs from the factory values, and globals
+    // that differ from the first run's.
+    SettingsRecord record = FirstRunSettingsRecord();
+    std::vector<std::uint8_t> scrambled = EncodeSettingsRecord(record);
+    for (std::uint8_t& byte : scrambled) byte = std::uint8_t(byte ^ 0x15);
+    DecodeSettingsRecord(scrambled, record);
+    record.fontName = "Font";
+    const SettingsRecord before = record;
+    const std::string fontBefore = g_fontName;
+    g_fontName = "Factory";
+    g_lineAngle = 33.0f;
+    g_textStyle = 2;
+
+    RestoreFactoryPenSettings(record);
+    const std::vector<std::uint8_t> old = EncodeSettingsRecord(before);
+    const std::vector<std::uint8_t> now = EncodeSettingsRecord(record);
+    const SettingsRecord factory = FirstRunSettingsRecord();
+    const std::vector<std::uint8_t> first = EncodeSettingsRecord(factory);
+    auto same = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::size_t from,
+                   std::size_t to) { return std::equal(a.begin() + from, a.begin() + to, b.begin() + from); };
+    struct Range {
+        std::size_t from, to;
+    };
+    for (const Range kept : {Range{112, 116}, Range{224, 228}, Range{268, 300}, Range{332, 396},
+                             Range{616, 712}, Range{760, 920}})
+        EXPECT_TRUE(same(now, old, kept.from, kept.to)) << kept.from;
+    for (const Range firstRun :
+         {Range{32, 44}, Range{116, 120}, Range{228, 268}, Range{300, 332}, Range{396, 616}})
+        EXPECT_TRUE(same(now, first, firstRun.from, firstRun.to)) << firstRun.from;
+    EXPECT_EQ(record.pickerX, 0);
+    EXPECT_EQ(record.pickerY, 0);
+    EXPECT_TRUE(std::all_of(now.begin() + 44, now.begin() + 112, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ(record.values[kValLineAngle], 33.0f);
+    EXPECT_EQ(record.options[kOptTextStyle], 2);
+    EXPECT_EQ(record.fontName, "Factory");
+    EXPECT_EQ(record.penWidths[2], 0.35f);
+    EXPECT_EQ(record.penColours[7], 0x4080C0u);
+    g_fontName = fontBefore;
+}

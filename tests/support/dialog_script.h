@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -46,4 +47,12 @@ void AnswerNextDialog(std::function<void(Dialog&)> answer, std::shared_ptr<int> 
         if (answered) ++*answered;
         answer(*dialog);
     });
+}
+
+// A mouse press, release or double-click of one button at a point of the widget.
+inline void SendMouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
 }

@@ -2,19 +2,29 @@
 // kept in test-artefacts/ in the test's working folder for a person to look
 // at (the circled layer numbers and "㎡" must show as such); the test checks
 // only that each has been drawn.
+#include "dialogs/settings/environ_set_dlg.h"
 #include "dialogs/settings/init_set_dlg.h"
+#include "dialogs/settings/init_setubi_dlg.h"
+#include "dialogs/settings/initial_set_dlg.h"
 #include "dialogs/settings/layer_dlg.h"
 #include "dialogs/settings/pass_cancel_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
+#include "dialogs/settings/set_room_dlg.h"
 #include "document/protection.h"
+#include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -61,6 +71,71 @@ TEST(SettingsDialogsLookTest, LayerInformationPasswordAndModuleDialogs)
 
     CInitSetDlg module(910.0f, 1000.0f, services);
     EXPECT_TRUE(Keep(module, "module-dialog"));
+}
+
+TEST(SettingsDialogsLookTest, PenAndPillarWallSettingsDialogs)
+{
+    ScriptedUserServices services;
+    SettingsRecord record = FirstRunSettingsRecord();
+    record.memberPens[kWallPenSlot].pen = 3;
+    record.memberPens[kEquipPenSlot].pen = 7;
+    const auto coloursBefore = g_penColours;
+    g_penColours = record.penColours;  // the member pens' lists show the colours in force
+    CInitialSetDlg pens(record, services);
+    EXPECT_TRUE(Keep(pens, "pen-settings-dialog-pens"));
+    pens.Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(Keep(pens, "pen-settings-dialog-member-pens"));
+    g_penColours = coloursBefore;
+
+    PillarWallSettings pillarWall;
+    pillarWall.wallWidth = 150.0f;
+    pillarWall.pillarSize = 120.0f;
+    pillarWall.wallColour = 0x000080FF;
+    pillarWall.pillarNames = record.pillarNames;
+    CEnvironSetDlg environ(pillarWall, services);
+    EXPECT_TRUE(Keep(environ, "pillar-wall-dialog"));
+}
+
+TEST(SettingsDialogsLookTest, RoomPresetsDialogWithEachRoomTypesMarks)
+{
+    ScriptedUserServices services;
+    const RoomPresetList savedList = g_roomPresetList;
+    g_roomPresetList.FreeAll();
+    std::vector<RoomPreset> presets = DefaultRoomPresets();
+    presets[0].roomType = 2;
+    presets[0].drawName = 1;
+    presets[0].sizeMode = 2;
+    presets[1].roomType = 3;
+    presets[1].fillPattern = 0;
+    presets[2].roomType = 1;
+    presets[2].fillPattern = 6;
+    presets[2].sizeMode = 1;
+    TempFolder temp;
+    const std::vector<std::uint8_t> bytes = EncodeRoomPresets(presets);
+    std::ofstream(temp.Path() / "roominfo", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(g_roomPresetList.Load(temp.Path() / "roominfo"));
+    RoomColourSettings colours;
+    colours.roomColours = kFirstRunRoomColours;
+    CSetRoomDlg dialog(colours, services);
+    for (int row = 0; row < 3; ++row) {
+        dialog.PresetList()->setCurrentRow(row);
+        EXPECT_TRUE(Keep(dialog, "room-presets-dialog-" + QString::number(row)));
+    }
+    g_roomPresetList = savedList;
+}
+
+TEST(SettingsDialogsLookTest, EquipmentColourDialog)
+{
+    ScriptedUserServices services;
+    const auto saved1 = g_equipPaintColour1;
+    const auto saved2 = g_equipPaintColour2;
+    g_equipPaintColour1 = kFirstRunEquipColours1;
+    g_equipPaintColour2 = kFirstRunEquipColours2;
+    CInitSetubiDlg dialog(services);
+    EXPECT_TRUE(Keep(dialog, "equipment-colours-dialog"));
+    g_equipPaintColour1 = saved1;
+    g_equipPaintColour2 = saved2;
 }
 
 }  // namespace
