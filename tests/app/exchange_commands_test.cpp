@@ -4,6 +4,7 @@
 
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
+#include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
@@ -94,8 +95,8 @@ TEST_F(ExchangeCommandsTest, ImportReadsTheFileIntoANewDrawingThatIsNotModified)
     EXPECT_FALSE(Doc().IsModified());
     // Centred on the user origin: the middle of (0, -910) - (3640, 2730).
     const EntityRecord* line = Doc().m_entities.first()->next;
-    EXPECT_EQ(line->values[0], float(kDxfImportCentreX - 1820));
-    EXPECT_EQ(line->values[1], float(kDxfImportCentreY - 910));
+    EXPECT_EQ(line->values[0], float(kImportCentreX - 1820));
+    EXPECT_EQ(line->values[1], float(kImportCentreY - 910));
 }
 
 // The imported drawing snaps as it does once saved and opened again.
