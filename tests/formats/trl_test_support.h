@@ -28,9 +28,9 @@ inline WrittenRecord RecordOf(const std::vector<std::uint8_t>& file, std::size_t
 {
     const ByteReader r(file);
     const std::size_t at = 524 + 48 * i;
-    return {*r.I16At(at),      *r.I16At(at + 2),  *r.I16At(at + 4),  *r.I16At(at + 6),  *r.U32At(at + 8),
-            *r.F32At(at + 16), *r.F32At(at + 20), *r.F32At(at + 24), *r.F32At(at + 28), *r.F32At(at + 32),
-            *r.I32At(at + 40), *r.I32At(at + 44)};
+    return {*r.I16At(at),      *r.I16At(at + 2),  *r.I16At(at + 4),  *r.I16At(at + 6),
+            *r.U32At(at + 8),  *r.F32At(at + 16), *r.F32At(at + 20), *r.F32At(at + 24),
+            *r.F32At(at + 28), *r.F32At(at + 32), *r.I32At(at + 40), *r.I32At(at + 44)};
 }
 
 // The elements of a file, read without moving them; a refused file fails

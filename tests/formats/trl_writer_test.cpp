@@ -73,34 +73,35 @@ const RecordCase kRecordCases[] = {
          EXPECT_EQ(r.d, 4400.0f);
          EXPECT_EQ(r.e, 400.0f);
      }},
-    {"a text of 5 bytes in 8",
-     [](DrawingBuilder& d) { d.Text(0, 0, 250, 250, 0, "ABCDE"); },
+    {"a text of 5 bytes in 8", [](DrawingBuilder& d) { d.Text(0, 0, 250, 250, 0, "ABCDE"); },
      [](const auto& file, const WrittenRecord& r) {
          EXPECT_EQ(r.count, 8);
          EXPECT_EQ(r.offset, 524 + 48);
          EXPECT_EQ(BlockAt(file, r.offset, 8), std::string("ABCDE\0\0\0", 8));
      }},
-    {"a text of 8 bytes in 12",
-     [](DrawingBuilder& d) { d.Text(0, 0, 250, 250, 0, "ABCDEFGH"); },
+    {"a text of 8 bytes in 12", [](DrawingBuilder& d) { d.Text(0, 0, 250, 250, 0, "ABCDEFGH"); },
      [](const auto& file, const WrittenRecord& r) {
          EXPECT_EQ(r.count, 12);
          EXPECT_EQ(file.size(), std::size_t(r.offset) + 12);
      }},
-    {"an empty text without a block",
-     [](DrawingBuilder& d) { d.Text(0, 0, 250, 250, 0, ""); },
+    {"an empty text without a block", [](DrawingBuilder& d) { d.Text(0, 0, 250, 250, 0, ""); },
      [](const auto& file, const WrittenRecord& r) {
          EXPECT_EQ(r.count, 0);
          EXPECT_EQ(r.offset, 0);
          EXPECT_EQ(file.size(), 524u + 48u);
      }},
     {"a spline of 7 values with 16 bytes of codes",
-     [](DrawingBuilder& d) { d.Add(EK_SPLINE, 0, {0, 0, 1, 1, 2, 2, 3}, {10, 20, 10, 20, 10, 20, 10}); },
+     [](DrawingBuilder& d) {
+         d.Add(EK_SPLINE, 0, {0, 0, 1, 1, 2, 2, 3}, {10, 20, 10, 20, 10, 20, 10});
+     },
      [](const auto& file, const WrittenRecord& r) {
          EXPECT_EQ(r.count, 7);
          EXPECT_EQ(file.size(), std::size_t(r.offset) + 16 + 28);
      }},
     {"a spline of 8 values with 20 bytes of codes",
-     [](DrawingBuilder& d) { d.Add(EK_SPLINE, 0, {0, 0, 1, 1, 2, 2, 3, 3}, {10, 20, 10, 20, 10, 20, 10, 20}); },
+     [](DrawingBuilder& d) {
+         d.Add(EK_SPLINE, 0, {0, 0, 1, 1, 2, 2, 3, 3}, {10, 20, 10, 20, 10, 20, 10, 20});
+     },
      [](const auto& file, const WrittenRecord& r) {
          EXPECT_EQ(r.count, 8);
          EXPECT_EQ(file.size(), std::size_t(r.offset) + 20 + 32);
@@ -121,7 +122,9 @@ const RecordCase kRecordCases[] = {
          EXPECT_EQ(*ByteReader(file).F32At(std::size_t(r.offset) + 24 + 12), 1.0f);
      }},
     {"a free curve alone keeps its coordinates: an empty box is the origin",
-     [](DrawingBuilder& d) { d.Points(EK_FREE_CURVE, {{1000, 2000}, {3000, 4000}}); },
+     [](DrawingBuilder& d) {
+         d.Points(EK_FREE_CURVE, {{1000, 2000}, {3000, 4000}});
+     },
      [](const auto& file, const WrittenRecord& r) {
          const ByteReader in(file);
          EXPECT_EQ(r.count, 4);
