@@ -106,7 +106,7 @@ void CQuendol2App::ImportElements(bool read, const std::string& failure,
     }
     if (!NewDocument()) return;
     const int refused = append(document_->m_entities);
-    document_->RebuildSnapPoints();
+    document_->RebuildSnapPointsAsRead();
     if (CQuendolView* view = mainFrame_->GetView()) view->InvalidateView();
     document_->SetModifiedFlag(false);
     if (refused > 0) {
