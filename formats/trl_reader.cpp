@@ -260,7 +260,8 @@ private:
             default:
                 return std::nullopt;
         }
-        for (std::size_t i = 0; i < checked; ++i) {
+        // A leader text may hold fewer values than are checked.
+        for (std::size_t i = 0; i < std::min(checked, e.values.size()); ++i) {
             if (e.values[i] < kLowestCoordinate || e.values[i] > kHighestCoordinate) return std::nullopt;
         }
         // More than a record can count.

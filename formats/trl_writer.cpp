@@ -245,8 +245,14 @@ std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
     std::vector<std::uint8_t> out = Header(*this);
     ByteWriter index(out);
     std::uint32_t records = 0;
-    for (const EntityRecord* e = list.first(); e; e = e->next) records += IsWritten(*e, m_selectedOnly != 0);
+    std::size_t blocks = 0;  // at most
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        if (!IsWritten(*e, m_selectedOnly != 0)) continue;
+        ++records;
+        blocks += 6 * e->values.size() + e->text.size() + 8;
+    }
     PutIndex(index, records);
+    out.reserve(kRecordTable + kRecordSize * records + blocks);
 
     std::size_t data = kRecordTable + kRecordSize * records;
     out.resize(data, 0);
