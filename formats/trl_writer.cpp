@@ -240,27 +240,28 @@ void CTrlFile::Reset()
 std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
 {
     if (!list.first()) return {};
-    // The whole drawing's corner, also when only the selection is written.
-    const DxfExtents origin = ComputeExtents(list);
-    std::vector<std::uint8_t> out = Header(*this);
-    ByteWriter index(out);
-    std::uint32_t records = 0;
+    // One walk of the list for the origin (the whole drawing's corner, also
+    // when only the selection is written) and the elements written.
+    ExtentsBox box;
+    std::vector<const EntityRecord*> written;
     std::size_t blocks = 0;  // at most
     for (const EntityRecord* e = list.first(); e; e = e->next) {
+        box.TakeElement(e->kind, e->codes, e->values, e->text);
         if (!IsWritten(*e, m_selectedOnly != 0)) continue;
-        ++records;
+        written.push_back(e);
         blocks += 6 * e->values.size() + e->text.size() + 8;
     }
-    PutIndex(index, records);
-    out.reserve(kRecordTable + kRecordSize * records + blocks);
+    const DxfExtents origin = box.Widened();
 
-    std::size_t data = kRecordTable + kRecordSize * records;
+    std::vector<std::uint8_t> out = Header(*this);
+    std::size_t data = kRecordTable + kRecordSize * written.size();
+    out.reserve(data + blocks);
     out.resize(data, 0);
+    ByteWriter index(out);
+    PutIndex(index, std::uint32_t(written.size()));
     RecordWriter writer(out, origin);
-    std::size_t i = 0;
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (IsWritten(*e, m_selectedOnly != 0)) writer.Write(*e, kRecordTable + kRecordSize * i++, data);
-    }
+    for (std::size_t i = 0; i < written.size(); ++i)
+        writer.Write(*written[i], kRecordTable + kRecordSize * i, data);
     return out;
 }
 
