@@ -4,6 +4,7 @@
 // extents, so that the drawing begins a little above and right of (0, 0).
 // Elements are written whole, however long their texts or value lists.
 #include "formats/dxf_extents.h"
+#include "formats/field_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/byte_codec.h"
@@ -90,15 +91,42 @@ bool IsWritten(const EntityRecord& e, bool selectedOnly)
     return !selectedOnly || e.state == ES_SELECTED;
 }
 
+// The length of the element's data blocks.
+std::size_t BlocksLength(const EntityRecord& e)
+{
+    const std::size_t n = e.values.size();
+    const std::size_t text = e.text.empty() ? 0 : TextBlockSize(e.text.size());
+    switch (e.kind) {
+        case EK_TEXT:
+        case EK_IMAGE:
+            return text;
+        case EK_SPLINE:
+        case EK_DIMENSION:
+        case EK_SOLID_FILL:
+        case EK_HATCH:
+            return CodesBlockSize(n) + 4 * n;
+        case EK_LEADER_TEXT:
+            return CodesBlockSize(n) + 4 * n + text;
+        case EK_FREE_CURVE:
+        case EK_POLYGON:
+            return 4 * n;
+        default:
+            return 0;
+    }
+}
+
+// Writes records and their blocks into the zeroed buffer of the whole file.
 class RecordWriter {
 public:
-    RecordWriter(std::vector<std::uint8_t>& out, const DxfExtents& origin) : w_(out), origin_(origin) {}
-
-    // Writes the element's data blocks at `data` (advanced past them) and
-    // its record at `at`.
-    void Write(const EntityRecord& e, std::size_t at, std::size_t& data)
+    RecordWriter(std::vector<std::uint8_t>& out, std::size_t data, const DxfExtents& origin)
+        : base_(out.data()), field_(out.data()), data_(data), origin_(origin)
     {
-        data_ = &data;
+    }
+
+    // Writes the element's data blocks at the data offset (advanced past
+    // them) and its record at `at`.
+    void Write(const EntityRecord& e, std::size_t at)
+    {
         std::array<float, 5> slots{};
         std::int32_t count = 0, offset = 0;
         const auto value = [&e](std::size_t i) { return i < e.values.size() ? e.values[i] : 0.0f; };
@@ -133,18 +161,18 @@ public:
             case EK_SOLID_FILL:
             case EK_HATCH:
                 count = std::int32_t(e.values.size());
-                offset = Here();
+                offset = std::int32_t(data_);
                 CodesAndValues(e);
                 break;
             case EK_FREE_CURVE:
             case EK_POLYGON:
                 count = std::int32_t(e.values.size());
-                offset = Here();
+                offset = std::int32_t(data_);
                 Values(e);
                 break;
             case EK_LEADER_TEXT: {
                 const std::int32_t n = std::int32_t(e.values.size());
-                offset = Here();
+                offset = std::int32_t(data_);
                 CodesAndValues(e);
                 std::int32_t textOffset = 0;
                 const std::int32_t textLength = TextBlock(e.text, textOffset);
@@ -155,53 +183,48 @@ public:
             default:
                 break;
         }
-        w_.Seek(at);
-        w_.PutI16(e.kind);
-        w_.PutI16(e.subkind);
-        w_.PutI16(e.penCode);
-        w_.PutI16(e.layer);
-        w_.PutU32(e.colour);
-        w_.PutU32(0);
-        for (const float slot : slots) w_.PutF32(slot);
-        w_.PutF32(0.0f);
-        w_.PutI32(count);
-        w_.PutI32(offset);
+        field_.Seek(base_ + at);
+        field_.I16(e.kind);
+        field_.I16(e.subkind);
+        field_.I16(e.penCode);
+        field_.I16(e.layer);
+        field_.U32(e.colour);
+        field_.Skip(4);
+        for (const float slot : slots) field_.F32(slot);
+        field_.Skip(4);
+        field_.I32(count);
+        field_.I32(offset);
     }
 
 private:
     float X(float x) const { return x - float(origin_.minX); }
     float Y(float y) const { return y - float(origin_.minY); }
 
-    std::int32_t Here() const { return std::int32_t(*data_); }
-
     // The text block at the data offset; its length (0 and no block for an
     // empty text).
     std::int32_t TextBlock(const std::string& text, std::int32_t& offset)
     {
         if (text.empty()) return 0;
-        offset = Here();
-        const std::size_t size = TextBlockSize(text.size());
-        w_.Seek(*data_);
-        w_.PutBytes(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-        w_.PutZeros(size - text.size());
-        *data_ += size;
-        return std::int32_t(size);
+        offset = std::int32_t(data_);
+        field_.Seek(base_ + data_);
+        field_.Bytes(text.data(), text.size());
+        data_ += TextBlockSize(text.size());
+        return std::int32_t(TextBlockSize(text.size()));
     }
 
     void CodesAndValues(const EntityRecord& e)
     {
         const std::size_t n = e.values.size();
-        w_.Seek(*data_);
-        for (std::size_t i = 0; i < n; ++i) w_.PutI16(i < e.codes.size() ? e.codes[i] : std::int16_t(0));
-        w_.PutZeros(CodesBlockSize(n) - 2 * n);
-        *data_ += CodesBlockSize(n);
+        field_.Seek(base_ + data_);
+        for (std::size_t i = 0; i < n; ++i) field_.I16(i < e.codes.size() ? e.codes[i] : std::int16_t(0));
+        data_ += CodesBlockSize(n);
         Values(e);
     }
 
     void Values(const EntityRecord& e)
     {
         const std::span<const std::int16_t> codes(e.codes.data(), e.codes.size());
-        w_.Seek(*data_);
+        field_.Seek(base_ + data_);
         for (std::size_t i = 0; i < e.values.size(); ++i) {
             float v = e.values[i];
             switch (TrlAxisOfValue(e.kind, codes, i)) {
@@ -217,14 +240,15 @@ private:
                     if (e.kind == EK_LEADER_TEXT && i < codes.size() && codes[i] == 40) v = 1.0f;
                     break;
             }
-            w_.PutF32(v);
+            field_.F32(v);
         }
-        *data_ += 4 * e.values.size();
+        data_ += 4 * e.values.size();
     }
 
-    ByteWriter w_;
-    const DxfExtents& origin_;
-    std::size_t* data_ = nullptr;
+    std::uint8_t* base_;
+    FieldWriter field_;
+    std::size_t data_;
+    DxfExtents origin_;
 };
 
 }  // namespace
@@ -241,27 +265,26 @@ std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
 {
     if (!list.first()) return {};
     // One walk of the list for the origin (the whole drawing's corner, also
-    // when only the selection is written) and the elements written.
+    // when only the selection is written), the elements written and the
+    // file's length, so that the file is written into one buffer that never
+    // grows.
     ExtentsBox box;
     std::vector<const EntityRecord*> written;
-    std::size_t blocks = 0;  // at most
+    std::size_t blocks = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         box.TakeElement(e->kind, e->codes, e->values, e->text);
         if (!IsWritten(*e, m_selectedOnly != 0)) continue;
         written.push_back(e);
-        blocks += 6 * e->values.size() + e->text.size() + 8;
+        blocks += BlocksLength(*e);
     }
-    const DxfExtents origin = box.Widened();
-
+    const std::size_t data = kRecordTable + kRecordSize * written.size();
     std::vector<std::uint8_t> out = Header(*this);
-    std::size_t data = kRecordTable + kRecordSize * written.size();
-    out.reserve(data + blocks);
-    out.resize(data, 0);
+    out.resize(data + blocks, 0);
     ByteWriter index(out);
     PutIndex(index, std::uint32_t(written.size()));
-    RecordWriter writer(out, origin);
+    RecordWriter writer(out, data, box.Widened());
     for (std::size_t i = 0; i < written.size(); ++i)
-        writer.Write(*written[i], kRecordTable + kRecordSize * i, data);
+        writer.Write(*written[i], kRecordTable + kRecordSize * i);
     return out;
 }
 
