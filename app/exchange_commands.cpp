@@ -4,39 +4,59 @@
 // (which may ask to save the drawing first, and stops the import when the
 // user keeps it) and the elements after the module record. The exports
 // exist only in CAD-drawing mode, in which rooms and walls are the outline
-// lines that other programs receive.
+// lines that other programs receive. Elements the drawing refuses (values
+// it cannot keep) are left out and counted, and said once.
 #include "app/main_frame.h"
 #include "app/quendol2_app.h"
 #include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
+#include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "view/quendol_view.h"
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace {
-
-// The file dialogs of the exchange formats.
-struct ExchangeDialogs {
+// A format's file dialogs, its writer and the first line of the message
+// about a file that cannot be written.
+struct ExchangeFormat {
     FileDialogRequest open;
     FileDialogRequest save;
-    const char* writeFailure;  // first line of the message about a file that cannot be written
+    ExchangeWriter ExchangeWriters::*writer;
+    const char* writeFailure;
 };
+
+namespace {
 
 // The system's own filters name upper-case extensions; files here mostly
 // have lower-case ones, and both are offered.
-const ExchangeDialogs kDxfDialogs = {
+const ExchangeFormat kDxfFormat = {
     {"ＤＸＦファイル指定",
      "",
      {{"ＤＸＦファイル (*.DXF)", {"*.DXF", "*.dxf"}}, {"全てのファイル (*.*)", {"*"}}},
      ""},
     {"DXF形式で図面データの保存", "未設定ファイル", {{"図面データ (*.DXF)", {"*.dxf"}}}, "dxf"},
+    &ExchangeWriters::dxf,
     kDxfWriteOpenError,
 };
+const ExchangeFormat kTrlFormat = {
+    {"TRLファイル指定",
+     "",
+     {{"TRLファイル (*.TRL)", {"*.TRL", "*.trl"}}, {"全てのファイル (*.*)", {"*"}}},
+     ""},
+    {"TRL形式で図面データの保存", "未設定ファイル", {{"図面データ (*.TRL)", {"*.trl"}}}, "trl"},
+    &ExchangeWriters::trl,
+    kTrlWriteOpenError,
+};
+
+// Said once after an import that left out elements whose values the
+// drawing cannot keep (not numbers, or beyond its bounds).
+constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
 
 void EnableInCadDrawingMode(CommandUi& ui)
 {
@@ -48,33 +68,70 @@ void EnableInCadDrawingMode(CommandUi& ui)
 void CQuendol2App::BindExchangeCommands()
 {
     mainFrame_->BindCommand(kCmdImportDxf, [this] { OnImportDxf(); });
+    mainFrame_->BindCommand(kCmdImportTrl, [this] { OnImportTrl(); });
     mainFrame_->BindCommand(
         kCmdExportDxf, [this] { OnExportDxf(); }, EnableInCadDrawingMode);
+    mainFrame_->BindCommand(
+        kCmdExportTrl, [this] { OnExportTrl(); }, EnableInCadDrawingMode);
 }
 
 void CQuendol2App::OnImportDxf()
 {
-    const std::optional<std::string> path = userServices_.ChooseFileToOpen(kDxfDialogs.open);
+    const std::optional<std::string> path = userServices_.ChooseFileToOpen(kDxfFormat.open);
     if (!path) return;
     CDxfFile dxf;
-    if (const DxfReadResult read = dxf.ReadFile(true, *path); !read.ok) {
-        userServices_.ShowMessage(read.message);
+    const DxfReadResult read = dxf.ReadFile(true, *path);
+    ImportElements(read.ok, read.message, [&dxf](EntityList& list) {
+        dxf.AppendTo(list);
+        return 0;
+    });
+}
+
+void CQuendol2App::OnImportTrl()
+{
+    const std::optional<std::string> path = userServices_.ChooseFileToOpen(kTrlFormat.open);
+    if (!path) return;
+    CTrlFile trl;
+    trl.Reset();
+    const TrlReadResult read = trl.ReadFile(true, *path);
+    ImportElements(read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); });
+}
+
+void CQuendol2App::ImportElements(bool read, const std::string& failure,
+                                  const std::function<int(EntityList&)>& append)
+{
+    if (!read) {
+        userServices_.ShowMessage(failure);
         return;
     }
     if (!NewDocument()) return;
-    dxf.AppendTo(document_->m_entities);
-    document_->RebuildSnapPoints();
+    const int refused = append(document_->m_entities);
+    document_->RebuildSnapPointsAsRead();
     if (CQuendolView* view = mainFrame_->GetView()) view->InvalidateView();
     document_->SetModifiedFlag(false);
+    if (refused > 0) {
+        char message[256];
+        std::snprintf(message, sizeof message, kElementsRefused, refused);
+        userServices_.ShowMessage(message);
+    }
 }
 
 void CQuendol2App::OnExportDxf()
 {
-    const std::optional<std::string> path = userServices_.ChooseFileToSave(kDxfDialogs.save);
+    ExportDrawing(kDxfFormat, {false, document_->m_header.scale});
+}
+
+void CQuendol2App::OnExportTrl()
+{
+    ExportDrawing(kTrlFormat, {false, 0.0f, document_->m_header.drawingName, document_->m_header.authorName});
+}
+
+void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings)
+{
+    const std::optional<std::string> path = userServices_.ChooseFileToSave(format.save);
     if (!path) return;
     const std::vector<std::uint8_t> bytes =
-        document_->Writers().dxf(document_->m_entities, {false, document_->m_header.scale});
+        (document_->Writers().*format.writer)(document_->m_entities, settings);
     // Only a file that was written marks the drawing modified.
-    if (WriteExchangeFile(*path, bytes, kDxfDialogs.writeFailure, userServices_))
-        document_->SetModifiedFlag(true);
+    if (WriteExchangeFile(*path, bytes, format.writeFailure, userServices_)) document_->SetModifiedFlag(true);
 }

@@ -5,6 +5,7 @@
 // window.
 #pragma once
 
+#include "formats/exchange_writers.h"
 #include "platform/app_paths.h"
 #include "platform/profile.h"
 #include "platform/recent_file_list.h"
@@ -24,6 +25,8 @@ class MailClient;
 
 // The exit code of a start that fails.
 inline constexpr int kStartFailedExitCode = 1;
+
+struct ExchangeFormat;
 
 class CQuendol2App : public QObject {
     Q_OBJECT
@@ -63,10 +66,18 @@ private:
     // The new-document step of File New and the imports: false when the
     // user kept the modified drawing (or the new one could not be made).
     bool NewDocument();
-    // 32810: a DXF file read into a new drawing.
+    // 32810, 32812: a DXF or TRL file read into a new drawing.
     void OnImportDxf();
-    // 32811: the drawing written as a DXF file (CAD-drawing mode).
+    void OnImportTrl();
+    // The steps of an import after the file was read: a file not read is
+    // reported and the drawing stays; else the new-document step, the
+    // elements appended (append gives the number refused), the snap points
+    // and the drawing shown, not modified.
+    void ImportElements(bool read, const std::string& failure, const std::function<int(EntityList&)>& append);
+    // 32811, 32813: the drawing written as a DXF or TRL file (CAD-drawing mode).
     void OnExportDxf();
+    void OnExportTrl();
+    void ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings);
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();

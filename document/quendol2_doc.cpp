@@ -179,6 +179,18 @@ void CQuendol2Doc::RebuildSnapPoints()
     m_snapPoints.RegisterInBulk(records);
 }
 
+void CQuendol2Doc::RebuildSnapPointsAsRead()
+{
+    if (!m_entities.first()) return;
+    m_snapPoints.RemoveAll();
+    std::vector<EntityRecord*> records;
+    for (EntityRecord* e = m_entities.first(); e; e = e->next) {
+        // The last record of each top-level element's family.
+        if (!e->next || !e->next->parent) records.push_back(e);
+    }
+    m_snapPoints.RegisterInBulk(records);
+}
+
 void CQuendol2Doc::AddModuleRecordIfEmpty()
 {
     if (m_entities.first()) return;

@@ -172,6 +172,10 @@ public:
 
     // Frees every snap point and registers every element again, in list order.
     void RebuildSnapPoints();
+    // The same as a drawing read from its file registers them (the imports):
+    // every element, but a dimension by the last of its rebuilt parts, as
+    // after it is drawn.
+    void RebuildSnapPointsAsRead();
     // An empty drawing gets its module record (kind 11: 0, 0, g_moduleSize),
     // without snap points and without marking the drawing modified; the
     // view's first update of every new or opened drawing calls it.

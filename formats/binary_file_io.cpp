@@ -1,5 +1,7 @@
 #include "formats/binary_file_io.h"
 
+#include "platform/file_error_text.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -321,4 +323,17 @@ void CreateParentFolder(const std::filesystem::path& file)
 {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+}
+
+WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    constexpr char kTooLarge[] = "ファイルが大きすぎます。";
+    ReadableFile f(file);
+    if (f.OpenError() != 0) return {{}, FileErrorText(f.OpenError(), FileAccess::Reading)};
+    if (f.Length().value_or(0) > maxBytes) return {{}, kTooLarge};
+    WholeFile whole;
+    if (const int error = f.ReadOn(whole.bytes, maxBytes + 1))
+        return {{}, FileErrorText(error, FileAccess::Reading)};
+    if (whole.bytes.size() > maxBytes) return {{}, kTooLarge};
+    return whole;
 }

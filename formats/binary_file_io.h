@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -46,6 +47,14 @@ private:
 // cannot be opened or read (a folder of that name included).
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& file,
                                                         std::size_t maxBytes);
+
+// A whole file of at most maxBytes bytes, or why it was not read, in words
+// for the user after the file's name.
+struct WholeFile {
+    std::vector<std::uint8_t> bytes;
+    std::string failure;  // empty when read
+};
+WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Replaces the file with the bytes, or leaves it as it was and gives the
 // system error (generic category: an errno value) of the step that failed.

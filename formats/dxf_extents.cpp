@@ -95,3 +95,11 @@ DxfExtents ComputeExtents(const EntityList& list)
         box.TakeElement(e->kind, e->codes, e->values, e->text);
     return box.Widened();
 }
+
+CentringMove CentringMoveOf(const ExtentsBox& box)
+{
+    if (box.Empty()) return {};
+    const DxfExtents extents = box.Widened();
+    return {float(kImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX)),
+            float(kImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY))};
+}

@@ -1,5 +1,5 @@
-// The box of a drawing's elements that the DXF reader centres and the DXF
-// writer takes as its origin.
+// The box of a drawing's elements that the DXF and TRL readers centre and
+// their writers take as their origin.
 #pragma once
 
 #include "model/entity_list.h"
@@ -26,6 +26,7 @@ public:
     // The box pushed apart on every side by a tenth of its larger side; an
     // empty box is (0, 0) - (0, 0).
     DxfExtents Widened() const;
+    bool Empty() const { return empty_; }
 
 private:
     void Take(double x, double y);
@@ -38,3 +39,15 @@ private:
 
 // The widened box of every element of the list.
 DxfExtents ComputeExtents(const EntityList& list);
+
+// The user origin, on which the imports centre what they read.
+inline constexpr double kImportCentreX = 160160.0;
+inline constexpr double kImportCentreY = 68250.0;
+
+struct CentringMove {
+    float dx = 0.0f;
+    float dy = 0.0f;
+};
+// The move that brings the middle of the widened box onto the user origin;
+// none for an empty box, which has no middle.
+CentringMove CentringMoveOf(const ExtentsBox& box);

@@ -22,10 +22,6 @@
 #include <string>
 #include <vector>
 
-// The user origin, on which the import centres what it reads.
-inline constexpr double kDxfImportCentreX = 160160.0;
-inline constexpr double kDxfImportCentreY = 68250.0;
-
 // Files longer than this are not read: a drawing of a million entities
 // stays well below it.
 inline constexpr std::size_t kMaxDxfFileBytes = std::size_t(1) << 30;

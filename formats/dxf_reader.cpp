@@ -5,7 +5,6 @@
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
 #include "formats/dxf_text.h"
-#include "platform/file_error_text.h"
 
 #include <algorithm>
 #include <array>
@@ -285,9 +284,7 @@ void Centre(std::vector<DxfElement>& elements)
 {
     ExtentsBox box;
     for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    const DxfExtents extents = box.Widened();
-    const float dx = float(kDxfImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX));
-    const float dy = float(kDxfImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY));
+    const auto [dx, dy] = CentringMoveOf(box);
     for (DxfElement& e : elements) {
         // A line moves both ends; the other kinds their first point.
         const std::size_t points = e.input.kind == EK_LINE ? 2 : 1;
@@ -303,17 +300,10 @@ void Centre(std::vector<DxfElement>& elements)
 DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
 {
     elements_.clear();
-    const auto failure = [&](const std::string& reason) {
-        return DxfReadResult{false, std::string(kDxfReadOpenError) + "\n" + file.string() + ": " + reason};
-    };
-    ReadableFile f(file);
-    if (f.OpenError() != 0) return failure(FileErrorText(f.OpenError(), FileAccess::Reading));
-    if (f.Length().value_or(0) > kMaxDxfFileBytes) return failure("ファイルが大きすぎます。");
-    std::vector<std::uint8_t> bytes;
-    if (const int error = f.ReadOn(bytes, kMaxDxfFileBytes + 1))
-        return failure(FileErrorText(error, FileAccess::Reading));
-    if (bytes.size() > kMaxDxfFileBytes) return failure("ファイルが大きすぎます。");
-    return ReadBytes(centre, bytes);
+    const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
+    if (!whole.failure.empty())
+        return {false, std::string(kDxfReadOpenError) + "\n" + file.string() + ": " + whole.failure};
+    return ReadBytes(centre, whole.bytes);
 }
 
 DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes)

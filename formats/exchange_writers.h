@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 struct ExchangeWriteSettings {
@@ -15,6 +16,10 @@ struct ExchangeWriteSettings {
     bool selectionOnly = false;
     // DXF: the line-type scale; JWW: the drawing's scale; TRL: not read.
     float scale = 100.0f;
+    // TRL: the drawing's name and author (CP932), cut between characters
+    // to 60 and 40 bytes; empty for a part.
+    std::string drawingName;
+    std::string authorName;
 };
 
 using ExchangeWriter =

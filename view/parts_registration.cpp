@@ -11,6 +11,7 @@
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
 #include "formats/exchange_writers.h"
+#include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "view/quendol_view.h"
 
@@ -42,7 +43,7 @@ const PartFormat kPartFormats[] = {
     {"DXF", "DXF形式で部品データの登録", "図面データ (*.DXF)", "*.dxf", "dxf", &ExchangeWriters::dxf,
      kDxfWriteOpenError},
     {"TRL", "TRL形式で部品データの登録", "図面データ (*.TRL)", "*.trl", "trl", &ExchangeWriters::trl,
-     nullptr},
+     kTrlWriteOpenError},
     {"JWW", "JWW形式で部品データの登録", "図面データ (*.JWW)", "*.jww", "jww", &ExchangeWriters::jww,
      "JWW File WriteOpen ERROR!"},
 };

@@ -4,7 +4,9 @@
 
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
+#include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
+#include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
@@ -13,7 +15,10 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -73,6 +78,22 @@ protected:
         const float wall[] = {0, 0, 3640, 0};
         Doc().AddEntity({EK_WALL, 0, 0, 0, 1, 2, 4}, 0xFF, 2400.0f, wall, 150.0f);
     }
+    // A TRL plan: a line and a dimension of 1820 mm.
+    std::filesystem::path TrlPlanFile()
+    {
+        EntityList plan;
+        const float line[] = {0, 0, 3640, 0};
+        plan.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::vector<std::int16_t>{10, 20, 11, 22}, 0, line);
+        const std::vector<std::int16_t> codes = {10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 40, 41, 50, 51};
+        const std::vector<float> values = {1820, 200, 0, 1120, 0,   300,  300, 100,
+                                           100,  0,   0, 0,    500, 1820, 500};
+        plan.AddEntity({EK_DIMENSION, 0, 0, 3, 0, 0, 15}, codes, 0, values);
+        const std::filesystem::path file = Home() / "plan.trl";
+        const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {});
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return file;
+    }
     std::filesystem::path PlanFile()
     {
         const std::filesystem::path file = Home() / "plan.dxf";
@@ -94,24 +115,80 @@ TEST_F(ExchangeCommandsTest, ImportReadsTheFileIntoANewDrawingThatIsNotModified)
     EXPECT_FALSE(Doc().IsModified());
     // Centred on the user origin: the middle of (0, -910) - (3640, 2730).
     const EntityRecord* line = Doc().m_entities.first()->next;
-    EXPECT_EQ(line->values[0], float(kDxfImportCentreX - 1820));
-    EXPECT_EQ(line->values[1], float(kDxfImportCentreY - 910));
+    EXPECT_EQ(line->values[0], float(kImportCentreX - 1820));
+    EXPECT_EQ(line->values[1], float(kImportCentreY - 910));
 }
 
 // The imported drawing snaps as it does once saved and opened again.
 TEST_F(ExchangeCommandsTest, AnImportSnapsAsTheSameDrawingOpenedNatively)
 {
-    services_.QueueFileToOpen(PlanFile().string());
-    Run(kCmdImportDxf);
-    const auto imported = SnapPointsOf(Doc().m_snapPoints);
-    ASSERT_GT(imported.size(), 8u);
+    const std::pair<int, std::filesystem::path> imports[] = {{kCmdImportDxf, PlanFile()},
+                                                             {kCmdImportTrl, TrlPlanFile()}};
+    for (const auto& [command, file] : imports) {
+        SCOPED_TRACE(file.string());
+        services_.QueueFileToOpen(file.string());
+        Run(command);
+        EXPECT_TRUE(services_.Messages().empty());
+        EXPECT_EQ(Doc().m_entities.first()->kind, EK_MODULE);
+        const auto imported = SnapPointsOf(Doc().m_snapPoints);
+        ASSERT_GT(imported.size(), 3u);
 
-    const std::filesystem::path native = Home() / "plan.qnd";
-    // The first save of the imported drawing asks for its information.
-    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
-    ASSERT_TRUE(Doc().OnSaveDocument(native));
-    ASSERT_TRUE(Doc().OnOpenDocument(native));
-    EXPECT_EQ(SnapPointsOf(Doc().m_snapPoints), imported);
+        const std::filesystem::path native = Home() / "plan.qnd";
+        // The first save of the imported drawing asks for its information.
+        AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
+        ASSERT_TRUE(Doc().OnSaveDocument(native));
+        ASSERT_TRUE(Doc().OnOpenDocument(native));
+        EXPECT_EQ(SnapPointsOf(Doc().m_snapPoints), imported);
+    }
+}
+
+TEST_F(ExchangeCommandsTest, TrlImportCentresTheDrawingAndRebuildsDimensionTexts)
+{
+    services_.QueueFileToOpen(TrlPlanFile().string());
+    Run(kCmdImportTrl);
+
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].title, "TRLファイル指定");
+    EXPECT_EQ(services_.FileRequests()[0].filters[0].label, "TRLファイル (*.TRL)");
+    EXPECT_TRUE(services_.Messages().empty());
+    EXPECT_FALSE(Doc().IsModified());
+    const std::vector<std::int16_t> kinds = KindsOf(Doc().m_entities);
+    ASSERT_GE(kinds.size(), 4u);
+    EXPECT_EQ(kinds[1], EK_LINE);
+    EXPECT_EQ(kinds[2], EK_DIMENSION);
+    EXPECT_NE(std::ranges::find(kinds, EK_TEXT), kinds.end());  // the dimension's text
+    const EntityRecord* line = Doc().m_entities.first()->next;
+    EXPECT_FLOAT_EQ(line->values[2] - line->values[0], 3640.0f);
+    // The middle of the line and the dimension's extents on the user origin.
+    EXPECT_FLOAT_EQ((line->values[0] + line->values[2]) / 2, float(kImportCentreX));
+}
+
+// Elements whose values the drawing cannot keep are left out and said once.
+TEST_F(ExchangeCommandsTest, TrlImportSaysOnceHowManyElementsItLeftOut)
+{
+    EntityList plan;
+    DrawWall();
+    for (const float x :
+         {0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}) {
+        const float line[] = {x, 0, 1000, 0};
+        std::vector<std::uint8_t> bytes;
+        auto record = std::make_unique<EntityRecord>();
+        record->kind = EK_LINE;
+        record->valueCount = 4;
+        record->codes = std::vector<std::int16_t>{10, 20, 11, 22};
+        record->values = std::vector<float>(std::begin(line), std::end(line));
+        plan.AppendRecord(std::move(record));
+    }
+    const std::filesystem::path file = Home() / "nan.trl";
+    const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {});
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    services_.QueueAnswer(MessageAnswer::No);  // not saving the wall
+    services_.QueueFileToOpen(file.string());
+    Run(kCmdImportTrl);
+    ASSERT_EQ(services_.MessageTexts().size(), 2u);
+    EXPECT_EQ(services_.MessageTexts()[1], "値が正しくない図形 2 個は読み込みませんでした。");
+    EXPECT_EQ(KindsOf(Doc().m_entities), (std::vector<std::int16_t>{EK_MODULE, EK_LINE}));
 }
 
 TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
@@ -119,16 +196,40 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
     TempFolder folder;
     const std::filesystem::path damaged = folder.Path() / "damaged.dxf";
     WriteText(damaged, "  0\nSECTION\n  2\nENTITIES\n  0\nPOINT\n 10\nabc\n  0\nENDSEC\n  0\nEOF\n");
+    const std::filesystem::path cut = folder.Path() / "cut.trl";
+    {
+        std::vector<std::uint8_t> bytes = ReadBytes(TrlPlanFile());
+        bytes.resize(bytes.size() - 10);
+        std::ofstream(cut, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    const std::filesystem::path version4 = folder.Path() / "version4.trl";
+    {
+        std::vector<std::uint8_t> bytes = ReadBytes(TrlPlanFile());
+        bytes[158] = 4;
+        std::ofstream(version4, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
     struct Case {
         const char* name;
+        int command;
         std::string file;                    // empty: the dialog is cancelled
         std::vector<MessageAnswer> answers;  // to the save question
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"the open dialog cancelled", "", {}, {}},
-        {"a damaged file", damaged.string(), {}, {"ＤＸＦファイルが壊れています（8 行目）。"}},
+        {"the open dialog cancelled", kCmdImportDxf, "", {}, {}},
+        {"a damaged file", kCmdImportDxf, damaged.string(), {}, {"ＤＸＦファイルが壊れています（8 行目）。"}},
+        {"a cut TRL file", kCmdImportTrl, cut.string(), {}, {kTrlDamaged}},
+        {"a TRL file of version 4", kCmdImportTrl, version4.string(), {}, {kTrlUnknownVersion}},
+        {"a TRL file that is missing",
+         kCmdImportTrl,
+         (folder.Path() / "missing.trl").string(),
+         {},
+         {std::string(kTrlReadOpenError) + "\n" + (folder.Path() / "missing.trl").string() +
+          ": ファイルが見つかりません。"}},
         {"the save question cancelled",
+         kCmdImportDxf,
          PlanFile().string(),
          {MessageAnswer::Cancel},
          {"無　題 への変更を保存しますか?"}},
@@ -140,7 +241,7 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         if (!c.file.empty()) services_.QueueFileToOpen(c.file);
         for (MessageAnswer answer : c.answers) services_.QueueAnswer(answer);
 
-        Run(kCmdImportDxf);
+        Run(c.command);
 
         EXPECT_EQ(services_.MessageTexts(), c.messages);
         EXPECT_EQ(KindsOf(Doc().m_entities), before);
@@ -153,11 +254,14 @@ TEST_F(ExchangeCommandsTest, ExportIsEnabledOnlyInCadDrawingMode)
 {
     CMainFrame& frame = *app_->GetMainFrame();
     frame.UpdateCommandUi();
-    EXPECT_FALSE(frame.CommandAction(kCmdExportDxf)->isEnabled());
-    EXPECT_TRUE(frame.CommandAction(kCmdImportDxf)->isEnabled());
+    for (const int command : {kCmdExportDxf, kCmdExportTrl})
+        EXPECT_FALSE(frame.CommandAction(command)->isEnabled());
+    for (const int command : {kCmdImportDxf, kCmdImportTrl})
+        EXPECT_TRUE(frame.CommandAction(command)->isEnabled());
     ASSERT_TRUE(Doc().ToggleCadDrawing());
     frame.UpdateCommandUi();
-    EXPECT_TRUE(frame.CommandAction(kCmdExportDxf)->isEnabled());
+    for (const int command : {kCmdExportDxf, kCmdExportTrl})
+        EXPECT_TRUE(frame.CommandAction(command)->isEnabled());
 }
 
 TEST_F(ExchangeCommandsTest, ExportWritesTheDrawingAndMarksItModifiedOnlyWhenWritten)
@@ -197,6 +301,40 @@ TEST_F(ExchangeCommandsTest, ExportWritesTheDrawingAndMarksItModifiedOnlyWhenWri
     ASSERT_TRUE(dxf.ReadFile(false, file).ok);
     dxf.AppendTo(read);
     EXPECT_GE(KindsOf(read).size(), 4u);
+}
+
+TEST_F(ExchangeCommandsTest, TrlExportWritesTheNameAndAuthorAndKeepsAFileItCannotWrite)
+{
+    DrawWall();
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    Doc().m_header.drawingName = Utf8ToCp932("山田邸");
+    Doc().m_header.authorName = "Yamada";
+    Doc().SetModifiedFlag(false);
+    const std::filesystem::path file = Home() / "plan.trl";
+
+    WriteText(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    services_.QueueFileToSave(file.string());
+    Run(kCmdExportTrl);
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].title, "TRL形式で図面データの保存");
+    EXPECT_EQ(services_.FileRequests()[0].defaultExtension, "trl");
+    EXPECT_EQ(ReadBytes(file), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{std::string(kTrlWriteOpenError) + "\n" + file.string() +
+                                       ": 書き込む権限がありません。"});
+    EXPECT_FALSE(Doc().IsModified());
+
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    services_.QueueFileToSave(file.string());
+    Run(kCmdExportTrl);
+    EXPECT_TRUE(Doc().IsModified());
+    CTrlFile trl;
+    ASSERT_TRUE(trl.ReadFile(false, file).ok);
+    EXPECT_GE(trl.Elements().size(), 4u);  // the wall's outline lines
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), Utf8ToCp932("山田邸"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[65])), "Yamada");
 }
 
 }  // namespace

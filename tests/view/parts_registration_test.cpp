@@ -7,6 +7,7 @@
 #include "document/protection.h"
 #include "formats/binary_file_io.h"
 #include "formats/dxf_file.h"
+#include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -152,25 +154,62 @@ TEST_F(PartsRegistrationTest, TheSelectionGoesOutWithTheOutlinesOfItsWallsAndRoo
     EXPECT_TRUE(services_.Messages().empty());
 }
 
-// The program's own DXF writer: the selected wall's outline lines only.
-TEST_F(PartsRegistrationTest, TheDxfWriterWritesTheSelectionAsAPartFile)
+// The program's own DXF and TRL writers: the selected wall's outline lines
+// only; a target that may not be written is kept and said so.
+TEST_F(PartsRegistrationTest, TheProgramsWritersWriteTheSelectionAsAPartFile)
 {
+    struct Case {
+        std::int32_t format;
+        const char* file;
+        const char* writeFailure;
+        std::function<std::vector<std::int16_t>(const std::filesystem::path&)> kindsRead;
+    };
+    const Case cases[] = {
+        {0, "part.dxf", kDxfWriteOpenError,
+         [](const std::filesystem::path& file) {
+             CDxfFile dxf;
+             EXPECT_TRUE(dxf.ReadFile(false, file).ok);
+             std::vector<std::int16_t> kinds;
+             for (const DxfElement& e : dxf.Elements()) kinds.push_back(e.input.kind);
+             return kinds;
+         }},
+        {1, "part.trl", kTrlWriteOpenError,
+         [](const std::filesystem::path& file) {
+             CTrlFile trl;
+             EXPECT_TRUE(trl.ReadFile(false, file).ok);
+             std::vector<std::int16_t> kinds;
+             for (const TrlElement& e : trl.Elements()) kinds.push_back(e.input.kind);
+             return kinds;
+         }},
+    };
     Doc().Writers().dxf = CDxfFile::WriteFile;
+    Doc().Writers().trl = CTrlFile::WriteFile;
     EntityRecord* wall =
         AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
-    AddWall({kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f, kDrawingOriginY + 5000.0f});
-    wall->state = ES_SELECTED;
-    const std::filesystem::path file = folder_.Path() / "part.dxf";
-    services_.QueueFileToSave(file.string());
+    AddWall(
+        {kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f, kDrawingOriginY + 5000.0f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path file = folder_.Path() / c.file;
+        wall->state = ES_SELECTED;
+        choice_->format = c.format;
+        services_ = ScriptedUserServices();
+        services_.QueueFileToSave(file.string());
+        Run(kCmdRegisterParts);
+        EXPECT_TRUE(services_.Messages().empty());
+        EXPECT_EQ(c.kindsRead(file), std::vector<std::int16_t>(4, EK_LINE));
 
-    Run(kCmdRegisterParts);
-
-    EXPECT_TRUE(services_.Messages().empty());
-    CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadFile(false, file).ok);
-    ASSERT_EQ(dxf.Elements().size(), 4u);
-    for (const DxfElement& e : dxf.Elements()) EXPECT_EQ(e.input.kind, EK_LINE);
-    EXPECT_NE(FileText(file).find("AC1009"), std::string::npos);
+        const std::string before = FileText(file);
+        std::filesystem::permissions(file, std::filesystem::perms(0444));
+        wall->state = ES_SELECTED;
+        services_.QueueFileToSave(file.string());
+        Run(kCmdRegisterParts);
+        EXPECT_EQ(FileText(file), before);
+        EXPECT_EQ(services_.MessageTexts(),
+                  std::vector<std::string>{std::string(c.writeFailure) + "\n" + file.string() +
+                                           ": 書き込む権限がありません。"});
+        std::filesystem::permissions(file, std::filesystem::perms(0644));
+    }
 }
 
 TEST_F(PartsRegistrationTest, EachFormatHasItsSaveDialogAndWriterAndTheModeStaysOn)

@@ -1,0 +1,215 @@
+// The TRL reader: versions 1 and 2 from the writer's files, versions 3 and 5
+// from files put together byte by byte, and damaged files.
+#include "trl_test_support.h"
+
+#include "platform/cp932.h"
+#include "support/drawing_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using namespace trl_test;
+
+namespace {
+
+// The elements of a file, read without moving them; a refused file fails
+// the test.
+std::vector<TrlElement> ReadElements(const std::vector<std::uint8_t>& file)
+{
+    CTrlFile trl;
+    trl.Reset();
+    const TrlReadResult read = trl.Read(false, file);
+    EXPECT_TRUE(read.ok) << read.message;
+    return trl.Elements();
+}
+
+std::vector<std::uint8_t> OneLine()
+{
+    EntityList list;
+    DrawingBuilder(list).Line(1000, 2000, 5000, 2000);
+    return CTrlFile::WriteFile(list, {});
+}
+
+TrlReadResult ReadResult(const std::vector<std::uint8_t>& file)
+{
+    CTrlFile trl;
+    trl.Reset();
+    return trl.Read(false, file);
+}
+
+std::vector<double> Sequence(std::size_t n)
+{
+    std::vector<double> v;
+    for (std::size_t i = 0; i < n; ++i) v.push_back(double(i));
+    return v;
+}
+
+TEST(TrlReaderTest, VersionsThreeAndFive)
+{
+    for (const std::uint8_t version : {3, 5}) {
+        SCOPED_TRACE(int(version));
+        const std::vector<Record> records = {
+            {EK_TEXT, 305, {100, 200, 250, 1.0, 15}, {}, {}, "ABC", "FONTS"},
+            {EK_TEXT, 300, {100, 200, 250, 2.0, 0}, {}, {}, "D"},
+            {EK_DIMENSION, 0, {}, std::vector<std::int16_t>(18, 10), Sequence(18)},
+            {EK_SOLID_FILL, 1, {}, std::vector<std::int16_t>(12, 10), Sequence(12)},
+            {EK_DIMENSION, 0, {}, {10, 10}, {1, 2}},  // under three values: passed over
+            {EK_LEADER_TEXT, 100, {}, std::vector<std::int16_t>(256, 10), Sequence(256), "X"},  // over 255
+            {EK_LEADER_TEXT, 100, {}, {10, 20, 30, 40, 50}, {1, 2, 200, 200, 0}, "L"},
+            {EK_LINE, 0, {1, 2, 0, 3, 4}},
+            {EK_LEADER_TEXT, 100, {}, {}, {}, "E"},  // no values to check
+        };
+        const std::vector<TrlElement> read = ReadElements(LaterVersion(version, records));
+        ASSERT_EQ(read.size(), 7u);
+
+        EXPECT_EQ(read[0].input.subkind, 3);
+        EXPECT_EQ(read[0].text, "ABC");
+        EXPECT_EQ(read[0].fontName, "FONTS");
+        EXPECT_EQ(read[0].values, (std::vector<float>{100, 200, 250, 250, 15}));  // width from the height
+        EXPECT_EQ(read[0].input.penCode, 2);
+        EXPECT_EQ(read[0].input.layer, 3);
+        EXPECT_EQ(read[0].colour, 0x123456u);
+        EXPECT_EQ(read[1].fontName, "");
+        EXPECT_EQ(read[1].values[3], 2.0f);
+
+        EXPECT_EQ(read[2].input.valueCount, 15);
+        EXPECT_EQ(read[2].values.front(), 3.0f);
+        EXPECT_EQ(read[3].input.valueCount, 10);
+        EXPECT_EQ(read[3].values.front(), 2.0f);
+
+        EXPECT_EQ(read[4].input.kind, EK_LEADER_TEXT);
+        EXPECT_EQ(read[4].input.subkind, 1);
+        EXPECT_EQ(read[4].text, "L");
+        EXPECT_EQ(read[5].values, (std::vector<float>{1, 2, 3, 4}));
+        EXPECT_TRUE(read[6].values.empty());
+        EXPECT_EQ(read[6].text, "E");
+    }
+}
+
+TEST(TrlReaderTest, VersionTwoIsReadAsVersionOne)
+{
+    std::vector<std::uint8_t> file = OneLine();
+    file[158] = 2;
+    const std::vector<TrlElement> read = ReadElements(file);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].values, (std::vector<float>{400, 400, 4400, 400}));
+}
+
+TEST(TrlReaderTest, RefusedFilesSayWhy)
+{
+    std::vector<std::uint8_t> version4 = OneLine();
+    version4[158] = 4;
+    std::vector<std::uint8_t> signature = OneLine();
+    signature[1] = 'X';
+    std::vector<std::uint8_t> tablePastEnd = OneLine();
+    {
+        ByteWriter w(tablePastEnd);
+        w.Seek(516);
+        w.PutU32(std::uint32_t(tablePastEnd.size() - 40));
+    }
+    std::vector<std::uint8_t> millionLayers = LaterVersion(3, {{EK_LINE}});
+    {
+        ByteWriter w(millionLayers);
+        w.Seek(192 + 132);
+        w.PutI32(1000000);
+    }
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        const char* message;
+    } cases[] = {
+        {"version byte 4", version4, kTrlUnknownVersion},
+        {"a wrong signature", signature, kTrlNotTrl},
+        {"a short header", std::vector<std::uint8_t>(100, 'T'), kTrlNotTrl},
+        {"a record table past the end", tablePastEnd, kTrlDamaged},
+        {"a million layer entries", millionLayers, kTrlDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTrlFile trl;
+        const TrlReadResult read = trl.Read(true, c.file);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_TRUE(trl.Elements().empty());
+    }
+}
+
+// A written file cut anywhere is read whole or refused as damaged.
+TEST(TrlReaderTest, CutFilesAreWholeOrDamaged)
+{
+    EntityList list;
+    DrawingBuilder d(list);
+    d.Line(0, 0, 1000, 0);
+    d.Text(0, 0, 250, 250, 0, "ABCDE");
+    d.Add(EK_SPLINE, 0, {0, 0, 500, 500, 1000, 0}, {10, 20, 10, 20, 10, 20});
+    d.LeaderText(0, 0, 200, 200, 0, "L", {100, 100}, {200, 200});
+    d.Image(0, 0, 100, 100);
+    d.Points(EK_POLYGON, {{0, 0}, {100, 0}, {50, 50}});
+    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    for (std::size_t size = 0; size < file.size(); size += 16) {
+        SCOPED_TRACE(size);
+        const TrlReadResult read = ReadResult({file.begin(), file.begin() + std::ptrdiff_t(size)});
+        if (size < 192) {
+            EXPECT_EQ(read.message, kTrlNotTrl);
+        } else {
+            EXPECT_EQ(read.message, kTrlDamaged);
+        }
+    }
+    EXPECT_TRUE(ReadResult(file).ok);
+}
+
+// Records one by one as the writer gives them, then edited.
+TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
+{
+    EntityList list;
+    DrawingBuilder d(list);
+    for (int i = 0; i < 6; ++i) d.Line(0, 0, 1000, 0);
+    std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    const auto edit = [&file](std::size_t record, std::size_t field, auto put) {
+        ByteWriter w(file);
+        w.Seek(524 + 48 * record + field);
+        put(w);
+    };
+    edit(0, 16, [](ByteWriter& w) { w.PutF32(2e11f); });   // above the bounds: passed over
+    edit(1, 28, [](ByteWriter& w) { w.PutF32(-2e10f); });  // below: passed over
+    edit(2, 16, [](ByteWriter& w) { w.PutF32(9e10f); });   // inside, but beyond what a drawing keeps
+    edit(3, 20, [](ByteWriter& w) { w.PutF32(std::numeric_limits<float>::quiet_NaN()); });
+    edit(4, 0, [](ByteWriter& w) { w.PutI16(23); });  // kind 23 as a line
+    edit(5, 4, [](ByteWriter& w) {
+        w.PutI16(19);  // line type 1, pen 9
+        w.PutI16(25);  // layer 25
+    });
+    CTrlFile trl;
+    ASSERT_TRUE(trl.Read(false, file).ok);
+    ASSERT_EQ(trl.Elements().size(), 4u);
+    EXPECT_EQ(trl.Elements()[2].input.kind, EK_LINE);
+    EXPECT_EQ(trl.Elements()[3].input.penCode, 10);
+    EXPECT_EQ(trl.Elements()[3].input.layer, 0);
+
+    EntityList read;
+    // The value beyond the drawing's bounds and the NaN are refused.
+    EXPECT_EQ(trl.AppendTo(read), 2);
+    ASSERT_NE(read.first(), nullptr);
+    EXPECT_EQ(read.first()->kind, EK_LINE);
+    EXPECT_EQ(read.first()->next->layer, 0);
+}
+
+TEST(TrlReaderTest, RecentringPutsTheMiddleOnTheUserOrigin)
+{
+    CTrlFile trl;
+    ASSERT_TRUE(trl.Read(true, OneLine()).ok);
+    ASSERT_EQ(trl.Elements().size(), 1u);
+    // The line ran from 400 to 4400 at 400 in a box of (0, 0) - (4800, 800).
+    EXPECT_EQ(trl.Elements()[0].values, (std::vector<float>{160160 - 2000, 68250, 160160 + 2000, 68250}));
+
+    // Nothing measured: nothing moves.
+    EntityList curves;
+    DrawingBuilder(curves).Points(EK_FREE_CURVE, {{1000, 2000}, {3000, 4000}});
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(curves, {})).ok);
+    EXPECT_EQ(trl.Elements()[0].values, (std::vector<float>{1000, 2000, 3000, 4000}));
+}
+
+}  // namespace
