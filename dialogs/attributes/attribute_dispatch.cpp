@@ -3,6 +3,7 @@
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
 #include "dialogs/attributes/change_dim_dlg.h"
+#include "dialogs/attributes/change_hashira_dlg.h"
 #include "dialogs/attributes/change_hat_dlg.h"
 #include "dialogs/attributes/change_image_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
@@ -109,6 +110,11 @@ int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeStairsDlg>(view, entity, StairsAttributesOf(entity), StairsRecreation);
 }
 
+int ChangePillarAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeHashiraDlg>(view, entity, PillarAttributesOf(entity), PillarRecreation);
+}
+
 // Curves keep their place in the list: only their pen and colour change.
 int ChangeCurveAttributes(CQuendolView& view, EntityRecord& entity)
 {
@@ -140,6 +146,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_IMAGE, EK_IMAGE, ChangeImageAttributes},
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
+    {EK_PILLAR, EK_PILLAR, ChangePillarAttributes},
 };
 
 }  // namespace
