@@ -10,9 +10,12 @@
 #include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
 #include "dialogs/attributes/change_point_dlg.h"
+#include "dialogs/attributes/change_room_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
 #include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
+#include "formats/room_presets_file.h"
+#include "model/global_settings.h"
 #include "platform/qt/ini_profile.h"
 #include "tools/image_folder.h"
 #include "view/quendol_view.h"
@@ -115,6 +118,25 @@ int ChangePillarAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeHashiraDlg>(view, entity, PillarAttributesOf(entity), PillarRecreation);
 }
 
+// A room needs a preset to take its name and type from.
+int ChangeRoomAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    if (g_cadDrawingMode != 0) return kDone;
+    CQuendol2Doc& document = view.GetDocument();
+    if (g_roomPresetList.Count() == 0) {
+        document.GetUserServices().ShowMessage("部屋のプリセットがありません。");
+        return kCancelled;
+    }
+    CChengeRoomDlg dialog(RoomAttributesOf(entity), RoomColourSettingsFrom(document.m_settings),
+                          document.GetUserServices(), &view);
+    if (dialog.exec() != QDialog::Accepted) return kCancelled;
+    const std::optional<Recreation> recreation =
+        RoomAttributeRecreation(entity, dialog.Fields(), RoomLabelOf(entity));
+    if (!recreation) return kCancelled;
+    ReplaceEditedEntity(document, entity, *recreation);
+    return kDone;
+}
+
 // Curves keep their place in the list: only their pen and colour change.
 int ChangeCurveAttributes(CQuendolView& view, EntityRecord& entity)
 {
@@ -147,6 +169,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
     {EK_PILLAR, EK_PILLAR, ChangePillarAttributes},
+    {EK_ROOM_RECT, EK_ROOM_POLYGON, ChangeRoomAttributes},
 };
 
 }  // namespace

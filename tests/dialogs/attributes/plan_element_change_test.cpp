@@ -2,10 +2,16 @@
 // element and the children it generates for its re-creation in one undo
 // step, and any other selected entity stays.
 #include "attribute_fixture.h"
+#include "room_presets_fixture.h"
 
 #include "dialogs/attributes/change_hashira_dlg.h"
+#include "dialogs/attributes/change_room_dlg.h"
+#include "model/global_settings.h"
+#include "platform/cp932.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include <vector>
@@ -67,6 +73,57 @@ TEST_F(PlanElementChangeTest, CancelLeavesThePillar)
     }));
     EXPECT_EQ(Elements(), before);
     EXPECT_EQ(plan_.pillar->values[2], 300.0f);
+}
+
+TEST_F(PlanElementChangeTest, ARoomTakesTheChosenPresetWithItsLabelWhereTheOldOneWas)
+{
+    LoadedRoomPresets presets;
+    EntityRecord* old = plan_.room;
+    const float labelX = plan_.roomLabel->values[0], labelY = plan_.roomLabel->values[1];
+    const std::vector<EntityRecord*> oldFamily = Family(old);
+    ASSERT_TRUE(EditAt<CChengeRoomDlg>(1820, 600, [this](CChengeRoomDlg& dialog) {
+        plan_.line->state = ES_SELECTED;
+        dialog.PresetList()->setCurrentRow(0);  // "和室"
+        const QPoint swatch = dialog.PatternSwatchRect(3).center();
+        dialog.OnLButtonDown(swatch);
+        dialog.OnLButtonUp(swatch);
+        Ok(dialog);
+    }));
+    EntityRecord* room = LastOwner();
+    ASSERT_NE(room, old);
+    EXPECT_EQ(room->kind, EK_ROOM_RECT);
+    EXPECT_EQ(room->subkind, 0);
+    EXPECT_EQ(room->penCode, 3);
+    EXPECT_EQ(room->attr / 100, 3);
+    EXPECT_EQ(room->values, old->values);
+    const EntityRecord* label = RoomLabelOf(*room);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->values[0], labelX);
+    EXPECT_EQ(label->values[1], labelY);
+    EXPECT_EQ(Cp932ToUtf8(label->text).substr(0, 6), "和室");
+    EXPECT_TRUE(InList(plan_.line));
+    EXPECT_EQ(plan_.line->state, ES_SELECTED);
+    ExpectOneUndoStep(oldFamily, room);
+}
+
+TEST_F(PlanElementChangeTest, RoomsOpenNoDialogInCadDrawingMode)
+{
+    LoadedRoomPresets presets;
+    const std::vector<EntityRecord*> before = Elements();
+    g_cadDrawingMode = 1;
+    EXPECT_FALSE(EditAt<AttributeDialog>(1820, 600, Cancel));
+    g_cadDrawingMode = 0;
+    EXPECT_EQ(Elements(), before);
+}
+
+TEST_F(PlanElementChangeTest, WithoutPresetsARoomIsLeftWithAMessage)
+{
+    LoadedRoomPresets presets;
+    g_roomPresetList.FreeAll();
+    const std::vector<EntityRecord*> before = Elements();
+    EXPECT_FALSE(EditAt<AttributeDialog>(1820, 600, Cancel));
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{"部屋のプリセットがありません。"});
+    EXPECT_EQ(Elements(), before);
 }
 
 }  // namespace
