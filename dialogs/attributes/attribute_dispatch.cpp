@@ -12,6 +12,7 @@
 #include "dialogs/attributes/change_point_dlg.h"
 #include "dialogs/attributes/change_room_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
+#include "dialogs/attributes/change_tategu_dlg.h"
 #include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
 #include "formats/room_presets_file.h"
@@ -118,6 +119,11 @@ int ChangePillarAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeHashiraDlg>(view, entity, PillarAttributesOf(entity), PillarRecreation);
 }
 
+int ChangeFittingAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeTateguDlg>(view, entity, FittingAttributesOf(entity), FittingRecreation);
+}
+
 // A room needs a preset to take its name and type from.
 int ChangeRoomAttributes(CQuendolView& view, EntityRecord& entity)
 {
@@ -169,6 +175,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
     {EK_PILLAR, EK_PILLAR, ChangePillarAttributes},
+    {EK_FITTING_SWING, EK_FITTING_STRIP, ChangeFittingAttributes},
     {EK_ROOM_RECT, EK_ROOM_POLYGON, ChangeRoomAttributes},
 };
 

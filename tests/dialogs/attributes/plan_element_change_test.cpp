@@ -6,6 +6,7 @@
 
 #include "dialogs/attributes/change_hashira_dlg.h"
 #include "dialogs/attributes/change_room_dlg.h"
+#include "dialogs/attributes/change_tategu_dlg.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <vector>
 
@@ -124,6 +126,30 @@ TEST_F(PlanElementChangeTest, WithoutPresetsARoomIsLeftWithAMessage)
     EXPECT_FALSE(EditAt<AttributeDialog>(1820, 600, Cancel));
     EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{"部屋のプリセットがありません。"});
     EXPECT_EQ(Elements(), before);
+}
+
+TEST_F(PlanElementChangeTest, ADoorBecomesAnotherFittingInItsDirection)
+{
+    EntityRecord* old = plan_.door;
+    const std::vector<EntityRecord*> oldFamily = Family(old);
+    ASSERT_TRUE(EditAt<CChangeTateguDlg>(5005, 0, [this](CChangeTateguDlg& dialog) {
+        plan_.line->state = ES_SELECTED;
+        EXPECT_TRUE(dialog.FittingButton(4)->isChecked());
+        dialog.FittingButton(0)->click();
+        dialog.DirectionRadio(1)->click();
+        Ok(dialog);
+    }));
+    EntityRecord* door = LastOwner();
+    ASSERT_NE(door, old);
+    EXPECT_EQ(door->kind, EK_FITTING_SWING);
+    EXPECT_EQ(door->subkind, 0);
+    EXPECT_EQ(door->attr, 1);
+    EXPECT_EQ(door->values, old->values);
+    EXPECT_EQ(door->widthValue, old->widthValue);
+    EXPECT_FALSE(ChildrenOf(door).empty());
+    EXPECT_TRUE(InList(plan_.line));
+    EXPECT_EQ(plan_.line->state, ES_SELECTED);
+    ExpectOneUndoStep(oldFamily, door);
 }
 
 }  // namespace
