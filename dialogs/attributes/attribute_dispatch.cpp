@@ -11,6 +11,7 @@
 #include "dialogs/attributes/change_look_dlgs.h"
 #include "dialogs/attributes/change_point_dlg.h"
 #include "dialogs/attributes/change_room_dlg.h"
+#include "dialogs/attributes/change_setubi_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
 #include "dialogs/attributes/change_tategu_dlg.h"
 #include "dialogs/attributes/change_text_dlg.h"
@@ -119,6 +120,11 @@ int ChangePillarAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeHashiraDlg>(view, entity, PillarAttributesOf(entity), PillarRecreation);
 }
 
+int ChangeEquipmentAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeSetubiDlg>(view, entity, EquipmentAttributesOf(entity), EquipmentRecreation);
+}
+
 int ChangeFittingAttributes(CQuendolView& view, EntityRecord& entity)
 {
     return ReplaceThrough<CChangeTateguDlg>(view, entity, FittingAttributesOf(entity), FittingRecreation);
@@ -175,6 +181,7 @@ constexpr KindRoutine kRoutines[] = {
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
     {EK_PILLAR, EK_PILLAR, ChangePillarAttributes},
+    {EK_EQUIPMENT, EK_EQUIPMENT, ChangeEquipmentAttributes},
     {EK_FITTING_SWING, EK_FITTING_STRIP, ChangeFittingAttributes},
     {EK_ROOM_RECT, EK_ROOM_POLYGON, ChangeRoomAttributes},
 };

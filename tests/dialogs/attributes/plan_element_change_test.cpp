@@ -6,7 +6,9 @@
 
 #include "dialogs/attributes/change_hashira_dlg.h"
 #include "dialogs/attributes/change_room_dlg.h"
+#include "dialogs/attributes/change_setubi_dlg.h"
 #include "dialogs/attributes/change_tategu_dlg.h"
+#include "dialogs/colour_button.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +30,15 @@ protected:
         std::vector<EntityRecord*> family{owner};
         for (EntityRecord* child : ChildrenOf(owner)) family.push_back(child);
         return family;
+    }
+    // The middle of the first line among an owner's figures.
+    std::pair<float, float> OnFigure(EntityRecord* owner) const
+    {
+        for (const EntityRecord* e : ChildrenOf(owner)) {
+            if (e->kind != EK_LINE) continue;
+            return {(e->values[0] + e->values[2]) / 2 - kX, (e->values[1] + e->values[3]) / 2 - kY};
+        }
+        return {0, 0};
     }
     // The new family replaced the old one, and undo swaps them back and forth.
     void ExpectOneUndoStep(const std::vector<EntityRecord*>& oldFamily, EntityRecord* made)
@@ -150,6 +162,45 @@ TEST_F(PlanElementChangeTest, ADoorBecomesAnotherFittingInItsDirection)
     EXPECT_TRUE(InList(plan_.line));
     EXPECT_EQ(plan_.line->state, ES_SELECTED);
     ExpectOneUndoStep(oldFamily, door);
+}
+
+TEST_F(PlanElementChangeTest, EquipmentBecomesAnotherItemAndAPaintColourChosenBeforeCancelStays)
+{
+    const auto saved = g_equipPaintColour1;
+    EntityRecord* old = plan_.equipment;
+    const std::vector<EntityRecord*> oldFamily = Family(old);
+    const auto [x, y] = OnFigure(old);
+    ASSERT_TRUE(EditAt<CChangeSetubiDlg>(x, y, [this](CChangeSetubiDlg& dialog) {
+        EXPECT_EQ(dialog.Fields().category, 1);
+        dialog.CategoryButton(0)->click();
+        services_.QueueColour(0x00AA00);
+        dialog.PaintButton(0)->click();
+        Cancel(dialog);
+    }));
+    EXPECT_TRUE(InList(old));
+    EXPECT_EQ(g_equipPaintColour1[0], 0x00AA00u);
+
+    ASSERT_TRUE(EditAt<CChangeSetubiDlg>(x, y, [this](CChangeSetubiDlg& dialog) {
+        plan_.line->state = ES_SELECTED;
+        dialog.CategoryButton(0)->click();
+        dialog.AngleEdit()->setText("90");
+        Ok(dialog);
+    }));
+    EntityRecord* equipment = LastOwner();
+    ASSERT_NE(equipment, old);
+    EXPECT_EQ(equipment->kind, EK_EQUIPMENT);
+    EXPECT_EQ(equipment->subkind, 0);
+    EXPECT_EQ(equipment->values[0], old->values[0]);
+    EXPECT_EQ(equipment->values[1], old->values[1]);
+    EXPECT_EQ(equipment->values[2], 90.0f);
+    EXPECT_EQ(equipment->memberValue, old->memberValue);
+    bool painted = false;
+    for (const EntityRecord* child : ChildrenOf(equipment)) painted = painted || child->colour == 0x00AA00u;
+    EXPECT_TRUE(painted) << "the colour chosen before Cancel fills the new symbol";
+    EXPECT_TRUE(InList(plan_.line));
+    EXPECT_EQ(plan_.line->state, ES_SELECTED);
+    ExpectOneUndoStep(oldFamily, equipment);
+    g_equipPaintColour1 = saved;
 }
 
 }  // namespace
