@@ -24,7 +24,6 @@ namespace {
 
 constexpr QSize kPreviewSize(100, 96);
 constexpr NumberRange kAngleRange{0.0, 360.0};
-constexpr int kCategoryColumns = 6;
 
 constexpr PreviewPlacement kTrees[] = {{0.05, 11, 11}, {0.06, 19, 16}, {0.07, 31, 30},
                                        {0.05, 12, 11}, {0.06, 21, 16}, {0.07, 31, 30},
@@ -94,22 +93,11 @@ CChangeSetubiDlg::CChangeSetubiDlg(const EquipmentAttributes& fields, UserServic
       angleEdit_(new QLineEdit),
       preview_(new CPreviewBox(kPreviewSize))
 {
-    auto* categoryGrid = new QGridLayout;
-    categoryGrid->setSpacing(1);
-    for (int category = 0; category < kEquipmentCategoryCount; ++category) {
-        auto* button = new QToolButton;
-        button->setCheckable(true);
-        button->setIconSize(QSize(kCategoryIconSize, kCategoryIconSize));
-        button->setIcon(CategoryIcon(category, devicePixelRatioF()));
-        categoryButtons_[std::size_t(category)] = button;
-        categories_->addButton(button, category);
-        categoryGrid->addWidget(button, category / kCategoryColumns, category % kCategoryColumns);
-    }
+    QGridLayout* categoryGrid = NewCategoryButtonGrid(categories_, categoryButtons_, devicePixelRatioF());
     if (fields_.category >= 0 && fields_.category < kEquipmentCategoryCount)
         categoryButtons_[std::size_t(fields_.category)]->setChecked(true);
 
-    for (const char* text : {" 左上基準点", " 右上基準点", " 左下基準点", " 右下基準点", " 中心基準点"})
-        basePoint_->addItem(QString::fromUtf8(text));
+    for (const char* text : kEquipmentBasePointNames) basePoint_->addItem(QString::fromUtf8(text));
     basePoint_->setCurrentIndex(fields_.basePoint >= 0 && fields_.basePoint < 5 ? fields_.basePoint : -1);
     angleEdit_->setAlignment(Qt::AlignRight);
     angleEdit_->setText(QString::fromStdString(FormatFloatField(fields_.angle)));

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::int16_t kPolylineFitting = EK_FITTING_POLYLINE;
 constexpr QSize kPreviewSize(112, 120);
-constexpr int kColumns = 4;
 
 }  // namespace
 
@@ -57,17 +56,7 @@ CChangeTateguDlg::CChangeTateguDlg(const FittingAttributes& fields, UserServices
       wallCheck_(new QCheckBox(QString::fromUtf8("壁考慮"))),
       preview_(new CPreviewBox(kPreviewSize))
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(1);
-    for (int index = 0; index < kFittingVariantCount; ++index) {
-        auto* button = new QToolButton;
-        button->setCheckable(true);
-        button->setIconSize(kFittingIconSize);
-        button->setIcon(FittingIcon(TateguKindTable[std::size_t(index)], devicePixelRatioF()));
-        fittingButtons_[std::size_t(index)] = button;
-        fittings_->addButton(button, index);
-        grid->addWidget(button, index / kColumns, index % kColumns);
-    }
+    QGridLayout* grid = NewFittingButtonGrid(fittings_, fittingButtons_, devicePixelRatioF());
     // With no button for the edited fitting, none is checked.
     fittings_->setExclusive(false);
     if (fittingIndex_) fittingButtons_[std::size_t(*fittingIndex_)]->setChecked(true);

@@ -2,11 +2,16 @@
 
 #include "dialogs/panels/figure_icon.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QToolButton>
+
 namespace {
 
 constexpr float kOpening = 910.0f;
 constexpr float kWall = 150.0f;
 constexpr double kWallStretch = 200.0;
+constexpr int kColumns = 4;
 
 }  // namespace
 
@@ -18,4 +23,21 @@ QPixmap FittingIcon(const FittingVariant& fitting, qreal pixelRatio)
     const IconBand bands[] = {{{-kWallStretch, 0.0}, {kOpening + kWallStretch, 0.0}, kWall, false},
                               {{0.0, 0.0}, {kOpening, 0.0}, kWall, true}};
     return DrawFigureIcon(figure, bands, kFittingIconSize, pixelRatio);
+}
+
+QGridLayout* NewFittingButtonGrid(QButtonGroup* group, std::span<QToolButton*, kFittingVariantCount> buttons,
+                                  qreal pixelRatio)
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    for (int index = 0; index < kFittingVariantCount; ++index) {
+        auto* button = new QToolButton;
+        button->setCheckable(true);
+        button->setIconSize(kFittingIconSize);
+        button->setIcon(FittingIcon(TateguKindTable[std::size_t(index)], pixelRatio));
+        buttons[std::size_t(index)] = button;
+        group->addButton(button, index);
+        grid->addWidget(button, index / kColumns, index % kColumns);
+    }
+    return grid;
 }

@@ -7,6 +7,17 @@
 
 #include <QPixmap>
 
+#include <span>
+
+class QButtonGroup;
+class QGridLayout;
+class QToolButton;
+
 inline constexpr QSize kFittingIconSize(48, 36);
 
 QPixmap FittingIcon(const FittingVariant& fitting, qreal pixelRatio);
+
+// The 24 checkable fitting buttons in rows of four, button k in `group` with
+// id k and in buttons[k].
+QGridLayout* NewFittingButtonGrid(QButtonGroup* group, std::span<QToolButton*, kFittingVariantCount> buttons,
+                                  qreal pixelRatio);

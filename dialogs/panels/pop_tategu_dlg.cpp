@@ -9,28 +9,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kColumns = 4;
-
-}  // namespace
-
 CPopTateguDlg::CPopTateguDlg(QWidget* parent)
     : FloatingPicker("建具作図", EnterKey::Ignored, parent),
       m_wallCheck(new QCheckBox("壁厚を考慮")),
       m_fittings(new QButtonGroup(this))
 {
-    auto* grid = new QGridLayout;
-    grid->setSpacing(1);
-    for (int index = 0; index < kFittingCount; ++index) {
-        auto* button = new QToolButton;
-        button->setCheckable(true);
-        button->setIconSize(kFittingIconSize);
-        button->setIcon(FittingIcon(TateguKindTable[std::size_t(index)], devicePixelRatioF()));
-        m_buttons[std::size_t(index)] = button;
-        m_fittings->addButton(button, index);
-        grid->addWidget(button, index / kColumns, index % kColumns);
-    }
+    QGridLayout* grid = NewFittingButtonGrid(m_fittings, m_buttons, devicePixelRatioF());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_wallCheck);
