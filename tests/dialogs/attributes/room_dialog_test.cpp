@@ -4,6 +4,7 @@
 // area and label anew.
 #include "attribute_dialog_fixture.h"
 #include "room_presets_fixture.h"
+#include "support/dialog_script.h"
 
 #include "dialogs/attributes/change_room_dlg.h"
 #include "platform/cp932.h"
@@ -125,6 +126,25 @@ TEST_F(RoomDialogTest, ASampleClickChoosesTheColourOnTheDialogsOwnCustomColours)
     dialog.OnLButtonDown(sample);
     dialog.OnLButtonUp(sample);  // the colour dialog cancelled
     EXPECT_EQ(dialog.Fields().colour, 0x0000FFu);
+}
+
+TEST_F(RoomDialogTest, RealMouseEventsReachTheTargetsInTheDialogsCoordinates)
+{
+    CChengeRoomDlg dialog(RoomAttributesOf(Room(1, 11)), {}, services_);
+    dialog.show();
+    QApplication::processEvents();
+    QWidget& sample = *dialog.Sample();
+    const QPoint middle(sample.width() / 2, sample.height() / 2);
+    // Pressed on the sample, released over pattern 4: the press's widget
+    // gets the release, at a point outside it.
+    const QPoint swatch = sample.mapFrom(&dialog, dialog.PatternSwatchRect(4).center());
+    SendMouse(sample, QEvent::MouseButtonPress, Qt::LeftButton, middle);
+    SendMouse(sample, QEvent::MouseButtonRelease, Qt::LeftButton, swatch);
+    EXPECT_EQ(dialog.Fields().fillPattern, 0);
+    services_.QueueColour(0x00FF00);
+    SendMouse(sample, QEvent::MouseButtonPress, Qt::LeftButton, middle);
+    SendMouse(sample, QEvent::MouseButtonRelease, Qt::LeftButton, middle);
+    EXPECT_EQ(dialog.Fields().colour, 0x00FF00u);
 }
 
 TEST_F(RoomDialogTest, ThePresetListResetsPatternColourAndLabelOptionsToThePresets)
