@@ -5,6 +5,7 @@
 
 #include "dialogs/attributes/change_tategu_dlg.h"
 #include "dialogs/attributes/fitting_preview.h"
+#include "dialogs/panels/figure_icon.h"
 #include "dialogs/preview_box.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
@@ -16,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -101,6 +103,32 @@ TEST(FittingPreviewTest, MirrorsPutHingeAndLeafOnTheirSides)
         EXPECT_EQ(strokes[1].points, s.leaf) << s.direction;
         EXPECT_EQ(strokes[2].points, s.arc) << s.direction;
         EXPECT_EQ(strokes[2].radius, 70);
+    }
+}
+
+// The swinging door as the tool places it from (0, 0) to (910, 0) with the
+// direction as its attr: the leaf is the child line across the wall. The
+// preview (y downwards, wall line 57, middle 55) has its hinge on the same
+// end and its leaf on the same side.
+TEST(FittingPreviewTest, ThePreviewLeafLiesWhereThePlacedDoorsLeafLies)
+{
+    for (int direction = 0; direction < 4; ++direction) {
+        EntityList placed;
+        const float opening[] = {0.0f, 0.0f, 910.0f, 0.0f};
+        AddElementWithFigure(placed, {EK_FITTING_SWING, 0, std::int16_t(direction), 0, 0, 0, 4}, 150.0f,
+                             opening);
+        // The leaf starts at the wall's face and runs the opening's width across it.
+        const EntityRecord* leaf = nullptr;
+        for (const EntityRecord* e = placed.first(); e; e = e->next)
+            if (e->kind == EK_LINE && e->values.size() >= 4 && e->values[0] == e->values[2] &&
+                std::abs(e->values[3] - e->values[1]) > 455.0f)
+                leaf = e;
+        ASSERT_NE(leaf, nullptr) << direction;
+        const bool hingeLeft = leaf->values[0] < 455.0f;
+        const bool leafUp = leaf->values[1] + leaf->values[3] > 0.0f;
+        const FittingStroke drawn = FittingPreviewStrokes(0, direction)[1];
+        EXPECT_EQ(drawn.points[0].x < 55, hingeLeft) << direction;
+        EXPECT_EQ(drawn.points[1].y < 57, leafUp) << direction;
     }
 }
 
