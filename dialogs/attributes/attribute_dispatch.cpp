@@ -3,15 +3,21 @@
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
 #include "dialogs/attributes/change_dim_dlg.h"
+#include "dialogs/attributes/change_hashira_dlg.h"
 #include "dialogs/attributes/change_hat_dlg.h"
 #include "dialogs/attributes/change_image_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
 #include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
 #include "dialogs/attributes/change_point_dlg.h"
+#include "dialogs/attributes/change_room_dlg.h"
+#include "dialogs/attributes/change_setubi_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
+#include "dialogs/attributes/change_tategu_dlg.h"
 #include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
+#include "formats/room_presets_file.h"
+#include "model/global_settings.h"
 #include "platform/qt/ini_profile.h"
 #include "tools/image_folder.h"
 #include "view/quendol_view.h"
@@ -109,6 +115,40 @@ int ChangeStairsAttributes(CQuendolView& view, EntityRecord& entity)
     return ReplaceThrough<CChangeStairsDlg>(view, entity, StairsAttributesOf(entity), StairsRecreation);
 }
 
+int ChangePillarAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeHashiraDlg>(view, entity, PillarAttributesOf(entity), PillarRecreation);
+}
+
+int ChangeEquipmentAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeSetubiDlg>(view, entity, EquipmentAttributesOf(entity), EquipmentRecreation);
+}
+
+int ChangeFittingAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    return ReplaceThrough<CChangeTateguDlg>(view, entity, FittingAttributesOf(entity), FittingRecreation);
+}
+
+// A room needs a preset to take its name and type from.
+int ChangeRoomAttributes(CQuendolView& view, EntityRecord& entity)
+{
+    if (g_cadDrawingMode != 0) return kDone;
+    CQuendol2Doc& document = view.GetDocument();
+    if (g_roomPresetList.Count() == 0) {
+        document.GetUserServices().ShowMessage("部屋のプリセットがありません。");
+        return kCancelled;
+    }
+    CChengeRoomDlg dialog(RoomAttributesOf(entity), RoomColourSettingsFrom(document.m_settings),
+                          document.GetUserServices(), &view);
+    if (dialog.exec() != QDialog::Accepted) return kCancelled;
+    const std::optional<Recreation> recreation =
+        RoomAttributeRecreation(entity, dialog.Fields(), RoomLabelOf(entity));
+    if (!recreation) return kCancelled;
+    ReplaceEditedEntity(document, entity, *recreation);
+    return kDone;
+}
+
 // Curves keep their place in the list: only their pen and colour change.
 int ChangeCurveAttributes(CQuendolView& view, EntityRecord& entity)
 {
@@ -140,6 +180,10 @@ constexpr KindRoutine kRoutines[] = {
     {EK_IMAGE, EK_IMAGE, ChangeImageAttributes},
     {EK_POLYGON, EK_POLYGON, ChangePolygonAttributes},
     {EK_STAIRS_A, EK_STAIRS_B, ChangeStairsAttributes},
+    {EK_PILLAR, EK_PILLAR, ChangePillarAttributes},
+    {EK_EQUIPMENT, EK_EQUIPMENT, ChangeEquipmentAttributes},
+    {EK_FITTING_SWING, EK_FITTING_STRIP, ChangeFittingAttributes},
+    {EK_ROOM_RECT, EK_ROOM_POLYGON, ChangeRoomAttributes},
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "symbols/equipment_catalogue.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QToolButton>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +15,7 @@
 namespace {
 
 constexpr int kIconMargin = 2;
+constexpr int kCategoryColumns = 6;
 
 // The placement that fits a symbol's points into a square picture.
 PreviewPlacement FitPlacement(const SymbolPath& path, int size)
@@ -50,4 +55,21 @@ QPixmap CategoryIcon(int category, qreal pixelRatio)
         DrawSymbolPath(dc, path, category, FitPlacement(path, kCategoryIconSize));
     }
     return picture;
+}
+
+QGridLayout* NewCategoryButtonGrid(QButtonGroup* group, std::span<QToolButton*, 12> buttons, qreal pixelRatio)
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(1);
+    for (int category = 0; category < int(buttons.size()); ++category) {
+        auto* button = new QToolButton;
+        button->setCheckable(true);
+        button->setIconSize(QSize(kCategoryIconSize, kCategoryIconSize));
+        button->setIcon(CategoryIcon(category, pixelRatio));
+        button->setToolTip(QString::fromUtf8(EquipmentCategoryName(category)));
+        buttons[std::size_t(category)] = button;
+        group->addButton(button, category);
+        grid->addWidget(button, category / kCategoryColumns, category % kCategoryColumns);
+    }
+    return grid;
 }

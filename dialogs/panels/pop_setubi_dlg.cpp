@@ -21,10 +21,7 @@ namespace {
 // Large enough for every item at its preview placement (they reach
 // x = 96 and y = 88).
 constexpr QSize kPreviewSize(100, 96);
-constexpr int kCategoryColumns = 6;
 constexpr int kListRows = 9;
-constexpr const char* kRefPointNames[] = {" 左上基準点", " 右上基準点", " 左下基準点", " 右下基準点",
-                                          " 中心基準点"};
 
 }  // namespace
 
@@ -36,20 +33,9 @@ CPopSetubiDlg::CPopSetubiDlg(QWidget* parent)
       m_refPointList(new QComboBox),
       m_categories(new QButtonGroup(this))
 {
-    auto* categories = new QGridLayout;
-    categories->setSpacing(1);
-    for (int category = 0; category < kCategoryCount; ++category) {
-        auto* button = new QToolButton;
-        button->setCheckable(true);
-        button->setIconSize(QSize(kCategoryIconSize, kCategoryIconSize));
-        button->setIcon(CategoryIcon(category, devicePixelRatioF()));
-        button->setToolTip(QString::fromUtf8(EquipmentCategoryName(category)));
-        m_categoryButtons[std::size_t(category)] = button;
-        m_categories->addButton(button, category);
-        categories->addWidget(button, category / kCategoryColumns, category % kCategoryColumns);
-    }
+    QGridLayout* categories = NewCategoryButtonGrid(m_categories, m_categoryButtons, devicePixelRatioF());
     m_itemList->setFixedHeight(m_itemList->fontMetrics().height() * kListRows);
-    for (const char* name : kRefPointNames) m_refPointList->addItem(QString::fromUtf8(name));
+    for (const char* name : kEquipmentBasePointNames) m_refPointList->addItem(QString::fromUtf8(name));
 
     m_preview->SetSample(
         [](DeviceContext& dc, const IntRect&) { DrawEquipmentSample(dc, g_equipCategory, g_pickerItem); });
@@ -60,7 +46,7 @@ CPopSetubiDlg::CPopSetubiDlg(QWidget* parent)
     optionRow->addWidget(m_wallCheck);
     optionRow->addStretch();
     optionRow->addWidget(m_refPointList);
-    categories->setColumnStretch(kCategoryColumns, 1);
+    categories->setColumnStretch(categories->columnCount(), 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(categories);
     layout->addLayout(itemRow);

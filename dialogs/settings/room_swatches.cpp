@@ -58,6 +58,18 @@ QBrush RoomPatternBrush(int pattern, QColor colour)
     return QBrush(colour, hatched ? kHatchStyles[pattern] : Qt::SolidPattern);
 }
 
+void PaintPatternSwatch(QPainter& painter, const QRect& rect, int pattern)
+{
+    const QRect inner = rect.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::darkGray, 0));
+    painter.setBrush(Qt::white);
+    painter.drawRect(inner);
+    if (pattern > 0) {
+        painter.setBrush(RoomPatternBrush(pattern, Qt::black));
+        painter.drawRect(inner);
+    }
+}
+
 SwatchHit HitTestSwatch(QPoint point, std::span<const QRect> colourSwatches,
                         std::span<const QRect> patternSwatches)
 {

@@ -22,6 +22,9 @@ inline constexpr int kRoomPatternCount = 7;
 // solid, 1..6 horizontal, vertical, cross, "/", "\" and diagonal cross hatching.
 QBrush RoomPatternBrush(int pattern, QColor colour);
 
+// A pattern swatch filling `rect`: white, hatched in black for 1..6.
+void PaintPatternSwatch(QPainter& painter, const QRect& rect, int pattern);
+
 enum class SwatchKind { None = -1, Colour = 0, Pattern = 1 };
 struct SwatchHit {
     SwatchKind kind = SwatchKind::None;

@@ -1,6 +1,7 @@
 #include "dialogs/settings/set_room_dlg.h"
 
 #include "dialogs/font_list.h"
+#include "dialogs/painted_area.h"
 #include "dialogs/settings/settings_buttons.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
@@ -19,8 +20,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <functional>
 
 namespace {
 
@@ -48,33 +47,6 @@ constexpr int kPatternSwatchWidth = 40;
 constexpr int kPatternSwatchHeight = 42;
 constexpr int kSwatchGap = 2;
 constexpr QSize kSampleSize(128, 144);
-
-// A widget that its dialog paints and answers the mouse for.
-class PaintedArea : public QWidget {
-public:
-    using Paint = std::function<void(QPainter&)>;
-    using Mouse = std::function<void(QMouseEvent&)>;
-
-    PaintedArea(QSize size, Paint paint, Mouse mouse, QWidget* parent)
-        : QWidget(parent), paint_(std::move(paint)), mouse_(std::move(mouse))
-    {
-        setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        paint_(painter);
-    }
-    void mousePressEvent(QMouseEvent* event) override { mouse_(*event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { mouse_(*event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { mouse_(*event); }
-
-private:
-    Paint paint_;
-    Mouse mouse_;
-};
 
 }  // namespace
 
@@ -277,14 +249,7 @@ void CSetRoomDlg::PaintSwatches(QPainter& painter) const
         painter.drawRect(colourRects_[std::size_t(slot)].adjusted(0, 0, -1, -1));
     }
     for (int pattern = 0; pattern < kRoomPatternCount; ++pattern) {
-        const QRect rect = patternRects_[std::size_t(pattern)].adjusted(0, 0, -1, -1);
-        painter.setPen(QPen(Qt::darkGray, 0));
-        painter.setBrush(Qt::white);
-        painter.drawRect(rect);
-        if (pattern > 0) {
-            painter.setBrush(RoomPatternBrush(pattern, Qt::black));
-            painter.drawRect(rect);
-        }
+        PaintPatternSwatch(painter, patternRects_[std::size_t(pattern)], pattern);
     }
 }
 
