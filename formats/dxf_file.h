@@ -12,6 +12,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
+#include "formats/user_origin.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -23,8 +24,8 @@
 #include <vector>
 
 // The user origin, on which the import centres what it reads.
-inline constexpr double kDxfImportCentreX = 160160.0;
-inline constexpr double kDxfImportCentreY = 68250.0;
+inline constexpr double kDxfImportCentreX = kUserOriginX;
+inline constexpr double kDxfImportCentreY = kUserOriginY;
 
 // Files longer than this are not read: a drawing of a million entities
 // stays well below it.
