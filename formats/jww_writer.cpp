@@ -16,8 +16,6 @@ constexpr std::uint16_t kSchema = 230;
 constexpr float kDefaultScale = 100.0f;
 constexpr COLORREF kUnusedPenColour = 0x00C0C000;
 constexpr std::size_t kColourSlots = 32;
-constexpr std::int16_t kSelected = 3;
-constexpr std::int16_t kDeleted = -1;
 constexpr int kLayersPerGroup = 16;
 // Jw_cad's own value of pi, which its readers expect in the angles.
 constexpr double kPi = 3.14159265358979;
@@ -119,7 +117,7 @@ void CJwwWriter::BuildColourTable(const EntityList& list)
 
 bool CJwwWriter::Passes(const EntityRecord& entity) const
 {
-    return entity.state != kDeleted && (!m_selectedOnly || entity.state == kSelected);
+    return entity.state != ES_MARKED_FOR_REMOVAL && (!m_selectedOnly || entity.state == ES_SELECTED);
 }
 
 std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordForm& form)

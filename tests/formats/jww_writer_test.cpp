@@ -309,10 +309,10 @@ TEST(JwwWriter, SelectionOnlyWritesTheSelectedAndNothingElse)
 {
     EntityList list;
     DrawingBuilder d(list);
-    d.Point(160160 + 100, 68250)->state = 3;
-    d.Point(160160 + 200, 68250)->state = 4;  // picked as a reference
+    d.Point(160160 + 100, 68250)->state = ES_SELECTED;
+    d.Point(160160 + 200, 68250)->state = ES_REFERENCE;
     d.Point(160160 + 300, 68250);
-    d.Point(160160 + 400, 68250)->state = -1;
+    d.Point(160160 + 400, 68250)->state = ES_MARKED_FOR_REMOVAL;
     const JwwElements selected = ReadElements(Write(list, true));
     ASSERT_EQ(selected.records.size(), 1u);
     EXPECT_EQ(selected.records[0].numbers[0], 1.0);
