@@ -7,6 +7,8 @@
 #include "document/protection.h"
 #include "formats/binary_file_io.h"
 #include "formats/dxf_file.h"
+#include "formats/jww_header.h"
+#include "formats/jww_writer.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "support/temp_folder.h"
@@ -73,6 +75,15 @@ protected:
     {
         const auto bytes = ReadFilePrefix(file, 100);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+    }
+    // Two walls, the first selected: its four outline lines make a part.
+    void SelectOneOfTwoWalls()
+    {
+        EntityRecord* wall =
+            AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
+        AddWall({kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f,
+                 kDrawingOriginY + 5000.0f});
+        wall->state = ES_SELECTED;
     }
     std::size_t CountOf(std::int16_t kind)
     {
@@ -156,10 +167,7 @@ TEST_F(PartsRegistrationTest, TheSelectionGoesOutWithTheOutlinesOfItsWallsAndRoo
 TEST_F(PartsRegistrationTest, TheDxfWriterWritesTheSelectionAsAPartFile)
 {
     Doc().Writers().dxf = CDxfFile::WriteFile;
-    EntityRecord* wall =
-        AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
-    AddWall({kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f, kDrawingOriginY + 5000.0f});
-    wall->state = ES_SELECTED;
+    SelectOneOfTwoWalls();
     const std::filesystem::path file = folder_.Path() / "part.dxf";
     services_.QueueFileToSave(file.string());
 
@@ -171,6 +179,27 @@ TEST_F(PartsRegistrationTest, TheDxfWriterWritesTheSelectionAsAPartFile)
     ASSERT_EQ(dxf.Elements().size(), 4u);
     for (const DxfElement& e : dxf.Elements()) EXPECT_EQ(e.input.kind, EK_LINE);
     EXPECT_NE(FileText(file).find("AC1009"), std::string::npos);
+}
+
+// The program's own JWW writer: the selected wall's four outline lines, at
+// the scale 100 of part files.
+TEST_F(PartsRegistrationTest, TheJwwWriterWritesTheSelectionAsAPartFile)
+{
+    Doc().Writers().jww = CJwwWriter::WriteFile;
+    SelectOneOfTwoWalls();
+    choice_->format = 2;
+    const std::filesystem::path file = folder_.Path() / "part.jww";
+    services_.QueueFileToSave(file.string());
+
+    Run(kCmdRegisterParts);
+
+    EXPECT_TRUE(services_.Messages().empty());
+    const auto bytes = ReadFilePrefix(file, kJwwHeaderSize + 2);
+    ASSERT_TRUE(bytes);
+    ByteReader in(*bytes);
+    EXPECT_EQ(in.FixedStringAt(0, kJwwSignature.size()), kJwwSignature);
+    EXPECT_EQ(in.F64At(29), 100.0);  // the scale of the first layer group
+    EXPECT_EQ(in.U16At(kJwwHeaderSize), 4u);
 }
 
 TEST_F(PartsRegistrationTest, EachFormatHasItsSaveDialogAndWriterAndTheModeStaysOn)
