@@ -17,6 +17,10 @@ constexpr float kDefaultScale = 100.0f;
 constexpr COLORREF kUnusedPenColour = 0x00C0C000;
 constexpr std::size_t kColourSlots = 32;
 constexpr int kLayersPerGroup = 16;
+// The bytes of a text's record without its strings' letters (the longest
+// record), and of the count and the final 0 at most.
+constexpr std::size_t kLongestRecordBytes = 15 + 13 + 68 + 2 * 7;
+constexpr std::size_t kCountBytes = 6 + 2;
 // Jw_cad's own value of pi, which its readers expect in the angles.
 constexpr double kPi = 3.14159265358979;
 constexpr double kCircleStart = -0.70125992286628;
@@ -44,6 +48,42 @@ double Sweep(double from, double to)
     return from > to ? to + 360.0 - from : to - from;
 }
 
+// The frequency table of the colours that become the ten pens: those of the
+// plain kinds, whatever their state, up to 32 different ones.
+class ColourTally {
+public:
+    void Add(const EntityRecord& e)
+    {
+        if (used_ == kColourSlots || (e.kind != EK_POINT && e.kind != EK_LINE && e.kind != EK_CIRCLE &&
+                                      e.kind != EK_ARC && e.kind != EK_TEXT))
+            return;
+        const auto end = slots_.begin() + std::ptrdiff_t(used_);
+        const auto found =
+            std::find_if(slots_.begin(), end, [&e](const auto& slot) { return slot.first == e.colour; });
+        if (found != end)
+            ++found->second;
+        else
+            slots_[used_++] = {e.colour, 1};
+    }
+
+    JwwPenColours PenColours()
+    {
+        // Jw_cad's files from this program have always ordered equal counts
+        // this way (not by first appearance); the records' pen numbers follow it.
+        for (std::size_t j = 0; j < kColourSlots; ++j)
+            for (std::size_t k = 0; k < kColourSlots; ++k)
+                if (k != j && slots_[j].second > slots_[k].second) std::swap(slots_[j], slots_[k]);
+        JwwPenColours pens;
+        pens.fill(kUnusedPenColour);
+        for (std::size_t k = 0; k < std::min(used_, pens.size()); ++k) pens[k] = slots_[k].first;
+        return pens;
+    }
+
+private:
+    std::array<std::pair<COLORREF, int>, kColourSlots> slots_{};
+    std::size_t used_ = 0;
+};
+
 }  // namespace
 
 struct CJwwWriter::RecordForm {
@@ -67,7 +107,6 @@ const CJwwWriter::RecordForm CJwwWriter::kRecordForms[] = {
     {6, EK_TEXT, "CDataMoji", &CJwwWriter::WriteText},
     {6, EK_LEADER_TEXT, "CDataMoji", &CJwwWriter::WriteText},
 };
-constexpr int kPasses = 6;
 
 CJwwWriter::CJwwWriter(bool selectedOnly, float scale)
     : m_selectedOnly(selectedOnly), m_scale(std::isfinite(scale) && scale >= 1.0f ? scale : kDefaultScale)
@@ -84,35 +123,16 @@ std::vector<std::uint8_t> CJwwWriter::Write(const EntityList& list)
 {
     bytes_.clear();
     out_.Seek(0);
-    BuildColourTable(list);
+    std::size_t textBytes = 0;
+    const std::uint32_t count = CollectRecords(list, textBytes);
     PutJwwHeader(out_, m_scale, m_penColours);
+    // Sized once for the longest records, so that the fields are written in
+    // place rather than each growing the buffer; cut to length at the end.
+    bytes_.resize(out_.Position() + kCountBytes + std::size_t(count) * kLongestRecordBytes + textBytes);
     // Written even when no record follows, so that a reader finds the list's end.
-    WriteObjects(CountRecords(list), list);
+    WriteObjects(count);
+    bytes_.resize(out_.Position());
     return std::move(bytes_);
-}
-
-void CJwwWriter::BuildColourTable(const EntityList& list)
-{
-    std::array<std::pair<COLORREF, int>, kColourSlots> slots{};
-    std::size_t used = 0;
-    for (const EntityRecord* e = list.first(); e != nullptr && used < kColourSlots; e = e->next) {
-        if (e->kind != EK_POINT && e->kind != EK_LINE && e->kind != EK_CIRCLE && e->kind != EK_ARC &&
-            e->kind != EK_TEXT)
-            continue;
-        const auto found = std::find_if(slots.begin(), slots.begin() + used,
-                                        [e](const auto& slot) { return slot.first == e->colour; });
-        if (found != slots.begin() + used)
-            ++found->second;
-        else
-            slots[used++] = {e->colour, 1};
-    }
-    // Jw_cad's files from this program have always ordered equal counts this
-    // way (not by first appearance); the pen numbers of the records follow it.
-    for (std::size_t j = 0; j < kColourSlots; ++j)
-        for (std::size_t k = 0; k < kColourSlots; ++k)
-            if (k != j && slots[j].second > slots[k].second) std::swap(slots[j], slots[k]);
-    m_penColours.fill(kUnusedPenColour);
-    for (std::size_t k = 0; k < std::min(used, m_penColours.size()); ++k) m_penColours[k] = slots[k].first;
 }
 
 bool CJwwWriter::Passes(const EntityRecord& entity) const
@@ -129,30 +149,38 @@ std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordFo
     return 1;
 }
 
-std::uint32_t CJwwWriter::CountRecords(const EntityList& list) const
+std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& textBytes)
 {
+    // One walk of the list sorts the records into their passes, which are
+    // then written from these short lists rather than by six more walks.
+    for (auto& pass : passes_) pass.clear();
+    ColourTally colours;
     std::uint32_t count = 0;
     for (const EntityRecord* e = list.first(); e != nullptr; e = e->next) {
+        colours.Add(*e);
         if (!Passes(*e)) continue;
-        for (const RecordForm& form : kRecordForms)
-            if (form.kind == e->kind) count += RecordCount(*e, form);
+        for (const RecordForm& form : kRecordForms) {
+            if (form.kind != e->kind) continue;
+            const std::uint32_t records = RecordCount(*e, form);
+            if (records == 0) continue;
+            passes_[std::size_t(form.pass - 1)].push_back({e, &form});
+            count += records;
+            if (form.body == &CJwwWriter::WriteText) textBytes += e->text.size() + e->fontName.size();
+        }
     }
+    m_penColours = colours.PenColours();
     return count;
 }
 
-void CJwwWriter::WriteObjects(std::uint32_t count, const EntityList& list)
+void CJwwWriter::WriteObjects(std::uint32_t count)
 {
     PutArchiveCount(out_, count);
-    for (int pass = 1; pass <= kPasses; ++pass) {
-        for (const EntityRecord* e = list.first(); e != nullptr; e = e->next) {
-            if (!Passes(*e)) continue;
-            for (const RecordForm& form : kRecordForms) {
-                if (form.pass != pass || form.kind != e->kind || RecordCount(*e, form) == 0) continue;
-                out_.PutU16(kArchiveNewClassTag);
-                out_.PutU16(kSchema);
-                WriteClassName(out_, form);
-                (this->*form.body)(*e);
-            }
+    for (const auto& pass : passes_) {
+        for (const auto& [entity, form] : pass) {
+            out_.PutU16(kArchiveNewClassTag);
+            out_.PutU16(kSchema);
+            WriteClassName(out_, *form);
+            (this->*form->body)(*entity);
         }
     }
     out_.PutU16(0);

@@ -9,6 +9,7 @@
 #include "formats/jww_header.h"
 #include "model/entity_list.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -30,12 +31,18 @@ public:
 private:
     struct RecordForm;
     static const RecordForm kRecordForms[];
+    static constexpr std::size_t kPasses = 6;
+    struct PendingRecord {
+        const EntityRecord* entity;
+        const RecordForm* form;
+    };
 
-    void BuildColourTable(const EntityList& list);
     bool Passes(const EntityRecord& entity) const;
     static std::uint32_t RecordCount(const EntityRecord& entity, const RecordForm& form);
-    std::uint32_t CountRecords(const EntityList& list) const;
-    void WriteObjects(std::uint32_t count, const EntityList& list);
+    // Sorts the entities that pass the filter into passes_ and takes the pen
+    // colours; the number of records, and the bytes of their texts and font names.
+    std::uint32_t CollectRecords(const EntityList& list, std::size_t& textBytes);
+    void WriteObjects(std::uint32_t count);
     static void WriteClassName(ByteWriter& out, const RecordForm& form);
 
     void WriteAttributes(const EntityRecord& entity);
@@ -58,6 +65,7 @@ private:
     bool m_selectedOnly;
     float m_scale;
     JwwPenColours m_penColours{};
+    std::array<std::vector<PendingRecord>, kPasses> passes_;
     std::vector<std::uint8_t> bytes_;
     ByteWriter out_{bytes_};
 };
