@@ -2,6 +2,7 @@
 // their writers take as their origin.
 #pragma once
 
+#include "formats/user_origin.h"
 #include "model/entity_list.h"
 
 #include <cstdint>
@@ -41,8 +42,8 @@ private:
 DxfExtents ComputeExtents(const EntityList& list);
 
 // The user origin, on which the imports centre what they read.
-inline constexpr double kImportCentreX = 160160.0;
-inline constexpr double kImportCentreY = 68250.0;
+inline constexpr double kImportCentreX = kUserOriginX;
+inline constexpr double kImportCentreY = kUserOriginY;
 
 struct CentringMove {
     float dx = 0.0f;

@@ -8,12 +8,6 @@
 namespace {
 
 template <typename U>
-void StoreLittleEndian(std::uint8_t* dst, U v)
-{
-    for (std::size_t i = 0; i < sizeof(U); ++i) dst[i] = std::uint8_t(v >> (8 * i));
-}
-
-template <typename U>
 U LoadLittleEndian(const std::uint8_t* src)
 {
     U v = 0;
@@ -23,41 +17,9 @@ U LoadLittleEndian(const std::uint8_t* src)
 
 }  // namespace
 
-std::uint8_t* ByteWriter::Reserve(std::size_t n)
+void ByteWriter::Grow(std::size_t size)
 {
-    if (out_.size() < pos_ + n) out_.resize(pos_ + n, 0);
-    std::uint8_t* at = out_.data() + pos_;
-    pos_ += n;
-    return at;
-}
-
-void ByteWriter::PutU8(std::uint8_t v)
-{
-    *Reserve(1) = v;
-}
-void ByteWriter::PutI16(std::int16_t v)
-{
-    PutU16(std::uint16_t(v));
-}
-void ByteWriter::PutU16(std::uint16_t v)
-{
-    StoreLittleEndian(Reserve(2), v);
-}
-void ByteWriter::PutI32(std::int32_t v)
-{
-    PutU32(std::uint32_t(v));
-}
-void ByteWriter::PutU32(std::uint32_t v)
-{
-    StoreLittleEndian(Reserve(4), v);
-}
-void ByteWriter::PutF32(float v)
-{
-    PutU32(std::bit_cast<std::uint32_t>(v));
-}
-void ByteWriter::PutF64(double v)
-{
-    StoreLittleEndian(Reserve(8), std::bit_cast<std::uint64_t>(v));
+    out_.resize(size, 0);
 }
 
 void ByteWriter::PutBytes(std::span<const std::uint8_t> bytes)

@@ -3,6 +3,7 @@
 // unaligned fields and the host's padding cannot change a file's layout.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,13 +21,14 @@ public:
     std::size_t Position() const { return pos_; }
     void Seek(std::size_t offset) { pos_ = offset; }
 
-    void PutU8(std::uint8_t v);
-    void PutI16(std::int16_t v);
-    void PutU16(std::uint16_t v);
-    void PutI32(std::int32_t v);
-    void PutU32(std::uint32_t v);
-    void PutF32(float v);
-    void PutF64(double v);
+    // Inline: the writers of whole drawings put millions of fields.
+    void PutU8(std::uint8_t v) { *Reserve(1) = v; }
+    void PutI16(std::int16_t v) { PutU16(std::uint16_t(v)); }
+    void PutU16(std::uint16_t v) { PutLittleEndian(v); }
+    void PutI32(std::int32_t v) { PutU32(std::uint32_t(v)); }
+    void PutU32(std::uint32_t v) { PutLittleEndian(v); }
+    void PutF32(float v) { PutU32(std::bit_cast<std::uint32_t>(v)); }
+    void PutF64(double v) { PutLittleEndian(std::bit_cast<std::uint64_t>(v)); }
     void PutBytes(std::span<const std::uint8_t> bytes);
     // A fixed-size CP932 field: the text, cut on a character boundary so that
     // at least one NUL follows it, then NUL padding up to fieldSize bytes.
@@ -35,7 +37,20 @@ public:
     void PutZeros(std::size_t fieldSize);
 
 private:
-    std::uint8_t* Reserve(std::size_t n);
+    std::uint8_t* Reserve(std::size_t n)
+    {
+        if (out_.size() < pos_ + n) Grow(pos_ + n);
+        std::uint8_t* at = out_.data() + pos_;
+        pos_ += n;
+        return at;
+    }
+    void Grow(std::size_t size);
+    template <typename U>
+    void PutLittleEndian(U v)
+    {
+        std::uint8_t* at = Reserve(sizeof(U));
+        for (std::size_t i = 0; i < sizeof(U); ++i) at[i] = std::uint8_t(v >> (8 * i));
+    }
 
     std::vector<std::uint8_t>& out_;
     std::size_t pos_;

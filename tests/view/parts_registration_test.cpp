@@ -7,6 +7,8 @@
 #include "document/protection.h"
 #include "formats/binary_file_io.h"
 #include "formats/dxf_file.h"
+#include "formats/jww_header.h"
+#include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -210,6 +212,31 @@ TEST_F(PartsRegistrationTest, TheProgramsWritersWriteTheSelectionAsAPartFile)
                                            ": 書き込む権限がありません。"});
         std::filesystem::permissions(file, std::filesystem::perms(0644));
     }
+}
+
+// The program's own JWW writer: the selected wall's four outline lines, at
+// the scale 100 of part files.
+TEST_F(PartsRegistrationTest, TheJwwWriterWritesTheSelectionAsAPartFile)
+{
+    Doc().Writers().jww = CJwwWriter::WriteFile;
+    EntityRecord* wall =
+        AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
+    AddWall(
+        {kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f, kDrawingOriginY + 5000.0f});
+    wall->state = ES_SELECTED;
+    choice_->format = 2;
+    const std::filesystem::path file = folder_.Path() / "part.jww";
+    services_.QueueFileToSave(file.string());
+
+    Run(kCmdRegisterParts);
+
+    EXPECT_TRUE(services_.Messages().empty());
+    const auto bytes = ReadFilePrefix(file, kJwwHeaderSize + 2);
+    ASSERT_TRUE(bytes);
+    ByteReader in(*bytes);
+    EXPECT_EQ(in.FixedStringAt(0, kJwwSignature.size()), kJwwSignature);
+    EXPECT_EQ(in.F64At(29), 100.0);  // the scale of the first layer group
+    EXPECT_EQ(in.U16At(kJwwHeaderSize), 4u);
 }
 
 TEST_F(PartsRegistrationTest, EachFormatHasItsSaveDialogAndWriterAndTheModeStaysOn)
