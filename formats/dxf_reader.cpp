@@ -328,8 +328,11 @@ DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> byt
         if (!e.text.empty()) {
             element.text = DxfTextToCp932(e.text, encoding);
             if (element.text.size() > kMaxDxfLineBytes) return {false, LineMessage(kDxfDamaged, e.line)};
-            // A carriage return inside a value would end the line once written.
-            std::replace(element.text.begin(), element.text.end(), '\r', ' ');
+            // A line end inside a text (a carriage return in the value, or
+            // one an escape or a code page spells) would end the line once
+            // written: a space, as the writer writes it.
+            std::replace_if(
+                element.text.begin(), element.text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         }
     }
     if (centre && !elements.empty()) Centre(elements);

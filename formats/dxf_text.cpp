@@ -59,12 +59,17 @@ unsigned CodePointOf(std::string_view utf8)
     const auto b = [&](std::size_t i) { return unsigned(static_cast<unsigned char>(utf8[i])); };
     // The lead byte must announce the length there is: a cut-off sequence is
     // no character.
-    if (utf8.size() == 2 && b(0) >= 0xC2 && b(0) < 0xE0) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    unsigned code = 0xFFFD;
+    if (utf8.size() == 2 && b(0) >= 0xC2 && b(0) < 0xE0) code = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
     if (utf8.size() == 3 && b(0) >= 0xE0 && b(0) < 0xF0)
-        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        code = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
     if (utf8.size() == 4 && b(0) >= 0xF0 && b(0) < 0xF5)
-        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    return 0xFFFD;
+        code = ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    // A sequence longer than its code needs, or a surrogate, is no character
+    // either: spelt as its code, it would read back as another text.
+    const std::size_t shortest = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    if (shortest != utf8.size() || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return 0xFFFD;
+    return code;
 }
 
 // "\\U+nnnn" has four digits: a character beyond them is spelt as its

@@ -267,6 +267,20 @@ TEST(DxfReaderTest, ResolvesEscapesAndOtherCodePages)
         Read(File({{0, "TEXT"}, {1, "\xF0\xA0\x80\x8B"}}, {{9, "$ACADVER"}, {1, "AC1024"}}), utf8).ok);
     EXPECT_EQ(TextsOf(utf8), (std::vector<std::string>{"\\U+D840\\U+DC0B"}));
 
+    // Sequences longer than their code needs, and surrogates, are no
+    // characters: the replacement character's code, which reads back as it is.
+    EntityList malformed;
+    ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, "a\xE0\x8E\xA1"}, {0, "TEXT"}, {1, "\xED\xA0\x80"}},
+                          {{9, "$ACADVER"}, {1, "AC1024"}}),
+                     malformed)
+                    .ok);
+    EXPECT_EQ(TextsOf(malformed), (std::vector<std::string>{"a\\U+FFFD", "\\U+FFFD"}));
+
+    // A line end spelt by an escape is a space, as the writer writes one.
+    EntityList lineEnds;
+    ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, "a\\U+000Ab\\U+000Dc"}}), lineEnds).ok);
+    EXPECT_EQ(TextsOf(lineEnds), (std::vector<std::string>{"a b c"}));
+
     // A backslash that is the second byte of a character is no escape.
     EntityList sjis;
     ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, Utf8ToCp932("ソ\\U+5BA4")}}), sjis).ok);
