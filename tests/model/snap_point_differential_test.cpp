@@ -323,8 +323,8 @@ void ExpectSearchesMatchTheWalk(const SnapPointList& indexed, const SnapPointLis
     }
     for (int i = 0; i < searches; ++i) {
         const auto [x, y, radius, filter] = NextSearch(random, all);
-        const SnapPointFilter walkedFilter = [&](const SnapPoint& p) {
-            return inList.contains(p.owner) && filter(p);
+        const SnapPointFilter walkedFilter = [&inList, accepts = filter](const SnapPoint& p) {
+            return inList.contains(p.owner) && accepts(p);
         };
         ASSERT_EQ(RowOf(indexed.FindNearest(x, y, radius, filter)),
                   RowOf(NearestByWalk(walked, x, y, radius, walkedFilter)))
