@@ -4,6 +4,72 @@
 #include "view/list_appends.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// The finest cells hold about this many entries where the drawing is.
+constexpr double kEntriesPerCell = 8.0;
+constexpr double kSmallestCell = 64.0;
+constexpr double kLargestFinestCell = 1048576.0;
+constexpr int kLevels = 32;
+// Below this many entries any cell size does.
+constexpr std::size_t kFewEntries = 64;
+// Entries appended since the grid was laid, beyond a quarter of those it was
+// laid with and this many more, make it be laid anew.
+constexpr std::size_t kAppendSlack = 4096;
+// Cell numbers of a box's corner stay within 32 bits.
+constexpr double kCellNumberLimit = 1073741824.0;
+
+std::int64_t CellNumber(double coordinate, double cellSize)
+{
+    const double n = std::floor(coordinate / cellSize);
+    return std::int64_t(std::clamp(n, -2.0 * kCellNumberLimit, 2.0 * kCellNumberLimit));
+}
+
+// Keys in row-major order: sorting them sorts the cells row by row.
+std::uint64_t PackCell(std::int64_t column, std::int64_t row)
+{
+    const auto biased = [](std::int64_t n) {
+        return std::uint64_t(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX) - std::int64_t(INT32_MIN));
+    };
+    return biased(row) << 32 | biased(column);
+}
+
+bool Finite(const PaintReach& r)
+{
+    return std::isfinite(r.minX) && std::isfinite(r.minY) && std::isfinite(r.maxX) && std::isfinite(r.maxY);
+}
+
+// The value at the given fraction of the sorted values (which it reorders).
+float Quantile(std::vector<float>& values, double fraction)
+{
+    const auto at = values.begin() + std::ptrdiff_t(fraction * double(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// The finest cell: a power of two holding about kEntriesPerCell of the
+// boxes' lower left corners where the middle 90 % of them lie.
+double FinestCell(std::span<const PaintReach> reaches)
+{
+    std::vector<float> xs, ys;
+    for (const PaintReach& r : reaches) {
+        if (!Finite(r)) continue;
+        xs.push_back(r.minX);
+        ys.push_back(r.minY);
+    }
+    if (xs.size() < kFewEntries) return kLargestFinestCell;
+    const double width = std::max(1.0, double(Quantile(xs, 0.95)) - Quantile(xs, 0.05));
+    const double height = std::max(1.0, double(Quantile(ys, 0.95)) - Quantile(ys, 0.05));
+    const double perArea = 0.81 * double(xs.size()) / (width * height);
+    const double side = std::clamp(std::sqrt(kEntriesPerCell / perArea), kSmallestCell, kLargestFinestCell);
+    return std::exp2(std::round(std::log2(side)));
+}
+
+}  // namespace
 
 void PaintIndex::Update(const EntityList& list, double wallWidth)
 {
@@ -20,54 +86,135 @@ void PaintIndex::Update(const EntityList& list, double wallWidth)
     }
     for (EntityRecord* record : *appended) Append(*record);
     lastSeen_ = list.last();
+    if (entities_.size() - placedCount_ > kAppendSlack + placedCount_ / 4) Place();
 }
 
 void PaintIndex::Rebuild(const EntityList& list)
 {
     reaches_.clear();
-    runs_.clear();
     entities_.clear();
     for (const EntityRecord* r = list.first(); r; r = r->next) Append(*r);
     list_ = &list;
     revision_ = list.revision();
     lastSeen_ = list.last();
+    Place();
 }
 
 void PaintIndex::Append(const EntityRecord& entity)
 {
-    const PaintReach r = PaintReachOf(entity, wallWidth_);
-    if (entities_.size() % kRun == 0) {
-        runs_.push_back(r);
-    } else {
-        PaintReach& run = runs_.back();
-        run.minX = std::min(run.minX, r.minX);
-        run.minY = std::min(run.minY, r.minY);
-        run.maxX = std::max(run.maxX, r.maxX);
-        run.maxY = std::max(run.maxY, r.maxY);
-        run.pixels = std::max(run.pixels, r.pixels);
-    }
-    reaches_.push_back(r);
+    reaches_.push_back(PaintReachOf(entity, wallWidth_));
     entities_.push_back(&entity);
+}
+
+void PaintIndex::Place()
+{
+    struct Entry {
+        int level;
+        std::uint64_t key;
+        std::uint32_t entry;
+    };
+    std::vector<Entry> entries;
+    everywhere_.clear();
+    const double finest = FinestCell(reaches_);
+    for (std::uint32_t i = 0; i < reaches_.size(); ++i) {
+        const PaintReach& r = reaches_[i];
+        if (r.minX > r.maxX || r.minY > r.maxY) continue;  // shows nowhere
+        const double side = std::max(double(r.maxX) - r.minX, double(r.maxY) - r.minY);
+        int level = 0;
+        if (side > finest) level = int(std::ceil(std::log2(side / finest)));
+        const double cell = std::ldexp(finest, level);
+        const bool placeable = Finite(r) && level < kLevels && cell >= side &&
+                               std::fabs(r.minX / cell) < kCellNumberLimit &&
+                               std::fabs(r.minY / cell) < kCellNumberLimit;
+        if (!placeable) {
+            everywhere_.push_back(i);
+            continue;
+        }
+        entries.push_back({level, PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.level, a.key, a.entry) < std::tie(b.level, b.key, b.entry);
+    });
+
+    levels_.clear();
+    placed_.clear();
+    placed_.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (levels_.empty() || i == 0 || entries[i - 1].level != e.level) {
+            if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(placed_.size()));
+            Level level;
+            level.cellSize = std::ldexp(finest, e.level);
+            level.rowMin = std::int64_t(e.key >> 32) + INT32_MIN;
+            levels_.push_back(std::move(level));
+        }
+        Level& level = levels_.back();
+        if (level.keys.empty() || level.keys.back() != e.key) {
+            level.keys.push_back(e.key);
+            level.starts.push_back(std::uint32_t(placed_.size()));
+        }
+        level.rowMax = std::int64_t(e.key >> 32) + INT32_MIN;
+        level.pixels = std::max(level.pixels, reaches_[e.entry].pixels);
+        placed_.push_back(e.entry);
+    }
+    if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(placed_.size()));
+    for (Level& level : levels_) {
+        level.keys.shrink_to_fit();
+        level.starts.shrink_to_fit();
+    }
+    everywhere_.shrink_to_fit();
+    placedCount_ = std::uint32_t(reaches_.size());
+}
+
+void PaintIndex::Take(std::uint32_t entry)
+{
+    const PaintReach& r = reaches_[entry];
+    const float margin = r.pixels * query_.perPixel;
+    if (r.minX - margin <= query_.right && r.maxX + margin >= query_.left && r.minY - margin <= query_.top &&
+        r.maxY + margin >= query_.bottom)
+        taken_[entry / 64] |= std::uint64_t(1) << (entry % 64);
+}
+
+void PaintIndex::TakeLevel(const Level& level, const PaintWindow& window)
+{
+    // A box of the level that meets the window has its lower left corner
+    // within a cell and the level's margin below and left of it; a little
+    // more covers the single-precision sums of Take.
+    const double cell = level.cellSize;
+    const double margin = double(level.pixels) * query_.perPixel;
+    const double slack =
+        0.01 * (cell + margin) + 1e-5 * std::max({std::fabs(window.minX), std::fabs(window.maxX),
+                                                  std::fabs(window.minY), std::fabs(window.maxY)});
+    const std::int64_t c0 = CellNumber(window.minX - cell - margin - slack, cell);
+    const std::int64_t c1 = CellNumber(window.maxX + margin + slack, cell);
+    const std::int64_t r0 = std::max(level.rowMin, CellNumber(window.minY - cell - margin - slack, cell));
+    const std::int64_t r1 = std::min(level.rowMax, CellNumber(window.maxY + margin + slack, cell));
+    auto from = level.keys.begin();
+    for (std::int64_t row = r0; row <= r1; ++row) {
+        const std::uint64_t last = PackCell(c1, row);
+        from = std::lower_bound(from, level.keys.end(), PackCell(c0, row));
+        for (; from != level.keys.end() && *from <= last; ++from) {
+            const std::size_t cellIndex = std::size_t(from - level.keys.begin());
+            for (std::uint32_t i = level.starts[cellIndex]; i < level.starts[cellIndex + 1]; ++i)
+                Take(placed_[i]);
+        }
+    }
 }
 
 std::span<const EntityRecord* const> PaintIndex::MayShow(const PaintWindow& window)
 {
     // In single precision, the window rounded outwards: the rounding of the
-    // sums below stays far within the window's slack.
-    const float left = FloatAtMost(window.minX), bottom = FloatAtMost(window.minY);
-    const float right = FloatAtLeast(window.maxX), top = FloatAtLeast(window.maxY);
-    const float perPixel = FloatAtLeast(window.worldPerPixel);
-    const auto meets = [&](const PaintReach& r) {
-        const float margin = r.pixels * perPixel;
-        return r.minX - margin <= right && r.maxX + margin >= left && r.minY - margin <= top &&
-               r.maxY + margin >= bottom;
-    };
+    // sums in Take stays far within the window's slack.
+    query_ = {FloatAtMost(window.minX), FloatAtMost(window.minY), FloatAtLeast(window.maxX),
+              FloatAtLeast(window.maxY), FloatAtLeast(window.worldPerPixel)};
+    taken_.assign((entities_.size() + 63) / 64, 0);
+    for (const Level& level : levels_) TakeLevel(level, window);
+    for (const std::uint32_t entry : everywhere_) Take(entry);
+    for (std::uint32_t entry = placedCount_; entry < entities_.size(); ++entry) Take(entry);
+
     showing_.clear();
-    for (std::size_t run = 0; run < runs_.size(); ++run) {
-        if (!meets(runs_[run])) continue;
-        const std::size_t end = std::min(entities_.size(), (run + 1) * kRun);
-        for (std::size_t i = run * kRun; i < end; ++i)
-            if (meets(reaches_[i])) showing_.push_back(entities_[i]);
-    }
+    for (std::size_t word = 0; word < taken_.size(); ++word)
+        for (std::uint64_t bits = taken_[word]; bits; bits &= bits - 1)
+            showing_.push_back(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
     return showing_;
 }

@@ -1,12 +1,23 @@
 // The entities of a list with where each can paint on the screen
-// (paint_reach.h), in list order, so that a repaint finds those that may
-// show in its window by reading the reaches alone, not the entities: close
-// up, most of a large drawing is passed over without being touched.
+// (paint_reach.h), placed by where they are, so that a repaint finds those
+// that may show in its window by reading the reaches of that part of the
+// world alone: close up, what a repaint reads follows what it shows, in
+// whatever order the drawing was made.
+//
+// Each reach goes into a grid of a few levels whose cells double in size
+// from one to the next, in the finest level whose cells are at least as large
+// as its box, in the one cell that holds its box's lower left corner; a query
+// looks in each level at the cells its window, widened by one cell and by the
+// level's largest reach in pixels, meets. Reaches over the whole plane are
+// kept aside and always taken. The grid is flat arrays: the cells' keys in
+// row order, where each cell's entries start, the entries cell after cell.
 //
 // The index follows the list by its revision, as the pick index does:
-// records appended at the end are caught up from the list's last record, any
-// other change (records taken out, put back, rewritten in place) builds it
-// anew; so does a change of the wall width that openings are cut with.
+// records appended at the end are caught up from the list's last record and
+// looked at one by one until they are many enough for the grid to be laid
+// anew; any other change (records taken out, put back, rewritten in place)
+// builds it anew; so does a change of the wall width that openings are cut
+// with. A query answers in list order.
 #pragma once
 
 #include "view/paint_reach.h"
@@ -28,23 +39,45 @@ public:
     std::span<const EntityRecord* const> MayShow(const PaintWindow& window);
 
 private:
+    // The cells of one cell size that hold reaches.
+    struct Level {
+        double cellSize = 0.0;
+        float pixels = 0.0f;  // the largest reach in pixels of its entries
+        std::int64_t rowMin = 0, rowMax = -1;
+        std::vector<std::uint64_t> keys;    // row by row, column by column
+        std::vector<std::uint32_t> starts;  // where each cell's entries start in placed_, and the end
+    };
+
     void Rebuild(const EntityList& list);
     void Append(const EntityRecord& entity);
+    // Lays the grid out anew over every entry.
+    void Place();
+    // Marks in taken_ the entries of the level's cells, or the entry, whose
+    // reach meets the query's window.
+    void TakeLevel(const Level& level, const PaintWindow& window);
+    void Take(std::uint32_t entry);
 
     const EntityList* list_ = nullptr;
     std::uint64_t revision_ = 0;
     const EntityRecord* lastSeen_ = nullptr;  // the list's last record when the index last looked
     double wallWidth_ = std::numeric_limits<double>::quiet_NaN();
 
-    // The reaches side by side with the entities, in list order, and the
-    // reach of each run of kRun of them (their boxes' union, their largest
-    // pixels): a query tests an entity only where its run's reach meets the
-    // window. A drawing is made piece by piece, so that a run lies in one
-    // place and a query close up reads a few runs' entities, not the whole
-    // list's reaches.
-    static constexpr std::size_t kRun = 32;
+    // Entry i: the list's i-th record and its reach.
     std::vector<PaintReach> reaches_;
-    std::vector<PaintReach> runs_;
     std::vector<const EntityRecord*> entities_;
-    std::vector<const EntityRecord*> showing_;  // the answer
+
+    std::vector<Level> levels_;
+    std::vector<std::uint32_t> placed_;      // the entries of the levels' cells, level after level
+    std::vector<std::uint32_t> everywhere_;  // entries always taken
+    std::uint32_t placedCount_ = 0;          // entries from here on are looked at one by one
+
+    // The window of the query in single precision, rounded outwards.
+    struct Query {
+        float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
+        float perPixel = 0.0f;
+    };
+    Query query_;
+    // The answer: the entries taken, as bits in list order, and their records.
+    std::vector<std::uint64_t> taken_;
+    std::vector<const EntityRecord*> showing_;
 };
