@@ -25,6 +25,7 @@
 // profiling, "--write-mixed N FILE" saves the mixed drawing of N elements,
 // "--write-dense FILE" the dense grid, and "--open FILE" opens one.
 #include "bench/line_grid.h"
+#include "bench/world_check.h"
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "model/entity_handle.h"
@@ -134,12 +135,17 @@ std::size_t CountElements(const EntityList& list)
 
 // --- The drawings.
 
-// The mix at 100,000 elements over a 300 m square, at the same density for
-// every size: top-level elements are added until the list holds `elements`
-// records (rooms bring their band and label, dimensions their parts).
+// The mix at the same density for every size, about the middle of the
+// world, which the drawing of 1,000,000 elements fills: top-level elements are
+// added until the list holds `elements` records (rooms bring their band and
+// label, dimensions their parts). Each element is placed from a point in a
+// rectangle of twice the width of its height and reaches at most 8 m beyond
+// it; every record is checked to lie inside the world.
 void BuildMixedDrawing(CQuendol2Doc& doc, std::size_t elements)
 {
-    const float half = 150000.0f * float(std::sqrt(double(elements) / 100000.0));
+    const float spread = float(std::sqrt(double(elements) / 1000000.0));
+    const float halfWidth = 142000.0f * spread, halfHeight = 67000.0f * spread;
+    const float middleX = kWorldWidth / 2.0f, middleY = kWorldHeight / 2.0f;
     std::mt19937 random(7);
     const auto uniform = [&](float lo, float hi) {
         return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -161,7 +167,8 @@ void BuildMixedDrawing(CQuendol2Doc& doc, std::size_t elements)
         for (EntityRecord* e = before->next; e; e = e->next) ++count;
     };
     for (int i = 0; count < elements; ++i) {
-        const float x = uniform(-half, half), y = uniform(-half, half);
+        const float x = middleX + uniform(-halfWidth, halfWidth);
+        const float y = middleY + uniform(-halfHeight, halfHeight);
         EntityRecord* before = list.last();
         const int slot = i % 100;
         if (slot < 56) {
@@ -206,6 +213,7 @@ void BuildMixedDrawing(CQuendol2Doc& doc, std::size_t elements)
         }
         added(before);
     }
+    RequireInsideWorld(list, g_wallWidth);
 }
 
 // Lines straight into a list (no snap points: the list is only written).
