@@ -1,6 +1,7 @@
 #include "view/paint_index.h"
 
 #include "model/entity_list.h"
+#include "platform/freed_memory.h"
 #include "view/list_appends.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@ constexpr double kEntriesPerCell = 8.0;
 constexpr double kSmallestCell = 64.0;
 constexpr double kLargestFinestCell = 1048576.0;
 constexpr int kLevels = 32;
+// The density is judged from this many entries at most.
+constexpr std::size_t kSampledEntries = 65536;
 // Below this many entries any cell size does.
 constexpr std::size_t kFewEntries = 64;
 // Entries appended since the grid was laid, beyond a quarter of those it was
@@ -52,19 +55,24 @@ float Quantile(std::vector<float>& values, double fraction)
 }
 
 // The finest cell: a power of two holding about kEntriesPerCell of the
-// boxes' lower left corners where the middle 90 % of them lie.
+// boxes' lower left corners where the middle 90 % of them lie, as a sample of
+// at most kSampledEntries tells.
 double FinestCell(std::span<const PaintReach> reaches)
 {
+    const std::size_t step = reaches.size() / kSampledEntries + 1;
     std::vector<float> xs, ys;
-    for (const PaintReach& r : reaches) {
+    std::size_t finite = 0;
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        const PaintReach& r = reaches[i];
         if (!Finite(r)) continue;
+        if (finite++ % step != 0) continue;
         xs.push_back(r.minX);
         ys.push_back(r.minY);
     }
-    if (xs.size() < kFewEntries) return kLargestFinestCell;
+    if (finite < kFewEntries) return kLargestFinestCell;
     const double width = std::max(1.0, double(Quantile(xs, 0.95)) - Quantile(xs, 0.05));
     const double height = std::max(1.0, double(Quantile(ys, 0.95)) - Quantile(ys, 0.05));
-    const double perArea = 0.81 * double(xs.size()) / (width * height);
+    const double perArea = 0.81 * double(finite) / (width * height);
     const double side = std::clamp(std::sqrt(kEntriesPerCell / perArea), kSmallestCell, kLargestFinestCell);
     return std::exp2(std::round(std::log2(side)));
 }
@@ -164,14 +172,16 @@ void PaintIndex::Place()
     }
     everywhere_.shrink_to_fit();
     placedCount_ = std::uint32_t(reaches_.size());
+    entries = {};
+    ReleaseFreedMemory();
 }
 
 void PaintIndex::Take(std::uint32_t entry)
 {
     const PaintReach& r = reaches_[entry];
-    const float margin = r.pixels * query_.perPixel;
-    if (r.minX - margin <= query_.right && r.maxX + margin >= query_.left && r.minY - margin <= query_.top &&
-        r.maxY + margin >= query_.bottom)
+    const float margin = r.pixels * window_.perPixel;
+    if (r.minX - margin <= window_.right && r.maxX + margin >= window_.left &&
+        r.minY - margin <= window_.top && r.maxY + margin >= window_.bottom)
         taken_[entry / 64] |= std::uint64_t(1) << (entry % 64);
 }
 
@@ -181,7 +191,7 @@ void PaintIndex::TakeLevel(const Level& level, const PaintWindow& window)
     // within a cell and the level's margin below and left of it; a little
     // more covers the single-precision sums of Take.
     const double cell = level.cellSize;
-    const double margin = double(level.pixels) * query_.perPixel;
+    const double margin = double(level.pixels) * window_.perPixel;
     const double slack =
         0.01 * (cell + margin) + 1e-5 * std::max({std::fabs(window.minX), std::fabs(window.maxX),
                                                   std::fabs(window.minY), std::fabs(window.maxY)});
@@ -201,20 +211,17 @@ void PaintIndex::TakeLevel(const Level& level, const PaintWindow& window)
     }
 }
 
-std::span<const EntityRecord* const> PaintIndex::MayShow(const PaintWindow& window)
+std::size_t PaintIndex::Query(const PaintWindow& window)
 {
     // In single precision, the window rounded outwards: the rounding of the
     // sums in Take stays far within the window's slack.
-    query_ = {FloatAtMost(window.minX), FloatAtMost(window.minY), FloatAtLeast(window.maxX),
-              FloatAtLeast(window.maxY), FloatAtLeast(window.worldPerPixel)};
+    window_ = {FloatAtMost(window.minX), FloatAtMost(window.minY), FloatAtLeast(window.maxX),
+               FloatAtLeast(window.maxY), FloatAtLeast(window.worldPerPixel)};
     taken_.assign((entities_.size() + 63) / 64, 0);
     for (const Level& level : levels_) TakeLevel(level, window);
     for (const std::uint32_t entry : everywhere_) Take(entry);
     for (std::uint32_t entry = placedCount_; entry < entities_.size(); ++entry) Take(entry);
-
-    showing_.clear();
-    for (std::size_t word = 0; word < taken_.size(); ++word)
-        for (std::uint64_t bits = taken_[word]; bits; bits &= bits - 1)
-            showing_.push_back(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
-    return showing_;
+    std::size_t found = 0;
+    for (const std::uint64_t bits : taken_) found += std::size_t(std::popcount(bits));
+    return found;
 }

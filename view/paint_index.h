@@ -22,9 +22,10 @@
 
 #include "view/paint_reach.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <vector>
 
 class EntityList;
@@ -34,9 +35,17 @@ class PaintIndex {
 public:
     // Brings the index up to date with `list`; `wallWidth` as PaintReachOf takes it.
     void Update(const EntityList& list, double wallWidth);
-    // The entities of the list (at the last Update) whose ink may reach the
-    // window, in list order. Valid until the next call.
-    std::span<const EntityRecord* const> MayShow(const PaintWindow& window);
+    // Finds the entities of the list (at the last Update) whose ink may reach
+    // the window; returns how many.
+    std::size_t Query(const PaintWindow& window);
+    // Calls `visit` with each entity the last query found, in list order.
+    template <typename Visit>
+    void ForEachFound(Visit&& visit) const
+    {
+        for (std::size_t word = 0; word < taken_.size(); ++word)
+            for (std::uint64_t bits = taken_[word]; bits; bits &= bits - 1)
+                visit(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
+    }
 
 private:
     // The cells of one cell size that hold reaches.
@@ -72,12 +81,11 @@ private:
     std::uint32_t placedCount_ = 0;          // entries from here on are looked at one by one
 
     // The window of the query in single precision, rounded outwards.
-    struct Query {
+    struct Window {
         float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
         float perPixel = 0.0f;
     };
-    Query query_;
-    // The answer: the entries taken, as bits in list order, and their records.
+    Window window_;
+    // The answer: the entries taken, as bits in list order.
     std::vector<std::uint64_t> taken_;
-    std::vector<const EntityRecord*> showing_;
 };

@@ -95,7 +95,15 @@ FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
         // Only the entities that may show are read; the index keeps list order.
         if (!view.m_paintIndex) view.m_paintIndex = std::make_shared<PaintIndex>();
         view.m_paintIndex->Update(*view.m_drawing, g_wallWidth);
-        for (const EntityRecord* e : view.m_paintIndex->MayShow(*window)) SortInto(floors, view, e);
+        // Room for all of them in each pass of the floors painted over the
+        // one below: unused room costs no memory, growing would leave freed
+        // copies behind.
+        const std::size_t found = view.m_paintIndex->Query(*window);
+        for (auto* pass : {&floors[1].porchRooms, &floors[1].porchRoomChildren, &floors[1].otherRooms,
+                           &floors[1].otherRoomChildren, &floors[1].walls, &floors[1].symbols,
+                           &floors[1].symbolMembers, &floors[1].plain})
+            pass->reserve(found);
+        view.m_paintIndex->ForEachFound([&](const EntityRecord* e) { SortInto(floors, view, e); });
         return floors;
     }
     for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(floors, view, e);

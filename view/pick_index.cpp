@@ -1,6 +1,7 @@
 #include "view/pick_index.h"
 
 #include "model/entity_list.h"
+#include "platform/freed_memory.h"
 #include "view/list_appends.h"
 
 #include <algorithm>
@@ -267,6 +268,10 @@ void PickIndex::Rebuild(const EntityList& list)
     lastSeen_ = list.last();
     packedParts_ = parts.size();
     grownParts_ = 0;
+    // The scratch of the build is several times the index's own size.
+    parts = {};
+    byLevel = {};
+    ReleaseFreedMemory();
 }
 
 void PickIndex::Append(EntityRecord& entity)

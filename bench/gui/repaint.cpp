@@ -29,6 +29,7 @@
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/curve_flattening.h"
+#include "platform/freed_memory.h"
 #include "platform/qt/qt_gdi_objects.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
@@ -446,6 +447,8 @@ int main(int argc, char** argv)
         BuildHouses(doc, options.records);
     }
     const std::size_t records = RecordsAfter(doc.m_entities, nullptr);
+    // What the document holds, without what building it freed.
+    ReleaseFreedMemory();
     const double documentMB = ResidentMB();
     std::printf("%zu records (%s)\n", records, options.drawing.c_str());
 
@@ -469,8 +472,9 @@ int main(int argc, char** argv)
                     wy);
     const double runningMB = ResidentMB();
     std::printf(
-        "memory: document alone %.1f MB, with the view painted %.1f MB, and picked in %.1f MB, ratio %.3f\n",
-        documentMB, paintedMB, runningMB, runningMB / documentMB);
+        "memory: document alone %.1f MB; with the view painted %.1f MB, ratio %.3f; picked in %.1f MB, ratio "
+        "%.3f\n",
+        documentMB, paintedMB, paintedMB / documentMB, runningMB, runningMB / documentMB);
 
     bool same = true;
     view.OnViewFitAll();
