@@ -23,6 +23,10 @@ constexpr std::size_t kFewEntries = 64;
 // Entries appended since the grid was laid, beyond a quarter of those it was
 // laid with and this many more, make it be laid anew.
 constexpr std::size_t kAppendSlack = 4096;
+// The box of nothing, which every box widens.
+constexpr PaintWindow kNoBox = {
+    std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), 0.0};
 // Cell numbers of a box's corner stay within 32 bits.
 constexpr double kCellNumberLimit = 1073741824.0;
 
@@ -123,6 +127,7 @@ void PaintIndex::Place()
     };
     std::vector<Entry> entries;
     everywhere_.clear();
+    placedBox_ = kNoBox;
     const double finest = FinestCell(reaches_);
     for (std::uint32_t i = 0; i < reaches_.size(); ++i) {
         const PaintReach& r = reaches_[i];
@@ -139,6 +144,10 @@ void PaintIndex::Place()
             continue;
         }
         entries.push_back({level, PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
+        placedBox_.minX = std::min(placedBox_.minX, double(r.minX));
+        placedBox_.minY = std::min(placedBox_.minY, double(r.minY));
+        placedBox_.maxX = std::max(placedBox_.maxX, double(r.maxX));
+        placedBox_.maxY = std::max(placedBox_.maxY, double(r.maxY));
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.level, a.key, a.entry) < std::tie(b.level, b.key, b.entry);
@@ -218,9 +227,16 @@ std::size_t PaintIndex::Query(const PaintWindow& window)
     window_ = {FloatAtMost(window.minX), FloatAtMost(window.minY), FloatAtLeast(window.maxX),
                FloatAtLeast(window.maxY), FloatAtLeast(window.worldPerPixel)};
     taken_.assign((entities_.size() + 63) / 64, 0);
-    for (const Level& level : levels_) TakeLevel(level, window);
-    for (const std::uint32_t entry : everywhere_) Take(entry);
-    for (std::uint32_t entry = placedCount_; entry < entities_.size(); ++entry) Take(entry);
+    if (window.minX <= placedBox_.minX && window.minY <= placedBox_.minY && window.maxX >= placedBox_.maxX &&
+        window.maxY >= placedBox_.maxY) {
+        // The window holds the whole grid (fit-all): the reaches in a row
+        // are read faster than cell after cell.
+        for (std::uint32_t entry = 0; entry < entities_.size(); ++entry) Take(entry);
+    } else {
+        for (const Level& level : levels_) TakeLevel(level, window);
+        for (const std::uint32_t entry : everywhere_) Take(entry);
+        for (std::uint32_t entry = placedCount_; entry < entities_.size(); ++entry) Take(entry);
+    }
     std::size_t found = 0;
     for (const std::uint64_t bits : taken_) found += std::size_t(std::popcount(bits));
     return found;

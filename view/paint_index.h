@@ -79,6 +79,9 @@ private:
     std::vector<std::uint32_t> placed_;      // the entries of the levels' cells, level after level
     std::vector<std::uint32_t> everywhere_;  // entries always taken
     std::uint32_t placedCount_ = 0;          // entries from here on are looked at one by one
+    // The boxes of the entries in the levels together, their pixels left
+    // out; a window that holds it takes every entry whose pixels reach in.
+    PaintWindow placedBox_;
 
     // The window of the query in single precision, rounded outwards.
     struct Window {
