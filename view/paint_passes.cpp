@@ -6,6 +6,7 @@
 // dimmed walls never cover what is drawn on the current floor.
 #include "model/entity_list.h"
 #include "model/global_settings.h"
+#include "platform/freed_memory.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
 #include "view/paint_index.h"
@@ -42,6 +43,10 @@ struct PassEntities {
 
 // The passes of the floor below, then those of the floors painted over it.
 using FloorPasses = std::array<PassEntities, 2>;
+
+// Passes of this many entities leave enough freed memory behind to hand it
+// back to the system.
+constexpr std::size_t kLargePasses = 1 << 17;
 
 // The transform's single-precision rounding, and the ends of the clip box,
 // moves a point by less than this.
@@ -95,14 +100,7 @@ FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
         // Only the entities that may show are read; the index keeps list order.
         if (!view.m_paintIndex) view.m_paintIndex = std::make_shared<PaintIndex>();
         view.m_paintIndex->Update(*view.m_drawing, g_wallWidth);
-        // Room for all of them in each pass of the floors painted over the
-        // one below: unused room costs no memory, growing would leave freed
-        // copies behind.
-        const std::size_t found = view.m_paintIndex->Query(*window);
-        for (auto* pass : {&floors[1].porchRooms, &floors[1].porchRoomChildren, &floors[1].otherRooms,
-                           &floors[1].otherRoomChildren, &floors[1].walls, &floors[1].symbols,
-                           &floors[1].symbolMembers, &floors[1].plain})
-            pass->reserve(found);
+        view.m_paintIndex->Query(*window);
         view.m_paintIndex->ForEachFound([&](const EntityRecord* e) { SortInto(floors, view, e); });
         return floors;
     }
@@ -168,10 +166,14 @@ void ViewState::DrawSymbols(DeviceContext& dc) const
 
 void ViewState::DrawDrawing(DeviceContext& dc) const
 {
+    std::size_t sorted = 0;
     for (const PassEntities& floor : SortIntoPasses(*this, dc)) {
         DrawRoomPasses(*this, dc, floor);
         PaintWithViewPainters(*this, dc, floor.walls);
         DrawSymbolPasses(*this, dc, floor);
         PaintWithDispatchPainters(*this, dc, floor.plain);
+        sorted += floor.plain.size();
     }
+    // The passes of a large drawing shown whole take megabytes, freed now.
+    if (sorted >= kLargePasses) ReleaseFreedMemory();
 }
