@@ -2,6 +2,7 @@
 
 #include "model/entity_list.h"
 #include "platform/freed_memory.h"
+#include "view/grid_cells.h"
 #include "view/list_appends.h"
 
 #include <algorithm>
@@ -30,32 +31,9 @@ constexpr PaintWindow kNoBox = {
 // Cell numbers of a box's corner stay within 32 bits.
 constexpr double kCellNumberLimit = 1073741824.0;
 
-std::int64_t CellNumber(double coordinate, double cellSize)
-{
-    const double n = std::floor(coordinate / cellSize);
-    return std::int64_t(std::clamp(n, -2.0 * kCellNumberLimit, 2.0 * kCellNumberLimit));
-}
-
-// Keys in row-major order: sorting them sorts the cells row by row.
-std::uint64_t PackCell(std::int64_t column, std::int64_t row)
-{
-    const auto biased = [](std::int64_t n) {
-        return std::uint64_t(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX) - std::int64_t(INT32_MIN));
-    };
-    return biased(row) << 32 | biased(column);
-}
-
 bool Finite(const PaintReach& r)
 {
     return std::isfinite(r.minX) && std::isfinite(r.minY) && std::isfinite(r.maxX) && std::isfinite(r.maxY);
-}
-
-// The value at the given fraction of the sorted values (which it reorders).
-float Quantile(std::vector<float>& values, double fraction)
-{
-    const auto at = values.begin() + std::ptrdiff_t(fraction * double(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
 }
 
 // The finest cell: a power of two holding about kEntriesPerCell of the
@@ -64,21 +42,16 @@ float Quantile(std::vector<float>& values, double fraction)
 double FinestCell(std::span<const PaintReach> reaches)
 {
     const std::size_t step = reaches.size() / kSampledEntries + 1;
-    std::vector<float> xs, ys;
+    std::vector<double> xs, ys;
     std::size_t finite = 0;
-    for (std::size_t i = 0; i < reaches.size(); ++i) {
-        const PaintReach& r = reaches[i];
-        if (!Finite(r)) continue;
-        if (finite++ % step != 0) continue;
+    for (const PaintReach& r : reaches) {
+        if (!Finite(r) || finite++ % step != 0) continue;
         xs.push_back(r.minX);
         ys.push_back(r.minY);
     }
-    if (finite < kFewEntries) return kLargestFinestCell;
-    const double width = std::max(1.0, double(Quantile(xs, 0.95)) - Quantile(xs, 0.05));
-    const double height = std::max(1.0, double(Quantile(ys, 0.95)) - Quantile(ys, 0.05));
-    const double perArea = 0.81 * double(finite) / (width * height);
-    const double side = std::clamp(std::sqrt(kEntriesPerCell / perArea), kSmallestCell, kLargestFinestCell);
-    return std::exp2(std::round(std::log2(side)));
+    const double sampled = double(xs.size());
+    const double perArea = PointsPerArea(xs, ys, kFewEntries) * double(finite) / std::max(1.0, sampled);
+    return CellSideFor(perArea, kEntriesPerCell, kSmallestCell, kLargestFinestCell, kLargestFinestCell);
 }
 
 }  // namespace
@@ -162,7 +135,7 @@ void PaintIndex::Place()
             if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(placed_.size()));
             Level level;
             level.cellSize = std::ldexp(finest, e.level);
-            level.rowMin = std::int64_t(e.key >> 32) + INT32_MIN;
+            level.rowMin = RowOf(e.key);
             levels_.push_back(std::move(level));
         }
         Level& level = levels_.back();
@@ -170,7 +143,7 @@ void PaintIndex::Place()
             level.keys.push_back(e.key);
             level.starts.push_back(std::uint32_t(placed_.size()));
         }
-        level.rowMax = std::int64_t(e.key >> 32) + INT32_MIN;
+        level.rowMax = RowOf(e.key);
         level.pixels = std::max(level.pixels, reaches_[e.entry].pixels);
         placed_.push_back(e.entry);
     }

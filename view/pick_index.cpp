@@ -2,6 +2,7 @@
 
 #include "model/entity_list.h"
 #include "platform/freed_memory.h"
+#include "view/grid_cells.h"
 #include "view/list_appends.h"
 
 #include <algorithm>
@@ -25,55 +26,6 @@ constexpr double kNearerLookParts = 2.0;
 constexpr double kNearerLookShare = 0.6;
 // Cell numbers fit in 32 bits up to this far from the origin.
 constexpr double kGridReach = 2.0e11;
-
-std::int64_t CellNumber(double coordinate, double cellSize)
-{
-    return static_cast<std::int64_t>(std::floor(coordinate / cellSize));
-}
-
-// Keys in row-major order: sorting them sorts the cells row by row.
-std::uint64_t PackCell(std::int64_t column, std::int64_t row)
-{
-    return (std::uint64_t(std::uint32_t(std::int32_t(row) ^ INT32_MIN)) << 32) |
-           std::uint32_t(std::int32_t(column) ^ INT32_MIN);
-}
-std::int64_t ColumnOf(std::uint64_t key)
-{
-    return std::int32_t(std::uint32_t(key) ^ std::uint32_t(INT32_MIN));
-}
-std::int64_t RowOf(std::uint64_t key)
-{
-    return std::int32_t(std::uint32_t(key >> 32) ^ std::uint32_t(INT32_MIN));
-}
-
-// The value at the given fraction of the sorted values (which it reorders).
-double Quantile(std::vector<double>& values, double fraction)
-{
-    const auto at = values.begin() + std::ptrdiff_t(fraction * double(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
-// The parts for each unit of area in the box of the middle 90 % of their
-// centres; 0 for a few parts.
-double PartsPerArea(std::vector<double>& xs, std::vector<double>& ys)
-{
-    if (xs.size() < kFewParts) return 0.0;
-    const double width = std::max(1.0, Quantile(xs, 0.95) - Quantile(xs, 0.05));
-    const double height = std::max(1.0, Quantile(ys, 0.95) - Quantile(ys, 0.05));
-    return 0.81 * double(xs.size()) / (width * height);
-}
-
-// The finest cell: a power of two (the smallest cell is one) holding about
-// kPartsPerCell parts at that density. Cells of powers of two make the cell
-// arithmetic below exact.
-double FinestCell(double partsPerArea)
-{
-    if (partsPerArea <= 0.0) return 4.0 * kSmallestCell;
-    const double side =
-        std::clamp(std::sqrt(kPartsPerCell / partsPerArea), kSmallestCell, kLargestFinestCell);
-    return kSmallestCell * std::exp2(std::round(std::log2(side / kSmallestCell)));
-}
 
 // The query's first test compares boxes in four 15-bit lanes of a 64-bit
 // word, all at once: a box's minima, and its maxima taken from kLaneMax, in
@@ -207,8 +159,9 @@ void PickIndex::Rebuild(const EntityList& list)
         }
         ++nextEntry_;
     }
-    partsPerArea_ = PartsPerArea(xs, ys);
-    finestCell_ = FinestCell(partsPerArea_);
+    partsPerArea_ = PointsPerArea(xs, ys, kFewParts);
+    finestCell_ =
+        CellSideFor(partsPerArea_, kPartsPerCell, kSmallestCell, kLargestFinestCell, 4.0 * kSmallestCell);
 
     // Each part in each cell it lies in, by grid and cell key.
     std::vector<std::vector<std::pair<std::uint64_t, Placed>>> byLevel(kLevels);
