@@ -31,9 +31,9 @@ constexpr double kGridReach = 2.0e11;
 // word, all at once: a box's minima, and its maxima taken from kLaneMax, in
 // units of 1/kLaneUnits of its cell's side, from kLaneBias units below and to
 // the left of the cell's corner, rounded outwards by one more unit. A part
-// in a cell lies within a cell's side of it (no part is larger than its
-// cells), so that its lanes lie between 7 and 24585; the query's are kept
-// within 0 and kLaneMax, which changes no comparison with them. The word
+// starts in its cell and is no larger than it, so that its lanes lie between
+// 8199 and 24585; the query's are kept within 0 and kLaneMax, which changes
+// no comparison with them. The word
 // holds the query's maxima and minima in the same way: the boxes meet when
 // no lane of the part exceeds that of the query.
 constexpr double kLaneUnits = 8192.0;
@@ -86,10 +86,15 @@ struct CellRange {
     std::int64_t c0, c1, r0, r1;
 };
 
-CellRange CellsOf(const PickReach::Box& b, double cellSize)
+// The cell that holds the lower left corner of the box: the part's one cell.
+std::uint64_t CellKeyOf(const PickReach::Box& b, double cellSize)
 {
-    return {CellNumber(b.minX, cellSize), CellNumber(b.maxX, cellSize), CellNumber(b.minY, cellSize),
-            CellNumber(b.maxY, cellSize)};
+    return PackCell(CellNumber(b.minX, cellSize), CellNumber(b.minY, cellSize));
+}
+
+bool Meets(const PickReach::Box& b, const PickBox& q)
+{
+    return b.minX <= q.maxX && b.maxX >= q.minX && b.minY <= q.maxY && b.maxY >= q.minY;
 }
 
 template <typename Grid>
@@ -171,11 +176,8 @@ void PickIndex::Rebuild(const EntityList& list)
             everywhere_.push_back(part);
             continue;
         }
-        const CellRange cells = CellsOf(part.reach.box, std::ldexp(finestCell_, level));
-        for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
-            for (std::int64_t c = cells.c0; c <= cells.c1; ++c)
-                byLevel[std::size_t(level)].push_back({PackCell(c, row), part});
-        }
+        byLevel[std::size_t(level)].push_back(
+            {CellKeyOf(part.reach.box, std::ldexp(finestCell_, level)), part});
     }
     packed_.assign(kLevels, PackedGrid{});
     growing_.assign(kLevels, GrowingGrid{});
@@ -244,34 +246,16 @@ void PickIndex::Append(EntityRecord& entity)
         if (grid.cells.empty() && packed_[std::size_t(level)].parts.empty()) {
             levelsInUse_.insert(std::upper_bound(levelsInUse_.begin(), levelsInUse_.end(), level), level);
         }
-        const CellRange cells = CellsOf(reach.box, std::ldexp(finestCell_, level));
-        for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
-            for (std::int64_t c = cells.c0; c <= cells.c1; ++c) {
-                const std::uint64_t key = PackCell(c, row);
-                const std::uint32_t slot = grid.cellByKey.Insert(key, std::uint32_t(grid.cells.size()));
-                if (slot == grid.cells.size()) {
-                    grid.cells.emplace_back();
-                    grid.keys.push_back(key);
-                }
-                grid.cells[slot].push_back(part);
-            }
+        const std::uint64_t key = CellKeyOf(reach.box, std::ldexp(finestCell_, level));
+        const std::uint32_t slot = grid.cellByKey.Insert(key, std::uint32_t(grid.cells.size()));
+        if (slot == grid.cells.size()) {
+            grid.cells.emplace_back();
+            grid.keys.push_back(key);
         }
-        Extend(grid, cells);
+        grid.cells[slot].push_back(part);
+        Extend(grid, {ColumnOf(key), ColumnOf(key), RowOf(key), RowOf(key)});
     }
     ++nextEntry_;
-}
-
-bool PickIndex::Takes(const PickReach::Box& b, std::int64_t column, std::int64_t row, const Cells& q)
-{
-    if (b.minX > q.box.maxX || b.maxX < q.box.minX || b.minY > q.box.maxY || b.maxY < q.box.minY)
-        return false;
-    // A part in several cells is taken in one of them only: the first cell,
-    // in both directions, of those it shares with the query. That is this
-    // one when it is the query's first, or else when the part starts in it
-    // (cell sizes are powers of two: the products are exact).
-    if (column != q.c0 && double(b.minX) < double(column) * q.cellSize) return false;
-    if (row != q.r0 && double(b.minY) < double(row) * q.cellSize) return false;
-    return true;
 }
 
 void PickIndex::SpansOf(const PackedGrid& grid, std::uint32_t query)
@@ -339,8 +323,7 @@ void PickIndex::CollectSpans()
         const CellSpan& span = spans_[met_[k].span];
         const Cells& q = queries_[span.query];
         const Placed& part = span.grid->parts[met_[k].part];
-        if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance))
-            found_.push_back(part);
+        if (Meets(part.reach.box, q.box) && MayHit(part.reach, q.cursor, q.tolerance)) found_.push_back(part);
     }
 }
 
@@ -352,7 +335,7 @@ void PickIndex::VisitGrowing(const GrowingGrid& grid, const Cells& q)
     if (c0 > c1 || r0 > r1) return;
     const auto visit = [&](const std::vector<Placed>& cell, std::int64_t column, std::int64_t row) {
         for (const Placed& part : cell) {
-            if (Takes(part.reach.box, column, row, q) && MayHit(part.reach, q.cursor, q.tolerance))
+            if (Meets(part.reach.box, q.box) && MayHit(part.reach, q.cursor, q.tolerance))
                 found_.push_back(part);
         }
     };
@@ -396,9 +379,11 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
     if (q.box.minX <= q.box.maxX && q.box.minY <= q.box.maxY) {
         for (const int level : levelsInUse_) {
             q.cellSize = std::ldexp(finestCell_, level);
-            q.c0 = CellNumber(q.box.minX, q.cellSize);
+            // A part that meets the query starts at most a cell to its left
+            // and below it.
+            q.c0 = CellNumber(q.box.minX, q.cellSize) - 1;
             q.c1 = CellNumber(q.box.maxX, q.cellSize);
-            q.r0 = CellNumber(q.box.minY, q.cellSize);
+            q.r0 = CellNumber(q.box.minY, q.cellSize) - 1;
             q.r1 = CellNumber(q.box.maxY, q.cellSize);
             queries_.push_back(q);
             SpansOf(packed_[std::size_t(level)], std::uint32_t(queries_.size() - 1));
