@@ -9,12 +9,14 @@
 // as its box, in the one cell that holds its box's lower left corner; a query
 // looks in each level at the cells its window, widened by one cell and by the
 // level's largest reach in pixels, meets. Reaches over the whole plane are
-// kept aside and always taken. The grid is flat arrays: the cells' keys in
-// row order, where each cell's entries start, the entries cell after cell.
+// kept aside and always looked at. The grid is flat arrays: the cells' keys
+// in row order, where each cell's slots start, and the slots cell after cell,
+// each a box in 16-bit units of its cell, a byte for its pixels and the
+// entry's number: 15 bytes, and 8 for the record, for each entry.
 //
 // The index follows the list by its revision, as the pick index does:
 // records appended at the end are caught up from the list's last record and
-// looked at one by one until they are many enough for the grid to be laid
+// looked at one by one until they are many enough for the index to be built
 // anew; any other change (records taken out, put back, rewritten in place)
 // builds it anew; so does a change of the wall width that openings are cut
 // with. A query answers in list order.
@@ -48,42 +50,55 @@ public:
     }
 
 private:
-    // The cells of one cell size that hold reaches.
+    // A box in the cell that holds its lower left corner: its sides in
+    // 1/kUnitsPerCell of the cell's side from the cell's lower left corner,
+    // rounded outwards.
+    struct CellBox {
+        std::uint16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    // The cells of one cell size that hold boxes.
     struct Level {
         double cellSize = 0.0;
-        float pixels = 0.0f;  // the largest reach in pixels of its entries
+        float pixels = 0.0f;  // the largest reach in pixels of its boxes
         std::int64_t rowMin = 0, rowMax = -1;
         std::vector<std::uint64_t> keys;    // row by row, column by column
-        std::vector<std::uint32_t> starts;  // where each cell's entries start in placed_, and the end
+        std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
     };
 
+    // Builds the index anew from every record of the list.
     void Rebuild(const EntityList& list);
     void Append(const EntityRecord& entity);
-    // Lays the grid out anew over every entry.
-    void Place();
-    // Marks in taken_ the entries of the level's cells, or the entry, whose
-    // reach meets the query's window.
+    // Lays out the levels over the reaches of every entry; those that no
+    // cell can hold become loose.
+    void Place(const std::vector<PaintReach>& reaches);
+    void AddLoose(const PaintReach& reach, std::uint32_t entry);
+    // Marks in taken_ the entries of the level's slots, or the loose entry,
+    // whose reach meets the query's window.
     void TakeLevel(const Level& level, const PaintWindow& window);
-    void Take(std::uint32_t entry);
+    void TakeLoose(std::size_t loose);
 
     const EntityList* list_ = nullptr;
     std::uint64_t revision_ = 0;
     const EntityRecord* lastSeen_ = nullptr;  // the list's last record when the index last looked
     double wallWidth_ = std::numeric_limits<double>::quiet_NaN();
 
-    // Entry i: the list's i-th record and its reach.
-    std::vector<PaintReach> reaches_;
+    // Entry i: the list's i-th record.
     std::vector<const EntityRecord*> entities_;
 
     std::vector<Level> levels_;
-    std::vector<std::uint32_t> placed_;      // the entries of the levels' cells, level after level
-    std::vector<std::uint32_t> everywhere_;  // entries always taken
-    std::uint32_t placedCount_ = 0;          // entries from here on are looked at one by one
-    // The boxes of the entries in the levels together, their pixels left
-    // out; a window that holds it takes every entry whose pixels reach in.
-    PaintWindow placedBox_;
+    // The slots of the levels' cells, level after level, cell after cell:
+    // each box, the code of its reach in pixels (PixelsOfCode) and its entry.
+    std::vector<CellBox> boxes_;
+    std::vector<std::uint8_t> pixelCodes_;
+    std::vector<std::uint32_t> slotEntries_;
+    // Entries looked at one by one: reaches over the whole plane, too large
+    // or too far for the cells, and those appended since the index was built.
+    std::vector<PaintReach> loose_;
+    std::vector<std::uint32_t> looseEntries_;
+    std::size_t appended_ = 0;
 
-    // The window of the query in single precision, rounded outwards.
+    // The window of the query in single precision, rounded outwards, for
+    // the loose entries.
     struct Window {
         float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
         float perPixel = 0.0f;
