@@ -33,9 +33,9 @@ constexpr double kGridReach = 2.0e11;
 // the left of the cell's corner, rounded outwards by one more unit. A part
 // starts in its cell and is no larger than it, so that its lanes lie between
 // 8199 and 24585; the query's are kept within 0 and kLaneMax, which changes
-// no comparison with them. The word
-// holds the query's maxima and minima in the same way: the boxes meet when
-// no lane of the part exceeds that of the query.
+// no comparison with them. The word holds the query's maxima and minima in
+// the same way: the boxes meet when no lane of the part exceeds that of the
+// query.
 constexpr double kLaneUnits = 8192.0;
 constexpr double kLaneBias = 8200.0;
 constexpr double kLaneMax = 32767.0;
