@@ -268,6 +268,14 @@ protected:
                                  codes, RGB(0, 128, 0), values);
                 return;
             }
+            case 22:
+                // A curve out to far beyond the drawing, or a text of a
+                // thousand characters: reaches that no cell of the index holds.
+                if (random.Chance(0.5))
+                    return pen(b.Add(EK_FREE_CURVE, 0,
+                                     {x, y, random.Chance(0.5) ? 1e13f : -1e13f, y + random.Uniform(-s, s)}));
+                return pen(b.Text(x, y, random.Uniform(50, 300), random.Uniform(30, 300), 0,
+                                  std::string(1000, 'A')));
             default:
                 return pen(b.Line(x, y, x + random.Uniform(-s, s), y + random.Uniform(-s, s)));
         }
