@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,9 @@ CGaibuDataSaveDlg::CGaibuDataSaveDlg(const std::filesystem::path& partsFolder, s
     folderTree_->setHeaderHidden(true);
     folderTree_->setRootIsDecorated(true);
     folderTree_->setMinimumSize(kTreeSize);
+    // A long path scrolls rather than being cut short.
+    folderTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    folderTree_->header()->setStretchLastSection(false);
     FillPartsTree(*folderTree_, ScanPartsFolder(partsFolder, true));
     connect(folderTree_, &QTreeWidget::currentItemChanged, this, &CGaibuDataSaveDlg::OnSelChanged);
 
