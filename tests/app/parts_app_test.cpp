@@ -86,17 +86,19 @@ std::vector<PartElement> Relative(std::vector<PartElement> elements)
     return elements;
 }
 
+// The elements read, as the part's origin places them; a text keeps its
+// position and height (its width and angle come from the format's defaults).
 template <class Element>
-std::vector<PartElement> FromElements(const std::vector<Element>& read, std::size_t keepValues)
+std::vector<PartElement> FromElements(const std::vector<Element>& read)
 {
     std::vector<PartElement> elements;
     for (const Element& e : read) {
-        std::vector<float> values;
-        for (float v : std::span(e.values).first(std::min<std::size_t>(e.input.valueCount, keepValues)))
-            values.push_back(v);
+        const std::size_t kept = e.input.kind == EK_TEXT ? 3 : std::size_t(e.input.valueCount);
+        std::vector<float> values(e.values.begin(),
+                                  e.values.begin() + std::min<std::size_t>(kept, e.values.size()));
         elements.push_back({e.input.kind, values, e.text});
     }
-    return elements;
+    return Relative(elements);
 }
 
 // Makes a folder that nobody, root included, can create files in: its write
@@ -235,11 +237,7 @@ protected:
         CDxfFile dxf;
         const DxfReadResult result = dxf.ReadFile(false, file);
         EXPECT_TRUE(result.ok) << result.message;
-        // A DXF text's width and angle come from the file's defaults.
-        std::vector<PartElement> read = FromElements(dxf.Elements(), 5);
-        for (PartElement& e : read)
-            if (e.kind == EK_TEXT) e.values.resize(3);
-        return Relative(read);
+        return FromElements(dxf.Elements());
     }
     std::vector<PartElement> ReadTrl(const fs::path& file)
     {
@@ -247,10 +245,7 @@ protected:
         trl.Reset();
         const TrlReadResult result = trl.ReadFile(false, file);
         EXPECT_TRUE(result.ok) << result.message;
-        std::vector<PartElement> read = FromElements(trl.Elements(), 5);
-        for (PartElement& e : read)
-            if (e.kind == EK_TEXT) e.values.resize(3);
-        return Relative(read);
+        return FromElements(trl.Elements());
     }
 
     void ExpectSelection(const std::vector<PartElement>& read, const char* format)
