@@ -308,6 +308,7 @@ TEST_F(PartsAppTest, ThePartsFolderIsChosenWithTheBrowserAndTheScanListsIt)
 TEST_F(PartsAppTest, SelectedElementsRegisteredInEachFormatReadBackAndAreListed)
 {
     DrawElements();
+    const fs::path workingFolder = fs::current_path();
     const char* names[] = {"part.dxf", "part.trl", "part.jww"};
     for (int format = 0; format < 3; ++format) {
         // With pending edits and without, the flag is as it was.
@@ -320,6 +321,7 @@ TEST_F(PartsAppTest, SelectedElementsRegisteredInEachFormatReadBackAndAreListed)
         EXPECT_EQ(g_cadDrawingMode, 0);
         const FileDialogRequest& request = services_.FileRequests().back();
         EXPECT_EQ(request.initialPath, (sub_ / "未設定ファイル").string());
+        EXPECT_EQ(fs::current_path(), workingFolder);
     }
     EXPECT_TRUE(services_.Messages().empty()) << services_.MessageTexts()[0];
     ExpectSelection(ReadDxf(sub_ / "part.dxf"), "DXF");
