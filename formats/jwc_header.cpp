@@ -113,7 +113,8 @@ std::string CJwcReader::ReadHeader(std::span<const std::uint8_t> bytes, Sections
 {
     const std::span<const std::uint8_t> block1 = TextBlock(bytes, 0);
     if (block1.empty()) return kJwcHeader1Error;
-    const bool marked = std::ranges::search(block1, kAfmMark).size() == kAfmMark.size();
+    const std::string_view text1(reinterpret_cast<const char*>(block1.data()), block1.size());
+    const bool marked = text1.find(kAfmMark) != std::string_view::npos;
 
     const std::span<const std::uint8_t> block2 = TextBlock(bytes, kTextBlockSize);
     if (block2.empty()) return kJwcReadError;

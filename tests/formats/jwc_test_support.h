@@ -3,14 +3,16 @@
 // heights), the records and the strings.
 #pragma once
 
-#include "native_fixture_file.h"
+#include "platform/byte_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jwc_test {
@@ -72,50 +74,48 @@ inline std::string Block2(const Drawing& d)
 
 inline std::vector<std::uint8_t> File(const Drawing& d)
 {
+    std::vector<std::uint8_t> bytes;
+    ByteWriter b(bytes);
+    const auto text = [&b](std::size_t at, std::string_view s) {
+        b.Seek(at);
+        b.PutBytes({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()});
+    };
     const std::size_t records = RecordsOffset(d.marked);
-    std::size_t strings = records + 22 * d.lines.size() + 32 * d.arcs.size() + 24 * d.texts.size();
-    std::size_t size = strings;
-    for (const Text& t : d.texts) size += t.text.size() + 1;
-    native_fixture::Bytes b(size);
-    b.Text(0, d.marked ? "JWC drawing a.f.m" : "JWC drawing");
-    b.Text(200, d.block2.value_or(Block2(d)).substr(0, 200));
-    b.Text(400, "1,1,1,");
-    for (std::size_t k = 0; k < d.heights.size(); ++k) b.I16(kTextHeights + 2 * k, d.heights[k]);
-    std::size_t at = records;
+    text(0, d.marked ? "JWC drawing a.f.m" : "JWC drawing");
+    text(200, d.block2.value_or(Block2(d)).substr(0, 200));
+    text(400, "1,1,1,");
+    b.Seek(kTextHeights);
+    for (const std::int16_t h : d.heights) b.PutI16(h);
+    b.Seek(records);
     for (const Line& l : d.lines) {
-        b.F32(at, l.x1);
-        b.F32(at + 4, l.y1);
-        b.F32(at + 8, l.x2);
-        b.F32(at + 12, l.y2);
-        b.U8(at + 16, l.type);
-        b.U8(at + 17, l.colour);
-        b.U8(at + 18, l.layer);
-        at += 22;
+        for (const float v : {l.x1, l.y1, l.x2, l.y2}) b.PutF32(v);
+        for (const std::uint8_t v : {l.type, l.colour, l.layer}) b.PutU8(v);
+        b.PutZeros(3);
     }
     for (const Arc& a : d.arcs) {
-        b.F32(at, a.x);
-        b.F32(at + 4, a.y);
-        b.F32(at + 8, a.r);
-        b.U32(at + 14, a.start);
-        b.U32(at + 18, a.end);
-        b.U32(at + 22, a.rotation);
-        b.U8(at + 26, a.type);
-        b.U8(at + 27, a.colour);
-        b.U8(at + 30, a.layer);
-        at += 32;
+        for (const float v : {a.x, a.y, a.r}) b.PutF32(v);
+        b.PutZeros(2);
+        for (const std::uint32_t v : {a.start, a.end, a.rotation}) b.PutU32(v);
+        b.PutU8(a.type);
+        b.PutU8(a.colour);
+        b.PutZeros(2);
+        b.PutU8(a.layer);
+        b.PutZeros(1);
     }
     for (const Text& t : d.texts) {
-        b.F32(at, t.x1);
-        b.F32(at + 4, t.y1);
-        b.F32(at + 8, t.x2);
-        b.F32(at + 12, t.y2);
-        b.U8(at + 20, t.kind);
-        b.U8(at + 21, t.layer);
-        at += 24;
-        b.Text(strings, t.text);
-        strings += t.text.size() + 1;
+        for (const float v : {t.x1, t.y1, t.x2, t.y2}) b.PutF32(v);
+        b.PutZeros(4);
+        b.PutU8(t.kind);
+        b.PutU8(t.layer);
+        b.PutZeros(2);
     }
-    return b.data;
+    for (const Text& t : d.texts) {
+        text(b.Position(), t.text);
+        b.PutZeros(1);
+    }
+    // Without records the header's last tables are zeros not yet written.
+    bytes.resize(std::max(bytes.size(), records));
+    return bytes;
 }
 
 // A drawing of each kind, symmetric about (0, 0) so that the reader moves it
