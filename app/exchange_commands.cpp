@@ -112,7 +112,7 @@ void CQuendol2App::OnImportJwc()
     const std::optional<std::string> path = userServices_.ChooseFileToOpen(kJwcOpen);
     if (!path) return;
     CJwcReader jwc;
-    const JwcReadResult read = jwc.ReadFile(*path);
+    const ExchangeReadResult read = jwc.ReadFile(*path);
     ImportElements(read.ok, read.message, [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
 

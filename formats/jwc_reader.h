@@ -10,6 +10,7 @@
 #pragma once
 
 #include "formats/dxf_extents.h"
+#include "formats/read_element.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -31,35 +32,14 @@ inline constexpr char kJwcLinesError[] = "ERROR:READ 線要素の読み込み";
 inline constexpr char kJwcArcsError[] = "ERROR:READ 円弧要素の読み込み";
 inline constexpr char kJwcTextsError[] = "ERROR:READ 文字要素の読み込み";
 
-// An element read, waiting to be appended.
-struct JwcElement {
-    EntityInput input;
-    COLORREF colour = 0;
-    std::array<std::int16_t, 5> codes{};
-    std::array<float, 5> values{};
-    std::string text;  // CP932, texts only
-
-    std::span<const float> Values() const { return std::span(values).first(std::size_t(input.valueCount)); }
-    std::span<const std::int16_t> Codes() const
-    {
-        return std::span(codes).first(std::size_t(input.valueCount));
-    }
-};
-
-struct JwcReadResult {
-    bool ok = false;
-    // Why the file was not read, for the user; empty when it was.
-    std::string message;
-};
-
 class CJwcReader {
 public:
     // Reads the file whole. Read, its elements wait to be appended, the
     // middle of their extents on the user origin. Refused, nothing waits and
     // the result says why.
-    JwcReadResult ReadFile(const std::filesystem::path& file);
-    JwcReadResult Read(std::span<const std::uint8_t> bytes);
-    const std::vector<JwcElement>& Elements() const { return elements_; }
+    ExchangeReadResult ReadFile(const std::filesystem::path& file);
+    ExchangeReadResult Read(std::span<const std::uint8_t> bytes);
+    const std::vector<ReadElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; the number the list refused
     // (values it could not keep).
     int AppendTo(EntityList& list);
@@ -97,5 +77,5 @@ private:
     // origin.
     void Recentre();
 
-    std::vector<JwcElement> elements_;
+    std::vector<ReadElement> elements_;
 };
