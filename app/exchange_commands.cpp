@@ -11,6 +11,7 @@
 #include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
+#include "formats/jwc_reader.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -54,6 +55,14 @@ const ExchangeFormat kTrlFormat = {
     kTrlWriteOpenError,
 };
 
+// JWC is only read.
+const FileDialogRequest kJwcOpen = {
+    "ＪＷＣファイル指定",
+    "",
+    {{"ＪＷＣファイル (*.JWC)", {"*.JWC", "*.jwc"}}, {"全てのファイル (*.*)", {"*"}}},
+    "",
+};
+
 // Said once after an import that left out elements whose values the
 // drawing cannot keep (not numbers, or beyond its bounds).
 constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
@@ -69,6 +78,7 @@ void CQuendol2App::BindExchangeCommands()
 {
     mainFrame_->BindCommand(kCmdImportDxf, [this] { OnImportDxf(); });
     mainFrame_->BindCommand(kCmdImportTrl, [this] { OnImportTrl(); });
+    mainFrame_->BindCommand(kCmdImportJwc, [this] { OnImportJwc(); });
     mainFrame_->BindCommand(
         kCmdExportDxf, [this] { OnExportDxf(); }, EnableInCadDrawingMode);
     mainFrame_->BindCommand(
@@ -95,6 +105,15 @@ void CQuendol2App::OnImportTrl()
     trl.Reset();
     const TrlReadResult read = trl.ReadFile(true, *path);
     ImportElements(read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); });
+}
+
+void CQuendol2App::OnImportJwc()
+{
+    const std::optional<std::string> path = userServices_.ChooseFileToOpen(kJwcOpen);
+    if (!path) return;
+    CJwcReader jwc;
+    const ExchangeReadResult read = jwc.ReadFile(*path);
+    ImportElements(read.ok, read.message, [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
 
 void CQuendol2App::ImportElements(bool read, const std::string& failure,
