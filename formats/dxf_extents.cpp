@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -24,6 +25,9 @@ std::span<const float> Head(std::span<const float> values, std::size_t count)
 
 void ExtentsBox::Take(double x, double y)
 {
+    // A point that is no number has no place; taken first, it would make
+    // the whole box no number and move every element there.
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (empty_) {
         box_ = {x, y, x, y};
         empty_ = false;
