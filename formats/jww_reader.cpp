@@ -84,11 +84,11 @@ const CJwwReader::ElementClass* CJwwReader::ReadClassName(std::string_view name)
 void CJwwReader::Recentre()
 {
     // Values that are not numbers would leave no middle to centre on.
-    const auto notNumbers = std::ranges::remove_if(elements_, [](const ReadElement& e) {
+    const auto kept = std::remove_if(elements_.begin(), elements_.end(), [](const ReadElement& e) {
         return !std::ranges::all_of(e.values, [](float v) { return std::isfinite(v); });
     });
-    refused_ += int(notNumbers.size());
-    elements_.erase(notNumbers.begin(), notNumbers.end());
+    refused_ += int(elements_.end() - kept);
+    elements_.erase(kept, elements_.end());
 
     ExtentsBox box;
     for (const ReadElement& e : elements_) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
