@@ -1,14 +1,23 @@
-// Writing a JWW file of the 100,000 elements of the native-file benchmark,
-// beside its floor measured in the same run: writing the same list in the
-// native format. Goal: at most twice the native write.
+// Writing and importing a JWW file of the 100,000 elements of the native-file
+// benchmark, beside floors measured in the same run. The write against
+// writing the same list in the native format (goal: at most twice the
+// native write). The import (the file read, the elements decoded and
+// recentred, the entity list and the bulk snap build) against a raw read of
+// the same file and against the native open of the drawing it gives, saved
+// natively (goal: at most 1.5 times the native open).
 #include "bench/native_drawing.h"
+#include "formats/binary_file_io.h"
+#include "formats/jww_reader.h"
 #include "formats/jww_writer.h"
 #include "formats/native_drawing_file.h"
 #include "model/entity_list.h"
+#include "model/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,5 +56,80 @@ void BM_WriteJww(benchmark::State& state)
 }
 
 BENCHMARK(BM_WriteJww)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path BenchFile(const char* extension)
+{
+    return std::filesystem::temp_directory_path() / (std::string("quendol_bench_jww_file.") + extension);
+}
+
+// The import command's work on the file: read, append, snap points in bulk.
+void ImportJww(const std::filesystem::path& file, EntityList& list, SnapPointList& snapPoints,
+               benchmark::State& state)
+{
+    CJwwReader jww;
+    if (!jww.ReadFile(file).ok) state.SkipWithError("the file was not read");
+    jww.AppendTo(list);
+    std::vector<EntityRecord*> records;
+    for (EntityRecord* e = list.first(); e; e = e->next) records.push_back(e);
+    snapPoints.RegisterInBulk(records);
+}
+
+void BM_ImportJww(benchmark::State& state)
+{
+    const std::filesystem::path jwwFile = BenchFile("jww"), nativeFile = BenchFile("qnd");
+    {
+        EntityList drawing;
+        BuildNativeDrawing(drawing);
+        if (!WriteFileReplacing(jwwFile, CJwwWriter::WriteFile(drawing, {false, 100.0f})))
+            state.SkipWithError("cannot save");
+        // The floor opens the same drawing: the one the import gives.
+        EntityList imported;
+        SnapPointList snapPoints;
+        ImportJww(jwwFile, imported, snapPoints, state);
+        if (!SaveNativeDrawingFile(nativeFile, {}, imported.first()).ok) state.SkipWithError("cannot save");
+        double elements = 0;
+        for (const EntityRecord* e = imported.first(); e; e = e->next) ++elements;
+        state.counters["elements"] = elements;
+    }
+    double import = 0, raw = 0, nativeOpen = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadWholeFile(jwwFile, kMaxJwwFileBytes).bytes.data());
+        raw += Seconds(start);
+
+        auto list = std::make_unique<EntityList>();
+        auto snapPoints = std::make_unique<SnapPointList>();
+        start = std::chrono::steady_clock::now();
+        ImportJww(jwwFile, *list, *snapPoints, state);
+        import += Seconds(start);
+        state.PauseTiming();
+        snapPoints = std::make_unique<SnapPointList>();
+        list = std::make_unique<EntityList>();
+        state.ResumeTiming();
+
+        start = std::chrono::steady_clock::now();
+        {
+            auto decoded = LoadNativeDrawingFile(nativeFile);
+            benchmark::DoNotOptimize(AppendNativeDrawing(decoded.drawing, *list, *snapPoints));
+        }
+        nativeOpen += Seconds(start);
+        state.PauseTiming();
+        snapPoints.reset();
+        list.reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["jww_import_ms"] = 1000 * import / n;
+    state.counters["native_open_ms"] = 1000 * nativeOpen / n;
+    state.counters["import_per_native_open"] = import / nativeOpen;
+    state.counters["raw_read_ms"] = 1000 * raw / n;
+    state.counters["import_per_raw_read"] = import / raw;
+    state.SetLabel(import / nativeOpen <= 1.5 ? "at most 1.5x the native open: met"
+                                              : "at most 1.5x the native open: NOT MET");
+    std::filesystem::remove(jwwFile);
+    std::filesystem::remove(nativeFile);
+}
+
+BENCHMARK(BM_ImportJww)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
