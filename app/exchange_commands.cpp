@@ -155,7 +155,7 @@ void CQuendol2App::OnExportTrl()
 
 void CQuendol2App::OnExportJww()
 {
-    ExportDrawing(kJwwFormat, {false, document_->m_header.scale});
+    ExportDrawing(kJwwFormat, {.scale = document_->m_header.scale});
 }
 
 void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings)

@@ -5,6 +5,7 @@
 // recentred, the entity list and the bulk snap build) against a raw read of
 // the same file and against the native open of the drawing it gives, saved
 // natively (goal: at most 1.5 times the native open).
+#include "bench/import_timing.h"
 #include "bench/native_drawing.h"
 #include "formats/binary_file_io.h"
 #include "formats/jww_reader.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_WriteJww(benchmark::State& state)
 {
     EntityList list;
@@ -36,13 +32,13 @@ void BM_WriteJww(benchmark::State& state)
     std::size_t jwwBytes = 0, nativeBytes = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        const auto ours = CJwwWriter::WriteFile(list, {false, 100.0f});
-        jww += Seconds(start);
+        const auto ours = CJwwWriter::WriteFile(list, {.scale = 100.0f});
+        jww += SecondsSince(start);
         jwwBytes = ours.size();
 
         start = std::chrono::steady_clock::now();
         const auto floor = WriteNativeDrawing({}, list.first());
-        native += Seconds(start);
+        native += SecondsSince(start);
         nativeBytes = floor ? floor->size() : 0;
     }
     const double n = double(state.iterations());
@@ -69,9 +65,7 @@ void ImportJww(const std::filesystem::path& file, EntityList& list, SnapPointLis
     CJwwReader jww;
     if (!jww.ReadFile(file).ok) state.SkipWithError("the file was not read");
     jww.AppendTo(list);
-    std::vector<EntityRecord*> records;
-    for (EntityRecord* e = list.first(); e; e = e->next) records.push_back(e);
-    snapPoints.RegisterInBulk(records);
+    RegisterSnapPointsInBulk(list, snapPoints);
 }
 
 void BM_ImportJww(benchmark::State& state)
@@ -80,7 +74,7 @@ void BM_ImportJww(benchmark::State& state)
     {
         EntityList drawing;
         BuildNativeDrawing(drawing);
-        if (!WriteFileReplacing(jwwFile, CJwwWriter::WriteFile(drawing, {false, 100.0f})))
+        if (!WriteFileReplacing(jwwFile, CJwwWriter::WriteFile(drawing, {.scale = 100.0f})))
             state.SkipWithError("cannot save");
         // The floor opens the same drawing: the one the import gives.
         EntityList imported;
@@ -95,40 +89,24 @@ void BM_ImportJww(benchmark::State& state)
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ReadWholeFile(jwwFile, kMaxJwwFileBytes).bytes.data());
-        raw += Seconds(start);
+        raw += SecondsSince(start);
 
-        auto list = std::make_unique<EntityList>();
-        auto snapPoints = std::make_unique<SnapPointList>();
-        start = std::chrono::steady_clock::now();
-        ImportJww(jwwFile, *list, *snapPoints, state);
-        import += Seconds(start);
-        state.PauseTiming();
-        snapPoints = std::make_unique<SnapPointList>();
-        list = std::make_unique<EntityList>();
-        state.ResumeTiming();
-
-        start = std::chrono::steady_clock::now();
-        {
-            auto decoded = LoadNativeDrawingFile(nativeFile);
-            benchmark::DoNotOptimize(AppendNativeDrawing(decoded.drawing, *list, *snapPoints));
-        }
-        nativeOpen += Seconds(start);
-        state.PauseTiming();
-        snapPoints.reset();
-        list.reset();
-        state.ResumeTiming();
-    }
-    const double n = double(state.iterations());
-    state.counters["jww_import_ms"] = 1000 * import / n;
-    state.counters["native_open_ms"] = 1000 * nativeOpen / n;
-    state.counters["import_per_native_open"] = import / nativeOpen;
-    state.counters["raw_read_ms"] = 1000 * raw / n;
-    state.counters["import_per_raw_read"] = import / raw;
-    state.SetLabel(import / nativeOpen <= 1.5 ? "at most 1.5x the native open: met"
-                                              : "at most 1.5x the native open: NOT MET");
-    std::filesystem::remove(jwwFile);
-    std::filesystem::remove(nativeFile);
+        import += SecondsIntoFreshLists(state, [&](EntityList& list, SnapPointList& snapPoints) {
+            ImportJww(jwwFile, list, snapPoints, state);
+    });
+    nativeOpen += NativeOpenSeconds(state, nativeFile);
 }
+const double n = double(state.iterations());
+state.counters["jww_import_ms"] = 1000 * import / n;
+state.counters["native_open_ms"] = 1000 * nativeOpen / n;
+state.counters["import_per_native_open"] = import / nativeOpen;
+state.counters["raw_read_ms"] = 1000 * raw / n;
+state.counters["import_per_raw_read"] = import / raw;
+state.SetLabel(import / nativeOpen <= 1.5 ? "at most 1.5x the native open: met"
+                                          : "at most 1.5x the native open: NOT MET");
+std::filesystem::remove(jwwFile);
+std::filesystem::remove(nativeFile);
+}  // namespace
 
 BENCHMARK(BM_ImportJww)->Iterations(5)->Unit(benchmark::kMillisecond);
 

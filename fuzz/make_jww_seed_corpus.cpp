@@ -1,23 +1,16 @@
 // Writes the seed corpus of the JWW reader's fuzz target into the folder
 // named on the command line: the writer's file of a drawing of every kind,
 // and files of versions 300, 351 and 420 with every element class.
+#include "formats/binary_file_io.h"
 #include "formats/jww_writer.h"
 #include "tests/formats/jww_test_support.h"
 #include "tests/formats/native_sample_drawing.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
-
-bool Save(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 // One record of every class, and class references among them.
 std::vector<std::uint8_t> EveryClass(std::uint32_t version)
@@ -52,8 +45,9 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     EntityList sample;
     native_sample::BuildElements(sample);
-    bool ok = Save(folder / "every_kind.jww", CJwwWriter::WriteFile(sample, {false, 50.0f}));
+    bool ok = WriteFileReplacing(folder / "every_kind.jww", CJwwWriter::WriteFile(sample, {.scale = 50.0f}));
     for (const std::uint32_t version : {300u, 351u, 420u})
-        ok &= Save(folder / ("version" + std::to_string(version) + ".jww"), EveryClass(version));
+        ok &=
+            WriteFileReplacing(folder / ("version" + std::to_string(version) + ".jww"), EveryClass(version));
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
+#include "formats/binary_file_io.h"
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
 #include "formats/jww_reader.h"
@@ -43,8 +44,7 @@ void WriteText(const std::filesystem::path& file, const std::string& text)
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_TRUE(WriteFileReplacing(file, bytes));
 }
 
 std::vector<std::int16_t> KindsOf(const EntityList& list)
