@@ -30,7 +30,13 @@ bool CQuendol2Doc::EditPlanInfo(std::int16_t mode)
 
 void CQuendol2Doc::OnPlanInfo()
 {
-    EditPlanInfo(m_planInfoEntered);
+    const DrawingHeader header = m_header;
+    const float buildingArea = m_buildingArea;
+    const auto protection = m_protection;
+    // Changed information is part of the drawing: closing asks to save it.
+    if (EditPlanInfo(m_planInfoEntered) &&
+        (m_header != header || m_buildingArea != buildingArea || m_protection != protection))
+        SetModifiedFlag(true);
     m_planInfoEntered = 1;
 }
 
