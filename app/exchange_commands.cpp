@@ -137,9 +137,9 @@ void CQuendol2App::ImportElements(bool read, const std::string& message,
     document_->SetModifiedFlag(false);
     if (!message.empty()) userServices_.ShowMessage(message);
     if (refused > 0) {
-        char message[256];
-        std::snprintf(message, sizeof message, kElementsRefused, refused);
-        userServices_.ShowMessage(message);
+        char refusal[256];
+        std::snprintf(refusal, sizeof refusal, kElementsRefused, refused);
+        userServices_.ShowMessage(refusal);
     }
 }
 
