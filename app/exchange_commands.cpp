@@ -155,7 +155,9 @@ void CQuendol2App::OnExportTrl()
 
 void CQuendol2App::OnExportJww()
 {
-    ExportDrawing(kJwwFormat, {.scale = document_->m_header.scale});
+    ExchangeWriteSettings settings;
+    settings.scale = document_->m_header.scale;
+    ExportDrawing(kJwwFormat, settings);
 }
 
 void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings)

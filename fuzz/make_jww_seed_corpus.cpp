@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     EntityList sample;
     native_sample::BuildElements(sample);
-    bool ok = WriteFileReplacing(folder / "every_kind.jww", CJwwWriter::WriteFile(sample, {.scale = 50.0f}));
+    bool ok = WriteFileReplacing(folder / "every_kind.jww", CJwwWriter(false, 50.0f).Write(sample));
     for (const std::uint32_t version : {300u, 351u, 420u})
         ok &=
             WriteFileReplacing(folder / ("version" + std::to_string(version) + ".jww"), EveryClass(version));

@@ -31,7 +31,7 @@ void BuildDrawing(EntityList& list)
                   0);
     };
     for (const std::int16_t subkind : {1, -1})
-        for (const auto [from, to] : {std::pair{300.0f, 60.0f}, {30.0f, 120.0f}})
+        for (const auto& [from, to] : {std::pair{300.0f, 60.0f}, {30.0f, 120.0f}})
             add(EK_ARC, subkind, 21, 2, 0, {10, 20, 40, 50, 51}, {-300, 700, 250, from, to});
     add(EK_TEXT, 0, 3, 18, 0x0000FF, {10, 20, 30, 40, 50}, {500, -300, 350, 300, 90},
         Utf8ToCp932("和室 ６帖"), Utf8ToCp932("ＭＳ ゴシック"));
@@ -152,7 +152,9 @@ TEST_P(JwwRoundTrip, ReadBackGivesEveryRecordAsWrittenUpToOneOffset)
         if (x.kind == EK_LINE) continue;
         for (std::size_t k = 0; k < x.rest.size(); ++k)
             EXPECT_NEAR(e.values[x.coordinates.size() + k], x.rest[k], 1e-3f) << k;
-        if (x.kind == EK_ARC) EXPECT_EQ(e.input.subkind, 1);
+        if (x.kind == EK_ARC) {
+            EXPECT_EQ(e.input.subkind, 1);
+        }
         if (x.kind == EK_TEXT) {
             EXPECT_EQ(e.text, source.text);
             EXPECT_EQ(e.fontName, source.fontName);
