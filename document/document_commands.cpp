@@ -71,10 +71,7 @@ void CQuendol2Doc::OnPartsFolder()
 {
     if (!dialogs_.partsFolder) return;
     const auto folder = dialogs_.partsFolder(g_partsFolder);
-    if (folder && !ApplyPartsFolderSetting(*folder)) {
-        userServices_.ShowMessage(
-            "このフォルダは部品データの格納先にできません。\nパスが長すぎるか、使えない文字を含んでいます。");
-    }
+    if (folder && !ApplyPartsFolderSetting(*folder)) userServices_.ShowMessage(kPartsFolderRefused);
 }
 
 void CQuendol2Doc::OnPenSettings()
