@@ -107,3 +107,12 @@ CentringMove CentringMoveOf(const ExtentsBox& box)
     return {float(kImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX)),
             float(kImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY))};
 }
+
+void MovePlainElement(std::int16_t kind, std::span<float> values, CentringMove move)
+{
+    const std::size_t points = std::min<std::size_t>(kind == EK_LINE ? 2 : 1, values.size() / 2);
+    for (std::size_t p = 0; p < points; ++p) {
+        values[2 * p] += move.dx;
+        values[2 * p + 1] += move.dy;
+    }
+}
