@@ -164,7 +164,7 @@ void CQuendol2App::ImportElements(bool read, const std::string& message,
 
 void CQuendol2App::OnExportDxf()
 {
-    ExportDrawing(kDxfFormat, {false, document_->m_header.scale});
+    ExportDrawing(kDxfFormat, {false, document_->m_header.scale, {}, {}});
 }
 
 void CQuendol2App::OnExportTrl()
@@ -174,9 +174,7 @@ void CQuendol2App::OnExportTrl()
 
 void CQuendol2App::OnExportJww()
 {
-    ExchangeWriteSettings settings;
-    settings.scale = document_->m_header.scale;
-    ExportDrawing(kJwwFormat, settings);
+    ExportDrawing(kJwwFormat, {false, document_->m_header.scale, {}, {}});
 }
 
 void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings)

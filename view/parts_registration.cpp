@@ -122,7 +122,7 @@ void CQuendolView::RegisterPartFile(std::size_t format, const std::filesystem::p
     const bool switchedOn = g_cadDrawingMode == 0;
     // Without its outline lines the part would lack its walls and rooms.
     if (switchedOn && !document_.ToggleCadDrawing()) return;
-    const std::vector<std::uint8_t> bytes = writer(document_.m_entities, {true, kPartScale});
+    const std::vector<std::uint8_t> bytes = writer(document_.m_entities, {true, kPartScale, {}, {}});
     if (switchedOn) document_.ToggleCadDrawing();
 
     // Written whole to a temporary file that then takes the name, so that a
