@@ -27,6 +27,7 @@
 #include "dialogs/settings/set_room_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "parts/pop_inport_dlg.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
 #include "tools/attribute_dialogs.h"
@@ -134,6 +135,7 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     SetOperationBoxFactory(MakeOperationBoxFactory(services));
     SetPickerFactory(
         [this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
+            if (kind == kPickerParts) return new CPopInportDlg(document_.GetUserServices(), parent);
             if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
             return new CPopEntityDlg(document_,
                                      {[this](int command) { SendCommand(command); },
