@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr QSize kPreviewSize(240, 180);
-constexpr QSize kCaptionSize(240, 24);
+constexpr QSize kPreviewSize(260, 180);
+constexpr QSize kCaptionSize(260, 24);
 constexpr QSize kTreeSize(220, 300);
 constexpr IntPoint kCaptionAt{5, 5};
 const char* const kBasePointNames[] = {" 中心配置", " 左上配置", " 左下配置"};
