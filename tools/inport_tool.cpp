@@ -3,11 +3,13 @@
 #include "document/quendol2_doc.h"
 #include "model/entity_list.h"
 #include "model/global_settings.h"
+#include "platform/qt/qt_device_context.h"
 #include "tools/drafting_steps.h"
 #include "tools/grid_cursor.h"
 #include "tools/part_placement.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
+#include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_commands.h"
@@ -94,15 +96,20 @@ EntityRecord* CInportTool::InsertPart(CQuendolView& v, WorldPoint click)
     EntityRecord* added = list.last();
     document.m_snapPoints.RegisterEntity(*added);
     document.SetModifiedFlag();
+    std::vector<const EntityRecord*> copies;
+    copies.reserve(members.size());
     for (PartMember& m : members) {
         if (m.member) {
             m.element.category = CATEGORY_PART;
             m.element.sequence = added->sequence;
             m.element.parent = added;
         }
-        if (const EntityRecord* copy = AddRecreation(document, m.element))
-            PaintUnderFeedback(*this, v, *copy, kDrawNormal);
+        if (const EntityRecord* copy = AddRecreation(document, m.element)) copies.push_back(copy);
     }
     list.MarkOperationStart(added, ui);
+    // The click took the marker off: the copies are painted on the view as
+    // it is, through one context.
+    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+    for (const EntityRecord* copy : copies) DrawEntity(v, *dc, copy, kDrawNormal);
     return added;
 }

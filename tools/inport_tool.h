@@ -24,6 +24,8 @@ public:
     // Adds the placement record at `click` and the part's copies, after the
     // previous undo step is closed, as one step. A protected drawing, or a
     // copy with a value outside the drawing area, refuses the whole
-    // placement with one message and adds nothing. The record, or null.
+    // placement with one message and adds nothing. The copies are painted
+    // at once; the caller has taken the cursor's marker off. The record, or
+    // null.
     EntityRecord* InsertPart(CQuendolView& v, WorldPoint click);
 };
