@@ -3,6 +3,7 @@
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
+#include "view/circle_figure.h"
 #include "view/view_coordinates.h"
 
 #include <charconv>
@@ -56,39 +57,28 @@ std::vector<IntPoint> MapAll(const std::vector<Point2>& points, const PreviewMap
     return mapped;
 }
 
-// The value under a group code, or nothing.
-std::optional<double> Coded(const EntityRecord& e, std::int16_t code)
-{
-    for (std::size_t i = 0; i < e.codes.size() && i < e.values.size(); ++i)
-        if (e.codes[i] == code) return e.values[i];
-    return std::nullopt;
-}
-
-Point2 OnCircle(Point2 centre, double radius, double degrees)
+Point2 OnCircle(const CircleFigure& c, double degrees)
 {
     const double a = degrees * std::numbers::pi / 180.0;
-    return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    return {c.centreX + c.radius * std::cos(a), c.centreY + c.radius * std::sin(a)};
 }
 
+// As the circle painter reads it: a full circle, or an arc counter-clockwise
+// from its first angle to its second.
 void DrawCircleOrArc(DeviceContext& dc, const EntityRecord& e, const PreviewMapping& m)
 {
-    const auto x = Coded(e, 10), y = Coded(e, 20), r = Coded(e, 40);
-    if (!x || !y || !r) return;
-    const Point2 centre{*x, *y};
-    const IntPoint topLeft = m.Map({*x - *r, *y + *r});
-    const IntPoint bottomRight = m.Map({*x + *r, *y - *r});
+    const std::optional<CircleFigure> c = ReadCircleFigure(e);
+    if (!c) return;
+    const IntPoint topLeft = m.Map({c->centreX - c->radius, c->centreY + c->radius});
+    const IntPoint bottomRight = m.Map({c->centreX + c->radius, c->centreY - c->radius});
     const IntRect box{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
     EntityPen pen(dc, e, LineTypeStyle(e.penCode));
-    const auto start = Coded(e, 50), end = Coded(e, 51);
-    const bool whole = e.kind == EK_CIRCLE || !start || !end || std::trunc(*start) == std::trunc(*end) ||
-                       (std::trunc(*start) == 0 && std::trunc(*end) == 360) ||
-                       (std::trunc(*start) == 360 && std::trunc(*end) == 0);
-    if (whole) {
-        const IntPoint right = m.Map({*x + *r, *y});
+    if (c->fullCircle) {
+        const IntPoint right = m.Map(OnCircle(*c, 0.0));
         dc.Arc(box, right, right);
         return;
     }
-    dc.Arc(box, m.Map(OnCircle(centre, *r, *start)), m.Map(OnCircle(centre, *r, *end)));
+    dc.Arc(box, m.Map(OnCircle(*c, c->fromDegrees)), m.Map(OnCircle(*c, c->toDegrees)));
 }
 
 // A text's face: its height and half that width in pixels, turned by its

@@ -5,6 +5,7 @@
 //   3 times);
 // - choosing the large part (read into the scratch list, measured, and
 //   previewed) beside the DXF reader alone reading the same file.
+#include "bench/gui/large_part.h"
 #include "bench/gui/view_timing.h"
 #include "formats/dxf_file.h"
 #include "parts/part_extent.h"
@@ -27,31 +28,12 @@ namespace {
 
 constexpr int kFolders = 50;
 constexpr int kPartsPerFolder = 20;
-constexpr int kSide = 58;  // 58 x 58 cells of a line, an arc and a text
 constexpr int kRuns = 5;
 
 void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-std::vector<std::uint8_t> LargePart()
-{
-    EntityList part;
-    for (int row = 0; row < kSide; ++row)
-        for (int column = 0; column < kSide; ++column) {
-            const float x = column * 400.0f, y = row * 400.0f;
-            const float line[] = {x, y, x + 150, y + 50};
-            part.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 22}, 0, line);
-            const float arc[] = {x + 250, y + 250, 60, 10, 200};
-            part.AddEntity({EK_ARC, 1, 0, 1, 0, 0, 5}, std::array<std::int16_t, 5>{10, 20, 40, 50, 51}, 0,
-                           arc);
-            const float text[] = {x, y + 120, 50, 25, 0};
-            part.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, std::array<std::int16_t, 5>{10, 20, 30, 40, 50}, 0,
-                           text, "PART");
-        }
-    return CDxfFile::WriteFile(part, {});
 }
 
 }  // namespace
@@ -73,7 +55,9 @@ int main(int argc, char** argv)
             WriteFile(folder / ("part" + std::to_string(p) + ".dxf"), smallBytes);
     }
     const std::filesystem::path large = root / "large.dxf";
-    WriteFile(large, LargePart());
+    EntityList largePart;
+    BuildLargePart(largePart);
+    WriteFile(large, CDxfFile::WriteFile(largePart, {}));
 
     std::size_t walked = 0;
     const double walk = MedianMs(kRuns, [&] {

@@ -6,6 +6,7 @@
 // Beside it, its floor in the same run: the same copies appended with
 // EntityList::AddEntity and registered with SnapPointList::RegisterEntity in
 // a plain loop. Goal: within 3 times.
+#include "bench/gui/large_part.h"
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/plain_append.h"
 #include "model/global_settings.h"
@@ -20,30 +21,12 @@
 
 namespace {
 
-constexpr int kSide = 58;  // 58 x 58 cells of a line, an arc and a text: 10,092 entities
-constexpr float kCell = 400.0f;
 constexpr int kRounds = 3;
 
 void BuildModuleOnly(EntityList& list)
 {
     const float module[] = {0, 0, 910};
     list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0, module);
-}
-
-void BuildPart(EntityList& part)
-{
-    for (int row = 0; row < kSide; ++row)
-        for (int column = 0; column < kSide; ++column) {
-            const float x = column * kCell, y = row * kCell;
-            const float line[] = {x, y, x + 150, y + 50};
-            part.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 22}, 0, line);
-            const float arc[] = {x + 250, y + 250, 60, 10, 200};
-            part.AddEntity({EK_ARC, 1, 0, 1, 0, 0, 5}, std::array<std::int16_t, 5>{10, 20, 40, 50, 51}, 0,
-                           arc);
-            const float text[] = {x, y + 120, 50, 25, 0};
-            part.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, std::array<std::int16_t, 5>{10, 20, 30, 40, 50}, 0,
-                           text, "PART");
-        }
 }
 
 }  // namespace
@@ -57,9 +40,9 @@ int main(int argc, char** argv)
     EntityList& list = doc.m_entities;
     SnapPointList& snaps = doc.m_snapPoints;
     g_partsEntityList.Clear();
-    BuildPart(g_partsEntityList);
-    g_partRefX = kSide * kCell / 2;
-    g_partRefY = kSide * kCell / 2;
+    BuildLargePart(g_partsEntityList);
+    g_partRefX = kLargePartSide * kLargePartCell / 2;
+    g_partRefY = kLargePartSide * kLargePartCell / 2;
     g_partScale = 2.0f;
     g_partAngle = 30.0f;
     const WorldPoint click{kDrawingOriginX, kDrawingOriginY};
