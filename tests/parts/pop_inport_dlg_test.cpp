@@ -137,15 +137,26 @@ TEST_F(PartsPickerTest, DxfAndTrlPartsAreReadInTheirOwnUnitsAndShownWithTheirSiz
     }
 }
 
-TEST_F(PartsPickerTest, AJwwPartIsRefusedWithAMessageAndTheOldPreviewGoes)
+TEST_F(PartsPickerTest, APartThatCannotBeReadIsToldAndTheOldPreviewGoes)
 {
+    const std::filesystem::path damaged = g_partsFolder / "damaged.trl";
+    WriteBytes(damaged, std::vector<std::uint8_t>(600, 0xAB));
+    const struct {
+        std::filesystem::path file;
+        const char* message;
+    } rows[] = {{JwwPart(), kJwwNotRead}, {damaged, kTrlNotTrl}};
     CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
-    Choose(picker, DxfPart());
-    ASSERT_GT(DrawnPixels(picker), 0);
+    for (const auto& row : rows) {
+        services_ = ScriptedUserServices();
+        Choose(picker, DxfPart());
+        ASSERT_GT(DrawnPixels(picker), 0);
+        Choose(picker, row.file);
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{row.message}) << row.file;
+        EXPECT_EQ(g_partsEntityList.first(), nullptr);
+        EXPECT_EQ(DrawnPixels(picker), 0);
+        EXPECT_FALSE(picker.Extent());
+    }
     Choose(picker, JwwPart());
-    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kJwwNotRead});
-    EXPECT_EQ(g_partsEntityList.first(), nullptr);
-    EXPECT_EQ(DrawnPixels(picker), 0);
     Render(picker, "parts-picker-jww");
 }
 

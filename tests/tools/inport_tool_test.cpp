@@ -139,6 +139,19 @@ TEST_F(InportToolTest, CopiesAreTurnedAndScaledAboutTheReferencePointByKind)
          2,
          0,
          {X0, Y0, X0, Y0 + 200}},
+        // Longer than any fixed buffer would hold: placed whole.
+        {"spline of 100 points",
+         [](DrawingBuilder& b) {
+             std::vector<float> values;
+             for (int i = 0; i < 100; ++i) values.insert(values.end(), {500.0f + i, 500.0f});
+             b.Add(EK_SPLINE, 0, values);
+         },
+         1, 0,
+         [] {
+             std::vector<float> placed;
+             for (int i = 0; i < 100; ++i) placed.insert(placed.end(), {X0 + i, Y0});
+             return placed;
+         }()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -259,8 +272,12 @@ TEST_F(InportToolTest, WithTheGridOffThePartLandsOnTheClickItself)
 {
     part_.Point(0, 0);
     Settings(0, 0, 1, 0);
-    View().m_gridOn = 0;
-    View().FullRedraw();
+    MoveTo(300, 0);
+    EXPECT_EQ(g_snapMarkerKind, 1);  // the square on the grid point
+    Run(kCmdGrid);
+    ASSERT_EQ(View().m_gridOn, 0);
+    MoveTo(310, 0);
+    EXPECT_EQ(g_snapMarkerKind, 0);
     const std::vector<EntityRecord*> added = Place(300, 0);
     ASSERT_EQ(added.size(), 2u);
     EXPECT_NEAR(added[1]->values[0], X0 + 300, 20);
