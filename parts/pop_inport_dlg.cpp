@@ -44,6 +44,9 @@ CPopInportDlg::CPopInportDlg(UserServices& userServices, QWidget* parent)
       refusal_(userServices)
 {
     m_tree->setHeaderHidden(true);
+    // Long folder paths scroll rather than lose their ends.
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
     m_tree->setMinimumSize(kTreeSize);
     for (const char* name : kBasePointNames) m_basePointList->addItem(QString::fromUtf8(name));
     const int fieldWidth = m_scaleEdit->fontMetrics().horizontalAdvance("0000000000");
