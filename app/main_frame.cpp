@@ -27,6 +27,8 @@
 #include "dialogs/settings/set_room_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "parts/gaibu_data_save_dlg.h"
+#include "parts/inport_folder_dlg.h"
 #include "parts/pop_inport_dlg.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
@@ -112,6 +114,9 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     dialogs.moduleValue = [&services, &frame](float settingsModule, float drawingModule) {
         return RunInitSetDlg(settingsModule, drawingModule, services, &frame);
     };
+    dialogs.partsRegistration = [&frame](const std::filesystem::path& partsFolder) {
+        return RunGaibuDataSaveDlg(partsFolder, &frame);
+    };
 }
 
 }  // namespace
@@ -162,6 +167,9 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
         return RunInitialSetDlg(settings, services, this);
     };
     document_.Dialogs().equipmentColours = [this, &services] { return RunInitSetubiDlg(services, this); };
+    document_.Dialogs().partsFolder = [this, &services](const std::filesystem::path& folder) {
+        return RunInportFolderDlg(folder, services, this);
+    };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }

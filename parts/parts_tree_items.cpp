@@ -27,27 +27,20 @@ QPixmap BlankIcon()
     return pixmap;
 }
 
-QPixmap ClosedFolderIcon()
+// A folder; `open` tips its front leaf forward to show the darker inside.
+QPixmap FolderIcon(bool open)
 {
     QPixmap pixmap = BlankIcon();
     QPainter painter(&pixmap);
     painter.setPen(kOutline);
-    painter.setBrush(kFolderFill);
+    painter.setBrush(open ? kFolderInside : kFolderFill);
     painter.drawPolygon(QPolygon({{1, 3}, {6, 3}, {7, 5}, {14, 5}, {14, 13}, {1, 13}}));
-    painter.drawLine(1, 6, 14, 6);
-    return pixmap;
-}
-
-QPixmap OpenFolderIcon()
-{
-    QPixmap pixmap = BlankIcon();
-    QPainter painter(&pixmap);
-    painter.setPen(kOutline);
-    painter.setBrush(kFolderInside);
-    painter.drawPolygon(QPolygon({{1, 3}, {6, 3}, {7, 5}, {13, 5}, {13, 13}, {1, 13}}));
-    // The front leaf tipped forward.
     painter.setBrush(kFolderFill);
-    painter.drawPolygon(QPolygon({{3, 8}, {15, 8}, {13, 13}, {1, 13}}));
+    if (open) {
+        painter.drawPolygon(QPolygon({{3, 8}, {15, 8}, {13, 13}, {1, 13}}));
+    } else {
+        painter.drawLine(1, 6, 14, 6);
+    }
     return pixmap;
 }
 
@@ -77,7 +70,7 @@ struct PartsTreeIcons {
 const PartsTreeIcons& Icons()
 {
     static const PartsTreeIcons icons = [] {
-        PartsTreeIcons made{QIcon(ClosedFolderIcon()), QIcon(OpenFolderIcon()), QIcon(PartFileIcon(false))};
+        PartsTreeIcons made{QIcon(FolderIcon(false)), QIcon(FolderIcon(true)), QIcon(PartFileIcon(false))};
         made.partFile.addPixmap(PartFileIcon(true), QIcon::Selected);
         return made;
     }();

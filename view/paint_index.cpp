@@ -50,7 +50,7 @@ void PaintIndex::Append(const EntityRecord& entity)
     entities_.push_back(&entity);
 }
 
-std::span<const EntityRecord* const> PaintIndex::MayShow(const PaintWindow& window)
+std::vector<const EntityRecord*> PaintIndex::MayShow(const PaintWindow& window) const
 {
     // In single precision, the window rounded outwards: the rounding of the
     // sums below stays far within the window's slack.
@@ -62,12 +62,12 @@ std::span<const EntityRecord* const> PaintIndex::MayShow(const PaintWindow& wind
         return r.minX - margin <= right && r.maxX + margin >= left && r.minY - margin <= top &&
                r.maxY + margin >= bottom;
     };
-    showing_.clear();
+    std::vector<const EntityRecord*> showing;
     for (std::size_t run = 0; run < runs_.size(); ++run) {
         if (!meets(runs_[run])) continue;
         const std::size_t end = std::min(entities_.size(), (run + 1) * kRun);
         for (std::size_t i = run * kRun; i < end; ++i)
-            if (meets(reaches_[i])) showing_.push_back(entities_[i]);
+            if (meets(reaches_[i])) showing.push_back(entities_[i]);
     }
-    return showing_;
+    return showing;
 }

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <vector>
 
 class EntityList;
@@ -24,8 +23,9 @@ public:
     // Brings the index up to date with `list`; `wallWidth` as PaintReachOf takes it.
     void Update(const EntityList& list, double wallWidth);
     // The entities of the list (at the last Update) whose ink may reach the
-    // window, in list order. Valid until the next call.
-    std::span<const EntityRecord* const> MayShow(const PaintWindow& window);
+    // window, in list order. Only reads the index: the bands of a repaint
+    // ask at once, each for its own window.
+    std::vector<const EntityRecord*> MayShow(const PaintWindow& window) const;
 
 private:
     void Rebuild(const EntityList& list);
@@ -46,5 +46,4 @@ private:
     std::vector<PaintReach> reaches_;
     std::vector<PaintReach> runs_;
     std::vector<const EntityRecord*> entities_;
-    std::vector<const EntityRecord*> showing_;  // the answer
 };

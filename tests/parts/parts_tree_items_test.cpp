@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QTreeWidget>
 
@@ -65,4 +66,13 @@ TEST(PartsTreeItemsTest, ItemsShowNamesHoldFullPathsAndSwitchFolderIcons)
     EXPECT_NE(IconImage(part), open);
     EXPECT_NE(IconImage(part, QIcon::Selected), IconImage(part));
     EXPECT_EQ(IconImage(part).size(), QSize(16, 16));
+
+    // The four pictures, a part file selected, to be looked at.
+    doors.setExpanded(true);
+    sliding.setExpanded(true);
+    tree.setCurrentItem(&part);
+    tree.resize(260, 180);
+    tree.setHeaderHidden(true);
+    QDir().mkpath("test-artefacts");
+    EXPECT_TRUE(tree.grab().toImage().save("test-artefacts/parts-tree-icons.png"));
 }
