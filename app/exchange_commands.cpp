@@ -11,6 +11,7 @@
 #include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
+#include "formats/jwc_reader.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -54,6 +55,14 @@ const ExchangeFormat kTrlFormat = {
     kTrlWriteOpenError,
 };
 
+// JWC is only read.
+const FileDialogRequest kJwcOpen = {
+    "ＪＷＣファイル指定",
+    "",
+    {{"ＪＷＣファイル (*.JWC)", {"*.JWC", "*.jwc"}}, {"全てのファイル (*.*)", {"*"}}},
+    "",
+};
+
 void EnableInCadDrawingMode(CommandUi& ui)
 {
     ui.enabled = g_cadDrawingMode != 0;
@@ -65,6 +74,7 @@ void CQuendol2App::BindExchangeCommands()
 {
     mainFrame_->BindCommand(kCmdImportDxf, [this] { OnImportDxf(); });
     mainFrame_->BindCommand(kCmdImportTrl, [this] { OnImportTrl(); });
+    mainFrame_->BindCommand(kCmdImportJwc, [this] { OnImportJwc(); });
     mainFrame_->BindCommand(
         kCmdExportDxf, [this] { OnExportDxf(); }, EnableInCadDrawingMode);
     mainFrame_->BindCommand(
@@ -91,6 +101,15 @@ void CQuendol2App::OnImportTrl()
     trl.Reset();
     const TrlReadResult read = trl.ReadFile(true, *path);
     ImportElements(read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); });
+}
+
+void CQuendol2App::OnImportJwc()
+{
+    const std::optional<std::string> path = userServices_.ChooseFileToOpen(kJwcOpen);
+    if (!path) return;
+    CJwcReader jwc;
+    const ExchangeReadResult read = jwc.ReadFile(*path);
+    ImportElements(read.ok, read.message, [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
 
 void CQuendol2App::ImportElements(bool read, const std::string& failure,

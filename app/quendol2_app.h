@@ -69,6 +69,8 @@ private:
     // 32810, 32812: a DXF or TRL file read into a new drawing.
     void OnImportDxf();
     void OnImportTrl();
+    // 32814: a JWC file read into a new drawing.
+    void OnImportJwc();
     // The steps of an import after the file was read: a file not read is
     // reported and the drawing stays; else the new-document step, the
     // elements appended (append gives the number refused), the snap points

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
+#include "formats/read_element.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -47,11 +48,7 @@ struct TrlElement {
     std::string fontName;
 };
 
-struct TrlReadResult {
-    bool ok = false;
-    // Why the file was not read, for the user; empty when it was.
-    std::string message;
-};
+using TrlReadResult = ExchangeReadResult;
 
 class CTrlFile {
 public:

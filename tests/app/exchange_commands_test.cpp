@@ -6,12 +6,14 @@
 #include "document/quendol2_doc.h"
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
+#include "formats/jwc_reader.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
 #include "support/temp_folder.h"
+#include "tests/formats/jwc_test_support.h"
 
 #include <QAction>
 
@@ -36,6 +38,12 @@ constexpr char kPlan[] =
 void WriteText(const std::filesystem::path& file, const std::string& text)
 {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 std::vector<std::int16_t> KindsOf(const EntityList& list)
@@ -94,6 +102,13 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return file;
     }
+    // A JWC plan: a line, a circle, an arc and two texts.
+    std::filesystem::path JwcPlanFile()
+    {
+        const std::filesystem::path file = Home() / "plan.jwc";
+        WriteBytes(file, jwc_test::File(jwc_test::EveryKind(true)));
+        return file;
+    }
     std::filesystem::path PlanFile()
     {
         const std::filesystem::path file = Home() / "plan.dxf";
@@ -122,8 +137,8 @@ TEST_F(ExchangeCommandsTest, ImportReadsTheFileIntoANewDrawingThatIsNotModified)
 // The imported drawing snaps as it does once saved and opened again.
 TEST_F(ExchangeCommandsTest, AnImportSnapsAsTheSameDrawingOpenedNatively)
 {
-    const std::pair<int, std::filesystem::path> imports[] = {{kCmdImportDxf, PlanFile()},
-                                                             {kCmdImportTrl, TrlPlanFile()}};
+    const std::pair<int, std::filesystem::path> imports[] = {
+        {kCmdImportDxf, PlanFile()}, {kCmdImportTrl, TrlPlanFile()}, {kCmdImportJwc, JwcPlanFile()}};
     for (const auto& [command, file] : imports) {
         SCOPED_TRACE(file.string());
         services_.QueueFileToOpen(file.string());
@@ -191,6 +206,41 @@ TEST_F(ExchangeCommandsTest, TrlImportSaysOnceHowManyElementsItLeftOut)
     EXPECT_EQ(KindsOf(Doc().m_entities), (std::vector<std::int16_t>{EK_MODULE, EK_LINE}));
 }
 
+TEST_F(ExchangeCommandsTest, JwcImportCentresTheDrawingInItsColours)
+{
+    services_.QueueFileToOpen(JwcPlanFile().string());
+    Run(kCmdImportJwc);
+
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].title, "ＪＷＣファイル指定");
+    EXPECT_EQ(services_.FileRequests()[0].filters[0].label, "ＪＷＣファイル (*.JWC)");
+    EXPECT_TRUE(services_.Messages().empty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(KindsOf(Doc().m_entities),
+              (std::vector<std::int16_t>{EK_MODULE, EK_LINE, EK_CIRCLE, EK_ARC, EK_TEXT, EK_TEXT}));
+    // The line (-1000, -500) - (1000, 500) about the user origin.
+    const EntityRecord* line = Doc().m_entities.first()->next;
+    EXPECT_EQ(line->values[0], float(kImportCentreX - 1000));
+    EXPECT_EQ(line->values[3], float(kImportCentreY + 500));
+    EXPECT_EQ(line->colour, RGB(0x00, 0xFF, 0x00));  // colour 3: palette 14
+    EXPECT_EQ(Doc().m_entities.last()->text, "");
+}
+
+TEST_F(ExchangeCommandsTest, JwcImportSaysOnceHowManyElementsItLeftOut)
+{
+    jwc_test::Drawing plan;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    plan.lines = {{0, 0, 1000, 0}, {nan, 0, 1000, 0}};
+    plan.texts = {{0, std::numeric_limits<float>::infinity(), 10, 0, "A"}};
+    const std::filesystem::path file = Home() / "nan.jwc";
+    WriteBytes(file, jwc_test::File(plan));
+    services_.QueueFileToOpen(file.string());
+    Run(kCmdImportJwc);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"値が正しくない図形 2 個は読み込みませんでした。"});
+    EXPECT_EQ(KindsOf(Doc().m_entities), (std::vector<std::int16_t>{EK_MODULE, EK_LINE}));
+}
+
 TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
 {
     TempFolder folder;
@@ -210,6 +260,18 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         std::ofstream(version4, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
+    const std::filesystem::path cutJwc = folder.Path() / "cut.jwc";
+    {
+        std::vector<std::uint8_t> bytes = jwc_test::File(jwc_test::EveryKind(true));
+        bytes.resize(1760);  // within the text heights
+        WriteBytes(cutJwc, bytes);
+    }
+    const std::filesystem::path infiniteJwc = folder.Path() / "infinite.jwc";
+    {
+        jwc_test::Drawing infinite = jwc_test::EveryKind(false);
+        infinite.divisor = 0;
+        WriteBytes(infiniteJwc, jwc_test::File(infinite));
+    }
     struct Case {
         const char* name;
         int command;
@@ -227,6 +289,14 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
          (folder.Path() / "missing.trl").string(),
          {},
          {std::string(kTrlReadOpenError) + "\n" + (folder.Path() / "missing.trl").string() +
+          ": ファイルが見つかりません。"}},
+        {"a cut JWC file", kCmdImportJwc, cutJwc.string(), {}, {"ERROR:READ (06) 文字の高さ"}},
+        {"a JWC file of divisor 0", kCmdImportJwc, infiniteJwc.string(), {}, {kJwcReadError}},
+        {"a JWC file that is missing",
+         kCmdImportJwc,
+         (folder.Path() / "missing.jwc").string(),
+         {},
+         {std::string(kJwcOpenError) + "\n" + (folder.Path() / "missing.jwc").string() +
           ": ファイルが見つかりません。"}},
         {"the save question cancelled",
          kCmdImportDxf,
@@ -256,7 +326,7 @@ TEST_F(ExchangeCommandsTest, ExportIsEnabledOnlyInCadDrawingMode)
     frame.UpdateCommandUi();
     for (const int command : {kCmdExportDxf, kCmdExportTrl})
         EXPECT_FALSE(frame.CommandAction(command)->isEnabled());
-    for (const int command : {kCmdImportDxf, kCmdImportTrl})
+    for (const int command : {kCmdImportDxf, kCmdImportTrl, kCmdImportJwc})
         EXPECT_TRUE(frame.CommandAction(command)->isEnabled());
     ASSERT_TRUE(Doc().ToggleCadDrawing());
     frame.UpdateCommandUi();
