@@ -11,6 +11,7 @@
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
 #include "formats/exchange_writers.h"
+#include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "view/quendol_view.h"
@@ -45,7 +46,7 @@ const PartFormat kPartFormats[] = {
     {"TRL", "TRL形式で部品データの登録", "図面データ (*.TRL)", "*.trl", "trl", &ExchangeWriters::trl,
      kTrlWriteOpenError},
     {"JWW", "JWW形式で部品データの登録", "図面データ (*.JWW)", "*.jww", "jww", &ExchangeWriters::jww,
-     "JWW File WriteOpen ERROR!"},
+     kJwwWriteOpenError},
 };
 constexpr std::size_t kDxf = 0;
 constexpr std::size_t kTrl = 1;
