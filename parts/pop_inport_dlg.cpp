@@ -152,11 +152,11 @@ void CPopInportDlg::OnSelChanged(QTreeWidgetItem* item)
     m_extent.reset();
     g_partRefX = 0.0f;
     g_partRefY = 0.0f;
-    const std::string failure = ReadPartFile(file, g_partsEntityList);
+    const std::vector<std::string> said = ReadPartFile(file, g_partsEntityList);
     m_extent = ComputeExtent(g_partsEntityList);
     SetReferencePoint();
     Repaint();
-    if (!failure.empty()) services_.ShowMessage(failure);
+    for (const std::string& message : said) services_.ShowMessage(message);
 }
 
 void CPopInportDlg::OnBasePointChange(int index)

@@ -7,6 +7,7 @@
 #include "support/temp_folder.h"
 
 #include "formats/dxf_file.h"
+#include "formats/jww_reader.h"
 #include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "parts/parts_tree_items.h"
@@ -24,8 +25,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr char kJwwNotRead[] = "JWW形式の部品データはまだ読み込めません。";
 
 class PartsPickerTest : public PickerFixture {
 protected:
@@ -107,12 +106,13 @@ TEST_F(PartsPickerTest, TheTreeShowsTheFolderAndItsPartsButNotItsDotFolders)
     EXPECT_EQ(ItemOf(picker, g_partsFolder / ".hidden"), nullptr);
 }
 
-TEST_F(PartsPickerTest, DxfAndTrlPartsAreReadInTheirOwnUnitsAndShownWithTheirSize)
+TEST_F(PartsPickerTest, APartOfEachFormatIsReadAndShownWithItsSize)
 {
     const struct {
         std::filesystem::path file;
         const char* render;
-    } rows[] = {{DxfPart(), "parts-picker-dxf"}, {TrlPart(), "parts-picker-trl"}};
+    } rows[] = {
+        {DxfPart(), "parts-picker-dxf"}, {TrlPart(), "parts-picker-trl"}, {JwwPart(), "parts-picker-jww"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.render);
         CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
@@ -139,12 +139,14 @@ TEST_F(PartsPickerTest, DxfAndTrlPartsAreReadInTheirOwnUnitsAndShownWithTheirSiz
 
 TEST_F(PartsPickerTest, APartThatCannotBeReadIsToldAndTheOldPreviewGoes)
 {
-    const std::filesystem::path damaged = g_partsFolder / "damaged.trl";
-    WriteBytes(damaged, std::vector<std::uint8_t>(600, 0xAB));
+    const std::filesystem::path damagedTrl = g_partsFolder / "damaged.trl";
+    const std::filesystem::path damagedJww = g_partsFolder / "damaged.jww";
+    WriteBytes(damagedTrl, std::vector<std::uint8_t>(600, 0xAB));
+    WriteBytes(damagedJww, std::vector<std::uint8_t>(600, 0xAB));
     const struct {
         std::filesystem::path file;
         const char* message;
-    } rows[] = {{JwwPart(), kJwwNotRead}, {damaged, kTrlNotTrl}};
+    } rows[] = {{damagedTrl, kTrlNotTrl}, {damagedJww, kJwwNotJww}};
     CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
     for (const auto& row : rows) {
         services_ = ScriptedUserServices();
@@ -156,8 +158,7 @@ TEST_F(PartsPickerTest, APartThatCannotBeReadIsToldAndTheOldPreviewGoes)
         EXPECT_EQ(DrawnPixels(picker), 0);
         EXPECT_FALSE(picker.Extent());
     }
-    Choose(picker, JwwPart());
-    Render(picker, "parts-picker-jww");
+    Render(picker, "parts-picker-damaged");
 }
 
 TEST_F(PartsPickerTest, AFolderOrAFileGoneKeepsThePartReadLast)
