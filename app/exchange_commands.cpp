@@ -76,10 +76,6 @@ const FileDialogRequest kJwcOpen = {
     "",
 };
 
-// Said once after an import that left out elements whose values the
-// drawing cannot keep (not numbers, or beyond its bounds).
-constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
-
 void EnableInCadDrawingMode(CommandUi& ui)
 {
     ui.enabled = g_cadDrawingMode != 0;

@@ -27,6 +27,8 @@ public:
     // The box pushed apart on every side by a tenth of its larger side; an
     // empty box is (0, 0) - (0, 0).
     DxfExtents Widened() const;
+    // The box as gathered; (0, 0) - (0, 0) while empty.
+    DxfExtents Box() const { return box_; }
     bool Empty() const { return empty_; }
 
 private:
