@@ -27,6 +27,9 @@
 #include "dialogs/settings/set_room_dlg.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "parts/gaibu_data_save_dlg.h"
+#include "parts/inport_folder_dlg.h"
+#include "parts/pop_inport_dlg.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
 #include "tools/attribute_dialogs.h"
@@ -111,6 +114,9 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     dialogs.moduleValue = [&services, &frame](float settingsModule, float drawingModule) {
         return RunInitSetDlg(settingsModule, drawingModule, services, &frame);
     };
+    dialogs.partsRegistration = [&frame](const std::filesystem::path& partsFolder) {
+        return RunGaibuDataSaveDlg(partsFolder, &frame);
+    };
 }
 
 }  // namespace
@@ -134,6 +140,7 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     SetOperationBoxFactory(MakeOperationBoxFactory(services));
     SetPickerFactory(
         [this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
+            if (kind == kPickerParts) return new CPopInportDlg(document_.GetUserServices(), parent);
             if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
             return new CPopEntityDlg(document_,
                                      {[this](int command) { SendCommand(command); },
@@ -160,6 +167,9 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
         return RunInitialSetDlg(settings, services, this);
     };
     document_.Dialogs().equipmentColours = [this, &services] { return RunInitSetubiDlg(services, this); };
+    document_.Dialogs().partsFolder = [this, &services](const std::filesystem::path& folder) {
+        return RunInportFolderDlg(folder, services, this);
+    };
     UpdateTitle();
     CSplashWnd::ShowSplashScreen(this);
 }

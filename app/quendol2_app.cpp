@@ -190,6 +190,7 @@ void CQuendol2App::BindCommands()
         document_->OnPillarWallAttributes();
         mainFrame_->ShowSettingsInPickers();
     });
+    mainFrame_->BindCommand(kCmdPartsFolder, [this] { document_->OnPartsFolder(); });
     mainFrame_->BindCommand(kCmdPenSettings, [this] { document_->OnPenSettings(); });
     mainFrame_->BindCommand(kCmdEquipmentColours, [this] {
         document_->OnEquipmentColours();

@@ -30,7 +30,13 @@ bool CQuendol2Doc::EditPlanInfo(std::int16_t mode)
 
 void CQuendol2Doc::OnPlanInfo()
 {
-    EditPlanInfo(m_planInfoEntered);
+    const DrawingHeader header = m_header;
+    const float buildingArea = m_buildingArea;
+    const auto protection = m_protection;
+    // Changed information is part of the drawing: closing asks to save it.
+    if (EditPlanInfo(m_planInfoEntered) &&
+        (m_header != header || m_buildingArea != buildingArea || m_protection != protection))
+        SetModifiedFlag(true);
     m_planInfoEntered = 1;
 }
 
@@ -65,10 +71,7 @@ void CQuendol2Doc::OnPartsFolder()
 {
     if (!dialogs_.partsFolder) return;
     const auto folder = dialogs_.partsFolder(g_partsFolder);
-    if (folder && !ApplyPartsFolderSetting(*folder)) {
-        userServices_.ShowMessage(
-            "このフォルダは部品データの格納先にできません。\nパスが長すぎるか、使えない文字を含んでいます。");
-    }
+    if (folder && !ApplyPartsFolderSetting(*folder)) userServices_.ShowMessage(kPartsFolderRefused);
 }
 
 void CQuendol2Doc::OnPenSettings()

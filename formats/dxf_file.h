@@ -12,6 +12,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
+#include "formats/read_element.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -37,25 +38,11 @@ inline constexpr char kDxfDamaged[] = "ＤＸＦファイルが壊れていま�
 inline constexpr char kDxfWriteOpenError[] = "ＤＸＦファイルの書き込みオープンエラー！";
 
 // An element read, waiting to be appended.
-struct DxfElement {
-    EntityInput input;
-    std::array<std::int16_t, 5> codes{};
-    std::array<float, 5> values{};
-    std::string text;  // CP932
-    int line = 0;      // where the file names it
-
-    std::span<const float> Values() const { return std::span(values).first(std::size_t(input.valueCount)); }
-    std::span<const std::int16_t> Codes() const
-    {
-        return std::span(codes).first(std::size_t(input.valueCount));
-    }
+struct DxfElement : ShortReadElement {
+    int line = 0;  // where the file names it
 };
 
-struct DxfReadResult {
-    bool ok = false;
-    // Why the file was not read, for the user; empty when it was.
-    std::string message;
-};
+using DxfReadResult = ExchangeReadResult;
 
 class CDxfFile {
 public:

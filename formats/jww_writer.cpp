@@ -27,6 +27,15 @@ constexpr double kCircleStart = -0.70125992286628;
 constexpr double kCircleSweep = 6.2831853071796;
 // A text's start and end points give its direction.
 constexpr std::uint32_t kTextKind = 2;
+// A spline's spans are each cut into one step more than it has points, which
+// for a long spline grows with the square of its points (16,383 points would
+// be 268 million lines); past this many steps a span gains no visible detail.
+constexpr std::uint32_t kMaxSplineSteps = 64;
+
+std::uint32_t SplineStepsPerSpan(std::uint32_t points)
+{
+    return std::min(points + 1, kMaxSplineSteps);
+}
 
 // Line types 0 to 4 as Jw_cad's line styles.
 constexpr std::array<std::uint8_t, 5> kLineStyles = {1, 2, 4, 6, 8};
@@ -145,7 +154,10 @@ std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordFo
     const std::uint32_t points = std::uint32_t(entity.values.size() / 2);
     // Curves and polygons of fewer than two points have nothing to write.
     if (form.kind == EK_POLYGON) return points < 2 ? 0 : points - 1;
-    if (form.kind == EK_SPLINE) return points < 2 ? 0 : (points - 1) * (points + 2);
+    // The first span's steps, one more sample for every later span and the
+    // closing line to the last point.
+    const std::uint32_t steps = SplineStepsPerSpan(points);
+    if (form.kind == EK_SPLINE) return points < 2 ? 0 : steps + (points - 2) * (steps + 1) + 1;
     return 1;
 }
 
@@ -245,7 +257,7 @@ void CJwwWriter::WriteCurveSegments(const EntityRecord& e)
         WriteSegment(e, previous.first, previous.second, x, y);
         previous = {x, y};
     };
-    const std::size_t samples = points + 2;
+    const std::uint32_t steps = SplineStepsPerSpan(std::uint32_t(points));
     for (std::size_t span = 1; span + 1 <= points; ++span) {
         const auto [xm, ym] = control(span - 1);
         const auto [x0, y0] = control(span);
@@ -258,9 +270,9 @@ void CJwwWriter::WriteCurveSegments(const EntityRecord& e)
             const double a0 = (cm + 4.0 * c0 + c1) / 6.0;
             return ((a3 * t + a2) * t + a1) * t + a0;
         };
-        for (std::size_t k = 0; k < samples; ++k) {
+        for (std::uint32_t k = 0; k <= steps; ++k) {
             if (span == 1 && k == 0) continue;  // the curve starts at its first point
-            const double t = float(k) / float(points + 1);
+            const double t = float(k) / float(steps);
             segmentTo(PaperXExact(sample(xm, x0, x1, x2, t)), PaperYExact(sample(ym, y0, y1, y2, t)));
         }
     }

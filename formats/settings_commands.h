@@ -40,6 +40,9 @@ void ApplyPillarWallSettings(const PillarWallSettings& edited);
 // settings file can hold it (PartsFolderField); false leaves it unchanged, for
 // the caller to report.
 bool ApplyPartsFolderSetting(const std::filesystem::path& folder);
+// Said of a folder that ApplyPartsFolderSetting refuses.
+inline constexpr char kPartsFolderRefused[] =
+    "このフォルダは部品データの格納先にできません。\nパスが長すぎるか、使えない文字を含んでいます。";
 
 // The record that the pen and equipment-colour commands start from: the
 // file's content over the document's record, or the document's record alone

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
+#include "formats/read_element.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -37,21 +38,9 @@ inline constexpr std::size_t kTrlLayerNameSize = 41;
 inline constexpr std::size_t kTrlDrawingNameOffset = 4, kTrlDrawingNameSize = 61;
 inline constexpr std::size_t kTrlAuthorOffset = 65, kTrlAuthorSize = 41;
 
-// An element read, waiting to be appended.
-struct TrlElement {
-    EntityInput input;
-    COLORREF colour = 0;
-    std::vector<std::int16_t> codes;  // empty for the kinds without codes
-    std::vector<float> values;
-    std::string text;  // CP932: a text, or an image's path
-    std::string fontName;
-};
+using TrlElement = ReadElement;
 
-struct TrlReadResult {
-    bool ok = false;
-    // Why the file was not read, for the user; empty when it was.
-    std::string message;
-};
+using TrlReadResult = ExchangeReadResult;
 
 class CTrlFile {
 public:

@@ -1,22 +1,16 @@
 // Writes the seed corpus of the native reader's fuzz target into the folder
 // named on the command line: small valid files made by the writer.
 #include "formats/native_drawing_file.h"
+#include "fuzz/seed_corpus.h"
 #include "model/entity_list.h"
 #include "tests/formats/native_sample_drawing.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
 bool Save(const std::filesystem::path& file, const DrawingHeaderBlock& header, const EntityList& list)
 {
     const auto bytes = WriteNativeDrawing(header, list.first());
-    if (!bytes) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    return static_cast<bool>(out);
+    return bytes && SaveSeed(file, *bytes);
 }
 
 void AddModule(EntityList& list)
@@ -28,11 +22,9 @@ void AddModule(EntityList& list)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    const std::optional<std::filesystem::path> found = SeedFolder(argc, argv);
+    if (!found) return 2;
+    const std::filesystem::path& folder = *found;
     bool ok = true;
 
     EntityList newDrawing;
@@ -81,9 +73,7 @@ int main(int argc, char** argv)
     auto bytes = WriteNativeDrawing(version1, equipment.first());
     if (bytes) {
         (*bytes)[drawing_header::kVersion] = 1;
-        std::ofstream out(folder / "version1_equipment.qnd", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-        ok &= static_cast<bool>(out);
+        ok &= SaveSeed(folder / "version1_equipment.qnd", *bytes);
     }
     return ok && bytes ? 0 : 1;
 }

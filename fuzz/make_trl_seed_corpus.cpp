@@ -2,21 +2,11 @@
 // named on the command line: the writer's file of a drawing of every kind,
 // and files of versions 3 and 5 with texts, fonts, dimensions and fills.
 #include "formats/trl_file.h"
+#include "fuzz/seed_corpus.h"
 #include "tests/formats/native_sample_drawing.h"
 #include "tests/formats/trl_test_support.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 namespace {
-
-bool Save(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 std::vector<std::uint8_t> Later(std::uint8_t version)
 {
@@ -36,15 +26,13 @@ std::vector<std::uint8_t> Later(std::uint8_t version)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    const std::optional<std::filesystem::path> folder = SeedFolder(argc, argv);
+    if (!folder) return 2;
     EntityList sample;
     native_sample::BuildElements(sample);
-    bool ok = Save(folder / "every_kind.trl", CTrlFile::WriteFile(sample, {false, 0.0f, "name", "author"}));
-    ok &= Save(folder / "version3.trl", Later(3));
-    ok &= Save(folder / "version5.trl", Later(5));
+    bool ok =
+        SaveSeed(*folder / "every_kind.trl", CTrlFile::WriteFile(sample, {false, 0.0f, "name", "author"}));
+    ok &= SaveSeed(*folder / "version3.trl", Later(3));
+    ok &= SaveSeed(*folder / "version5.trl", Later(5));
     return ok ? 0 : 1;
 }

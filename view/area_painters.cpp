@@ -243,7 +243,7 @@ void DrawImageEntity(const ViewState& view, DeviceContext& dc, const EntityRecor
             const bool dimmed = drawMode == kDrawDimmed;
             // Decoded for the pixels it covers here: a printer needs more of
             // them than the window.
-            if (const RasterImage* picture =
+            if (const std::shared_ptr<const RasterImage> picture =
                     SharedImageFileCache().Find(entity.text, dimmed, dc.ImagePixelsOf(box)))
                 dc.DrawImage(box, *picture, BlitOp::SrcCopy, dimmed ? kDimmedImageOpacity : 1.0);
             break;

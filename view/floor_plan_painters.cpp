@@ -35,9 +35,9 @@ constexpr std::int16_t kLastPillarShape = 4;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// How far a mitred join may reach from its corner, in pen widths: GDI's
-// mitre limit of 10 over the half width.
-constexpr int kMitreReach = 5;
+// How far a mitred join may reach from its corner, in pen widths: the
+// mitre limit of 10, which Qt measures from the corner.
+constexpr int kMitreReach = 10;
 
 std::vector<Point2> PointsOf(std::span<const float> values)
 {

@@ -121,11 +121,12 @@ RasterImage DimmedImage(const RasterImage& image)
     return dimmed;
 }
 
-const RasterImage* ImageFileCache::Find(std::string_view cp932Path, bool dimmed, IntSize need)
+std::shared_ptr<const RasterImage> ImageFileCache::Find(std::string_view cp932Path, bool dimmed, IntSize need)
 {
     need = {std::max(need.cx, 1), std::max(need.cy, 1)};
     const std::filesystem::path file = LocalPath(cp932Path);
     const auto time = FileTimeOf(file);
+    const std::lock_guard<std::mutex> lock(mutex_);
     auto [it, added] = entries_.try_emplace(std::string(cp932Path));
     Entry& entry = it->second;
     bytes_ -= BytesOf(entry);
@@ -133,13 +134,13 @@ const RasterImage* ImageFileCache::Find(std::string_view cp932Path, bool dimmed,
         entry = {};
         entry.fileTime = time;
         if (time) Load(file, need, entry);
-    } else if (!entry.decoded.Empty() && !Serves(SizeOf(entry.decoded), entry.fullSize, need)) {
+    } else if (entry.decoded && !Serves(SizeOf(*entry.decoded), entry.fullSize, need)) {
         Load(file, need, entry);
     }
-    const RasterImage* picture = nullptr;
-    if (!entry.decoded.Empty()) {
+    std::shared_ptr<const RasterImage> picture;
+    if (entry.decoded) {
         const IntSize size{std::min(need.cx, entry.fullSize.cx), std::min(need.cy, entry.fullSize.cy)};
-        picture = &Shown(entry, size, dimmed);
+        picture = Shown(entry, size, dimmed);
     }
     bytes_ += BytesOf(entry);
     entry.lastUse = ++uses_;
@@ -149,30 +150,32 @@ const RasterImage* ImageFileCache::Find(std::string_view cp932Path, bool dimmed,
 
 std::size_t ImageFileCache::BytesOf(const Entry& entry)
 {
-    std::size_t pixels = entry.decoded.pixels.size();
-    for (const RasterImage& shown : entry.shown) pixels += shown.pixels.size();
+    std::size_t pixels = entry.decoded ? entry.decoded->pixels.size() : 0;
+    for (const auto& shown : entry.shown) pixels += shown ? shown->pixels.size() : 0;
     return pixels * sizeof(std::uint32_t);
 }
 
 void ImageFileCache::Load(const std::filesystem::path& file, IntSize need, Entry& entry)
 {
     std::optional<Picture> picture = ReadPicture(file, need);
-    entry.decoded = picture ? std::move(picture->image) : RasterImage{};
+    entry.decoded = picture && !picture->image.Empty()
+                        ? std::make_shared<const RasterImage>(std::move(picture->image))
+                        : nullptr;
     entry.fullSize = picture ? picture->fullSize : IntSize{};
     entry.shown = {};
 }
 
-const RasterImage& ImageFileCache::Shown(Entry& entry, IntSize size, bool dimmed)
+std::shared_ptr<const RasterImage> ImageFileCache::Shown(Entry& entry, IntSize size, bool dimmed)
 {
-    const bool asDecoded = size == SizeOf(entry.decoded);
+    const bool asDecoded = size == SizeOf(*entry.decoded);
     if (asDecoded && !dimmed) {
-        entry.shown[0] = {};
+        entry.shown[0] = nullptr;
         return entry.decoded;
     }
-    RasterImage& shown = entry.shown[dimmed ? 1 : 0];
-    if (shown.Empty() || SizeOf(shown) != size) {
-        RasterImage scaled = asDecoded ? entry.decoded : ScaledRaster(entry.decoded, size);
-        shown = dimmed ? DimmedImage(scaled) : std::move(scaled);
+    std::shared_ptr<const RasterImage>& shown = entry.shown[dimmed ? 1 : 0];
+    if (!shown || SizeOf(*shown) != size) {
+        RasterImage scaled = asDecoded ? *entry.decoded : ScaledRaster(*entry.decoded, size);
+        shown = std::make_shared<const RasterImage>(dimmed ? DimmedImage(scaled) : std::move(scaled));
     }
     return shown;
 }

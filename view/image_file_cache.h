@@ -30,6 +30,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,18 +57,20 @@ public:
     // The picture of the file whose path a drawing stores (cp932 bytes), its
     // dimmed copy when `dimmed`, at `need` pixels where the file holds that
     // many (at the file's size on a side where it holds fewer); null when the
-    // file is missing or cannot be read. The pointer is good until the next
-    // call.
-    const RasterImage* Find(std::string_view cp932Path, bool dimmed, IntSize need);
+    // file is missing or cannot be read. Safe to call from several threads
+    // at once (the bands of one repaint): each holds what it was given while
+    // others let the cache's entries go or replace them.
+    std::shared_ptr<const RasterImage> Find(std::string_view cp932Path, bool dimmed, IntSize need);
 
 private:
     struct Entry {
         std::optional<std::filesystem::file_time_type> fileTime;  // none: the file was missing
         IntSize fullSize;                                         // the picture's size in its file
-        RasterImage decoded;  // at the full size or some halving of it; empty: missing or unreadable
-        // The decoded picture at the size last drawn, as it is ([0], empty
+        // At the full size or some halving of it; null: missing or unreadable.
+        std::shared_ptr<const RasterImage> decoded;
+        // The decoded picture at the size last drawn, as it is ([0], null
         // while that size is the decoded one's) and dimmed ([1]).
-        std::array<RasterImage, 2> shown;
+        std::array<std::shared_ptr<const RasterImage>, 2> shown;
         std::uint64_t lastUse = 0;
     };
     static std::size_t BytesOf(const Entry& entry);
@@ -74,11 +78,12 @@ private:
     // held; a file that cannot be read leaves it missing.
     static void Load(const std::filesystem::path& file, IntSize need, Entry& entry);
     // The entry's picture at `size` (at most the decoded one's), dimmed or not.
-    static const RasterImage& Shown(Entry& entry, IntSize size, bool dimmed);
+    static std::shared_ptr<const RasterImage> Shown(Entry& entry, IntSize size, bool dimmed);
     // Lets go of the least recently drawn pictures until the rest fit the
     // budget; `keep` stays whatever its size.
     void Trim(const Entry& keep);
 
+    std::mutex mutex_;
     std::size_t byteBudget_;
     std::unordered_map<std::string, Entry> entries_;
     std::size_t bytes_ = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -217,19 +218,18 @@ void PaintIndex::Place(const std::vector<PaintReach>& reaches)
     looseEntries_.shrink_to_fit();
 }
 
-void PaintIndex::TakeLoose(std::size_t loose)
+void PaintIndex::TakeLoose(std::size_t loose, Query& query) const
 {
     const PaintReach& r = loose_[loose];
-    const float margin = r.pixels * window_.perPixel;
-    if (r.minX - margin <= window_.right && r.maxX + margin >= window_.left &&
-        r.minY - margin <= window_.top && r.maxY + margin >= window_.bottom) {
-        const std::uint32_t entry = looseEntries_[loose];
-        taken_[entry / 64] |= std::uint64_t(1) << (entry % 64);
-    }
+    const float margin = r.pixels * query.perPixel;
+    if (r.minX - margin <= query.right && r.maxX + margin >= query.left && r.minY - margin <= query.top &&
+        r.maxY + margin >= query.bottom)
+        query.Take(looseEntries_[loose]);
 }
 
-void PaintIndex::TakeLevel(const Level& level, const PaintWindow& window)
+void PaintIndex::TakeLevel(const Level& level, Query& query) const
 {
+    const PaintWindow& window = query.window;
     // A box of the level that meets the window has its lower left corner
     // within a cell and the level's margin below and left of it; a little
     // more covers the rounding of the sums.
@@ -255,10 +255,8 @@ void PaintIndex::TakeLevel(const Level& level, const PaintWindow& window)
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
             const CellBox& b = boxes_[slot];
             const double m = double(PixelsOfCode(pixelCodes_[slot])) * unitsPerPixel;
-            if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom) {
-                const std::uint32_t entry = slotEntries_[slot];
-                taken_[entry / 64] |= std::uint64_t(1) << (entry % 64);
-            }
+            if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom)
+                query.Take(slotEntries_[slot]);
         }
     };
     if (double(r1 - r0 + 1) * double(c1 - c0 + 1) >= double(level.keys.size())) {
@@ -278,16 +276,25 @@ void PaintIndex::TakeLevel(const Level& level, const PaintWindow& window)
     }
 }
 
-std::size_t PaintIndex::Query(const PaintWindow& window)
+std::vector<const EntityRecord*> PaintIndex::MayShow(const PaintWindow& window) const
 {
     // In single precision, the window rounded outwards: the rounding of the
     // sums in TakeLoose stays far within the window's slack.
-    window_ = {FloatAtMost(window.minX), FloatAtMost(window.minY), FloatAtLeast(window.maxX),
-               FloatAtLeast(window.maxY), FloatAtLeast(window.worldPerPixel)};
-    taken_.assign((entities_.size() + 63) / 64, 0);
-    for (const Level& level : levels_) TakeLevel(level, window);
-    for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose);
+    Query query{window,
+                FloatAtMost(window.minX),
+                FloatAtMost(window.minY),
+                FloatAtLeast(window.maxX),
+                FloatAtLeast(window.maxY),
+                FloatAtLeast(window.worldPerPixel),
+                std::vector<std::uint64_t>((entities_.size() + 63) / 64, 0)};
+    for (const Level& level : levels_) TakeLevel(level, query);
+    for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose, query);
     std::size_t found = 0;
-    for (const std::uint64_t bits : taken_) found += std::size_t(std::popcount(bits));
-    return found;
+    for (const std::uint64_t bits : query.taken) found += std::size_t(std::popcount(bits));
+    std::vector<const EntityRecord*> showing;
+    showing.reserve(found);
+    for (std::size_t word = 0; word < query.taken.size(); ++word)
+        for (std::uint64_t bits = query.taken[word]; bits; bits &= bits - 1)
+            showing.push_back(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
+    return showing;
 }

@@ -24,7 +24,6 @@
 
 #include "view/paint_reach.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -37,17 +36,10 @@ class PaintIndex {
 public:
     // Brings the index up to date with `list`; `wallWidth` as PaintReachOf takes it.
     void Update(const EntityList& list, double wallWidth);
-    // Finds the entities of the list (at the last Update) whose ink may reach
-    // the window; returns how many.
-    std::size_t Query(const PaintWindow& window);
-    // Calls `visit` with each entity the last query found, in list order.
-    template <typename Visit>
-    void ForEachFound(Visit&& visit) const
-    {
-        for (std::size_t word = 0; word < taken_.size(); ++word)
-            for (std::uint64_t bits = taken_[word]; bits; bits &= bits - 1)
-                visit(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
-    }
+    // The entities of the list (at the last Update) whose ink may reach the
+    // window, in list order. Only reads the index: the bands of a repaint
+    // ask at once, each for its own window.
+    std::vector<const EntityRecord*> MayShow(const PaintWindow& window) const;
 
 private:
     // A box in the cell that holds its lower left corner: its sides in
@@ -72,10 +64,18 @@ private:
     // cell can hold become loose.
     void Place(const std::vector<PaintReach>& reaches);
     void AddLoose(const PaintReach& reach, std::uint32_t entry);
-    // Marks in taken_ the entries of the level's slots, or the loose entry,
-    // whose reach meets the query's window.
-    void TakeLevel(const Level& level, const PaintWindow& window);
-    void TakeLoose(std::size_t loose);
+    // A query: its window, in single precision rounded outwards for the
+    // loose entries, and the entries it takes, as bits in list order.
+    struct Query {
+        const PaintWindow& window;
+        float left, bottom, right, top, perPixel;
+        std::vector<std::uint64_t> taken;
+        void Take(std::uint32_t entry) { taken[entry / 64] |= std::uint64_t(1) << (entry % 64); }
+    };
+    // Takes the entries of the level's slots, or the loose entry, whose
+    // reach meets the query's window.
+    void TakeLevel(const Level& level, Query& query) const;
+    void TakeLoose(std::size_t loose, Query& query) const;
 
     const EntityList* list_ = nullptr;
     std::uint64_t revision_ = 0;
@@ -96,14 +96,4 @@ private:
     std::vector<PaintReach> loose_;
     std::vector<std::uint32_t> looseEntries_;
     std::size_t appended_ = 0;
-
-    // The window of the query in single precision, rounded outwards, for
-    // the loose entries.
-    struct Window {
-        float left = 0.0f, bottom = 0.0f, right = 0.0f, top = 0.0f;
-        float perPixel = 0.0f;
-    };
-    Window window_;
-    // The answer: the entries taken, as bits in list order.
-    std::vector<std::uint64_t> taken_;
 };

@@ -98,10 +98,8 @@ FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
     if (!view.m_drawing) return floors;
     if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
         // Only the entities that may show are read; the index keeps list order.
-        if (!view.m_paintIndex) view.m_paintIndex = std::make_shared<PaintIndex>();
-        view.m_paintIndex->Update(*view.m_drawing, g_wallWidth);
-        view.m_paintIndex->Query(*window);
-        view.m_paintIndex->ForEachFound([&](const EntityRecord* e) { SortInto(floors, view, e); });
+        view.PreparePaintIndex();
+        for (const EntityRecord* e : view.m_paintIndex->MayShow(*window)) SortInto(floors, view, e);
         return floors;
     }
     for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(floors, view, e);
@@ -148,6 +146,13 @@ void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntiti
 }
 
 }  // namespace
+
+void ViewState::PreparePaintIndex() const
+{
+    if (!m_cullPainting || !m_drawing) return;
+    if (!m_paintIndex) m_paintIndex = std::make_shared<PaintIndex>();
+    m_paintIndex->Update(*m_drawing, g_wallWidth);
+}
 
 void ViewState::DrawRooms(DeviceContext& dc) const
 {

@@ -99,10 +99,7 @@ void CQuendolView::FullRedraw()
     if (backBuffer_.isNull()) return;
     m_eraseBackground = 1;
     m_redrawMode = 1;
-    {
-        QtDeviceContext dc(backBuffer_);
-        OnDraw(dc);
-    }
+    PaintBackBuffer({});
     m_eraseBackground = 0;
     m_redrawMode = 0;
     ++repaints_;
@@ -113,9 +110,7 @@ void CQuendolView::InvalidateView()
 {
     ResizeBackBuffer();
     if (backBuffer_.isNull()) return;
-    EraseBackground();
-    QtDeviceContext dc(backBuffer_, GetScrollPosition());
-    OnDraw(dc);
+    PaintBackBuffer(GetScrollPosition());
     ++repaints_;
     viewport()->update();
 }

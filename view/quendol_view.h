@@ -260,6 +260,13 @@ private:
     void ResizeBackBuffer();
     // The window's background, as a separate client context fills it.
     void EraseBackground();
+    // The whole window into the back buffer, in bands on every core: the
+    // background, the grid and the drawing's passes, as OnDraw paints them
+    // on the screen, on a context at the scroll position (the prepared
+    // one's) or at none (a plain client context, with the device flag set).
+    void PaintBackBuffer(IntPoint scrollPosition);
+    // m_visibleRect from the window's size, scale and origins.
+    void UpdateVisibleRect();
     // The world point at the window's upper-left corner.
     WorldPoint WindowCornerWorld() const;
 

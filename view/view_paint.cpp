@@ -1,8 +1,12 @@
 // The paint pass: background, grid, the visible rectangle, then rooms,
 // walls, symbols and every other entity, in that order, the floor below
 // first and the current floor over it; on a printer at the printer's
-// resolution and 1:100.
+// resolution and 1:100. The window's own repaints paint the same passes in
+// bands, on every core.
 #include "view/quendol_view.h"
+
+#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_image_bands.h"
 
 namespace {
 
@@ -31,14 +35,34 @@ void CQuendolView::OnDraw(DeviceContext& dc)
     if (m_eraseBackground) EraseBackground();
     if (!dc.IsPrinting() && m_copying == 0 && m_gridOn > 0) DrawGrid(dc);
 
+    UpdateVisibleRect();
+    DrawDrawing(dc);
+
+    if (dc.IsPrinting()) SetTransform(screen);
+}
+
+void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)
+{
+    m_printing = 0;
+    m_drawTarget = 1;
+    UpdateVisibleRect();
+    // Built here, once: the bands only read it.
+    PreparePaintIndex();
+    PaintImageInBands(backBuffer_, scrollPosition, ImageBandCount(), [this](QtDeviceContext& dc) {
+        // The band's part of the window's background, as EraseBackground
+        // fills the whole.
+        dc.FillRect(dc.GetClipBox(), {BrushStyle::Solid, m_backgroundColour});
+        if (m_copying == 0 && m_gridOn > 0) DrawGrid(dc);
+        DrawDrawing(dc);
+    });
+}
+
+void CQuendolView::UpdateVisibleRect()
+{
     const IntSize client = ClientSize();
     const IntPoint d = LogicalToDevice({0, 0});
     m_visibleRect.left = float(m_originX - d.x) / m_scale * m_zoom;
     m_visibleRect.top = float(m_extentY + d.y + m_originY) / m_scale * m_zoom;
     m_visibleRect.right = m_visibleRect.left + float(client.cx) / m_scale * m_zoom;
     m_visibleRect.bottom = m_visibleRect.top - float(client.cy) / m_scale * m_zoom;
-
-    DrawDrawing(dc);
-
-    if (dc.IsPrinting()) SetTransform(screen);
 }

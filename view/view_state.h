@@ -117,6 +117,10 @@ public:
     // its own would. The floor below lies beneath the current one: all its
     // passes are painted before any of the current floor's.
     void DrawDrawing(DeviceContext& dc) const;
+    // Brings the paint index up to date with the drawing, as the passes do
+    // before they read it: done first, the passes of the bands of one
+    // repaint, painted at once, only read it.
+    void PreparePaintIndex() const;
 
     // --- The fields.
     std::int16_t m_copying = 0;   // 1 while painting into a metafile: no grid

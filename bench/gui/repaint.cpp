@@ -19,9 +19,12 @@
 // Run it in a release build. Options: --records N (another size), --drawing
 // houses or mixed, --only fit or --only close, --runs N (repaints timed,
 // median kept), --save FOLDER (keeps the pictures as fit-all.png and
-// close-zoom.png) and --check FOLDER (counts the pixels that differ from the
+// close-zoom.png), --check FOLDER (counts the pixels that differ from the
 // pictures kept there: a change meant to leave the picture as it was must
-// show none).
+// show none), --bands N (the repaint in N bands, each on a thread of its
+// own; one per core by default) and --band-counts on (the repaint again in
+// 1, 2, 4 and 8 bands, each against the floor and the one-band repaint, its
+// pixels against the default's).
 #include "bench/gui/view_timing.h"
 #include "bench/mixed_plan_drawing.h"
 #include "bench/world_check.h"
@@ -31,6 +34,7 @@
 #include "platform/curve_flattening.h"
 #include "platform/freed_memory.h"
 #include "platform/qt/qt_gdi_objects.h"
+#include "platform/qt/qt_image_bands.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
 #include "view/quendol_view.h"
@@ -363,6 +367,8 @@ struct Options {
     QString saveFolder;              // keeps the pictures there
     QString checkFolder;             // compares the pictures with those kept there
     std::string drawing = "houses";  // or "mixed"
+    bool bandCounts = false;         // also repaints in 1, 2, 4 and 8 bands
+    int bands = 0;                   // the band count of the repaint; 0: one per core
 };
 
 // Keeps the back buffer as <name>.png in the save folder and compares it
@@ -412,7 +418,23 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
         "floor %.2f ms, ratio %.2f\n",
         name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, passes, floor,
         repaint / floor);
-    return KeepAndCheck(view.BackBuffer(), fileName, options);
+    // The repaint in bands on as many threads, against the one-thread
+    // floor and the one-band repaint; each picture checked as the default's.
+    bool same = KeepAndCheck(view.BackBuffer(), fileName, options);
+    if (!options.bandCounts) return same;
+    const QImage picture = view.BackBuffer().copy();
+    double oneBand = 0.0;
+    for (const int bands : {1, 2, 4, 8}) {
+        ForceImageBandCount(bands);
+        const double banded = MedianMs(runs, [&] { view.FullRedraw(); });
+        if (bands == 1) oneBand = banded;
+        const bool samePixels = view.BackBuffer() == picture;
+        same &= samePixels;
+        std::printf("  %d bands: repaint %.2f ms, floor %.2f ms, ratio %.2f, speed-up %.2f, %s pixels\n",
+                    bands, banded, floor, banded / floor, oneBand / banded, samePixels ? "same" : "OTHER");
+    }
+    ForceImageBandCount(0);
+    return same;
 }
 
 }  // namespace
@@ -430,7 +452,10 @@ int main(int argc, char** argv)
         if (option == "--save") options.saveFolder = argv[i + 1];
         if (option == "--check") options.checkFolder = argv[i + 1];
         if (option == "--drawing") options.drawing = argv[i + 1];
+        if (option == "--bands") options.bands = std::atoi(argv[i + 1]);
+        if (option == "--band-counts") options.bandCounts = std::string(argv[i + 1]) == "on";
     }
+    ForceImageBandCount(options.bands);
 
     QTemporaryDir folder;
     ApplySettingStartValues();

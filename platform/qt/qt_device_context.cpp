@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -320,27 +321,65 @@ struct FontKeyHash {
     }
 };
 
+// Texts of a drawing come in few fonts, but a repaint switches between them
+// at every text, and making a font and its metrics asks Qt's font database:
+// fonts are kept for every context. Each thread keeps its own: Qt's fonts
+// are reentrant, not thread-safe (a QFont finds and keeps its glyph engine
+// as it draws), and a picture may be painted in bands on several threads.
+// A cache is emptied when it grows large (a drawing seen at many zooms), and
+// all of them when the application goes, before Qt's fonts go: the cache of
+// the application's thread outlives main, and the threads that paint bands
+// are idle by then.
+template <typename Entry>
+class FontCache {
+public:
+    using Map = std::unordered_map<FontKey, std::shared_ptr<const Entry>, FontKeyHash>;
+
+    static Map& OfThisThread()
+    {
+        thread_local FontCache cache;
+        return cache.map_;
+    }
+
+private:
+    FontCache()
+    {
+        const std::lock_guard<std::mutex> lock(AllMutex());
+        if (All().empty()) qAddPostRoutine(EmptyAll);
+        All().push_back(this);
+    }
+    ~FontCache()
+    {
+        const std::lock_guard<std::mutex> lock(AllMutex());
+        std::erase(All(), this);
+    }
+    static void EmptyAll()
+    {
+        const std::lock_guard<std::mutex> lock(AllMutex());
+        for (FontCache* cache : All()) cache->map_.clear();
+    }
+    // Never destroyed: caches of threads that end after main go on
+    // unregistering themselves.
+    static std::vector<FontCache*>& All()
+    {
+        static auto& all = *new std::vector<FontCache*>;
+        return all;
+    }
+    static std::mutex& AllMutex()
+    {
+        static auto& mutex = *new std::mutex;
+        return mutex;
+    }
+
+    Map map_;
+};
+
 }  // namespace
 
 std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const FontSpec& spec,
                                                                           const QPaintDevice& device)
 {
-    // Texts of a drawing come in few fonts, but a repaint switches between
-    // them at every text, and making a font and its metrics asks Qt's font
-    // database: fonts are kept for every context. The cache is emptied when
-    // it grows large (a drawing seen at many zooms), and when the application
-    // goes, before Qt's fonts go. Never destroyed itself: an application
-    // object that outlives main (a static one) empties it after the
-    // function's statics are gone.
-    static auto& cache = *new std::unordered_map<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash>;
-    static bool emptiedWithTheApplication = false;
-    if (!emptiedWithTheApplication) {
-        emptiedWithTheApplication = true;
-        qAddPostRoutine([] {
-            cache.clear();
-            emptiedWithTheApplication = false;
-        });
-    }
+    auto& cache = FontCache<FontEntry>::OfThisThread();
     constexpr std::size_t kMostFonts = 512;
     FontKey key{spec, device.logicalDpiY()};
     auto found = cache.find(key);
@@ -364,7 +403,10 @@ const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()
 
 IntSize QtDeviceContext::GetDeviceSize() const
 {
-    if (m_image) return {ImageRect().width(), ImageRect().height()};
+    if (m_image) {
+        const QRect area = ImageRect();
+        return {area.width(), area.height()};
+    }
     return {m_device->width(), m_device->height()};
 }
 
@@ -380,10 +422,28 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
     return {int(std::ceil(units.cx * ratio)), int(std::ceil(units.cy * ratio))};
 }
 
+const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
+{
+    const QSize pixels = m_image->size();
+    const qreal ratio = m_image->devicePixelRatio();
+    const IntRect clip = HasClip() ? DeviceClip() : IntRect{};
+    if (m_surface && m_surface->pixels == pixels && m_surface->ratio == ratio &&
+        m_surface->hasClip == HasClip() && m_surface->clip == clip)
+        return *m_surface;
+    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}});
+    const QSizeF size = m_image->deviceIndependentSize();
+    s.imageRect = QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
+    QRect area = s.imageRect;
+    if (HasClip()) area &= ToQRect(clip);
+    s.target = area.isEmpty() ? ClipBox{0.0, 0.0, -1.0, -1.0}
+                              : ClipBox{double(area.left()), double(area.top()), double(area.right()),
+                                        double(area.bottom())};
+    return s;
+}
+
 QRect QtDeviceContext::ImageRect() const
 {
-    const QSizeF size = m_image->deviceIndependentSize();
-    return QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
+    return CurrentSurface().imageRect;
 }
 
 QRect QtDeviceContext::ToImagePixels(const QRect& area) const
@@ -459,10 +519,11 @@ void QtDeviceContext::SelectOutlineAndFill(QPainter& painter)
 int QtDeviceContext::PenMargin() const
 {
     const PenSpec& pen = GetPen();
-    // Mitred joins of wide pens may reach several widths beyond the points
-    // (held within 2^28, far beyond any target, for absurd widths).
+    // Mitred joins of wide pens reach up to the mitre limit, ten widths,
+    // beyond their corner as Qt draws them (held within 2^28, far beyond
+    // any target, for absurd widths).
     constexpr long long kLargest = 1 << 28;
-    return pen.width > 1 ? int(std::min(pen.width * 5LL + 2, kLargest)) : 2;
+    return pen.width > 1 ? int(std::min(pen.width * 10LL + 2, kLargest)) : 2;
 }
 
 bool QtDeviceContext::IsSingleStrokePen() const
@@ -492,7 +553,7 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
     // Unclipped, the painter is clipped to the whole image all the same:
     // under a clip rectangle Qt writes one-pixel lines straight to the pixels
     // (several times quicker), and without one it cuts them to the same.
-    const QRect clip = HasClip() ? ToQRect(DeviceClip()) : ImageRect();
+    const QRect clip = HasClip() && !m_figuresWhole ? ToQRect(DeviceClip()) : ImageRect();
     if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
     if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
@@ -617,7 +678,8 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
 
 ClipBox QtDeviceContext::TargetBox() const
 {
-    QRect area = m_image ? ImageRect() : QRect(0, 0, m_device->width(), m_device->height());
+    if (m_image) return CurrentSurface().target;
+    QRect area(0, 0, m_device->width(), m_device->height());
     if (HasClip()) area &= ToQRect(DeviceClip());
     if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
     return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};

@@ -97,6 +97,12 @@ public:
     // The Qt font that text is drawn with now (for callers that measure or
     // list fonts).
     const QtFont& CurrentQtFont();
+    // From now on the clip only chooses the figures drawn: each figure that
+    // meets it is drawn whole on the image, in the very pixels a context
+    // without the clip draws it in. (Qt lays the pixels of a wide line out
+    // from where a clip cuts it.) For the bands of a picture, each painted
+    // on an image of its own (qt_image_bands.h).
+    void DrawFiguresWhole() { m_figuresWhole = true; }
 
 protected:
     void DevPolyline(std::span<const IntPoint> points) override;
@@ -202,8 +208,22 @@ private:
     // those as the physical pixels it covers.
     QRect ImageRect() const;
     QRect ToImagePixels(const QRect& area) const;
+    // The image's area and the target as last worked out, with what they
+    // were worked out from: every figure asks for them, and they change only
+    // with the clip or the image's size.
+    struct Surface {
+        QSize pixels;
+        qreal ratio = 0.0;
+        bool hasClip = false;
+        IntRect clip;
+        QRect imageRect;
+        ClipBox target;
+    };
+    const Surface& CurrentSurface() const;
 
     QImage* m_image = nullptr;
+    mutable std::optional<Surface> m_surface;  // images only
+    bool m_figuresWhole = false;
     std::shared_ptr<QtImagePainterSlot> m_imagePainter;  // images: open from the first figure on
     std::unique_ptr<QPainter> m_painter;                 // devices other than images
     QPaintDevice* m_device = nullptr;

@@ -254,6 +254,9 @@ TEST_F(StartUpTest, ThePromptAndTheButtonsShowWhatIsInForce)
 
     // Commands whose dialog the program does not have are disabled, until
     // one is installed.
+    EXPECT_TRUE(frame.CommandAction(kCmdRegisterParts)->isEnabled());
+    view.Dialogs().partsRegistration = nullptr;
+    frame.UpdateCommandUi();
     EXPECT_FALSE(frame.CommandAction(kCmdRegisterParts)->isEnabled());
     EXPECT_FALSE(frame.SendCommand(kCmdRegisterParts));
     view.Dialogs().partsRegistration = [](const std::filesystem::path&) {

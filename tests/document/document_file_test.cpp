@@ -291,11 +291,17 @@ TEST_F(DocumentFileTest, TheFirstSaveAsksForTheDrawingInformationOnceAndCancelSt
         confirmed.buildingArea = "66.5";
         return confirmed;
     };
+    EXPECT_FALSE(Doc().IsModified());
     Doc().OnPlanInfo();
     EXPECT_EQ(modes, (std::vector<std::int16_t>{0, 1}));
     EXPECT_EQ(Doc().m_protection, kPasswordProtected);
     EXPECT_EQ(Doc().m_header.protection, kPasswordProtected);
     EXPECT_EQ(Doc().m_buildingArea, 66.5f);
+    // Changed information marks the drawing modified; the same again does not.
+    EXPECT_TRUE(Doc().IsModified());
+    Doc().SetModifiedFlag(false);
+    Doc().OnPlanInfo();
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 class RecordingMail : public MailClient {

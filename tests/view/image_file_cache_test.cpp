@@ -90,7 +90,7 @@ std::vector<QRgb> QuarterColours(const RasterImage& image)
     return colours;
 }
 
-IntSize SizeOf(const RasterImage* image)
+IntSize SizeOf(const std::shared_ptr<const RasterImage>& image)
 {
     return image ? IntSize{image->width, image->height} : IntSize{};
 }
@@ -108,7 +108,7 @@ TEST_F(ImageFileCacheTest, APictureIsReadOnceUntilItsFileChanges)
     ImageFileCache cache;
     const std::string path = Path("平面図.png");
     WritePicture(path, QColor(255, 0, 0));
-    const RasterImage* red = cache.Find(path, false, kWhole);
+    const auto red = cache.Find(path, false, kWhole);
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->width, 8);
     EXPECT_EQ(red->pixels[0], 0xFFFF0000u);
@@ -178,7 +178,7 @@ TEST_F(ImageFileCacheTest, APictureIsDecodedAtTheSizeItsPaintNeedsAndNoLarger)
 
     // Given at the size needed; decoded at 100 x 75, the smallest halving that
     // holds it.
-    const RasterImage* small = cache.Find(path, false, {90, 70});
+    const auto small = cache.Find(path, false, {90, 70});
     EXPECT_EQ(SizeOf(small), (IntSize{90, 70}));
     EXPECT_EQ(QuarterColours(*small), quarters);
     rewrite(false);
@@ -186,18 +186,18 @@ TEST_F(ImageFileCacheTest, APictureIsDecodedAtTheSizeItsPaintNeedsAndNoLarger)
     // A larger need is decoded again, at 200 x 150; a smaller one is served by that.
     EXPECT_EQ(QuarterColours(*cache.Find(path, false, {101, 10})), black);
     rewrite(true);
-    const RasterImage* smaller = cache.Find(path, false, {10, 10});
+    const auto smaller = cache.Find(path, false, {10, 10});
     EXPECT_EQ(SizeOf(smaller), (IntSize{10, 10}));
     EXPECT_EQ(QuarterColours(*smaller), black);
     // Never larger than the file's picture, which then serves every need.
-    const RasterImage* whole = cache.Find(path, false, {5000, 200});
+    const auto whole = cache.Find(path, false, {5000, 200});
     EXPECT_EQ(SizeOf(whole), (IntSize{400, 200}));
     EXPECT_EQ(QuarterColours(*whole), quarters);
     rewrite(false);
     EXPECT_EQ(SizeOf(cache.Find(path, false, {9000, 9000})), (IntSize{400, 300}));
     EXPECT_EQ(QuarterColours(*cache.Find(path, false, {9000, 9000})), quarters);
     // The dimmed copy at its own size.
-    const RasterImage* dimmed = cache.Find(path, true, {40, 30});
+    const auto dimmed = cache.Find(path, true, {40, 30});
     EXPECT_EQ(SizeOf(dimmed), (IntSize{40, 30}));
     EXPECT_EQ(QuarterColours(*dimmed)[0], 0xFFCC0000u);
 }

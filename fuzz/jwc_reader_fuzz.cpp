@@ -1,0 +1,28 @@
+// libFuzzer target of the JWC reader. Any input must be read or refused
+// without a crash, a leak or undefined behaviour. A refused file leaves
+// nothing to append; one read appends each element or counts it refused,
+// on floor 0 and a layer of 0 to 9, as a line, circle, arc or text.
+#include "formats/jwc_reader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CJwcReader jwc;
+    if (!jwc.Read({data, size}).ok) {
+        if (!jwc.Elements().empty()) __builtin_trap();
+        return 0;
+    }
+    const std::size_t read = jwc.Elements().size();
+    EntityList list;
+    const int refused = jwc.AppendTo(list);
+    std::size_t appended = 0;
+    for (const EntityRecord* e = list.first(); e; e = e->next, ++appended) {
+        if (e->floor != 0 || e->layer < 0 || e->layer > 9) __builtin_trap();
+        if (e->kind != EK_LINE && e->kind != EK_CIRCLE && e->kind != EK_ARC && e->kind != EK_TEXT)
+            __builtin_trap();
+    }
+    if (appended + std::size_t(refused) != read) __builtin_trap();
+    return 0;
+}
