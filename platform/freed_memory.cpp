@@ -12,3 +12,11 @@ void ReleaseFreedMemory()
     malloc_trim(0);
 #endif
 }
+
+void ReturnLargeBlocksWhenFreed()
+{
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}

@@ -7,3 +7,10 @@
 // process's resident memory for good. Does nothing where the library has no
 // means to.
 void ReleaseFreedMemory();
+
+// Makes blocks of a megabyte and more come straight from the system and go
+// back to it when freed. The C library otherwise raises that size as large
+// blocks are freed, and keeps the later ones in the heap of the thread that
+// asked for them: the pictures and lists of repaints painted on several
+// threads would stay in the process's memory for good. Called once, first.
+void ReturnLargeBlocksWhenFreed();

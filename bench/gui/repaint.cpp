@@ -442,6 +442,8 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does.
+    ReturnLargeBlocksWhenFreed();
     QApplication application(argc, argv);
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
