@@ -6,7 +6,6 @@
 // dimmed walls never cover what is drawn on the current floor.
 #include "model/entity_list.h"
 #include "model/global_settings.h"
-#include "platform/freed_memory.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
 #include "view/paint_index.h"
@@ -43,10 +42,6 @@ struct PassEntities {
 
 // The passes of the floor below, then those of the floors painted over it.
 using FloorPasses = std::array<PassEntities, 2>;
-
-// Passes of this many entities leave enough freed memory behind to hand it
-// back to the system.
-constexpr std::size_t kLargePasses = 1 << 17;
 
 // The transform's single-precision rounding, and the ends of the clip box,
 // moves a point by less than this.
@@ -171,14 +166,10 @@ void ViewState::DrawSymbols(DeviceContext& dc) const
 
 void ViewState::DrawDrawing(DeviceContext& dc) const
 {
-    std::size_t sorted = 0;
     for (const PassEntities& floor : SortIntoPasses(*this, dc)) {
         DrawRoomPasses(*this, dc, floor);
         PaintWithViewPainters(*this, dc, floor.walls);
         DrawSymbolPasses(*this, dc, floor);
         PaintWithDispatchPainters(*this, dc, floor.plain);
-        sorted += floor.plain.size();
     }
-    // The passes of a large drawing shown whole take megabytes, freed now.
-    if (sorted >= kLargePasses) ReleaseFreedMemory();
 }
