@@ -149,9 +149,18 @@ IntRect DeviceContext::DeviceClip() const
 
 IntRect DeviceContext::GetClipBox() const
 {
+    if (!m_hasClip) return GetSurfaceBox();
     const IntSize size = GetDeviceSize();
-    IntRect device{0, 0, size.cx, size.cy};
-    if (m_hasClip) device = Intersection(device, m_clip);
+    const IntRect device = Intersection({0, 0, size.cx, size.cy}, m_clip);
+    const IntPoint a = DPtoLP({device.left, device.top});
+    const IntPoint b = DPtoLP({device.right, device.bottom});
+    return {a.x, a.y, b.x, b.y};
+}
+
+IntRect DeviceContext::GetSurfaceBox() const
+{
+    const IntSize size = GetDeviceSize();
+    const IntRect device{0, 0, size.cx, size.cy};
     const IntPoint a = DPtoLP({device.left, device.top});
     const IntPoint b = DPtoLP({device.right, device.bottom});
     return {a.x, a.y, b.x, b.y};

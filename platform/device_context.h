@@ -229,6 +229,8 @@ public:
     bool HasClip() const { return m_hasClip; }
     // The clip rectangle in logical units, or the whole surface when unclipped.
     IntRect GetClipBox() const;
+    // The whole surface in logical units, whatever the clip.
+    IntRect GetSurfaceBox() const;
 
     // --- lines and curves with the current pen ---
     IntPoint MoveTo(IntPoint p);  // returns the previous position

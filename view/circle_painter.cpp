@@ -53,7 +53,7 @@ std::vector<PolylinePiece> FarCircleParts(const ViewState& view, const DeviceCon
     if (f.radius < 0) from += 180.0;  // radial points of a negative radius point the other way
     const PointF centre = TargetPointF(view, {f.centreX, f.centreY}, deviceFlag);
     const double radius = std::abs(f.radius) * double(view.m_scale) / double(view.m_zoom);
-    const ClipBox cut = TargetClipBox(dc).Widened(kFarFigureCutMargin);
+    const ClipBox cut = TargetSurfaceBox(dc).Widened(kFarFigureCutMargin);
     const std::vector<PointF> points = FlattenEllipseNear(
         centre, radius, radius, std::fmod(from, 360.0) * kRadiansPerDegree, sweep * kRadiansPerDegree, cut);
     return ClipPolylineToBox(points, cut);
@@ -72,7 +72,7 @@ PlacedCircle PlaceCircle(const ViewState& view, const DeviceContext& dc, const C
                          const ClipBox& bounds, int deviceFlag)
 {
     PlacedCircle placed;
-    if (!TargetClipBox(dc).Widened(kFarFigureReach).Contains(bounds)) {
+    if (!TargetSurfaceBox(dc).Widened(kFarFigureReach).Contains(bounds)) {
         placed.far = true;
         placed.pieces = FarCircleParts(view, dc, f, deviceFlag);
         return placed;

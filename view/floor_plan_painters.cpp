@@ -36,8 +36,9 @@ constexpr std::int16_t kLastPillarShape = 4;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // How far a mitred join may reach from its corner, in pen widths: the
-// mitre limit of 10, which Qt measures from the corner.
-constexpr int kMitreReach = 10;
+// mitre limit of 10, which Qt measures from the pen's edge, half a width
+// out, and the rounding of a narrow pen's spike: 12.
+constexpr int kMitreReach = 12;
 
 std::vector<Point2> PointsOf(std::span<const float> values)
 {

@@ -22,6 +22,11 @@ ClipBox TargetClipBox(const DeviceContext& dc)
     return ClipBoxOf(dc.GetClipBox());
 }
 
+ClipBox TargetSurfaceBox(const DeviceContext& dc)
+{
+    return ClipBoxOf(dc.GetSurfaceBox());
+}
+
 bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds)
 {
     return !TargetClipBox(dc).Widened(kFarFigureCutMargin).Meets(bounds);
@@ -33,16 +38,16 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
     std::vector<PointF> exact;
     exact.reserve(world.size());
     for (Point2 p : world) exact.push_back(TargetPointF(view, p, deviceFlag));
-    const ClipBox clip = TargetClipBox(dc);
+    const ClipBox surface = TargetSurfaceBox(dc);
     const ClipBox bounds = BoundsOf(exact);
     // Points that are not numbers give bounds that meet nothing: those
     // polylines go on as before.
     if (MissesTarget(dc, bounds) && !bounds.Empty()) return;
-    if (clip.Widened(kFarFigureReach).Contains(bounds)) {
+    if (surface.Widened(kFarFigureReach).Contains(bounds)) {
         stroke.Polyline(TargetPoints(view, world, deviceFlag));
         return;
     }
-    TracePieces(stroke, ClipPolylineToBox(exact, clip.Widened(kFarFigureCutMargin)));
+    TracePieces(stroke, ClipPolylineToBox(exact, surface.Widened(kFarFigureCutMargin)));
 }
 
 PenSpec DrawTargetScreenPen(std::int16_t penCode, int drawMode, COLORREF colour, int drawTarget)

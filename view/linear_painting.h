@@ -20,13 +20,16 @@
 PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag);
 
 // A figure reaching further than this (in units of the device context)
-// beyond the device context's clip box is cut to that box widened by
+// beyond the device context's surface is cut to the surface widened by
 // kFarFigureCutMargin before it is drawn, so that neither the rasteriser
 // nor the printed dash runs (cut one pixel at a time) meet a figure of
-// millions of pixels. Anything within the bound is drawn as it is.
+// millions of pixels. Anything within the bound is drawn as it is. The cut
+// is the surface's, not the clip's, so that a dashed figure keeps its dash
+// phase in a repaint of part of the window or of one band of it.
 inline constexpr double kFarFigureReach = 1 << 20;
 inline constexpr double kFarFigureCutMargin = 1024;  // beyond any pen's width
 ClipBox TargetClipBox(const DeviceContext& dc);
+ClipBox TargetSurfaceBox(const DeviceContext& dc);
 // True when a figure within `bounds` (units of the device context) cannot
 // show: it lies beyond kFarFigureCutMargin of the clip box, farther than any
 // pen reaches. Such a figure is left out before its points are made.

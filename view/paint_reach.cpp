@@ -27,8 +27,9 @@ constexpr float kEndMarkPixels = 24.0f;
 // ten widths.
 constexpr float kMitredPenPixels = 96.0f;
 // Wall bands and room outline bands are stroked in world widths with
-// mitred joins (a mitre limit of ten widths) and square ends.
-constexpr double kBandReach = 11.0;
+// mitred joins (a mitre limit of ten widths from the pen's edge, rounded
+// out: twelve from the corner) and square ends.
+constexpr double kBandReach = 12.0;
 // A text's glyphs stay within this many of its character cells' widths from
 // its anchor per byte of its string (a full-width character has two bytes),
 // whatever its face and escapement: the cell width stretches the face's

@@ -520,10 +520,11 @@ int QtDeviceContext::PenMargin() const
 {
     const PenSpec& pen = GetPen();
     // Mitred joins of wide pens reach up to the mitre limit, ten widths,
-    // beyond their corner as Qt draws them (held within 2^28, far beyond
-    // any target, for absurd widths).
+    // beyond the pen's edge half a width out as Qt draws them, and a narrow
+    // pen's spike rounds further: twelve widths from the corner (held
+    // within 2^28, far beyond any target, for absurd widths).
     constexpr long long kLargest = 1 << 28;
-    return pen.width > 1 ? int(std::min(pen.width * 10LL + 2, kLargest)) : 2;
+    return pen.width > 1 ? int(std::min(pen.width * 12LL + 2, kLargest)) : 2;
 }
 
 bool QtDeviceContext::IsSingleStrokePen() const
@@ -592,7 +593,9 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     // The mask collects the figure's final colour per pixel; the operation is
     // then applied exactly once to each covered pixel.
     QRect area = bounds & ImageRect();
-    if (HasClip()) area &= ToQRect(DeviceClip());
+    // Figures drawn whole are masked whole too: a mask cut by the clip cuts
+    // the figure as a clip does.
+    if (HasClip() && !m_figuresWhole) area &= ToQRect(DeviceClip());
     const QRect pixels = ToImagePixels(area);
     if (area.isEmpty() || pixels.isEmpty()) return;
     const qreal ratio = m_image->devicePixelRatio();
@@ -685,21 +688,27 @@ ClipBox QtDeviceContext::TargetBox() const
     return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
 }
 
+ClipBox QtDeviceContext::SurfaceBox() const
+{
+    const QRect area = m_image ? CurrentSurface().imageRect : QRect(0, 0, m_device->width(), m_device->height());
+    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
+    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+}
+
 QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
 {
-    const ClipBox target = TargetBox();
-    if (!target.Meets(bounds)) return Reach::Misses;
-    return target.Widened(kGuardMargin).Contains(bounds) ? Reach::Fits : Reach::Far;
+    if (!TargetBox().Meets(bounds)) return Reach::Misses;
+    return SurfaceBox().Widened(kGuardMargin).Contains(bounds) ? Reach::Fits : Reach::Far;
 }
 
 ClipBox QtDeviceContext::CutBox() const
 {
-    return TargetBox().Widened(std::min(PenMargin(), kGuardMargin) + 1);
+    return SurfaceBox().Widened(std::min(PenMargin(), kGuardMargin) + 1);
 }
 
 ClipBox QtDeviceContext::ReachBox() const
 {
-    return TargetBox().Widened(PenMargin() + 1);
+    return SurfaceBox().Widened(PenMargin() + 1);
 }
 
 QtDeviceContext::FarStroke QtDeviceContext::MakeFarStroke(const std::vector<FarFigure>& figures) const
@@ -723,7 +732,7 @@ QtDeviceContext::FarStroke QtDeviceContext::MakeFarStroke(const std::vector<FarF
             if (figure.closed) path.closeSubpath();
         }
         QPainterPath target;
-        target.addRect(QRectF(ToQRect(TargetBox().Widened(2))));
+        target.addRect(QRectF(ToQRect(SurfaceBox().Widened(2))));
         QPainterPathStroker stroker(pen);
         stroker.setWidth(spec.width);
         stroke.outline = stroker.createStroke(path).intersected(target);

@@ -128,11 +128,16 @@ private:
     Reach ReachOf(const ClipBox& bounds) const;
     // The surface within the clip, device units.
     ClipBox TargetBox() const;
-    // The target widened by the pen's reach, at most the guard margin: what
+    // The whole surface, device units. Whether a figure is far, and where a
+    // far one is cut, go by the surface rather than the clip, so that a
+    // repaint of part of the surface (an area, a band) cuts a dashed figure
+    // where the whole repaint does, and its dashes fall on the same pixels.
+    ClipBox SurfaceBox() const;
+    // The surface widened by the pen's reach, at most the guard margin: what
     // the figures of a far primitive are cut to, so that the cut ends and
-    // their caps and joins lie outside the target.
+    // their caps and joins lie outside the surface.
     ClipBox CutBox() const;
-    // The target widened by all of the pen's reach: where a far curve is
+    // The surface widened by all of the pen's reach: where a far curve is
     // flattened finely.
     ClipBox ReachBox() const;
     // One figure of a far primitive, device units; closed: back to its first

@@ -443,6 +443,22 @@ TEST_F(PaintCullingTest, ManyRecordsAppendedInAnyOrder)
     ExpectSamePictures(random, 20, false);
 }
 
+TEST_F(PaintCullingTest, AWallsMitredSpikeShowsInTheBandItReaches)
+{
+    // Sharp corners of a wall about 3 pixels wide: their spikes reach about
+    // eleven widths from the corner, into bands the wall's points are far
+    // from. The window is moved up a pixel at a time over the spikes.
+    const std::vector<float> corners = {3769, 12235, 417, -5984, 2454, 6199, 6656, -3218};
+    Doc().AddEntity({EK_WALL, 0, 0, 0, 0, 0, std::int16_t(corners.size())}, RGB(0, 0, 128), 2400, corners,
+                    393.55f);
+    for (int row = 0; row < 48; ++row) {
+        ShowAt(-6000.0f, -6000.0f + 150.0f * float(row), 150.0f);
+        const QImage one = Paint(false, false);
+        for (const int bands : {2, 5, 8})
+            ASSERT_EQ(Differing(one, Paint(false, false, bands)), 0) << "row " << row << ", " << bands << " bands";
+    }
+}
+
 TEST_F(PaintCullingTest, DimensionEndMarksShowBesideTheirTips)
 {
     // The largest dots and reversed arrows at the ends of a horizontal
