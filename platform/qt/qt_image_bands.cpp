@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +39,7 @@ public:
                 const int index = int(threads_.size()) + 1;
                 threads_.emplace_back([this, index] { Work(index); });
             }
+            if (int(parts_.size()) < count) parts_.resize(std::size_t(count));
             task_ = &task;
             count_ = count;
             unfinished_ = count - 1;
@@ -50,6 +52,24 @@ public:
         done_.wait(lock, [this] { return unfinished_ == 0; });
         task_ = nullptr;
         if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+    // The image band `band` paints on while Run runs: one of the size and
+    // format of `like`, kept from one picture to the next (allocating a
+    // window's worth of pixels for each band of each picture, and the first
+    // touch of every page, cost more than painting a band of a close-up).
+    QImage& PartImage(int band, const QImage& like)
+    {
+        QImage& part = parts_[std::size_t(band)];
+        if (part.size() != like.size() || part.format() != like.format() ||
+            part.bytesPerLine() != like.bytesPerLine()) {
+            part = QImage();  // the old pixels go before the new come
+            part = QImage(like.size(), like.format());
+        }
+        part.setDotsPerMeterX(like.dotsPerMeterX());
+        part.setDotsPerMeterY(like.dotsPerMeterY());
+        if (like.colorCount() > 0) part.setColorTable(like.colorTable());
+        return part;
     }
 
     void Stop()
@@ -102,6 +122,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::vector<std::thread> threads_;
+    std::vector<QImage> parts_;  // by band; each touched only by its band's thread
     const std::function<void(int)>* task_ = nullptr;
     std::uint64_t round_ = 0;
     int count_ = 0;
@@ -132,8 +153,13 @@ BandThreads& Threads()
 
 int ImageBandCount()
 {
-    if (const int forced = g_forcedBands.load()) return forced;
+    if (const int forced = ForcedImageBandCount()) return forced;
     return std::clamp(QThread::idealThreadCount(), 1, kMostImageBands);
+}
+
+int ForcedImageBandCount()
+{
+    return g_forcedBands.load();
 }
 
 void ForceImageBandCount(int count)
@@ -141,9 +167,10 @@ void ForceImageBandCount(int count)
     g_forcedBands.store(std::clamp(count, 0, kMostImageBands));
 }
 
-void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
-                       const std::function<void(QtDeviceContext&)>& paint)
+std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
+                                           const std::function<void(QtDeviceContext&)>& paint)
 {
+    using Clock = std::chrono::steady_clock;
     // On a scaled desktop Qt lays a figure's pixels out differently where a
     // clip cuts it: such a picture is painted whole.
     const bool scaled = image.devicePixelRatio() != 1.0;
@@ -151,9 +178,10 @@ void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
     const int height = image.height();
     bands = scaled ? 1 : std::clamp(bands, 1, std::max(1, height));
     if (bands == 1 || image.isNull()) {
+        const Clock::time_point start = Clock::now();
         QtDeviceContext dc(image, scrollPosition);
         paint(dc);
-        return;
+        return Clock::now() - start;
     }
     // Each band draws on an image of its own, with the band's rows of the
     // image, and only those rows are taken back: a figure that crosses the
@@ -165,14 +193,14 @@ void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
     const auto rowOf = [&](int band) {
         return band == bands ? height : int(std::int64_t(height) * band / bands);
     };
-    Threads().Run(bands, [&](int band) {
+    std::atomic<Clock::rep> work{0};
+    BandThreads& threads = Threads();
+    threads.Run(bands, [&](int band) {
         const int top = rowOf(band), bottom = rowOf(band + 1);
         if (top >= bottom) return;
-        QImage part(image.size(), image.format());
+        const Clock::time_point start = Clock::now();
+        QImage& part = threads.PartImage(band, image);
         if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
-        part.setDotsPerMeterX(image.dotsPerMeterX());
-        part.setDotsPerMeterY(image.dotsPerMeterY());
-        if (image.colorCount() > 0) part.setColorTable(image.colorTable());
         const std::size_t bytes = std::size_t(stride) * std::size_t(bottom - top);
         std::memcpy(part.bits() + stride * top, bits + stride * top, bytes);
         {
@@ -183,5 +211,18 @@ void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
+        work += (Clock::now() - start).count();
     });
+    return Clock::duration(work.load());
+}
+
+void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+                             const std::function<void(QtDeviceContext&)>& paint)
+{
+    // A picture at another scale may cost anything: bands then, which lose
+    // little on a small one and save much on a large one.
+    const bool cheap = unitsPerPixel == lastUnitsPerPixel_ && lastWork_ < kBandsPayFrom;
+    const int bands = ForcedImageBandCount() > 0 ? ForcedImageBandCount() : cheap ? 1 : ImageBandCount();
+    lastWork_ = PaintImageInBands(image, scrollPosition, bands, paint);
+    lastUnitsPerPixel_ = unitsPerPixel;
 }

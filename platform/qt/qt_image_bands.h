@@ -18,6 +18,7 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <functional>
 
 class QtDeviceContext;
@@ -30,6 +31,8 @@ int ImageBandCount();
 // Forces the band count (tests and benchmarks compare counts); 0 goes back
 // to one per core.
 void ForceImageBandCount(int count);
+// The forced count; 0 when none is.
+int ForcedImageBandCount();
 
 // Paints image in `bands` bands (fewer where the image has fewer rows): runs
 // paint once per band, the first on the calling thread and each other on a
@@ -39,5 +42,27 @@ void ForceImageBandCount(int count);
 // device pixel ratio other than 1 (a scaled desktop), where Qt draws the
 // parts of a figure cut by a clip in other pixels than the whole. An exception thrown
 // by a band's paint is thrown again here once every band has ended.
-void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
-                       const std::function<void(QtDeviceContext&)>& paint);
+// Returns the time the bands took, added up over them (the painting's cost
+// on one thread, give or take).
+std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
+                                           const std::function<void(QtDeviceContext&)>& paint);
+
+// The band counts of the pictures of one window, painted again and again:
+// one per core (ImageBandCount()), but one band after a picture at the same
+// scale that cost less than the threads save (a close-up, scrolled or
+// painted again); the forced count when there is one.
+class ImageBandPlanner {
+public:
+    // Below this much painting, summed over the bands, waking the threads
+    // and taking their bands back costs more than they save.
+    static constexpr std::chrono::nanoseconds kBandsPayFrom = std::chrono::milliseconds(4);
+
+    // PaintImageInBands in as many bands as pay; unitsPerPixel (the
+    // drawing's units per pixel) tells the scales apart.
+    void Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+               const std::function<void(QtDeviceContext&)>& paint);
+
+private:
+    double lastUnitsPerPixel_ = 0.0;
+    std::chrono::nanoseconds lastWork_ = std::chrono::nanoseconds::max();
+};
