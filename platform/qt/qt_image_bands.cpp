@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -167,10 +166,9 @@ void ForceImageBandCount(int count)
     g_forcedBands.store(std::clamp(count, 0, kMostImageBands));
 }
 
-std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
-                                           const std::function<void(QtDeviceContext&)>& paint)
+void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
+                       const std::function<void(QtDeviceContext&)>& paint)
 {
-    using Clock = std::chrono::steady_clock;
     // On a scaled desktop Qt lays a figure's pixels out differently where a
     // clip cuts it: such a picture is painted whole.
     const bool scaled = image.devicePixelRatio() != 1.0;
@@ -178,10 +176,9 @@ std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPositio
     const int height = image.height();
     bands = scaled ? 1 : std::clamp(bands, 1, std::max(1, height));
     if (bands == 1 || image.isNull()) {
-        const Clock::time_point start = Clock::now();
         QtDeviceContext dc(image, scrollPosition);
         paint(dc);
-        return Clock::now() - start;
+        return;
     }
     // Each band draws on an image of its own, with the band's rows of the
     // image, and only those rows are taken back: a figure that crosses the
@@ -193,12 +190,10 @@ std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPositio
     const auto rowOf = [&](int band) {
         return band == bands ? height : int(std::int64_t(height) * band / bands);
     };
-    std::atomic<Clock::rep> work{0};
     BandThreads& threads = Threads();
     threads.Run(bands, [&](int band) {
         const int top = rowOf(band), bottom = rowOf(band + 1);
         if (top >= bottom) return;
-        const Clock::time_point start = Clock::now();
         QImage& part = threads.PartImage(band, image);
         if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
         const std::size_t bytes = std::size_t(stride) * std::size_t(bottom - top);
@@ -211,18 +206,26 @@ std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPositio
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
-        work += (Clock::now() - start).count();
     });
-    return Clock::duration(work.load());
 }
 
 void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
                              const std::function<void(QtDeviceContext&)>& paint)
 {
-    // A picture at another scale may cost anything: bands then, which lose
-    // little on a small one and save much on a large one.
-    const bool cheap = unitsPerPixel == lastUnitsPerPixel_ && lastWork_ < kBandsPayFrom;
-    const int bands = ForcedImageBandCount() > 0 ? ForcedImageBandCount() : cheap ? 1 : ImageBandCount();
-    lastWork_ = PaintImageInBands(image, scrollPosition, bands, paint);
-    lastUnitsPerPixel_ = unitsPerPixel;
+    using Clock = std::chrono::steady_clock;
+    if (unitsPerPixel != unitsPerPixel_) {
+        // A picture at another scale may cost anything: bands, which lose
+        // little on a small picture and save much on a large one.
+        unitsPerPixel_ = unitsPerPixel;
+        inBands_.reset();
+        onOneThread_.reset();
+    }
+    const bool oneThread =
+        inBands_ && *inBands_ < kOneThreadTriedBelow && (!onOneThread_ || *onOneThread_ <= *inBands_);
+    const int forced = ForcedImageBandCount();
+    const int bands = forced > 0 ? forced : oneThread ? 1 : ImageBandCount();
+    const Clock::time_point start = Clock::now();
+    PaintImageInBands(image, scrollPosition, bands, paint);
+    const std::chrono::nanoseconds took = Clock::now() - start;
+    if (forced == 0) (bands == 1 ? onOneThread_ : inBands_) = took;
 }

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QtDeviceContext;
 
@@ -42,20 +43,20 @@ int ForcedImageBandCount();
 // device pixel ratio other than 1 (a scaled desktop), where Qt draws the
 // parts of a figure cut by a clip in other pixels than the whole. An exception thrown
 // by a band's paint is thrown again here once every band has ended.
-// Returns the time the bands took, added up over them (the painting's cost
-// on one thread, give or take).
-std::chrono::nanoseconds PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
-                                           const std::function<void(QtDeviceContext&)>& paint);
+void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
+                       const std::function<void(QtDeviceContext&)>& paint);
 
-// The band counts of the pictures of one window, painted again and again:
-// one per core (ImageBandCount()), but one band after a picture at the same
-// scale that cost less than the threads save (a close-up, scrolled or
-// painted again); the forced count when there is one.
+// The band counts of the pictures of one window, painted again and again,
+// chosen by what the pictures before at the same scale took: in bands (one
+// per core, ImageBandCount()) at first; when that took little (a close-up,
+// where every band draws the rooms that cross it whole, and waking the
+// threads costs about what they save), on one thread for a try, and from
+// then on the quicker of the two as last timed. The forced count, when
+// there is one, always.
 class ImageBandPlanner {
 public:
-    // Below this much painting, summed over the bands, waking the threads
-    // and taking their bands back costs more than they save.
-    static constexpr std::chrono::nanoseconds kBandsPayFrom = std::chrono::milliseconds(4);
+    // A picture in bands quicker than this is tried on one thread.
+    static constexpr std::chrono::nanoseconds kOneThreadTriedBelow = std::chrono::milliseconds(8);
 
     // PaintImageInBands in as many bands as pay; unitsPerPixel (the
     // drawing's units per pixel) tells the scales apart.
@@ -63,6 +64,8 @@ public:
                const std::function<void(QtDeviceContext&)>& paint);
 
 private:
-    double lastUnitsPerPixel_ = 0.0;
-    std::chrono::nanoseconds lastWork_ = std::chrono::nanoseconds::max();
+    double unitsPerPixel_ = 0.0;
+    // What the last picture at this scale took in bands and on one thread.
+    std::optional<std::chrono::nanoseconds> inBands_;
+    std::optional<std::chrono::nanoseconds> onOneThread_;
 };
