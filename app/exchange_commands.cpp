@@ -5,13 +5,17 @@
 // user keeps it) and the elements after the module record. The exports
 // exist only in CAD-drawing mode, in which rooms and walls are the outline
 // lines that other programs receive. Elements the drawing refuses (values
-// it cannot keep) are left out and counted, and said once.
+// it cannot keep) are left out and counted, and said once. A JWW file
+// damaged in its element list gives the elements before the damage, and
+// the import then says why the rest was not read.
 #include "app/main_frame.h"
 #include "app/quendol2_app.h"
 #include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
 #include "formats/jwc_reader.h"
+#include "formats/jww_reader.h"
+#include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
@@ -54,6 +58,15 @@ const ExchangeFormat kTrlFormat = {
     &ExchangeWriters::trl,
     kTrlWriteOpenError,
 };
+const ExchangeFormat kJwwFormat = {
+    {"ＪＷＷファイル指定",
+     "",
+     {{"ＪＷＷファイル (*.JWW)", {"*.JWW", "*.jww"}}, {"全てのファイル (*.*)", {"*"}}},
+     ""},
+    {"JWW形式で図面データの保存", "未設定ファイル", {{"図面データ (*.JWW)", {"*.jww"}}}, "jww"},
+    &ExchangeWriters::jww,
+    kJwwWriteOpenError,
+};
 
 // JWC is only read.
 const FileDialogRequest kJwcOpen = {
@@ -62,10 +75,6 @@ const FileDialogRequest kJwcOpen = {
     {{"ＪＷＣファイル (*.JWC)", {"*.JWC", "*.jwc"}}, {"全てのファイル (*.*)", {"*"}}},
     "",
 };
-
-// Said once after an import that left out elements whose values the
-// drawing cannot keep (not numbers, or beyond its bounds).
-constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
 
 void EnableInCadDrawingMode(CommandUi& ui)
 {
@@ -79,10 +88,13 @@ void CQuendol2App::BindExchangeCommands()
     mainFrame_->BindCommand(kCmdImportDxf, [this] { OnImportDxf(); });
     mainFrame_->BindCommand(kCmdImportTrl, [this] { OnImportTrl(); });
     mainFrame_->BindCommand(kCmdImportJwc, [this] { OnImportJwc(); });
+    mainFrame_->BindCommand(kCmdImportJww, [this] { OnImportJww(); });
     mainFrame_->BindCommand(
         kCmdExportDxf, [this] { OnExportDxf(); }, EnableInCadDrawingMode);
     mainFrame_->BindCommand(
         kCmdExportTrl, [this] { OnExportTrl(); }, EnableInCadDrawingMode);
+    mainFrame_->BindCommand(
+        kCmdExportJww, [this] { OnExportJww(); }, EnableInCadDrawingMode);
 }
 
 void CQuendol2App::OnImportDxf()
@@ -116,11 +128,21 @@ void CQuendol2App::OnImportJwc()
     ImportElements(read.ok, read.message, [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
 
-void CQuendol2App::ImportElements(bool read, const std::string& failure,
+void CQuendol2App::OnImportJww()
+{
+    const std::optional<std::string> path = userServices_.ChooseFileToOpen(kJwwFormat.open);
+    if (!path) return;
+    CJwwReader jww;
+    // A damaged element list gives the elements before the damage, and says why.
+    const JwwReadResult read = jww.ReadFile(*path);
+    ImportElements(read.ok, read.message, [&jww](EntityList& list) { return jww.AppendTo(list); });
+}
+
+void CQuendol2App::ImportElements(bool read, const std::string& message,
                                   const std::function<int(EntityList&)>& append)
 {
     if (!read) {
-        userServices_.ShowMessage(failure);
+        userServices_.ShowMessage(message);
         return;
     }
     if (!NewDocument()) return;
@@ -128,21 +150,27 @@ void CQuendol2App::ImportElements(bool read, const std::string& failure,
     document_->RebuildSnapPointsAsRead();
     if (CQuendolView* view = mainFrame_->GetView()) view->InvalidateView();
     document_->SetModifiedFlag(false);
+    if (!message.empty()) userServices_.ShowMessage(message);
     if (refused > 0) {
-        char message[256];
-        std::snprintf(message, sizeof message, kElementsRefused, refused);
-        userServices_.ShowMessage(message);
+        char refusal[256];
+        std::snprintf(refusal, sizeof refusal, kElementsRefused, refused);
+        userServices_.ShowMessage(refusal);
     }
 }
 
 void CQuendol2App::OnExportDxf()
 {
-    ExportDrawing(kDxfFormat, {false, document_->m_header.scale});
+    ExportDrawing(kDxfFormat, {false, document_->m_header.scale, {}, {}});
 }
 
 void CQuendol2App::OnExportTrl()
 {
     ExportDrawing(kTrlFormat, {false, 0.0f, document_->m_header.drawingName, document_->m_header.authorName});
+}
+
+void CQuendol2App::OnExportJww()
+{
+    ExportDrawing(kJwwFormat, {false, document_->m_header.scale, {}, {}});
 }
 
 void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings)

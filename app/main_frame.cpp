@@ -29,6 +29,7 @@
 #include "model/global_settings.h"
 #include "parts/gaibu_data_save_dlg.h"
 #include "parts/inport_folder_dlg.h"
+#include "parts/pop_inport_dlg.h"
 #include "platform/recent_file_list.h"
 #include "resources/main_menu.h"
 #include "tools/attribute_dialogs.h"
@@ -139,6 +140,7 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     SetOperationBoxFactory(MakeOperationBoxFactory(services));
     SetPickerFactory(
         [this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
+            if (kind == kPickerParts) return new CPopInportDlg(document_.GetUserServices(), parent);
             if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
             return new CPopEntityDlg(document_,
                                      {[this](int command) { SendCommand(command); },

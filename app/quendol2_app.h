@@ -71,14 +71,19 @@ private:
     void OnImportTrl();
     // 32814: a JWC file read into a new drawing.
     void OnImportJwc();
+    // 32815: a JWW file read into a new drawing.
+    void OnImportJww();
     // The steps of an import after the file was read: a file not read is
-    // reported and the drawing stays; else the new-document step, the
-    // elements appended (append gives the number refused), the snap points
-    // and the drawing shown, not modified.
-    void ImportElements(bool read, const std::string& failure, const std::function<int(EntityList&)>& append);
+    // reported (the message) and the drawing stays; else the new-document
+    // step, the elements appended (append gives the number refused), the
+    // snap points and the drawing shown, not modified, and then the message
+    // of a file read in part.
+    void ImportElements(bool read, const std::string& message, const std::function<int(EntityList&)>& append);
     // 32811, 32813: the drawing written as a DXF or TRL file (CAD-drawing mode).
     void OnExportDxf();
     void OnExportTrl();
+    // 32816: the drawing written as a JWW file at its scale (CAD-drawing mode).
+    void OnExportJww();
     void ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings);
     void OnFileOpen();
     void OnFileSave();

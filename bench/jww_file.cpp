@@ -1,23 +1,28 @@
-// Writing a JWW file of the 100,000 elements of the native-file benchmark,
-// beside its floor measured in the same run: writing the same list in the
-// native format. Goal: at most twice the native write.
+// Writing and importing a JWW file of the 100,000 elements of the native-file
+// benchmark, beside floors measured in the same run. The write against
+// writing the same list in the native format (goal: at most twice the
+// native write). The import (the file read, the elements decoded and
+// recentred, the entity list and the bulk snap build) against a raw read of
+// the same file and against the native open of the drawing it gives, saved
+// natively (goal: at most 1.5 times the native open).
+#include "bench/import_timing.h"
 #include "bench/native_drawing.h"
+#include "formats/binary_file_io.h"
+#include "formats/jww_reader.h"
 #include "formats/jww_writer.h"
 #include "formats/native_drawing_file.h"
 #include "model/entity_list.h"
+#include "model/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_WriteJww(benchmark::State& state)
 {
@@ -27,13 +32,13 @@ void BM_WriteJww(benchmark::State& state)
     std::size_t jwwBytes = 0, nativeBytes = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        const auto ours = CJwwWriter::WriteFile(list, {false, 100.0f});
-        jww += Seconds(start);
+        const auto ours = CJwwWriter::WriteFile(list, {});
+        jww += SecondsSince(start);
         jwwBytes = ours.size();
 
         start = std::chrono::steady_clock::now();
         const auto floor = WriteNativeDrawing({}, list.first());
-        native += Seconds(start);
+        native += SecondsSince(start);
         nativeBytes = floor ? floor->size() : 0;
     }
     const double n = double(state.iterations());
@@ -47,5 +52,62 @@ void BM_WriteJww(benchmark::State& state)
 }
 
 BENCHMARK(BM_WriteJww)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path BenchFile(const char* extension)
+{
+    return std::filesystem::temp_directory_path() / (std::string("quendol_bench_jww_file.") + extension);
+}
+
+// The import command's work on the file: read, append, snap points in bulk.
+void ImportJww(const std::filesystem::path& file, EntityList& list, SnapPointList& snapPoints,
+               benchmark::State& state)
+{
+    CJwwReader jww;
+    if (!jww.ReadFile(file).ok) state.SkipWithError("the file was not read");
+    jww.AppendTo(list);
+    RegisterSnapPointsInBulk(list, snapPoints);
+}
+
+void BM_ImportJww(benchmark::State& state)
+{
+    const std::filesystem::path jwwFile = BenchFile("jww"), nativeFile = BenchFile("qnd");
+    {
+        EntityList drawing;
+        BuildNativeDrawing(drawing);
+        if (!WriteFileReplacing(jwwFile, CJwwWriter::WriteFile(drawing, {})))
+            state.SkipWithError("cannot save");
+        // The floor opens the same drawing: the one the import gives.
+        EntityList imported;
+        SnapPointList snapPoints;
+        ImportJww(jwwFile, imported, snapPoints, state);
+        if (!SaveNativeDrawingFile(nativeFile, {}, imported.first()).ok) state.SkipWithError("cannot save");
+        double elements = 0;
+        for (const EntityRecord* e = imported.first(); e; e = e->next) ++elements;
+        state.counters["elements"] = elements;
+    }
+    double import = 0, raw = 0, nativeOpen = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadWholeFile(jwwFile, kMaxJwwFileBytes).bytes.data());
+        raw += SecondsSince(start);
+
+        import += SecondsIntoFreshLists(state, [&](EntityList& list, SnapPointList& snapPoints) {
+            ImportJww(jwwFile, list, snapPoints, state);
+    });
+    nativeOpen += NativeOpenSeconds(state, nativeFile);
+}
+const double n = double(state.iterations());
+state.counters["jww_import_ms"] = 1000 * import / n;
+state.counters["native_open_ms"] = 1000 * nativeOpen / n;
+state.counters["import_per_native_open"] = import / nativeOpen;
+state.counters["raw_read_ms"] = 1000 * raw / n;
+state.counters["import_per_raw_read"] = import / raw;
+state.SetLabel(import / nativeOpen <= 1.5 ? "at most 1.5x the native open: met"
+                                          : "at most 1.5x the native open: NOT MET");
+std::filesystem::remove(jwwFile);
+std::filesystem::remove(nativeFile);
+}  // namespace
+
+BENCHMARK(BM_ImportJww)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 // the same file and against the native open of the drawing from its file.
 // Goals: write and import each at most 1.5 times the native figure.
 #include "formats/trl_file.h"
+#include "bench/import_timing.h"
 #include "bench/native_drawing.h"
 #include "formats/binary_file_io.h"
 #include "formats/native_drawing_file.h"
@@ -26,11 +27,6 @@ std::filesystem::path BenchFile(const char* extension)
     return std::filesystem::temp_directory_path() / (std::string("quendol_bench_trl_file.") + extension);
 }
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::string Goal(double ratio)
 {
     return ratio <= 1.5 ? "met" : "NOT MET";
@@ -48,43 +44,23 @@ void BM_TrlWriteAndImport(benchmark::State& state)
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(CTrlFile::WriteFile(drawing, {}));
-        trlWrite += Seconds(start);
+        trlWrite += SecondsSince(start);
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(WriteNativeDrawing({}, drawing.first()));
-        nativeWrite += Seconds(start);
+        nativeWrite += SecondsSince(start);
 
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(ReadWholeFile(trlFile, kMaxTrlFileBytes).bytes.data());
-        raw += Seconds(start);
+        raw += SecondsSince(start);
 
-        auto list = std::make_unique<EntityList>();
-        auto snapPoints = std::make_unique<SnapPointList>();
-        start = std::chrono::steady_clock::now();
-        {
+        trlImport += SecondsIntoFreshLists(state, [&](EntityList& list, SnapPointList& snapPoints) {
             CTrlFile trl;
             trl.Reset();
             if (!trl.ReadFile(true, trlFile).ok) state.SkipWithError("the file was not read");
-            trl.AppendTo(*list);
-            std::vector<EntityRecord*> records;
-            for (EntityRecord* e = list->first(); e; e = e->next) records.push_back(e);
-            snapPoints->RegisterInBulk(records);
-        }
-        trlImport += Seconds(start);
-        state.PauseTiming();
-        snapPoints = std::make_unique<SnapPointList>();
-        list = std::make_unique<EntityList>();
-        state.ResumeTiming();
-
-        start = std::chrono::steady_clock::now();
-        {
-            auto decoded = LoadNativeDrawingFile(nativeFile);
-            benchmark::DoNotOptimize(AppendNativeDrawing(decoded.drawing, *list, *snapPoints));
-        }
-        nativeOpen += Seconds(start);
-        state.PauseTiming();
-        snapPoints.reset();
-        list.reset();
-        state.ResumeTiming();
+            trl.AppendTo(list);
+            RegisterSnapPointsInBulk(list, snapPoints);
+        });
+        nativeOpen += NativeOpenSeconds(state, nativeFile);
     }
     const double n = double(state.iterations());
     state.counters["trl_write_ms"] = 1000 * trlWrite / n;

@@ -1,5 +1,5 @@
-// Writing an exchange file (DXF, TRL, JWW) that a writer made: the export
-// commands and parts registration.
+// Exchange files (DXF, TRL, JWW): writing one that a writer made (the
+// export commands and parts registration), and what reading one says.
 #pragma once
 
 #include "platform/user_services.h"
@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+
+// Said once after an import, or the reading of a part, that left out
+// elements whose values the drawing cannot keep (not numbers, or beyond its
+// bounds).
+inline constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
 
 // Replaces the file with the bytes, whole or not at all (ReplaceFile). A
 // failure is shown: `failureTitle`, the file and the reason; without a

@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -24,6 +25,9 @@ std::span<const float> Head(std::span<const float> values, std::size_t count)
 
 void ExtentsBox::Take(double x, double y)
 {
+    // A point that is no number has no place; taken first, it would make
+    // the whole box no number and move every element there.
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (empty_) {
         box_ = {x, y, x, y};
         empty_ = false;
@@ -102,4 +106,13 @@ CentringMove CentringMoveOf(const ExtentsBox& box)
     const DxfExtents extents = box.Widened();
     return {float(kImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX)),
             float(kImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY))};
+}
+
+void MovePlainElement(std::int16_t kind, std::span<float> values, CentringMove move)
+{
+    const std::size_t points = std::min<std::size_t>(kind == EK_LINE ? 2 : 1, values.size() / 2);
+    for (std::size_t p = 0; p < points; ++p) {
+        values[2 * p] += move.dx;
+        values[2 * p + 1] += move.dy;
+    }
 }

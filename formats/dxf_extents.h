@@ -27,6 +27,8 @@ public:
     // The box pushed apart on every side by a tenth of its larger side; an
     // empty box is (0, 0) - (0, 0).
     DxfExtents Widened() const;
+    // The box as gathered; (0, 0) - (0, 0) while empty.
+    DxfExtents Box() const { return box_; }
     bool Empty() const { return empty_; }
 
 private:
@@ -52,3 +54,7 @@ struct CentringMove {
 // The move that brings the middle of the widened box onto the user origin;
 // none for an empty box, which has no middle.
 CentringMove CentringMoveOf(const ExtentsBox& box);
+// Moves an element of the plain kinds that the DXF and JWW readers give
+// (point, line, circle, arc, text): a line by both its ends, the others by
+// their first point.
+void MovePlainElement(std::int16_t kind, std::span<float> values, CentringMove move);

@@ -38,7 +38,7 @@ inline constexpr char kDxfDamaged[] = "ＤＸＦファイルが壊れていま�
 inline constexpr char kDxfWriteOpenError[] = "ＤＸＦファイルの書き込みオープンエラー！";
 
 // An element read, waiting to be appended.
-struct DxfElement : ReadElement {
+struct DxfElement : ShortReadElement {
     int line = 0;  // where the file names it
 };
 

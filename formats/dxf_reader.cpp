@@ -284,15 +284,8 @@ void Centre(std::vector<DxfElement>& elements)
 {
     ExtentsBox box;
     for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    const auto [dx, dy] = CentringMoveOf(box);
-    for (DxfElement& e : elements) {
-        // A line moves both ends; the other kinds their first point.
-        const std::size_t points = e.input.kind == EK_LINE ? 2 : 1;
-        for (std::size_t p = 0; p < points; ++p) {
-            e.values[2 * p] += dx;
-            e.values[2 * p + 1] += dy;
-        }
-    }
+    const CentringMove move = CentringMoveOf(box);
+    for (DxfElement& e : elements) MovePlainElement(e.input.kind, e.values, move);
 }
 
 }  // namespace

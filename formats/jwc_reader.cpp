@@ -53,7 +53,7 @@ std::optional<std::size_t> SectionCount(float count, std::size_t offset, std::si
 }
 
 // Moved by the recentring: a line's two points, the first point of the others.
-std::size_t MovedValues(const ReadElement& e)
+std::size_t MovedValues(const ShortReadElement& e)
 {
     return e.input.kind == EK_LINE ? 4 : 2;
 }
@@ -100,7 +100,7 @@ void CJwcReader::ReadLines(std::span<const std::uint8_t> bytes, std::size_t offs
     const ByteReader in(bytes);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = offset + kLineSize * i;
-        ReadElement& e = elements_.emplace_back();
+        ShortReadElement& e = elements_.emplace_back();
         e.input = {EK_LINE, 0, 0, PenCode(*in.U8At(at + 16)), 0, Layer(*in.U8At(at + 18)), 4};
         e.colour = Colour(*in.U8At(at + 17));
         e.codes = {10, 20, 11, 22};
@@ -119,7 +119,7 @@ void CJwcReader::ReadArcs(std::span<const std::uint8_t> bytes, std::size_t offse
         const std::uint32_t start = *in.U32At(at + 14), end = *in.U32At(at + 18);
         const double rotation = *in.U32At(at + 22) / kAngleUnit;
         const bool circle = start == 0 && end == 0;
-        ReadElement& e = elements_.emplace_back();
+        ShortReadElement& e = elements_.emplace_back();
         e.input = {
             circle ? EK_CIRCLE : EK_ARC, std::int16_t(circle ? 0 : 1), 1, PenCode(*in.U8At(at + 26)), 0,
             Layer(*in.U8At(at + 30)),    std::int16_t(circle ? 3 : 5)};
@@ -157,7 +157,7 @@ void CJwcReader::ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offs
             width = std::hypot(x2 - x1, y2 - y1) / double(text.size());
             height = 2.0 * width;
         }
-        ReadElement& e = elements_.emplace_back();
+        ShortReadElement& e = elements_.emplace_back();
         e.input = {EK_TEXT, 1, 0, 0, 0, Layer(*in.U8At(at + 21)), 5};
         e.codes = {10, 20, 30, 40, 50};
         e.values = {float(x1), float(y1), float(height), float(width),
@@ -169,7 +169,7 @@ void CJwcReader::ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offs
 ExtentsBox CJwcReader::ComputeExtents() const
 {
     ExtentsBox box;
-    for (const ReadElement& e : elements_) {
+    for (const ShortReadElement& e : elements_) {
         // An element the list will refuse has no place in the drawing.
         if (HoldsStorableValues(e.input.kind, e.Codes(), e.Values()))
             box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
@@ -180,7 +180,7 @@ ExtentsBox CJwcReader::ComputeExtents() const
 void CJwcReader::Recentre()
 {
     const CentringMove move = CentringMoveOf(ComputeExtents());
-    for (ReadElement& e : elements_) {
+    for (ShortReadElement& e : elements_) {
         for (std::size_t v = 0; v < MovedValues(e); v += 2) {
             e.values[v] += move.dx;
             e.values[v + 1] += move.dy;
@@ -191,7 +191,7 @@ void CJwcReader::Recentre()
 int CJwcReader::AppendTo(EntityList& list)
 {
     int refused = 0;
-    for (const ReadElement& e : elements_)
+    for (const ShortReadElement& e : elements_)
         refused += list.AddEntity(e.input, e.Codes(), e.colour, e.Values(), e.text) != 0;
     elements_.clear();
     return refused;

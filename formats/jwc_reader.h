@@ -39,7 +39,7 @@ public:
     // the result says why.
     ExchangeReadResult ReadFile(const std::filesystem::path& file);
     ExchangeReadResult Read(std::span<const std::uint8_t> bytes);
-    const std::vector<ReadElement>& Elements() const { return elements_; }
+    const std::vector<ShortReadElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; the number the list refused
     // (values it could not keep).
     int AppendTo(EntityList& list);
@@ -77,5 +77,5 @@ private:
     // origin.
     void Recentre();
 
-    std::vector<ReadElement> elements_;
+    std::vector<ShortReadElement> elements_;
 };

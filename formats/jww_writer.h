@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+inline constexpr char kJwwWriteOpenError[] = "JWW File WriteOpen ERROR!";
+
 class CJwwWriter {
 public:
     // selectedOnly: only the entities in state 3. A scale below 1 or not a

@@ -1,5 +1,6 @@
-// What the readers of foreign drawings (DXF, JWC) share: an element read and
-// waiting to be appended, and whether a file was read.
+// What the readers of foreign drawing files share: an element read and
+// waiting to be appended (such a file is read whole before the drawing is
+// touched), and whether a file was read.
 #pragma once
 
 #include "model/entity_list.h"
@@ -9,9 +10,25 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
-// An element of at most five values under their group codes.
+// An element of any length (TRL, JWW).
 struct ReadElement {
+    EntityInput input;
+    COLORREF colour = 0;
+    std::vector<std::int16_t> codes;  // empty for the kinds without codes
+    std::vector<float> values;
+    std::string text;  // CP932: a text, or an image's path
+    std::string fontName;
+};
+
+// Appends the elements to the list; the number the list refused (values it
+// could not keep).
+int AppendReadElements(std::span<const ReadElement> elements, EntityList& list);
+
+// An element of at most five values under their group codes (DXF, JWC),
+// kept without an allocation of its own: those files hold millions of them.
+struct ShortReadElement {
     EntityInput input;
     COLORREF colour = 0;
     std::array<std::int16_t, 5> codes{};

@@ -38,15 +38,7 @@ inline constexpr std::size_t kTrlLayerNameSize = 41;
 inline constexpr std::size_t kTrlDrawingNameOffset = 4, kTrlDrawingNameSize = 61;
 inline constexpr std::size_t kTrlAuthorOffset = 65, kTrlAuthorSize = 41;
 
-// An element read, waiting to be appended.
-struct TrlElement {
-    EntityInput input;
-    COLORREF colour = 0;
-    std::vector<std::int16_t> codes;  // empty for the kinds without codes
-    std::vector<float> values;
-    std::string text;  // CP932: a text, or an image's path
-    std::string fontName;
-};
+using TrlElement = ReadElement;
 
 using TrlReadResult = ExchangeReadResult;
 

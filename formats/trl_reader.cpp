@@ -337,9 +337,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
 
 int CTrlFile::AppendTo(EntityList& list)
 {
-    int refused = 0;
-    for (const TrlElement& e : elements_)
-        refused += list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName) != 0;
+    const int refused = AppendReadElements(elements_, list);
     elements_.clear();
     return refused;
 }

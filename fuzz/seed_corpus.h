@@ -2,10 +2,11 @@
 // line and the writing of one seed into it.
 #pragma once
 
+#include "formats/binary_file_io.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
 
@@ -21,7 +22,5 @@ inline std::optional<std::filesystem::path> SeedFolder(int argc, char** argv)
 
 inline bool SaveSeed(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return WriteFileReplacing(file, bytes);
 }

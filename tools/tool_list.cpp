@@ -10,6 +10,7 @@
 #include "tools/expansion_tool.h"
 #include "tools/hatch_tool.h"
 #include "tools/image_tool.h"
+#include "tools/inport_tool.h"
 #include "tools/line_tool.h"
 #include "tools/move_tool.h"
 #include "tools/pillar_tool.h"
@@ -20,7 +21,6 @@
 #include "tools/stairs_tool.h"
 #include "tools/tategu_tool.h"
 #include "tools/text_tool.h"
-#include "tools/tool_shells.h"
 #include "tools/wall_tool.h"
 
 DrawingTools::DrawingTools()

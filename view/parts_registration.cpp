@@ -11,6 +11,7 @@
 #include "document/quendol2_doc.h"
 #include "formats/dxf_file.h"
 #include "formats/exchange_writers.h"
+#include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "view/quendol_view.h"
@@ -45,7 +46,7 @@ const PartFormat kPartFormats[] = {
     {"TRL", "TRL形式で部品データの登録", "図面データ (*.TRL)", "*.trl", "trl", &ExchangeWriters::trl,
      kTrlWriteOpenError},
     {"JWW", "JWW形式で部品データの登録", "図面データ (*.JWW)", "*.jww", "jww", &ExchangeWriters::jww,
-     "JWW File WriteOpen ERROR!"},
+     kJwwWriteOpenError},
 };
 constexpr std::size_t kDxf = 0;
 constexpr std::size_t kTrl = 1;
@@ -121,7 +122,7 @@ void CQuendolView::RegisterPartFile(std::size_t format, const std::filesystem::p
     const bool switchedOn = g_cadDrawingMode == 0;
     // Without its outline lines the part would lack its walls and rooms.
     if (switchedOn && !document_.ToggleCadDrawing()) return;
-    const std::vector<std::uint8_t> bytes = writer(document_.m_entities, {true, kPartScale});
+    const std::vector<std::uint8_t> bytes = writer(document_.m_entities, {true, kPartScale, {}, {}});
     if (switchedOn) document_.ToggleCadDrawing();
 
     // Written whole to a temporary file that then takes the name, so that a

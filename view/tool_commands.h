@@ -16,6 +16,7 @@ inline constexpr int kPickerNone = 0;
 inline constexpr int kPickerRoom = 1;
 inline constexpr int kPickerPillar = 2;
 inline constexpr int kPickerEquipment = 5;
+inline constexpr int kPickerParts = 6;
 inline constexpr int kPickerDelete = 7;
 inline constexpr int kPickerGeneralTools = 8;
 inline constexpr int kPickerWall = 9;

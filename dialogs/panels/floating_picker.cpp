@@ -11,12 +11,20 @@ namespace {
 
 // The x of a picker whose remembered x lies beyond the screen.
 constexpr int kFallbackPickerX = 100;
+// How far inside the display's right edge a shifted picker ends.
+constexpr int kDisplayMargin = 20;
 
 }  // namespace
 
 IntPoint PickerOrigin(int pickerX, int pickerY, int screenWidth)
 {
     return {pickerX > screenWidth ? kFallbackPickerX : pickerX, pickerY};
+}
+
+ShiftedPickerPlace ShiftedPickerOrigin(int pickerX, int pickerY, int width, int displayWidth)
+{
+    const int shift = pickerX + width > displayWidth ? pickerX + width - (displayWidth - kDisplayMargin) : 0;
+    return {{pickerX - shift, pickerY}, shift};
 }
 
 FloatingPicker::FloatingPicker(const QString& caption, EnterKey enterKey, QWidget* parent)
@@ -29,7 +37,20 @@ void FloatingPicker::Place()
 {
     if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    const IntPoint origin = PickerOrigin(g_pickerX, g_pickerY, g_screenWidth);
+    MoveClientTo(PickerOrigin(g_pickerX, g_pickerY, g_screenWidth));
+}
+
+void FloatingPicker::PlaceShiftedLeft()
+{
+    if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    const ShiftedPickerPlace place = ShiftedPickerOrigin(g_pickerX, g_pickerY, width(), g_displayWidth);
+    shift_ = place.shift;
+    MoveClientTo(place.origin);
+}
+
+void FloatingPicker::MoveClientTo(IntPoint origin)
+{
     // The geometry of a window is its client area, without the frame.
     setGeometry(origin.x, origin.y, width(), height());
     placed_ = true;
@@ -40,7 +61,7 @@ void FloatingPicker::moveEvent(QMoveEvent* event)
     QDialog::moveEvent(event);
     if (m_positioned == 0) return;
     const QPoint client = geometry().topLeft();
-    g_pickerX = client.x();
+    g_pickerX = client.x() + shift_;
     g_pickerY = client.y();
 }
 

@@ -14,6 +14,17 @@
 // a wider screen does not open the picker out of sight.
 IntPoint PickerOrigin(int pickerX, int pickerY, int screenWidth);
 
+// Where the parts picker's client area opens: at (pickerX, pickerY), moved
+// left when its right edge (x + width) would lie beyond displayWidth, until
+// that edge lies at displayWidth - 20. `shift` is how far it moved; a move of
+// the picker remembers its x with the shift added back, so that it opens
+// where the user put it on a wider display.
+struct ShiftedPickerPlace {
+    IntPoint origin;
+    int shift = 0;
+};
+ShiftedPickerPlace ShiftedPickerOrigin(int pickerX, int pickerY, int width, int displayWidth);
+
 class FloatingPicker : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +38,9 @@ protected:
     // PickerOrigin of g_pickerX, g_pickerY and g_screenWidth. Called at the
     // end of each picker's constructor, once its controls are there.
     void Place();
+    // The same at ShiftedPickerOrigin of g_pickerX, g_pickerY and
+    // g_displayWidth, for the parts picker.
+    void PlaceShiftedLeft();
 
     // The pickers' shared move handler: once placed, the client area's
     // screen position goes to g_pickerX and g_pickerY.
@@ -40,6 +54,9 @@ protected:
     int m_positioned = 0;
 
 private:
+    void MoveClientTo(IntPoint origin);
+
     EnterKey enterKey_;
     bool placed_ = false;
+    int shift_ = 0;  // added back to the x a move remembers
 };

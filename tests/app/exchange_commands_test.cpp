@@ -4,14 +4,18 @@
 
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
+#include "formats/binary_file_io.h"
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
 #include "formats/jwc_reader.h"
+#include "formats/jww_reader.h"
+#include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
+#include "support/drawing_builder.h"
 #include "support/temp_folder.h"
 #include "tests/formats/jwc_test_support.h"
 
@@ -42,8 +46,7 @@ void WriteText(const std::filesystem::path& file, const std::string& text)
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    EXPECT_TRUE(WriteFileReplacing(file, bytes));
 }
 
 std::vector<std::int16_t> KindsOf(const EntityList& list)
@@ -109,6 +112,20 @@ protected:
         WriteBytes(file, jwc_test::File(jwc_test::EveryKind(true)));
         return file;
     }
+    // A JWW plan: lines, a circle, an arc and a text.
+    std::filesystem::path JwwPlanFile(const std::string& name = "plan.jww")
+    {
+        EntityList plan;
+        DrawingBuilder d(plan);
+        d.Line(0, 0, 3640, 0);
+        d.Line(1820, -910, 1820, 2730);
+        d.Circle(910, 910, 455);
+        d.Arc(2730, 910, 455, 0, 180);
+        d.Text(100, 100, 250, 250, 0, Utf8ToCp932("台所"));
+        const std::filesystem::path file = Home() / name;
+        WriteBytes(file, CJwwWriter::WriteFile(plan, {}));
+        return file;
+    }
     std::filesystem::path PlanFile()
     {
         const std::filesystem::path file = Home() / "plan.dxf";
@@ -138,7 +155,8 @@ TEST_F(ExchangeCommandsTest, ImportReadsTheFileIntoANewDrawingThatIsNotModified)
 TEST_F(ExchangeCommandsTest, AnImportSnapsAsTheSameDrawingOpenedNatively)
 {
     const std::pair<int, std::filesystem::path> imports[] = {
-        {kCmdImportDxf, PlanFile()}, {kCmdImportTrl, TrlPlanFile()}, {kCmdImportJwc, JwcPlanFile()}};
+        {kCmdImportDxf, PlanFile()}, {kCmdImportTrl, TrlPlanFile()}, {kCmdImportJwc, JwcPlanFile()},
+        {kCmdImportJww, JwwPlanFile()}};
     for (const auto& [command, file] : imports) {
         SCOPED_TRACE(file.string());
         services_.QueueFileToOpen(file.string());
@@ -272,6 +290,18 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         infinite.divisor = 0;
         WriteBytes(infiniteJwc, jwc_test::File(infinite));
     }
+    const std::filesystem::path jwwVersion200 = folder.Path() / "version200.jww";
+    {
+        std::vector<std::uint8_t> bytes = ReadBytes(JwwPlanFile());
+        bytes[8] = 200;
+        WriteBytes(jwwVersion200, bytes);
+    }
+    const std::filesystem::path jwwCutSettings = folder.Path() / "cut.jww";
+    {
+        std::vector<std::uint8_t> bytes = ReadBytes(JwwPlanFile());
+        bytes.resize(kJwwHeaderSize - 1);
+        WriteBytes(jwwCutSettings, bytes);
+    }
     struct Case {
         const char* name;
         int command;
@@ -298,6 +328,15 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
          {},
          {std::string(kJwcOpenError) + "\n" + (folder.Path() / "missing.jwc").string() +
           ": ファイルが見つかりません。"}},
+        {"a JWW file that is missing",
+         kCmdImportJww,
+         (folder.Path() / "missing.jww").string(),
+         {},
+         {std::string(kJwwOpenError) + "\n" + (folder.Path() / "missing.jww").string() +
+          ": ファイルが見つかりません。"}},
+        {"a DXF file as JWW", kCmdImportJww, PlanFile().string(), {}, {kJwwNotJww}},
+        {"a JWW file of version 200", kCmdImportJww, jwwVersion200.string(), {}, {kJwwOldVersion}},
+        {"a JWW file cut in its settings", kCmdImportJww, jwwCutSettings.string(), {}, {kJwwTruncated}},
         {"the save question cancelled",
          kCmdImportDxf,
          PlanFile().string(),
@@ -324,13 +363,13 @@ TEST_F(ExchangeCommandsTest, ExportIsEnabledOnlyInCadDrawingMode)
 {
     CMainFrame& frame = *app_->GetMainFrame();
     frame.UpdateCommandUi();
-    for (const int command : {kCmdExportDxf, kCmdExportTrl})
+    for (const int command : {kCmdExportDxf, kCmdExportTrl, kCmdExportJww})
         EXPECT_FALSE(frame.CommandAction(command)->isEnabled());
-    for (const int command : {kCmdImportDxf, kCmdImportTrl, kCmdImportJwc})
+    for (const int command : {kCmdImportDxf, kCmdImportTrl, kCmdImportJwc, kCmdImportJww})
         EXPECT_TRUE(frame.CommandAction(command)->isEnabled());
     ASSERT_TRUE(Doc().ToggleCadDrawing());
     frame.UpdateCommandUi();
-    for (const int command : {kCmdExportDxf, kCmdExportTrl})
+    for (const int command : {kCmdExportDxf, kCmdExportTrl, kCmdExportJww})
         EXPECT_TRUE(frame.CommandAction(command)->isEnabled());
 }
 
@@ -405,6 +444,92 @@ TEST_F(ExchangeCommandsTest, TrlExportWritesTheNameAndAuthorAndKeepsAFileItCanno
     const std::vector<std::uint8_t> bytes = ReadBytes(file);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[4])), Utf8ToCp932("山田邸"));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[65])), "Yamada");
+}
+
+TEST_F(ExchangeCommandsTest, JwwImportCentresTheDrawingOnTheUserOrigin)
+{
+    services_.QueueFileToOpen(JwwPlanFile().string());
+    Run(kCmdImportJww);
+
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].title, "ＪＷＷファイル指定");
+    EXPECT_EQ(services_.FileRequests()[0].filters[0].label, "ＪＷＷファイル (*.JWW)");
+    EXPECT_TRUE(services_.Messages().empty());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(KindsOf(Doc().m_entities),
+              (std::vector<std::int16_t>{EK_MODULE, EK_LINE, EK_LINE, EK_CIRCLE, EK_ARC, EK_TEXT}));
+    const EntityRecord* line = Doc().m_entities.first()->next;
+    EXPECT_NEAR(line->values[2] - line->values[0], 3640.0f, 0.01f);
+    const DxfExtents extents = ComputeExtents(Doc().m_entities);
+    EXPECT_NEAR((extents.minX + extents.maxX) / 2, kImportCentreX, 0.02);
+    EXPECT_NEAR((extents.minY + extents.maxY) / 2, kImportCentreY, 0.02);
+    const EntityRecord* text = Doc().m_entities.last();
+    EXPECT_EQ(text->text, Utf8ToCp932("台所"));
+}
+
+// A file damaged in its element list gives what was read before the damage
+// and says so once; elements the drawing cannot keep are counted apart.
+TEST_F(ExchangeCommandsTest, JwwImportOfADamagedFileKeepsWhatWasReadAndSaysWhyOnce)
+{
+    std::vector<std::uint8_t> bytes = ReadBytes(JwwPlanFile());
+    bytes.resize(bytes.size() - 20);  // inside the text's record
+    const std::filesystem::path cut = Home() / "cut.jww";
+    WriteBytes(cut, bytes);
+    services_.QueueFileToOpen(cut.string());
+    Run(kCmdImportJww);
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kJwwTruncated});
+    EXPECT_EQ(KindsOf(Doc().m_entities),
+              (std::vector<std::int16_t>{EK_MODULE, EK_LINE, EK_LINE, EK_CIRCLE, EK_ARC}));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_FALSE(SnapPointsOf(Doc().m_snapPoints).empty());
+
+    EntityList plan;
+    DrawingBuilder d(plan);
+    d.Line(0, 0, 1000, 0);
+    d.Line(0, 0, 1000, 0)->values[0] = std::numeric_limits<float>::infinity();
+    const std::filesystem::path infinite = Home() / "infinite.jww";
+    WriteBytes(infinite, CJwwWriter::WriteFile(plan, {}));
+    services_ = ScriptedUserServices();
+    services_.QueueFileToOpen(infinite.string());
+    Run(kCmdImportJww);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"値が正しくない図形 1 個は読み込みませんでした。"});
+    EXPECT_EQ(KindsOf(Doc().m_entities), (std::vector<std::int16_t>{EK_MODULE, EK_LINE}));
+}
+
+TEST_F(ExchangeCommandsTest, JwwExportWritesTheDrawingAtItsScaleAndKeepsAFileItCannotWrite)
+{
+    DrawWall();
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    Doc().m_header.scale = 50.0f;
+    Doc().SetModifiedFlag(false);
+    const std::filesystem::path file = Home() / "plan.jww";
+
+    WriteText(file, "old");
+    std::filesystem::permissions(file, std::filesystem::perms(0444));
+    services_.QueueFileToSave(file.string());
+    Run(kCmdExportJww);
+    ASSERT_EQ(services_.FileRequests().size(), 1u);
+    EXPECT_EQ(services_.FileRequests()[0].title, "JWW形式で図面データの保存");
+    EXPECT_EQ(services_.FileRequests()[0].initialPath, "未設定ファイル");
+    EXPECT_EQ(services_.FileRequests()[0].defaultExtension, "jww");
+    EXPECT_EQ(ReadBytes(file), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{std::string(kJwwWriteOpenError) + "\n" + file.string() +
+                                       ": 書き込む権限がありません。"});
+    EXPECT_FALSE(Doc().IsModified());
+
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    services_.QueueFileToSave(file.string());
+    Run(kCmdExportJww);
+    EXPECT_EQ(services_.MessageTexts().size(), 1u);
+    EXPECT_TRUE(Doc().IsModified());
+    CJwwReader jww;
+    const JwwReadResult read = jww.ReadFile(file);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.message, "");
+    EXPECT_EQ(jww.Scale(), 50.0f);
+    EXPECT_GE(jww.Elements().size(), 4u);  // the wall's outline lines
 }
 
 }  // namespace

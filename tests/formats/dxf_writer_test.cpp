@@ -75,7 +75,7 @@ TEST_F(GermanNumbers, DxfWriterWritesTheGoldenFiles)
         DrawingBuilder draw(list);
         draw.Module();
         c.build(draw, list);
-        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {false, 100.0f});
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {});
         if (update) {
             std::ofstream(GoldenFile(c.name), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -97,7 +97,7 @@ TEST(DxfWriterTest, WritesOnlyTheSelectionWhenAskedAndNeverRemovedElements)
     draw.Point(3, 3)->state = ES_MARKED_FOR_REMOVAL;
     const auto pointsIn = [&](bool selectionOnly) {
         EntityList read;
-        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {selectionOnly, 100.0f});
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {selectionOnly, 100.0f, {}, {}});
         CDxfFile dxf;
         EXPECT_TRUE(dxf.ReadBytes(false, bytes).ok);
         return dxf.Elements().size();
@@ -120,7 +120,7 @@ TEST(DxfWriterTest, ReadsBackWhatItWrote)
     draw.Text(1500, 1500, 250, 250, 90, Utf8ToCp932("ｷｯﾁﾝ"));
     EntityList read;
     CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {false, 100.0f})).ok);
+    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {})).ok);
     dxf.AppendTo(read);
     // The extents (1000, 1000) - (4640, 3000) widened by 364 on every side.
     const float x = 1000 - 364, y = 1000 - 364;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kOriginX = float(kUserOriginX), kOriginY = float(kUserOriginY);
 
-std::vector<ReadElement> ReadElements(const std::vector<std::uint8_t>& file)
+std::vector<ShortReadElement> ReadElements(const std::vector<std::uint8_t>& file)
 {
     CJwcReader jwc;
     const ExchangeReadResult read = jwc.Read(file);
@@ -38,32 +38,32 @@ std::string Refusal(const std::vector<std::uint8_t>& file)
     return read.message;
 }
 
-std::vector<float> ValuesOf(const ReadElement& e)
+std::vector<float> ValuesOf(const ShortReadElement& e)
 {
     return {e.Values().begin(), e.Values().end()};
 }
 
-std::vector<std::int16_t> CodesOf(const ReadElement& e)
+std::vector<std::int16_t> CodesOf(const ShortReadElement& e)
 {
     return {e.Codes().begin(), e.Codes().end()};
 }
 
 // A drawing with the one element, and the element read from it.
-ReadElement ReadOne(const Drawing& d)
+ShortReadElement ReadOne(const Drawing& d)
 {
-    const std::vector<ReadElement> elements = ReadElements(File(d));
+    const std::vector<ShortReadElement> elements = ReadElements(File(d));
     EXPECT_EQ(elements.size(), 1u);
-    return elements.empty() ? ReadElement{} : elements[0];
+    return elements.empty() ? ShortReadElement{} : elements[0];
 }
 
 TEST(JwcReaderTest, ReadsEveryKindWithAndWithoutTheMark)
 {
     for (const bool marked : {true, false}) {
         SCOPED_TRACE(marked ? "a.f.m" : "no mark");
-        const std::vector<ReadElement> elements = ReadElements(File(EveryKind(marked)));
+        const std::vector<ShortReadElement> elements = ReadElements(File(EveryKind(marked)));
         ASSERT_EQ(elements.size(), 5u);
 
-        const ReadElement& line = elements[0];
+        const ShortReadElement& line = elements[0];
         EXPECT_EQ(line.input.kind, EK_LINE);
         EXPECT_EQ(line.input.attr, 0);
         EXPECT_EQ(line.input.penCode, 1);  // line type 2
@@ -75,13 +75,13 @@ TEST(JwcReaderTest, ReadsEveryKindWithAndWithoutTheMark)
         EXPECT_EQ(ValuesOf(line),
                   (std::vector<float>{kOriginX - 1000, kOriginY - 500, kOriginX + 1000, kOriginY + 500}));
 
-        const ReadElement& circle = elements[1];
+        const ShortReadElement& circle = elements[1];
         EXPECT_EQ(circle.input.kind, EK_CIRCLE);
         EXPECT_EQ(circle.input.attr, 1);
         EXPECT_EQ(CodesOf(circle), (std::vector<std::int16_t>{10, 20, 40}));
         EXPECT_EQ(ValuesOf(circle), (std::vector<float>{kOriginX, kOriginY, 200}));
 
-        const ReadElement& arc = elements[2];
+        const ShortReadElement& arc = elements[2];
         EXPECT_EQ(arc.input.kind, EK_ARC);
         EXPECT_EQ(arc.input.subkind, 1);
         EXPECT_EQ(arc.input.attr, 1);
@@ -92,7 +92,7 @@ TEST(JwcReaderTest, ReadsEveryKindWithAndWithoutTheMark)
         EXPECT_EQ(ValuesOf(arc), (std::vector<float>{kOriginX + 100, kOriginY - 100, 50, 30, 120}));
 
         // 4 bytes on a base line of 80 mm: 20 wide, 40 high.
-        const ReadElement& text = elements[3];
+        const ShortReadElement& text = elements[3];
         EXPECT_EQ(text.input.kind, EK_TEXT);
         EXPECT_EQ(text.input.subkind, 1);
         EXPECT_EQ(text.input.penCode, 0);
@@ -103,7 +103,7 @@ TEST(JwcReaderTest, ReadsEveryKindWithAndWithoutTheMark)
         EXPECT_EQ(ValuesOf(text), (std::vector<float>{kOriginX - 100, kOriginY, 40, 20, 0}));
 
         // An empty string: the header's height of its kind (3: 4.0 mm), width 1.
-        const ReadElement& empty = elements[4];
+        const ShortReadElement& empty = elements[4];
         EXPECT_EQ(empty.text, "");
         EXPECT_EQ(ValuesOf(empty), (std::vector<float>{kOriginX, kOriginY + 100, 4.0f, 1.0f, 0}));
     }
@@ -131,7 +131,7 @@ TEST(JwcReaderTest, TheUnitIsThePaperWidthOverTheDivisorTimesTheScale)
         d.divisor = c.divisor;
         d.scale = c.scale;
         d.lines = {{0, 0, 100, 50}};
-        const ReadElement line = ReadOne(d);
+        const ShortReadElement line = ReadOne(d);
         EXPECT_FLOAT_EQ(line.values[2] - line.values[0], 100 * c.unit);
         EXPECT_FLOAT_EQ(line.values[3] - line.values[1], 50 * c.unit);
     }
@@ -155,7 +155,7 @@ TEST(JwcReaderTest, ArcAnglesAreWholeDegreesUpTo360)
         SCOPED_TRACE(testing::Message() << c.start << " " << c.end << " " << c.rotation);
         Drawing d;
         d.arcs = {{0, 0, 100, c.start, c.end, c.rotation}};
-        const ReadElement arc = ReadOne(d);
+        const ShortReadElement arc = ReadOne(d);
         EXPECT_EQ(arc.input.kind, c.kind);
         if (c.kind == EK_CIRCLE) {
             EXPECT_EQ(arc.input.valueCount, 3);
@@ -185,7 +185,7 @@ TEST(JwcReaderTest, LineTypesColoursAndLayersOutsideTheirTables)
         Drawing d;
         d.lines = {{0, 0, 10, 10, c.type, c.colour, c.layer}};
         d.arcs = {{0, 0, 10, 0, 0, 0, c.type, c.colour, c.layer}};
-        for (const ReadElement& e : ReadElements(File(d))) {
+        for (const ShortReadElement& e : ReadElements(File(d))) {
             EXPECT_EQ(e.input.penCode, c.pen);
             EXPECT_EQ(e.colour, c.rgb);
             EXPECT_EQ(e.input.layer, c.drawingLayer);
@@ -203,7 +203,7 @@ TEST(JwcReaderTest, TextsOnlyAreCentredByTheirOwnBox)
     // 2 bytes on a base line of 40: 20 wide, 40 high; the box runs from
     // (1000, 2000) to 2 characters of half the height along and 40 up.
     d.texts = {{1000, 2000, 1000, 2040, "AB", 0}};
-    const ReadElement text = ReadOne(d);
+    const ShortReadElement text = ReadOne(d);
     EXPECT_FLOAT_EQ(text.values[2], 40);
     EXPECT_FLOAT_EQ(text.values[3], 20);
     EXPECT_FLOAT_EQ(text.values[4], 90);
@@ -217,7 +217,7 @@ TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)
     const float inf = std::numeric_limits<float>::infinity();
     Drawing d;
     d.lines = {{nan, 0, 10, 10}, {0, 0, 100, 0}, {0, 0, inf, 0}};
-    const std::vector<ReadElement> elements = ReadElements(File(d));
+    const std::vector<ShortReadElement> elements = ReadElements(File(d));
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(ValuesOf(elements[1]), (std::vector<float>{kOriginX - 50, kOriginY, kOriginX + 50, kOriginY}));
 
@@ -249,7 +249,7 @@ TEST(JwcReaderTest, StringsAreReadWholeAndOneTheFileEndsInsideIsEmpty)
     const std::string longText(300, 'x');
     Drawing d;
     d.texts = {{0, 0, 300, 0, longText}, {0, 10, 30, 10, "abc"}, {0, 20, 10, 20, "z"}};
-    const std::vector<ReadElement> elements = ReadElements(File(d));
+    const std::vector<ShortReadElement> elements = ReadElements(File(d));
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].text, longText);
     EXPECT_FLOAT_EQ(elements[0].values[3], 1.0f);
@@ -259,7 +259,7 @@ TEST(JwcReaderTest, StringsAreReadWholeAndOneTheFileEndsInsideIsEmpty)
     // The last string without its NUL, and the one before it cut short.
     std::vector<std::uint8_t> cut = File(d);
     cut.resize(cut.size() - 4);
-    const std::vector<ReadElement> read = ReadElements(cut);
+    const std::vector<ShortReadElement> read = ReadElements(cut);
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[0].text, longText);
     EXPECT_EQ(read[1].text, "");

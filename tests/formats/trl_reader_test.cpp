@@ -197,6 +197,24 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
     EXPECT_EQ(read.first()->next->layer, 0);
 }
 
+TEST(TrlReaderTest, AFirstElementThatIsNoNumberLeavesTheOthersCentred)
+{
+    EntityList list;
+    DrawingBuilder d(list);
+    d.Line(0, 0, 1000, 0);
+    d.Line(0, 0, 1000, 0);
+    std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    ByteWriter w(file);
+    w.Seek(524 + 16);
+    w.PutF32(std::numeric_limits<float>::quiet_NaN());
+    CTrlFile trl;
+    ASSERT_TRUE(trl.Read(true, file).ok);
+    EntityList read;
+    EXPECT_EQ(trl.AppendTo(read), 1);
+    ASSERT_NE(read.first(), nullptr);
+    EXPECT_TRUE(std::isfinite(read.first()->values[0]));
+}
+
 TEST(TrlReaderTest, RecentringPutsTheMiddleOnTheUserOrigin)
 {
     CTrlFile trl;

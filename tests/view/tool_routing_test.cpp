@@ -9,7 +9,6 @@
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
-#include "tools/tool_shells.h"
 #include "view/band_cursors.h"
 #include "view/tool_commands.h"
 #include "view/tool_ids.h"
@@ -665,9 +664,15 @@ TEST_F(ToolRoutingTest, TheContextMenuOpensAtTheClickAfterTheRightButtonsSlot)
     EXPECT_EQ(shown.size(), 1u);
 }
 
+// A tool that keeps every slot of the base.
+class BaseSlotsTool : public CDrawTool {
+public:
+    BaseSlotsTool() : CDrawTool(kToolParts) {}
+};
+
 TEST_F(ToolRoutingTest, TheBaseButtonUpAtTheOriginMakesTheSelectToolCurrent)
 {
-    CInportTool parts;
+    BaseSlotsTool parts;
     g_currentToolId = kToolParts;
     parts.OnLButtonUp(View(), 0, {1, 0});
     EXPECT_EQ(g_currentToolId, kToolParts);

@@ -1,0 +1,83 @@
+// The parts tool placing a part of 10,000 lines, arcs and texts, turned by
+// 30 degrees at scale 2, into a drawing of the module record alone, in a
+// view shown off screen: the copies made, added, registered for snapping
+// and drawn, as one click makes them.
+//
+// Beside it, its floor in the same run: the same copies appended with
+// EntityList::AddEntity and registered with SnapPointList::RegisterEntity in
+// a plain loop. Goal: within 3 times.
+#include "bench/gui/large_part.h"
+#include "bench/gui/native_drawing_window.h"
+#include "bench/gui/plain_append.h"
+#include "model/global_settings.h"
+#include "tools/inport_tool.h"
+#include "tools/part_placement.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRounds = 3;
+
+void BuildModuleOnly(EntityList& list)
+{
+    const float module[] = {0, 0, 910};
+    list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0, module);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    NativeDrawingWindow window("parts-placement", 1920, 1080, BuildModuleOnly);
+    CQuendol2Doc& doc = window.doc;
+    EntityList& list = doc.m_entities;
+    SnapPointList& snaps = doc.m_snapPoints;
+    g_partsEntityList.Clear();
+    BuildLargePart(g_partsEntityList);
+    g_partRefX = kLargePartSide * kLargePartCell / 2;
+    g_partRefY = kLargePartSide * kLargePartCell / 2;
+    g_partScale = 2.0f;
+    g_partAngle = 30.0f;
+    const WorldPoint click{kDrawingOriginX, kDrawingOriginY};
+    window.view.OnViewFitAll();
+
+    CInportTool tool;
+    double place = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        tool.InsertPart(window.view, click);
+        place =
+            std::min(place, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        list.Undo(window.services);
+        list.CommitOperation(snaps);
+    }
+
+    const Placement placement =
+        PartPlacement({g_partRefX, g_partRefY}, {click.x, click.y}, g_partScale, g_partAngle, 0, 0);
+    std::vector<PlainCopy> copies;
+    const Recreation record = PartRecord(placement);
+    copies.push_back(
+        {record.input, record.codes, record.colour, record.values, record.text, record.fontName});
+    for (const PartMember& m : PlacedPartMembers(g_partsEntityList, placement)) {
+        const Recreation& r = m.element;
+        EntityInput input = r.input;
+        input.valueCount = std::int16_t(r.values.size());
+        copies.push_back({input, r.codes, r.colour, r.values, r.text, r.fontName});
+    }
+    const double floor = AppendInPlainLoop(list, snaps, copies);
+
+    std::printf("part: %zu lines, arcs and texts, placed at scale 2 turned by 30 degrees\n",
+                copies.size() - 1);
+    std::printf("%-40s %10s %10s %7s\n", "placement", "time (ms)", "floor (ms)", "ratio");
+    std::printf("%-40s %10.1f %10.1f %6.2fx  (goal: within 3x)\n", "one click of the parts tool",
+                place * 1000.0, floor * 1000.0, place / floor);
+    g_partsEntityList.Clear();
+    return 0;
+}

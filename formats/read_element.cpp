@@ -1,0 +1,9 @@
+#include "formats/read_element.h"
+
+int AppendReadElements(std::span<const ReadElement> elements, EntityList& list)
+{
+    int refused = 0;
+    for (const ReadElement& e : elements)
+        refused += list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName) != 0;
+    return refused;
+}

@@ -1,0 +1,64 @@
+#include "parts/part_file.h"
+
+#include "document/exchange_file.h"
+#include "formats/dxf_file.h"
+#include "formats/jww_reader.h"
+#include "formats/trl_file.h"
+#include "geometry/file_type.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// What a read said: its message (a whole refusal, or a damaged rest), then
+// how many elements the list refused of those it appended.
+std::vector<std::string> Appended(bool read, const std::string& message,
+                                  const std::function<int(EntityList&)>& append, EntityList& part)
+{
+    std::vector<std::string> said;
+    if (!message.empty()) said.push_back(message);
+    if (!read) return said;
+    if (const int refused = append(part); refused > 0) {
+        char text[256];
+        std::snprintf(text, sizeof text, kElementsRefused, refused);
+        said.push_back(text);
+    }
+    return said;
+}
+
+}  // namespace
+
+std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part)
+{
+    part.FreeAll();
+    switch (GetFileTypeByExtension(file.string())) {
+        case kFileTypeDxf: {
+            CDxfFile dxf;
+            const DxfReadResult read = dxf.ReadFile(false, file);
+            return Appended(
+                read.ok, read.message,
+                [&dxf](EntityList& list) {
+                    dxf.AppendTo(list);
+                    return 0;
+                },
+                part);
+        }
+        case kFileTypeTrl: {
+            CTrlFile trl;
+            trl.Reset();
+            const TrlReadResult read = trl.ReadFile(false, file);
+            return Appended(
+                read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); }, part);
+        }
+        case kFileTypeJww: {
+            CJwwReader jww;
+            // A damaged element list gives the elements before the damage, and says why.
+            const JwwReadResult read = jww.ReadFile(file);
+            return Appended(
+                read.ok, read.message, [&jww](EntityList& list) { return jww.AppendTo(list); }, part);
+        }
+        default:
+            return {};
+    }
+}

@@ -1,0 +1,17 @@
+// Reading a part file (DXF, TRL or JWW, told by its extension) into the
+// parts picker's scratch list: DXF and TRL parts in the file's own
+// coordinates, JWW parts centred on the user origin as their reader always
+// centres them (the reference point comes from the extent either way).
+#pragma once
+
+#include "model/entity_list.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Empties the list and appends the part's elements. What the user is told
+// (UTF-8), in order: why the file, or the rest of it, was not read; how many
+// elements it held that the list refused. Nothing when it was read whole;
+// a file of another type adds nothing and says nothing.
+std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part);
