@@ -13,12 +13,30 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <span>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
 std::atomic<int> g_forcedBands{0};
+
+// The processor time of the calling thread: what a band cost, whether or
+// not its thread waited for a core.
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+    }
+};
 
 // Threads that run the bands of one picture after another; the band 0 runs
 // on the caller's thread.
@@ -166,33 +184,76 @@ void ForceImageBandCount(int count)
     g_forcedBands.store(std::clamp(count, 0, kMostImageBands));
 }
 
+std::vector<int> EvenImageBandRows(int height, int bands)
+{
+    bands = std::clamp(bands, 1, std::max(1, height));
+    std::vector<int> rows(std::size_t(bands) + 1);
+    for (int band = 0; band <= bands; ++band)
+        rows[std::size_t(band)] = int(std::int64_t(height) * band / bands);
+    return rows;
+}
+
+std::vector<int> BalancedImageBandRows(std::span<const int> rows,
+                                       std::span<const std::chrono::nanoseconds> took)
+{
+    const int bands = int(took.size());
+    const int height = rows.back();
+    double total = 0.0;
+    for (const std::chrono::nanoseconds t : took) total += double(t.count());
+    if (!(total > 0.0) || int(rows.size()) != bands + 1) return EvenImageBandRows(height, bands);
+    // The cost of a row taken as even within each band: the new rows split
+    // the cost of the rows before into equal parts.
+    std::vector<int> balanced(rows.size());
+    balanced.back() = height;
+    int band = 0;
+    double before = 0.0;  // the cost of the bands before `band`
+    for (int k = 1; k < bands; ++k) {
+        const double wanted = total * k / bands;
+        while (band + 1 < bands && before + double(took[std::size_t(band)].count()) <= wanted)
+            before += double(took[std::size_t(band++)].count());
+        const double cost = std::max(1.0, double(took[std::size_t(band)].count()));
+        const double share = std::clamp((wanted - before) / cost, 0.0, 1.0);
+        const int from = rows[std::size_t(band)], to = rows[std::size_t(band) + 1];
+        const int row = from + int(std::lround(share * (to - from)));
+        // At least a row for every band.
+        balanced[std::size_t(k)] = std::clamp(row, balanced[std::size_t(k) - 1] + 1, height - (bands - k));
+    }
+    return balanced;
+}
+
 void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
                        const std::function<void(QtDeviceContext&)>& paint)
 {
+    PaintImageInBands(image, scrollPosition, EvenImageBandRows(image.height(), bands), paint);
+}
+
+std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint scrollPosition,
+                                                        std::span<const int> rows,
+                                                        const std::function<void(QtDeviceContext&)>& paint)
+{
+    const int bands = int(rows.size()) - 1;
+    std::vector<std::chrono::nanoseconds> took(std::size_t(std::max(bands, 1)));
     // On a scaled desktop Qt lays a figure's pixels out differently where a
     // clip cuts it: such a picture is painted whole.
-    const bool scaled = image.devicePixelRatio() != 1.0;
-    const int width = image.width();
-    const int height = image.height();
-    bands = scaled ? 1 : std::clamp(bands, 1, std::max(1, height));
-    if (bands == 1 || image.isNull()) {
+    if (bands <= 1 || image.isNull() || image.devicePixelRatio() != 1.0) {
+        const ThreadCpuClock::time_point start = ThreadCpuClock::now();
         QtDeviceContext dc(image, scrollPosition);
         paint(dc);
-        return;
+        took.front() = ThreadCpuClock::now() - start;
+        return took;
     }
     // Each band draws on an image of its own, with the band's rows of the
     // image, and only those rows are taken back: a figure that crosses the
     // band is drawn whole there (Qt puts the pixels of a wide line where a
     // clip cuts it otherwise than without the cut), so that the band's rows
     // come out as on one context over the whole image.
+    const int width = image.width();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    const auto rowOf = [&](int band) {
-        return band == bands ? height : int(std::int64_t(height) * band / bands);
-    };
     BandThreads& threads = Threads();
     threads.Run(bands, [&](int band) {
-        const int top = rowOf(band), bottom = rowOf(band + 1);
+        const ThreadCpuClock::time_point start = ThreadCpuClock::now();
+        const int top = rows[std::size_t(band)], bottom = rows[std::size_t(band) + 1];
         if (top >= bottom) return;
         QImage& part = threads.PartImage(band, image);
         if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
@@ -206,7 +267,9 @@ void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
+        took[std::size_t(band)] = ThreadCpuClock::now() - start;
     });
+    return took;
 }
 
 void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
@@ -219,13 +282,23 @@ void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unit
         unitsPerPixel_ = unitsPerPixel;
         inBands_.reset();
         onOneThread_.reset();
+        rows_.clear();
     }
     const bool oneThread =
         inBands_ && *inBands_ < kOneThreadTriedBelow && (!onOneThread_ || *onOneThread_ <= *inBands_);
     const int forced = ForcedImageBandCount();
     const int bands = forced > 0 ? forced : oneThread ? 1 : ImageBandCount();
+    // The rows split as the bands before took, where they were as many over
+    // an image as high.
+    const bool again = bands > 1 && rows_.size() == std::size_t(bands) + 1 && rows_.back() == image.height();
+    const std::vector<int> rows =
+        again ? BalancedImageBandRows(rows_, bandsTook_) : EvenImageBandRows(image.height(), bands);
     const Clock::time_point start = Clock::now();
-    PaintImageInBands(image, scrollPosition, bands, paint);
-    const std::chrono::nanoseconds took = Clock::now() - start;
-    if (forced == 0) (bands == 1 ? onOneThread_ : inBands_) = took;
+    std::vector<std::chrono::nanoseconds> took = PaintImageInBands(image, scrollPosition, rows, paint);
+    const std::chrono::nanoseconds elapsed = Clock::now() - start;
+    if (forced == 0) (bands == 1 ? onOneThread_ : inBands_) = elapsed;
+    if (took.size() + 1 == rows.size() && took.size() > 1) {
+        rows_ = rows;
+        bandsTook_ = std::move(took);
+    }
 }

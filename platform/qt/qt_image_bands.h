@@ -21,6 +21,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QtDeviceContext;
 
@@ -45,6 +47,18 @@ int ForcedImageBandCount();
 // by a band's paint is thrown again here once every band has ended.
 void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
                        const std::function<void(QtDeviceContext&)>& paint);
+// The same in the bands from rows[i] to rows[i + 1] (ascending from 0 to
+// the image's height); returns the processor time each band took.
+std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint scrollPosition,
+                                                        std::span<const int> rows,
+                                                        const std::function<void(QtDeviceContext&)>& paint);
+// The rows of `bands` bands of equal height over `height` rows.
+std::vector<int> EvenImageBandRows(int height, int bands);
+// The rows of as many bands again, moved so that each band gets an equal
+// share of what the bands between `rows` took (`took`, one per band), the
+// cost taken as even over each band's rows; at least one row a band.
+std::vector<int> BalancedImageBandRows(std::span<const int> rows,
+                                       std::span<const std::chrono::nanoseconds> took);
 
 // The band counts of the pictures of one window, painted again and again,
 // chosen by what the pictures before at the same scale took: in bands (one
@@ -68,4 +82,9 @@ private:
     // What the last picture at this scale took in bands and on one thread.
     std::optional<std::chrono::nanoseconds> inBands_;
     std::optional<std::chrono::nanoseconds> onOneThread_;
+    // The rows of the last picture in bands and what each band took: the
+    // drawing rarely fills the window evenly (at fit-all it leaves margins),
+    // and the picture takes as long as its slowest band.
+    std::vector<int> rows_;
+    std::vector<std::chrono::nanoseconds> bandsTook_;
 };
