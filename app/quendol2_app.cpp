@@ -12,6 +12,7 @@
 #include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/global_settings.h"
+#include "platform/freed_memory.h"
 #include "platform/qt/ini_profile.h"
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
@@ -305,6 +306,7 @@ void CQuendol2App::AddRecentFile(const std::string& path)
 
 int RunQuendol2(int argc, char** argv)
 {
+    ReturnLargeBlocksWhenFreed();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quendol2");
     QApplication::setApplicationVersion("2.0");

@@ -1,9 +1,101 @@
 #include "view/paint_index.h"
 
 #include "model/entity_list.h"
+#include "platform/freed_memory.h"
+#include "view/grid_cells.h"
 #include "view/list_appends.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <tuple>
+
+namespace {
+
+// The finest cells hold about this many entries where the drawing is.
+constexpr double kEntriesPerCell = 8.0;
+constexpr double kSmallestCell = 64.0;
+constexpr double kLargestFinestCell = 1048576.0;
+constexpr int kLevels = 32;
+// The density is judged from this many entries at most.
+constexpr std::size_t kSampledEntries = 65536;
+// Below this many entries any cell size does.
+constexpr std::size_t kFewEntries = 64;
+// Entries appended since the index was built, beyond a quarter of those it
+// was built with and this many more, make it be built anew.
+constexpr std::size_t kAppendSlack = 4096;
+// Cell numbers of a box's corner stay within 32 bits.
+constexpr double kCellNumberLimit = 1073741824.0;
+// A box starts in its cell and is no larger than it: its sides lie within
+// twice this many units of the cell's corner.
+constexpr double kUnitsPerCell = 16384.0;
+
+// Reaches in pixels by their codes: whole pixels up to 128, then in steps
+// of a sixteenth of an octave, up to some 31,000 pixels.
+constexpr int kWholePixelCodes = 128;
+constexpr double kStepsPerOctave = 16.0;
+
+float PixelsOfCode(std::uint8_t code)
+{
+    static const std::array<float, 256> kPixels = [] {
+        std::array<float, 256> pixels{};
+        for (int c = 0; c < 256; ++c) {
+            pixels[std::size_t(c)] =
+                c <= kWholePixelCodes
+                    ? float(c)
+                    : float(kWholePixelCodes * std::exp2((c - kWholePixelCodes) / kStepsPerOctave));
+        }
+        return pixels;
+    }();
+    return kPixels[code];
+}
+
+// The code of the fewest pixels no fewer than `pixels`; none beyond the codes.
+std::optional<std::uint8_t> CodeOfPixels(float pixels)
+{
+    int code =
+        pixels <= float(kWholePixelCodes)
+            ? int(std::ceil(std::max(pixels, 0.0f)))
+            : kWholePixelCodes + int(std::ceil(kStepsPerOctave * std::log2(pixels / kWholePixelCodes)));
+    while (code < 256 && PixelsOfCode(std::uint8_t(code)) < pixels) ++code;
+    if (code > 255) return std::nullopt;
+    return std::uint8_t(code);
+}
+
+bool Finite(const PaintReach& r)
+{
+    return std::isfinite(r.minX) && std::isfinite(r.minY) && std::isfinite(r.maxX) && std::isfinite(r.maxY);
+}
+
+// The finest cell: a power of two holding about kEntriesPerCell of the
+// boxes' lower left corners where the middle 90 % of them lie, as a sample of
+// at most kSampledEntries tells.
+double FinestCell(std::span<const PaintReach> reaches)
+{
+    const std::size_t step = reaches.size() / kSampledEntries + 1;
+    std::vector<double> xs, ys;
+    std::size_t finite = 0;
+    for (const PaintReach& r : reaches) {
+        if (!Finite(r) || finite++ % step != 0) continue;
+        xs.push_back(r.minX);
+        ys.push_back(r.minY);
+    }
+    const double sampled = double(xs.size());
+    const double perArea = PointsPerArea(xs, ys, kFewEntries) * double(finite) / std::max(1.0, sampled);
+    return CellSideFor(perArea, kEntriesPerCell, kSmallestCell, kLargestFinestCell, kLargestFinestCell);
+}
+
+// A side of a box in units from the cell's corner, rounded down or up.
+std::uint16_t UnitsOf(double coordinate, double corner, double unit, bool up)
+{
+    const double units = (coordinate - corner) / unit;
+    return std::uint16_t(std::clamp(up ? std::ceil(units) : std::floor(units), 0.0, 65535.0));
+}
+
+}  // namespace
 
 void PaintIndex::Update(const EntityList& list, double wallWidth)
 {
@@ -20,54 +112,189 @@ void PaintIndex::Update(const EntityList& list, double wallWidth)
     }
     for (EntityRecord* record : *appended) Append(*record);
     lastSeen_ = list.last();
+    if (appended_ > kAppendSlack + (entities_.size() - appended_) / 4) Rebuild(list);
 }
 
 void PaintIndex::Rebuild(const EntityList& list)
 {
-    reaches_.clear();
-    runs_.clear();
     entities_.clear();
-    for (const EntityRecord* r = list.first(); r; r = r->next) Append(*r);
+    std::vector<PaintReach> reaches;
+    for (const EntityRecord* r = list.first(); r; r = r->next) {
+        reaches.push_back(PaintReachOf(*r, wallWidth_));
+        entities_.push_back(r);
+    }
     list_ = &list;
     revision_ = list.revision();
     lastSeen_ = list.last();
+    Place(reaches);
+    reaches = {};
+    // The reaches and the layout's scratch are several times what the index keeps.
+    ReleaseFreedMemory();
 }
 
 void PaintIndex::Append(const EntityRecord& entity)
 {
-    const PaintReach r = PaintReachOf(entity, wallWidth_);
-    if (entities_.size() % kRun == 0) {
-        runs_.push_back(r);
-    } else {
-        PaintReach& run = runs_.back();
-        run.minX = std::min(run.minX, r.minX);
-        run.minY = std::min(run.minY, r.minY);
-        run.maxX = std::max(run.maxX, r.maxX);
-        run.maxY = std::max(run.maxY, r.maxY);
-        run.pixels = std::max(run.pixels, r.pixels);
-    }
-    reaches_.push_back(r);
+    AddLoose(PaintReachOf(entity, wallWidth_), std::uint32_t(entities_.size()));
     entities_.push_back(&entity);
+    ++appended_;
+}
+
+void PaintIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
+{
+    if (reach.minX > reach.maxX || reach.minY > reach.maxY) return;  // shows nowhere
+    loose_.push_back(reach);
+    looseEntries_.push_back(entry);
+}
+
+void PaintIndex::Place(const std::vector<PaintReach>& reaches)
+{
+    struct Entry {
+        int level;
+        std::uint64_t key;
+        std::uint32_t entry;
+    };
+    std::vector<Entry> entries;
+    loose_.clear();
+    looseEntries_.clear();
+    appended_ = 0;
+    const double finest = FinestCell(reaches);
+    for (std::uint32_t i = 0; i < reaches.size(); ++i) {
+        const PaintReach& r = reaches[i];
+        const double side = std::max(double(r.maxX) - r.minX, double(r.maxY) - r.minY);
+        int level = 0;
+        if (side > finest) level = int(std::ceil(std::log2(side / finest)));
+        const double cell = std::ldexp(finest, level);
+        const bool placeable = Finite(r) && r.minX <= r.maxX && r.minY <= r.maxY && level < kLevels &&
+                               cell >= side && std::fabs(r.minX / cell) < kCellNumberLimit &&
+                               std::fabs(r.minY / cell) < kCellNumberLimit && CodeOfPixels(r.pixels);
+        if (placeable) {
+            entries.push_back({level, PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
+        } else {
+            AddLoose(r, i);
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.level, a.key, a.entry) < std::tie(b.level, b.key, b.entry);
+    });
+
+    levels_.clear();
+    boxes_.clear();
+    pixelCodes_.clear();
+    slotEntries_.clear();
+    boxes_.reserve(entries.size());
+    pixelCodes_.reserve(entries.size());
+    slotEntries_.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (i == 0 || entries[i - 1].level != e.level) {
+            if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(boxes_.size()));
+            Level level;
+            level.cellSize = std::ldexp(finest, e.level);
+            level.rowMin = RowOf(e.key);
+            levels_.push_back(std::move(level));
+        }
+        Level& level = levels_.back();
+        if (level.keys.empty() || level.keys.back() != e.key) {
+            level.keys.push_back(e.key);
+            level.starts.push_back(std::uint32_t(boxes_.size()));
+        }
+        level.rowMax = RowOf(e.key);
+        const PaintReach& r = reaches[e.entry];
+        const double x = double(ColumnOf(e.key)) * level.cellSize, y = double(RowOf(e.key)) * level.cellSize;
+        const double unit = level.cellSize / kUnitsPerCell;
+        boxes_.push_back({UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
+                          UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true)});
+        const std::uint8_t code = *CodeOfPixels(r.pixels);
+        pixelCodes_.push_back(code);
+        level.pixels = std::max(level.pixels, PixelsOfCode(code));
+        slotEntries_.push_back(e.entry);
+    }
+    if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(boxes_.size()));
+    for (Level& level : levels_) {
+        level.keys.shrink_to_fit();
+        level.starts.shrink_to_fit();
+    }
+    loose_.shrink_to_fit();
+    looseEntries_.shrink_to_fit();
+}
+
+void PaintIndex::TakeLoose(std::size_t loose, Query& query) const
+{
+    const PaintReach& r = loose_[loose];
+    const float margin = r.pixels * query.perPixel;
+    if (r.minX - margin <= query.right && r.maxX + margin >= query.left && r.minY - margin <= query.top &&
+        r.maxY + margin >= query.bottom)
+        query.Take(looseEntries_[loose]);
+}
+
+void PaintIndex::TakeLevel(const Level& level, Query& query) const
+{
+    const PaintWindow& window = query.window;
+    // A box of the level that meets the window has its lower left corner
+    // within a cell and the level's margin below and left of it; a little
+    // more covers the rounding of the sums.
+    const double cell = level.cellSize;
+    const double margin = double(level.pixels) * window.worldPerPixel;
+    const double slack =
+        0.01 * (cell + margin) + 1e-5 * std::max({std::fabs(window.minX), std::fabs(window.maxX),
+                                                  std::fabs(window.minY), std::fabs(window.maxY)});
+    const std::int64_t c0 = CellNumber(window.minX - cell - margin - slack, cell);
+    const std::int64_t c1 = CellNumber(window.maxX + margin + slack, cell);
+    const std::int64_t r0 = std::max(level.rowMin, CellNumber(window.minY - cell - margin - slack, cell));
+    const std::int64_t r1 = std::min(level.rowMax, CellNumber(window.maxY + margin + slack, cell));
+    if (r0 > r1 || c0 > c1) return;
+
+    // In units of the cell: the window from the cell's corner, and a pixel.
+    const double unit = cell / kUnitsPerCell;
+    const double unitsPerPixel = window.worldPerPixel / unit;
+    const auto takeCell = [&](std::size_t cellIndex) {
+        const std::uint64_t key = level.keys[cellIndex];
+        const double x = double(ColumnOf(key)) * cell, y = double(RowOf(key)) * cell;
+        const double left = (window.minX - x) / unit, right = (window.maxX - x) / unit;
+        const double bottom = (window.minY - y) / unit, top = (window.maxY - y) / unit;
+        for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
+            const CellBox& b = boxes_[slot];
+            const double m = double(PixelsOfCode(pixelCodes_[slot])) * unitsPerPixel;
+            if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom)
+                query.Take(slotEntries_[slot]);
+        }
+    };
+    if (double(r1 - r0 + 1) * double(c1 - c0 + 1) >= double(level.keys.size())) {
+        // A window over most of the level's cells reads them in a row.
+        for (std::size_t i = 0; i < level.keys.size(); ++i) {
+            const std::int64_t column = ColumnOf(level.keys[i]), row = RowOf(level.keys[i]);
+            if (column >= c0 && column <= c1 && row >= r0 && row <= r1) takeCell(i);
+        }
+        return;
+    }
+    auto from = level.keys.begin();
+    for (std::int64_t row = r0; row <= r1; ++row) {
+        const std::uint64_t last = PackCell(c1, row);
+        from = std::lower_bound(from, level.keys.end(), PackCell(c0, row));
+        for (; from != level.keys.end() && *from <= last; ++from)
+            takeCell(std::size_t(from - level.keys.begin()));
+    }
 }
 
 std::vector<const EntityRecord*> PaintIndex::MayShow(const PaintWindow& window) const
 {
     // In single precision, the window rounded outwards: the rounding of the
-    // sums below stays far within the window's slack.
-    const float left = FloatAtMost(window.minX), bottom = FloatAtMost(window.minY);
-    const float right = FloatAtLeast(window.maxX), top = FloatAtLeast(window.maxY);
-    const float perPixel = FloatAtLeast(window.worldPerPixel);
-    const auto meets = [&](const PaintReach& r) {
-        const float margin = r.pixels * perPixel;
-        return r.minX - margin <= right && r.maxX + margin >= left && r.minY - margin <= top &&
-               r.maxY + margin >= bottom;
-    };
+    // sums in TakeLoose stays far within the window's slack.
+    Query query{window,
+                FloatAtMost(window.minX),
+                FloatAtMost(window.minY),
+                FloatAtLeast(window.maxX),
+                FloatAtLeast(window.maxY),
+                FloatAtLeast(window.worldPerPixel),
+                std::vector<std::uint64_t>((entities_.size() + 63) / 64, 0)};
+    for (const Level& level : levels_) TakeLevel(level, query);
+    for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose, query);
+    std::size_t found = 0;
+    for (const std::uint64_t bits : query.taken) found += std::size_t(std::popcount(bits));
     std::vector<const EntityRecord*> showing;
-    for (std::size_t run = 0; run < runs_.size(); ++run) {
-        if (!meets(runs_[run])) continue;
-        const std::size_t end = std::min(entities_.size(), (run + 1) * kRun);
-        for (std::size_t i = run * kRun; i < end; ++i)
-            if (meets(reaches_[i])) showing.push_back(entities_[i]);
-    }
+    showing.reserve(found);
+    for (std::size_t word = 0; word < query.taken.size(); ++word)
+        for (std::uint64_t bits = query.taken[word]; bits; bits &= bits - 1)
+            showing.push_back(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
     return showing;
 }

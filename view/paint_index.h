@@ -1,16 +1,30 @@
 // The entities of a list with where each can paint on the screen
-// (paint_reach.h), in list order, so that a repaint finds those that may
-// show in its window by reading the reaches alone, not the entities: close
-// up, most of a large drawing is passed over without being touched.
+// (paint_reach.h), placed by where they are, so that a repaint finds those
+// that may show in its window by reading the reaches of that part of the
+// world alone: close up, what a repaint reads follows what it shows, in
+// whatever order the drawing was made.
+//
+// Each reach goes into a grid of a few levels whose cells double in size
+// from one to the next, in the finest level whose cells are at least as large
+// as its box, in the one cell that holds its box's lower left corner; a query
+// looks in each level at the cells its window, widened by one cell and by the
+// level's largest reach in pixels, meets. Reaches over the whole plane are
+// kept aside and always looked at. The grid is flat arrays: the cells' keys
+// in row order, where each cell's slots start, and the slots cell after cell,
+// each a box in 16-bit units of its cell, a byte for its pixels and the
+// entry's number: 15 bytes, and 8 for the record, for each entry.
 //
 // The index follows the list by its revision, as the pick index does:
-// records appended at the end are caught up from the list's last record, any
-// other change (records taken out, put back, rewritten in place) builds it
-// anew; so does a change of the wall width that openings are cut with.
+// records appended at the end are caught up from the list's last record and
+// looked at one by one until they are many enough for the index to be built
+// anew; any other change (records taken out, put back, rewritten in place)
+// builds it anew; so does a change of the wall width that openings are cut
+// with. A query answers in list order.
 #pragma once
 
 #include "view/paint_reach.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -28,22 +42,58 @@ public:
     std::vector<const EntityRecord*> MayShow(const PaintWindow& window) const;
 
 private:
+    // A box in the cell that holds its lower left corner: its sides in
+    // 1/kUnitsPerCell of the cell's side from the cell's lower left corner,
+    // rounded outwards.
+    struct CellBox {
+        std::uint16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    // The cells of one cell size that hold boxes.
+    struct Level {
+        double cellSize = 0.0;
+        float pixels = 0.0f;  // the largest reach in pixels of its boxes
+        std::int64_t rowMin = 0, rowMax = -1;
+        std::vector<std::uint64_t> keys;    // row by row, column by column
+        std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
+    };
+
+    // Builds the index anew from every record of the list.
     void Rebuild(const EntityList& list);
     void Append(const EntityRecord& entity);
+    // Lays out the levels over the reaches of every entry; those that no
+    // cell can hold become loose.
+    void Place(const std::vector<PaintReach>& reaches);
+    void AddLoose(const PaintReach& reach, std::uint32_t entry);
+    // A query: its window, in single precision rounded outwards for the
+    // loose entries, and the entries it takes, as bits in list order.
+    struct Query {
+        const PaintWindow& window;
+        float left, bottom, right, top, perPixel;
+        std::vector<std::uint64_t> taken;
+        void Take(std::uint32_t entry) { taken[entry / 64] |= std::uint64_t(1) << (entry % 64); }
+    };
+    // Takes the entries of the level's slots, or the loose entry, whose
+    // reach meets the query's window.
+    void TakeLevel(const Level& level, Query& query) const;
+    void TakeLoose(std::size_t loose, Query& query) const;
 
     const EntityList* list_ = nullptr;
     std::uint64_t revision_ = 0;
     const EntityRecord* lastSeen_ = nullptr;  // the list's last record when the index last looked
     double wallWidth_ = std::numeric_limits<double>::quiet_NaN();
 
-    // The reaches side by side with the entities, in list order, and the
-    // reach of each run of kRun of them (their boxes' union, their largest
-    // pixels): a query tests an entity only where its run's reach meets the
-    // window. A drawing is made piece by piece, so that a run lies in one
-    // place and a query close up reads a few runs' entities, not the whole
-    // list's reaches.
-    static constexpr std::size_t kRun = 32;
-    std::vector<PaintReach> reaches_;
-    std::vector<PaintReach> runs_;
+    // Entry i: the list's i-th record.
     std::vector<const EntityRecord*> entities_;
+
+    std::vector<Level> levels_;
+    // The slots of the levels' cells, level after level, cell after cell:
+    // each box, the code of its reach in pixels (PixelsOfCode) and its entry.
+    std::vector<CellBox> boxes_;
+    std::vector<std::uint8_t> pixelCodes_;
+    std::vector<std::uint32_t> slotEntries_;
+    // Entries looked at one by one: reaches over the whole plane, too large
+    // or too far for the cells, and those appended since the index was built.
+    std::vector<PaintReach> loose_;
+    std::vector<std::uint32_t> looseEntries_;
+    std::size_t appended_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "view/paint_reach.h"
 
+#include "model/dimension_marks.h"
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
@@ -20,7 +21,7 @@ namespace {
 // screen pen (8 pixels, round ends and joins) or a selection marker (7 x 7),
 // with room to spare for the rounding of the transform.
 constexpr float kPenPixels = 12.0f;
-// A leader's end mark: barbs of 15 pixels, dots of radius 6.
+// A leader's or a dimension's end mark: barbs of 15 pixels, dots of radius 6.
 constexpr float kEndMarkPixels = 24.0f;
 // A polygon of a thick line type: mitred joins of the 8-pixel pen, out to
 // ten widths.
@@ -164,6 +165,12 @@ float FloatAtLeast(double v)
     return double(f) >= v ? f : std::nextafter(f, std::numeric_limits<float>::infinity());
 }
 
+PaintReach PaintReach::Nowhere()
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    return {kInfinity, kInfinity, -kInfinity, -kInfinity, 0.0f};
+}
+
 PaintReach PaintReach::Everywhere()
 {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -251,6 +258,14 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
             box.TakePairs(v);
             box.Widen(wallWidth / 2.0 + kBandReach * wallWidth);
             return box.Reach(kPenPixels);
+        }
+        case EK_DIMENSION: {
+            // Its painter draws the end marks alone; its lines, arc and texts
+            // are records of their own.
+            const DimensionMarks marks = DimensionMarksOf(e);
+            if (marks.marks.empty()) return PaintReach::Nowhere();
+            for (const DimensionMark& mark : marks.marks) box.Take(mark.tip);
+            return box.Reach(kEndMarkPixels);
         }
         case EK_PILLAR:
             if (v.size() < 3) break;

@@ -17,13 +17,15 @@
 
 // A world box and the reach in pixels around it. A box over the whole plane
 // (PaintReach::Everywhere) stands for an entity that is always painted: the
-// endless lines, dimensions, kinds without a reach of their own, and figures
-// that are not finite.
+// endless lines, kinds without a reach of their own, and figures that are
+// not finite; an empty one (PaintReach::Nowhere) for one whose painter draws
+// nothing.
 struct PaintReach {
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
     float pixels = 0.0f;
 
     static PaintReach Everywhere();
+    static PaintReach Nowhere();
 };
 
 // `v` in single precision, rounded down and up: boxes and windows are

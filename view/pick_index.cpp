@@ -1,6 +1,8 @@
 #include "view/pick_index.h"
 
 #include "model/entity_list.h"
+#include "platform/freed_memory.h"
+#include "view/grid_cells.h"
 #include "view/list_appends.h"
 
 #include <algorithm>
@@ -25,64 +27,15 @@ constexpr double kNearerLookShare = 0.6;
 // Cell numbers fit in 32 bits up to this far from the origin.
 constexpr double kGridReach = 2.0e11;
 
-std::int64_t CellNumber(double coordinate, double cellSize)
-{
-    return static_cast<std::int64_t>(std::floor(coordinate / cellSize));
-}
-
-// Keys in row-major order: sorting them sorts the cells row by row.
-std::uint64_t PackCell(std::int64_t column, std::int64_t row)
-{
-    return (std::uint64_t(std::uint32_t(std::int32_t(row) ^ INT32_MIN)) << 32) |
-           std::uint32_t(std::int32_t(column) ^ INT32_MIN);
-}
-std::int64_t ColumnOf(std::uint64_t key)
-{
-    return std::int32_t(std::uint32_t(key) ^ std::uint32_t(INT32_MIN));
-}
-std::int64_t RowOf(std::uint64_t key)
-{
-    return std::int32_t(std::uint32_t(key >> 32) ^ std::uint32_t(INT32_MIN));
-}
-
-// The value at the given fraction of the sorted values (which it reorders).
-double Quantile(std::vector<double>& values, double fraction)
-{
-    const auto at = values.begin() + std::ptrdiff_t(fraction * double(values.size() - 1));
-    std::nth_element(values.begin(), at, values.end());
-    return *at;
-}
-
-// The parts for each unit of area in the box of the middle 90 % of their
-// centres; 0 for a few parts.
-double PartsPerArea(std::vector<double>& xs, std::vector<double>& ys)
-{
-    if (xs.size() < kFewParts) return 0.0;
-    const double width = std::max(1.0, Quantile(xs, 0.95) - Quantile(xs, 0.05));
-    const double height = std::max(1.0, Quantile(ys, 0.95) - Quantile(ys, 0.05));
-    return 0.81 * double(xs.size()) / (width * height);
-}
-
-// The finest cell: a power of two (the smallest cell is one) holding about
-// kPartsPerCell parts at that density. Cells of powers of two make the cell
-// arithmetic below exact.
-double FinestCell(double partsPerArea)
-{
-    if (partsPerArea <= 0.0) return 4.0 * kSmallestCell;
-    const double side =
-        std::clamp(std::sqrt(kPartsPerCell / partsPerArea), kSmallestCell, kLargestFinestCell);
-    return kSmallestCell * std::exp2(std::round(std::log2(side / kSmallestCell)));
-}
-
 // The query's first test compares boxes in four 15-bit lanes of a 64-bit
 // word, all at once: a box's minima, and its maxima taken from kLaneMax, in
 // units of 1/kLaneUnits of its cell's side, from kLaneBias units below and to
 // the left of the cell's corner, rounded outwards by one more unit. A part
-// in a cell lies within a cell's side of it (no part is larger than its
-// cells), so that its lanes lie between 7 and 24585; the query's are kept
-// within 0 and kLaneMax, which changes no comparison with them. The word
-// holds the query's maxima and minima in the same way: the boxes meet when
-// no lane of the part exceeds that of the query.
+// starts in its cell and is no larger than it, so that its lanes lie between
+// 8199 and 24585; the query's are kept within 0 and kLaneMax, which changes
+// no comparison with them. The word holds the query's maxima and minima in
+// the same way: the boxes meet when no lane of the part exceeds that of the
+// query.
 constexpr double kLaneUnits = 8192.0;
 constexpr double kLaneBias = 8200.0;
 constexpr double kLaneMax = 32767.0;
@@ -133,10 +86,15 @@ struct CellRange {
     std::int64_t c0, c1, r0, r1;
 };
 
-CellRange CellsOf(const PickReach::Box& b, double cellSize)
+// The cell that holds the lower left corner of the box: the part's one cell.
+std::uint64_t CellKeyOf(const PickReach::Box& b, double cellSize)
 {
-    return {CellNumber(b.minX, cellSize), CellNumber(b.maxX, cellSize), CellNumber(b.minY, cellSize),
-            CellNumber(b.maxY, cellSize)};
+    return PackCell(CellNumber(b.minX, cellSize), CellNumber(b.minY, cellSize));
+}
+
+bool Meets(const PickReach::Box& b, const PickBox& q)
+{
+    return b.minX <= q.maxX && b.maxX >= q.minX && b.minY <= q.maxY && b.maxY >= q.minY;
 }
 
 template <typename Grid>
@@ -206,8 +164,9 @@ void PickIndex::Rebuild(const EntityList& list)
         }
         ++nextEntry_;
     }
-    partsPerArea_ = PartsPerArea(xs, ys);
-    finestCell_ = FinestCell(partsPerArea_);
+    partsPerArea_ = PointsPerArea(xs, ys, kFewParts);
+    finestCell_ =
+        CellSideFor(partsPerArea_, kPartsPerCell, kSmallestCell, kLargestFinestCell, 4.0 * kSmallestCell);
 
     // Each part in each cell it lies in, by grid and cell key.
     std::vector<std::vector<std::pair<std::uint64_t, Placed>>> byLevel(kLevels);
@@ -217,11 +176,8 @@ void PickIndex::Rebuild(const EntityList& list)
             everywhere_.push_back(part);
             continue;
         }
-        const CellRange cells = CellsOf(part.reach.box, std::ldexp(finestCell_, level));
-        for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
-            for (std::int64_t c = cells.c0; c <= cells.c1; ++c)
-                byLevel[std::size_t(level)].push_back({PackCell(c, row), part});
-        }
+        byLevel[std::size_t(level)].push_back(
+            {CellKeyOf(part.reach.box, std::ldexp(finestCell_, level)), part});
     }
     packed_.assign(kLevels, PackedGrid{});
     growing_.assign(kLevels, GrowingGrid{});
@@ -267,6 +223,10 @@ void PickIndex::Rebuild(const EntityList& list)
     lastSeen_ = list.last();
     packedParts_ = parts.size();
     grownParts_ = 0;
+    // The scratch of the build is several times the index's own size.
+    parts = {};
+    byLevel = {};
+    ReleaseFreedMemory();
 }
 
 void PickIndex::Append(EntityRecord& entity)
@@ -286,34 +246,16 @@ void PickIndex::Append(EntityRecord& entity)
         if (grid.cells.empty() && packed_[std::size_t(level)].parts.empty()) {
             levelsInUse_.insert(std::upper_bound(levelsInUse_.begin(), levelsInUse_.end(), level), level);
         }
-        const CellRange cells = CellsOf(reach.box, std::ldexp(finestCell_, level));
-        for (std::int64_t row = cells.r0; row <= cells.r1; ++row) {
-            for (std::int64_t c = cells.c0; c <= cells.c1; ++c) {
-                const std::uint64_t key = PackCell(c, row);
-                const std::uint32_t slot = grid.cellByKey.Insert(key, std::uint32_t(grid.cells.size()));
-                if (slot == grid.cells.size()) {
-                    grid.cells.emplace_back();
-                    grid.keys.push_back(key);
-                }
-                grid.cells[slot].push_back(part);
-            }
+        const std::uint64_t key = CellKeyOf(reach.box, std::ldexp(finestCell_, level));
+        const std::uint32_t slot = grid.cellByKey.Insert(key, std::uint32_t(grid.cells.size()));
+        if (slot == grid.cells.size()) {
+            grid.cells.emplace_back();
+            grid.keys.push_back(key);
         }
-        Extend(grid, cells);
+        grid.cells[slot].push_back(part);
+        Extend(grid, {ColumnOf(key), ColumnOf(key), RowOf(key), RowOf(key)});
     }
     ++nextEntry_;
-}
-
-bool PickIndex::Takes(const PickReach::Box& b, std::int64_t column, std::int64_t row, const Cells& q)
-{
-    if (b.minX > q.box.maxX || b.maxX < q.box.minX || b.minY > q.box.maxY || b.maxY < q.box.minY)
-        return false;
-    // A part in several cells is taken in one of them only: the first cell,
-    // in both directions, of those it shares with the query. That is this
-    // one when it is the query's first, or else when the part starts in it
-    // (cell sizes are powers of two: the products are exact).
-    if (column != q.c0 && double(b.minX) < double(column) * q.cellSize) return false;
-    if (row != q.r0 && double(b.minY) < double(row) * q.cellSize) return false;
-    return true;
 }
 
 void PickIndex::SpansOf(const PackedGrid& grid, std::uint32_t query)
@@ -381,8 +323,7 @@ void PickIndex::CollectSpans()
         const CellSpan& span = spans_[met_[k].span];
         const Cells& q = queries_[span.query];
         const Placed& part = span.grid->parts[met_[k].part];
-        if (Takes(part.reach.box, span.column, span.row, q) && MayHit(part.reach, q.cursor, q.tolerance))
-            found_.push_back(part);
+        if (Meets(part.reach.box, q.box) && MayHit(part.reach, q.cursor, q.tolerance)) found_.push_back(part);
     }
 }
 
@@ -394,7 +335,7 @@ void PickIndex::VisitGrowing(const GrowingGrid& grid, const Cells& q)
     if (c0 > c1 || r0 > r1) return;
     const auto visit = [&](const std::vector<Placed>& cell, std::int64_t column, std::int64_t row) {
         for (const Placed& part : cell) {
-            if (Takes(part.reach.box, column, row, q) && MayHit(part.reach, q.cursor, q.tolerance))
+            if (Meets(part.reach.box, q.box) && MayHit(part.reach, q.cursor, q.tolerance))
                 found_.push_back(part);
         }
     };
@@ -438,9 +379,11 @@ std::span<const PickCandidate> PickIndex::Candidates(Point2 cursor, double toler
     if (q.box.minX <= q.box.maxX && q.box.minY <= q.box.maxY) {
         for (const int level : levelsInUse_) {
             q.cellSize = std::ldexp(finestCell_, level);
-            q.c0 = CellNumber(q.box.minX, q.cellSize);
+            // A part that meets the query starts at most a cell to its left
+            // and below it.
+            q.c0 = CellNumber(q.box.minX, q.cellSize) - 1;
             q.c1 = CellNumber(q.box.maxX, q.cellSize);
-            q.r0 = CellNumber(q.box.minY, q.cellSize);
+            q.r0 = CellNumber(q.box.minY, q.cellSize) - 1;
             q.r1 = CellNumber(q.box.maxY, q.cellSize);
             queries_.push_back(q);
             SpansOf(packed_[std::size_t(level)], std::uint32_t(queries_.size() - 1));

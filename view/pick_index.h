@@ -2,9 +2,10 @@
 // walking the whole list. Every entity of the list is placed by the boxes in
 // which its hit can lie (its parts, pick_reach.h), in a few uniform grids
 // whose cells double in size from one to the next, each part in the finest
-// grid whose cells are at least as large as its box (so that it lies in at
-// most four cells); the module record, and figures too large or not finite,
-// in a list that every pick looks at. The finest cell suits the drawing's
+// grid whose cells are at least as large as its box, in the one cell that
+// holds its box's lower left corner (a query looks a cell further left and
+// down); the module record, and figures too large or not finite, in a list
+// that every pick looks at. The finest cell suits the drawing's
 // density, so that a cell holds a few parts. Cells keep what the pick's first
 // tests need of their parts, so that a query reads them in a row and reads
 // no entity that it turns away.
@@ -88,10 +89,6 @@ private:
     void Append(EntityRecord& entity);
     // The finest grid whose cells hold the part; -1 for the everywhere list.
     int LevelOf(const PickReach& reach) const;
-    // Whether the query takes the part of that box in the cell: it meets
-    // the query's box, and the cell is the first of those it shares with
-    // the query.
-    static bool Takes(const PickReach::Box& box, std::int64_t column, std::int64_t row, const Cells& query);
     // The cells of the grid that the query meets, in spans_.
     void SpansOf(const PackedGrid& grid, std::uint32_t query);
     // The parts of the spans that MayHit does not turn away, in found_.

@@ -25,6 +25,7 @@
 // profiling, "--write-mixed N FILE" saves the mixed drawing of N elements,
 // "--write-dense FILE" the dense grid, and "--open FILE" opens one.
 #include "bench/line_grid.h"
+#include "bench/mixed_plan_drawing.h"
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "model/entity_handle.h"
@@ -133,80 +134,6 @@ std::size_t CountElements(const EntityList& list)
 }
 
 // --- The drawings.
-
-// The mix at 100,000 elements over a 300 m square, at the same density for
-// every size: top-level elements are added until the list holds `elements`
-// records (rooms bring their band and label, dimensions their parts).
-void BuildMixedDrawing(CQuendol2Doc& doc, std::size_t elements)
-{
-    const float half = 150000.0f * float(std::sqrt(double(elements) / 100000.0));
-    std::mt19937 random(7);
-    const auto uniform = [&](float lo, float hi) {
-        return std::uniform_real_distribution<float>(lo, hi)(random);
-    };
-    const std::array<std::int16_t, 5> arcCodes = {10, 20, 40, 50, 51};
-    const std::array<std::int16_t, 4> lineCodes = {10, 20, 11, 22};
-    const std::array<std::int16_t, 5> textCodes = {10, 20, 30, 40, 50};
-    const std::array<std::int16_t, 10> roomCodes = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
-    const std::array<std::int16_t, 15> dimensionCodes = {10, 11, 12, 13, 14, 15, 16, 18,
-                                                         19, 21, 22, 40, 41, 50, 51};
-    const std::array<std::string, 4> texts = {Utf8ToCp932("洋室"), Utf8ToCp932("玄関ホール"),
-                                              Utf8ToCp932("納戸"), Utf8ToCp932("浴室・洗面所")};
-    const std::string label = Utf8ToCp932("和室");
-    EntityList& list = doc.m_entities;
-    SnapPointList& snaps = doc.m_snapPoints;
-    doc.AddModuleRecordIfEmpty();
-    std::size_t count = 1;
-    const auto added = [&](EntityRecord* before) {
-        for (EntityRecord* e = before->next; e; e = e->next) ++count;
-    };
-    for (int i = 0; count < elements; ++i) {
-        const float x = uniform(-half, half), y = uniform(-half, half);
-        EntityRecord* before = list.last();
-        const int slot = i % 100;
-        if (slot < 56) {
-            const std::array<float, 4> v = {x, y, x + uniform(-3000, 3000), y + uniform(-3000, 3000)};
-            list.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, lineCodes, 0, v);
-            snaps.RegisterEntity(*list.last());
-        } else if (slot < 64) {
-            const std::array<float, 3> v = {x, y, uniform(10, 500)};
-            list.AddEntity({EK_CIRCLE, 0, 0, 1, 0, 0, 3}, arcCodes, 0, v);
-            snaps.RegisterEntity(*list.last());
-        } else if (slot < 72) {
-            const std::array<float, 5> v = {x, y, uniform(10, 500), uniform(0, 360), uniform(0, 360)};
-            list.AddEntity({EK_ARC, 1, 0, 1, 0, 0, 5}, arcCodes, 0, v);
-            snaps.RegisterEntity(*list.last());
-        } else if (slot < 82) {
-            const std::array<float, 5> v = {x, y, 250, 250, 0};
-            list.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, textCodes, 0, v,
-                           texts[std::size_t(i) % texts.size()]);
-            snaps.RegisterEntity(*list.last());
-        } else if (slot < 86) {
-            std::vector<float> curve;
-            for (int k = 0; k < 20; ++k)
-                curve.insert(curve.end(), {x + 50.0f * float(k), y + uniform(-100, 100)});
-            list.AddEntity({EK_FREE_CURVE, 0, 0, 1, 0, 0, 40}, {}, 0, curve);
-            snaps.RegisterEntity(*list.last());
-        } else if (slot < 90) {
-            const float w = uniform(300, 3000), h = uniform(300, 3000);
-            const std::array<float, 10> v = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
-            list.AddEntity({EK_POLYGON, 0, 0, 1, 0, 0, 10}, {}, 0, v);
-            snaps.RegisterEntity(*list.last());
-        } else if (slot < 95) {
-            const float w = uniform(1820, 5460), h = uniform(1820, 5460);
-            const std::array<float, 10> ring = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
-            doc.AddRoom(label, {EK_ROOM_RECT, 0, 11, 2, 0, 0, 10}, 0, 0xD2FFFF, 150.0f, 2400.0f, w * h / 1e6f,
-                        x + w / 2, y + h / 2, 300.0f, roomCodes, ring);
-        } else {
-            const float length = uniform(910, 7280);
-            const std::array<float, 15> v = {length, 200, 0, 1120, 0, 300,        300, 100,
-                                             100,    0,   0, x,    y, x + length, y};
-            list.AddEntity({EK_DIMENSION, 0, 0, 3, 0, 0, 15}, dimensionCodes, 0, v);
-            snaps.RegisterEntity(*list.last());
-        }
-        added(before);
-    }
-}
 
 // Lines straight into a list (no snap points: the list is only written).
 struct LineSet {

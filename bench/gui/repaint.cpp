@@ -1,28 +1,38 @@
 // A full repaint of a large drawing into the view's back buffer of
-// 1920 x 1080, at fit-all and at a close zoom, against a floor: the same
-// device segments (as the painters hand them to the device context, after
-// the transform and their clipping) drawn with one QPainter and one drawLine
-// each in the same pens. Texts, fills and images have no floor of their own:
-// they count only in the repaint.
+// 1920 x 1080, at fit-all and at a close zoom of 16 x 9 m about the middle
+// of the drawing, against a floor: the same device segments (as the painters
+// hand them to the device context, after the transform and their clipping)
+// drawn with one QPainter and one drawLine each in the same pens. Texts,
+// fills and images have no floor of their own: they count only in the
+// repaint. At the close zoom also a scroll by 40 pixels and one zoom step,
+// each with its repaint; and the resident memory of the process with the
+// drawing alone and with the view painted and picked in.
 //
-// The drawing has some 100,000 records: houses of a tatami room and a
-// hatched room with their walls, a door, a window and labels, lines, arcs
-// and texts around them, laid out over the whole world. The paint pass's
-// walks and painters are also timed alone, on a device that draws nothing.
+// The drawing has some 100,000 records at a density at which 1,000,000 fill
+// the world, in a block about its middle (every record is checked to lie
+// inside the world): houses of a tatami room and a hatched room with their
+// walls, a door, a window and labels, lines, arcs and texts around them; or
+// with --drawing mixed the program's mix that the file benchmark opens. The
+// paint pass's walks and painters are also timed alone, on a device that
+// draws nothing.
 //
-// Run it in a release build. Options: --records N (another size), --only fit
-// or --only close, --runs N (repaints timed, median kept), --save FOLDER
-// (keeps the pictures as fit-all.png and close-zoom.png), --check FOLDER
-// (counts the pixels that differ from the pictures kept there: a change meant
-// to leave the picture as it was must show none), --bands N (the repaint in
-// N bands, each on a thread of its own; one per core by default) and
-// --band-counts on (the repaint again in 1, 2, 4 and 8 bands, each against
-// the floor and the one-band repaint, its pixels against the default's).
+// Run it in a release build. Options: --records N (another size), --drawing
+// houses or mixed, --only fit or --only close, --runs N (repaints timed,
+// median kept), --save FOLDER (keeps the pictures as fit-all.png and
+// close-zoom.png), --check FOLDER (counts the pixels that differ from the
+// pictures kept there: a change meant to leave the picture as it was must
+// show none), --bands N (the repaint in N bands, each on a thread of its
+// own; one per core by default) and --band-counts on (the repaint again in
+// 1, 2, 4 and 8 bands, each against the floor and the one-band repaint, its
+// pixels against the default's).
 #include "bench/gui/view_timing.h"
+#include "bench/mixed_plan_drawing.h"
+#include "bench/world_check.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/curve_flattening.h"
+#include "platform/freed_memory.h"
 #include "platform/qt/qt_gdi_objects.h"
 #include "platform/qt/qt_image_bands.h"
 #include "platform/recording_device_context.h"
@@ -34,9 +44,12 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -49,24 +62,33 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
-// One house per cell; the cells fill rows of kColumns from the lower left.
-constexpr float kCellWidth = 5800.0f;
-constexpr float kCellHeight = 5200.0f;
-constexpr int kColumns = 50;
-constexpr float kLeft = 5000.0f;
-constexpr float kBottom = 4000.0f;
+// One house per cell, a plan drawn at kPlanScale so that 1,000,000 records
+// fill the world; the cells fill rows of a block twice as wide as high about
+// the middle of the world, at that density for every size.
+constexpr float kPlanScale = 0.29f;
+constexpr float kCellWidth = 5800.0f * kPlanScale;
+constexpr float kCellHeight = 5200.0f * kPlanScale;
+constexpr float kMiddleX = kWorldWidth / 2.0f;
+constexpr float kMiddleY = kWorldHeight / 2.0f;
 
 constexpr COLORREF kWalls = RGB(0, 0, 128);
 
 class DrawingBuilder {
 public:
-    explicit DrawingBuilder(CQuendol2Doc& doc) : doc_(doc) {}
+    DrawingBuilder(CQuendol2Doc& doc, int houses) : doc_(doc)
+    {
+        columns_ = std::max(1, int(std::ceil(std::sqrt(2.0 * houses * kCellHeight / kCellWidth))));
+        const int rows = (houses + columns_ - 1) / columns_;
+        left_ = kMiddleX - float(columns_) * kCellWidth / 2.0f;
+        bottom_ = kMiddleY - float(rows) * kCellHeight / 2.0f;
+    }
 
     void AddHouse(int cell)
     {
-        const float x = kLeft + float(cell % kColumns) * kCellWidth;
-        const float y = kBottom + float(cell / kColumns) * kCellHeight;
-        const float roomW = 2730.0f, roomH = 3640.0f;
+        const float k = kPlanScale;
+        const float x = left_ + float(cell % columns_) * kCellWidth;
+        const float y = bottom_ + float(cell / columns_) * kCellHeight;
+        const float roomW = 2730.0f * k, roomH = 3640.0f * k;
 
         Room(3, 0, RGB(200, 230, 160), x, y, roomW, roomH, "和室");
         Room(2, 100 * (1 + cell % 6), RGB(255, 160, 160), x + roomW, y, roomW, roomH, "洋室");
@@ -74,24 +96,26 @@ public:
                {x, y, x, y + roomH, x + 2 * roomW, y + roomH, x + 2 * roomW, y, x, y}, kWalls, g_wallWidth);
         Symbol({EK_WALL, 0, 0, 0, 0, 0, 4}, {x + roomW, y, x + roomW, y + roomH}, kWalls, g_wallWidth);
         Symbol({EK_FITTING_SWING, std::int16_t(cell % 4), std::int16_t(cell % 2), 1, 0, 0, 4},
-               {x + roomW, y + 1000, x + roomW, y + 1900}, 0, g_wallWidth);
+               {x + roomW, y + 1000 * k, x + roomW, y + 1900 * k}, 0, g_wallWidth);
         Symbol({EK_FITTING_FRAME, std::int16_t(cell % 4), 0, 0, 0, 0, 4},
-               {x + roomW + 900, y, x + 2 * roomW - 900, y}, 0, g_wallWidth);
-        Hatch(cell % 4, x + roomW + 300, y + 300, x + roomW + 1500, y + 1200);
+               {x + roomW + 900 * k, y, x + 2 * roomW - 900 * k, y}, 0, g_wallWidth);
+        Hatch(cell % 4, x + roomW + 300 * k, y + 300 * k, x + roomW + 1500 * k, y + 1200 * k);
 
         // Furniture and notes: lines and arcs in the rooms, texts beside them.
         for (int i = 0; i < 40; ++i) {
-            const float x0 = x + Uniform(200, 2 * roomW - 200), y0 = y + Uniform(200, roomH - 200);
-            Line(x0, y0, x0 + Uniform(-800, 800), y0 + Uniform(-800, 800), std::int16_t(penCodes_[i % 6]));
+            const float x0 = x + Uniform(200 * k, 2 * roomW - 200 * k),
+                        y0 = y + Uniform(200 * k, roomH - 200 * k);
+            Line(x0, y0, x0 + Uniform(-800 * k, 800 * k), y0 + Uniform(-800 * k, 800 * k),
+                 std::int16_t(penCodes_[i % 6]));
         }
         for (int i = 0; i < 10; ++i) {
-            Arc(x + Uniform(400, 2 * roomW - 400), y + Uniform(400, roomH - 400), Uniform(100, 700),
-                Uniform(0, 360), Uniform(0, 360));
+            Arc(x + Uniform(400 * k, 2 * roomW - 400 * k), y + Uniform(400 * k, roomH - 400 * k),
+                Uniform(100 * k, 700 * k), Uniform(0, 360), Uniform(0, 360));
         }
         static const char* const kNotes[] = {"収納", "押入", "ＰＳ", "冷蔵庫", "机 W1200", "本棚"};
         for (int i = 0; i < 6; ++i)
-            Text(x + Uniform(100, 2 * roomW - 800), y + roomH + Uniform(250, 1200), Uniform(150, 300),
-                 kNotes[i]);
+            Text(x + Uniform(100 * k, 2 * roomW - 800 * k), y + roomH + Uniform(250 * k, 1200 * k),
+                 Uniform(150 * k, 300 * k), kNotes[i]);
     }
 
 private:
@@ -103,7 +127,8 @@ private:
         const float values[] = {x, y, x, y + h, x + w, y + h, x + w, y, x, y};
         const std::int16_t codes[] = {10, 20, 10, 20, 10, 20, 10, 20, 10, 20};
         doc_.AddRoom(Utf8ToCp932(label), {EK_ROOM_RECT, 0, fillOption, type, 0, 0, 10}, g_wallColour, colour,
-                     g_wallWidth, 2400.0f, w * h / 1e6f, x + w / 3, y + h / 2, 300.0f, codes, values);
+                     g_wallWidth, 2400.0f, w * h / 1e6f, x + w / 3, y + h / 2, 300.0f * kPlanScale, codes,
+                     values);
     }
     void Symbol(const EntityInput& input, std::vector<float> values, COLORREF colour, float width)
     {
@@ -112,7 +137,8 @@ private:
     void Hatch(int pattern, float x0, float y0, float x1, float y1)
     {
         const std::int16_t codes[] = {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20, 10, 20};
-        const float values[] = {100, 200, 30, x0, y0, x1, y1, x0, y0, x1, y0, x1, y1, x0, y1};
+        const float values[] = {
+            100 * kPlanScale, 200 * kPlanScale, 30, x0, y0, x1, y1, x0, y0, x1, y0, x1, y1, x0, y1};
         doc_.m_entities.AddEntity({EK_HATCH, std::int16_t(pattern), 0, 1, 0, 0, 15}, codes, RGB(0, 120, 0),
                                   values);
     }
@@ -137,6 +163,8 @@ private:
     }
 
     CQuendol2Doc& doc_;
+    int columns_ = 1;
+    float left_ = 0.0f, bottom_ = 0.0f;
     std::mt19937 random_{20240521};
     // Solid, dotted, dashed, dash-dot and two thick line types.
     std::array<int, 6> penCodes_ = {1, 11, 21, 31, 51, 61};
@@ -268,14 +296,79 @@ protected:
     void DevStrokePath(const std::vector<std::vector<IntPoint>>&) override {}
 };
 
+// Houses added until the list holds `records` records.
+void BuildHouses(CQuendol2Doc& doc, std::size_t records)
+{
+    // The records of one house, from a house drawn aside, lay the block out.
+    std::size_t perHouse = 0;
+    {
+        ScriptedUserServices services;
+        CQuendol2Doc aside(services);
+        DrawingBuilder(aside, 1).AddHouse(0);
+        perHouse = RecordsAfter(aside.m_entities, nullptr);
+    }
+    doc.AddModuleRecordIfEmpty();
+    DrawingBuilder builder(doc, int((records + perHouse - 1) / perHouse));
+    std::size_t count = RecordsAfter(doc.m_entities, nullptr);
+    for (int cell = 0; count < records; ++cell) {
+        const EntityRecord* last = doc.m_entities.last();
+        builder.AddHouse(cell);
+        count += RecordsAfter(doc.m_entities, last);
+    }
+    RequireInsideWorld(doc.m_entities, g_wallWidth);
+}
+
+// The resident memory of this process now, in megabytes.
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+// 16 x 9 m about the middle of the drawing, which is the middle of the
+// world.
+void ShowCloseZoom(CQuendolView& view)
+{
+    const IntPoint from = view.WorldToLogical(kMiddleX - 8000, kMiddleY + 4500);
+    const IntPoint to = view.WorldToLogical(kMiddleX + 8000, kMiddleY - 4500);
+    view.ScrollToPosition({(from.x + to.x - kWidth) / 2, (from.y + to.y - kHeight) / 2});
+    view.m_bandRect = {from.x, from.y, to.x, to.y};
+    view.ZoomToRect(BandFit::Whole);
+}
+
+// At the close zoom: a scroll by 40 pixels and one zoom step, each with the
+// repaint it makes, to and fro.
+void MeasureMoves(CQuendolView& view, int runs)
+{
+    const IntPoint at = view.GetScrollPosition();
+    int step = 0;
+    // The scroll repaints the window, as the scroll bar's move does.
+    const double scroll = MedianMs(runs, [&] {
+        view.ScrollToPosition({at.x + (++step % 2 ? 40 : 0), at.y});
+    });
+    view.ScrollToPosition(at);
+    const ViewTransform close = view.Transform();
+    const double zoom =
+        MedianMs(runs, [&] { view.OnViewZoom(++step % 2 ? ZoomDirection::In : ZoomDirection::Out); });
+    view.SetTransform(close);
+    view.ScrollToPosition(at);
+    std::printf("close zoom: scroll by 40 px %.2f ms, one zoom step %.2f ms (a frame at 60 Hz: 16.7 ms)\n",
+                scroll, zoom);
+}
+
 struct Options {
     std::size_t records = 100000;
-    std::string only;         // "fit" or "close": that zoom alone
-    int runs = 0;             // repaints measured; 0: 5 at fit-all and 21 close up
-    QString saveFolder;       // keeps the pictures there
-    QString checkFolder;      // compares the pictures with those kept there
-    bool bandCounts = false;  // also repaints in 1, 2, 4 and 8 bands
-    int bands = 0;            // the band count of the repaint; 0: one per core
+    std::string only;                // "fit" or "close": that zoom alone
+    int runs = 0;                    // repaints measured; 0: 5 at fit-all and 21 close up
+    QString saveFolder;              // keeps the pictures there
+    QString checkFolder;             // compares the pictures with those kept there
+    std::string drawing = "houses";  // or "mixed"
+    bool bandCounts = false;         // also repaints in 1, 2, 4 and 8 bands
+    int bands = 0;                   // the band count of the repaint; 0: one per core
 };
 
 // Keeps the back buffer as <name>.png in the save folder and compares it
@@ -349,6 +442,8 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does.
+    ReturnLargeBlocksWhenFreed();
     QApplication application(argc, argv);
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -358,6 +453,7 @@ int main(int argc, char** argv)
         if (option == "--runs") options.runs = std::atoi(argv[i + 1]);
         if (option == "--save") options.saveFolder = argv[i + 1];
         if (option == "--check") options.checkFolder = argv[i + 1];
+        if (option == "--drawing") options.drawing = argv[i + 1];
         if (option == "--bands") options.bands = std::atoi(argv[i + 1]);
         if (option == "--band-counts") options.bandCounts = std::string(argv[i + 1]) == "on";
     }
@@ -367,20 +463,21 @@ int main(int argc, char** argv)
     ApplySettingStartValues();
     g_dataFolder = folder.path().toStdString() + "/data";
     g_partsFolder = folder.path().toStdString() + "/parts";
-    g_wallWidth = 150.0f;
+    g_wallWidth = options.drawing == "mixed" ? 150.0f : 150.0f * kPlanScale;
     g_wallColour = kWalls;
     ScriptedUserServices services;
     CQuendol2Doc doc(services);
     doc.OnNewDocument();
-    doc.AddModuleRecordIfEmpty();
-    DrawingBuilder builder(doc);
-    std::size_t records = RecordsAfter(doc.m_entities, nullptr);
-    for (int cell = 0; records < options.records; ++cell) {
-        const EntityRecord* last = doc.m_entities.last();
-        builder.AddHouse(cell);
-        records += RecordsAfter(doc.m_entities, last);
+    if (options.drawing == "mixed") {
+        BuildMixedDrawing(doc, options.records);
+    } else {
+        BuildHouses(doc, options.records);
     }
-    std::printf("%zu records\n", records);
+    const std::size_t records = RecordsAfter(doc.m_entities, nullptr);
+    // What the document holds, without what building it freed.
+    ReleaseFreedMemory();
+    const double documentMB = ResidentMB();
+    std::printf("%zu records (%s)\n", records, options.drawing.c_str());
 
     CQuendolView view(doc);
     ShowOffscreen(view, kWidth, kHeight);
@@ -389,19 +486,31 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // What the running program holds besides the document, before the
+    // measures below record what the painters draw: the view with its back
+    // buffer and indexes after a repaint at fit-all and close up, and the
+    // pick's index made by a pick.
+    view.OnViewFitAll();
+    view.FullRedraw();
+    ShowCloseZoom(view);
+    const double paintedMB = ResidentMB();
+    float wx = 0.0f, wy = 0.0f;
+    view.PickEntity(0, view.GetScrollPosition().x + kWidth / 2, view.GetScrollPosition().y + kHeight / 2, wx,
+                    wy);
+    const double runningMB = ResidentMB();
+    std::printf(
+        "memory: document alone %.1f MB; with the view painted %.1f MB, ratio %.3f; picked in %.1f MB, ratio "
+        "%.3f\n",
+        documentMB, paintedMB, paintedMB / documentMB, runningMB, runningMB / documentMB);
+
     bool same = true;
     view.OnViewFitAll();
     if (options.only != "close")
         same &= Measure(view, "fit all", "fit-all", options.runs > 0 ? options.runs : 5, options);
     if (options.only == "fit") return same ? 0 : 1;
 
-    // Some 16 m across the window: two houses and their neighbours.
-    const float cx = kLeft + 24.5f * kCellWidth, cy = kBottom + 12.5f * kCellHeight;
-    const IntPoint from = view.WorldToLogical(cx - 8000, cy + 4500);
-    const IntPoint to = view.WorldToLogical(cx + 8000, cy - 4500);
-    view.ScrollToPosition({(from.x + to.x - kWidth) / 2, (from.y + to.y - kHeight) / 2});
-    view.m_bandRect = {from.x, from.y, to.x, to.y};
-    view.ZoomToRect(BandFit::Whole);
+    ShowCloseZoom(view);
     same &= Measure(view, "close zoom", "close-zoom", options.runs > 0 ? options.runs : 21, options);
+    MeasureMoves(view, options.runs > 0 ? options.runs : 21);
     return same ? 0 : 1;
 }

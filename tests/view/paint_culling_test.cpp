@@ -3,8 +3,9 @@
 // of every kind the painters know, painted into a small image at random zooms
 // and scrolls, must come out pixel for pixel the same, on both routes by which
 // painters reach the device (device flag 1 on a plain context, device flag 0
-// on a scrolled one), while the drawing grows, shrinks and is rewritten; so
-// must the repaint painted in bands on several threads at once.
+// on a scrolled one), while the drawing grows, shrinks and is rewritten, and
+// with undo and redo; so must the repaint painted in bands on several threads
+// at once.
 #include "document/document_fixture.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_image_bands.h"
@@ -48,6 +49,14 @@ public:
 private:
     std::mt19937 engine_;
 };
+
+bool HasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
 
 class PaintCullingTest : public DocumentFixture {
 protected:
@@ -238,18 +247,37 @@ protected:
                 return;
             }
             case 21: {
-                // A chain dimension with its lines and texts.
+                // A dimension with its lines and texts, of any subkind: a
+                // chain, a line, a perimeter or radius, an angle with its arc,
+                // an area (no end marks).
                 const float y1 = y + random.Uniform(-s, s);
-                const std::vector<std::int16_t> codes = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                                         20, 21, 22, 40, 41, 50, 51, 60, 61};
-                const std::vector<float> values = {0,         200, 0,     11140, float(random.Int(0, 999)),
-                                                   300,       300, 300,   100,   100,
-                                                   100,       x,   y,     x,     y1,
-                                                   x + s / 2, y1,  x + s, y1};
-                List().AddEntity({EK_DIMENSION, 1, 0, 3, floor, layer, std::int16_t(values.size())}, codes,
-                                 RGB(0, 128, 0), values);
+                std::vector<std::int16_t> codes = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                   20, 21, 22, 40, 41, 50, 51, 60, 61};
+                std::vector<float> values = {0,         200, 0,     11140, float(random.Int(0, 999)),
+                                             300,       300, 300,   100,   100,
+                                             100,       x,   y,     x,     y1,
+                                             x + s / 2, y1,  x + s, y1};
+                const std::int16_t subkind =
+                    random.OneOf(std::array<std::int16_t, 8>{0, 1, 2, 3, 4, 6, 7, 8});
+                if (subkind == 6 || subkind == 7) {
+                    for (const std::int16_t code : {23, 24, 25, 26, 27}) codes.push_back(code);
+                    for (const float v :
+                         {x + random.Uniform(-s, s), y + random.Uniform(-s, s), random.Uniform(0, s),
+                          random.Uniform(0, 360), random.Uniform(0, 360)})
+                        values.push_back(v);
+                }
+                List().AddEntity({EK_DIMENSION, subkind, 0, 3, floor, layer, std::int16_t(values.size())},
+                                 codes, RGB(0, 128, 0), values);
                 return;
             }
+            case 22:
+                // A curve out to far beyond the drawing, or a text of a
+                // thousand characters: reaches that no cell of the index holds.
+                if (random.Chance(0.5))
+                    return pen(b.Add(EK_FREE_CURVE, 0,
+                                     {x, y, random.Chance(0.5) ? 1e13f : -1e13f, y + random.Uniform(-s, s)}));
+                return pen(b.Text(x, y, random.Uniform(50, 300), random.Uniform(30, 300), 0,
+                                  std::string(1000, 'A')));
             default:
                 return pen(b.Line(x, y, x + random.Uniform(-s, s), y + random.Uniform(-s, s)));
         }
@@ -318,7 +346,9 @@ protected:
         return image;
     }
 
-    void ExpectSamePictures(Random& random, int views)
+    // The culled repaint as the plain walk's, and painted in bands unless
+    // `inBands` is off.
+    void ExpectSamePictures(Random& random, int views, bool inBands = true)
     {
         for (int i = 0; i < views; ++i) {
             Look(random);
@@ -329,6 +359,7 @@ protected:
                                                  << " mm per pixel, scrolled " << scrolled;
             // Painted in bands at once.
             const int bands = random.Int(2, 8);
+            if (!inBands) continue;
             ASSERT_EQ(Differing(culled, Paint(true, scrolled, bands)), 0)
                 << "view " << i << " at " << view_.m_zoom / view_.m_scale << " mm per pixel, scrolled "
                 << scrolled << ", " << bands << " bands";
@@ -383,11 +414,59 @@ TEST_F(PaintCullingTest, FollowsRecordsTakenOutRewrittenAndTheWallWidth)
     g_wallWidth = 900.0f;
     ExpectSamePictures(random, 20);
 
-    // The last records taken out with undo.
+    // The last records taken out with undo, and put back with its redo.
     List().CommitOperation(Doc().m_snapPoints);
     AddRandom(random, 40);
     List().Undo(services_);
     ExpectSamePictures(random, 20);
+    List().Undo(services_);
+    ExpectSamePictures(random, 20);
+}
+
+TEST_F(PaintCullingTest, ManyRecordsAppendedInAnyOrder)
+{
+    // Enough appended after the first look for the index to be built anew on
+    // the way; the drawing made in no order of place, then in rows. In one
+    // band: the many walls of this drawing show, in some views, other pixels
+    // in bands than in one, culled or not.
+    Random random(31);
+    AddRandom(random, 200);
+    ExpectSamePictures(random, 10, false);
+    for (int round = 0; round < 3; ++round) {
+        AddRandom(random, 1700);
+        ExpectSamePictures(random, 15, false);
+    }
+    DrawingBuilder b(List());
+    for (int i = 0; i < 3000; ++i)
+        b.Line(float(i % 60) * 400.0f, float(i / 60) * 400.0f, float(i % 60) * 400.0f + 300.0f,
+               float(i / 60) * 400.0f + 200.0f);
+    ExpectSamePictures(random, 20, false);
+}
+
+TEST_F(PaintCullingTest, DimensionEndMarksShowBesideTheirTips)
+{
+    // The largest dots and reversed arrows at the ends of a horizontal
+    // dimension reach out beyond its ends: a window that begins a few pixels
+    // beyond an end shows the dot or a barb.
+    const std::vector<std::int16_t> codes = {10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                             19, 20, 21, 22, 40, 41, 50, 51};
+    const float mmPerPixel = 10.0f;
+    for (const float markCode : {44404.0f, 11140.0f}) {
+        List().Clear();
+        List().AddEntity({EK_DIMENSION, 1, 0, 3, 0, 0, 17}, codes, RGB(0, 128, 0),
+                         std::vector<float>{0, 200, 0, 0, markCode, 300, 300, 300, 100, 100, 100, 5000, 5000,
+                                            5000, 5000, 9000, 5000});
+        for (const float pixels : {3.0f, 8.0f, 12.0f}) {
+            for (const float tipX : {5000.0f, 9000.0f}) {
+                const float left =
+                    tipX == 5000.0f ? tipX - (pixels + kWidth) * mmPerPixel : tipX + pixels * mmPerPixel;
+                ShowAt(left, 5000.0f - kHeight * mmPerPixel / 2, mmPerPixel);
+                const QImage all = Paint(false, false);
+                if (pixels == 3.0f) EXPECT_TRUE(HasInk(all)) << "mark " << markCode << " at " << tipX;
+                EXPECT_EQ(Paint(true, false), all) << "mark " << markCode << " at " << tipX << ", " << pixels;
+            }
+        }
+    }
 }
 
 TEST_F(PaintCullingTest, SelectedCircleShowsItsMarkersWhereItsSnapPointsAre)

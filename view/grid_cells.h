@@ -1,0 +1,26 @@
+// The cells of the view's spatial indexes (paint_index.h, pick_index.h):
+// squares of a power-of-two side, numbered by column and row from the world
+// origin, and the side that suits a drawing's density.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The number of the cell of `cellSize` that holds `coordinate`, held within
+// twice the 32-bit range (what lies further is never placed in a cell).
+std::int64_t CellNumber(double coordinate, double cellSize);
+
+// Keys in row-major order: sorting them sorts the cells row by row.
+std::uint64_t PackCell(std::int64_t column, std::int64_t row);
+std::int64_t ColumnOf(std::uint64_t key);
+std::int64_t RowOf(std::uint64_t key);
+
+// The points (x and y side by side, which it reorders) per unit of area in
+// the box of the middle 90 % of them; 0 for fewer than `few` points.
+double PointsPerArea(std::vector<double>& xs, std::vector<double>& ys, std::size_t few);
+
+// The power of two nearest to the side of a square that holds `perCell`
+// points at that density, held between `smallest` and `largest` (powers of
+// two themselves); `whenUnknown` for no density. Cells of powers of two make
+// the cell arithmetic exact.
+double CellSideFor(double pointsPerArea, double perCell, double smallest, double largest, double whenUnknown);
