@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +39,28 @@ struct ThreadCpuClock {
         return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
     }
 };
+
+// Hands the pages between from and to back to the system, as far as they
+// lie wholly within; they read as zeros when next touched.
+void ForgetPages(uchar* from, uchar* to)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (std::uintptr_t(from) + page - 1) / page * page;
+    const std::uintptr_t end = std::uintptr_t(to) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+// The rows of a band's image outside the band hold only what figures drawn
+// whole spilled there, which no picture reads again: their pages go back to
+// the system, or every band would keep up to a window's worth of memory
+// (rooms seen close up cross every band).
+void ForgetRowsOutside(QImage& part, int top, int bottom)
+{
+    uchar* const bits = part.bits();
+    const qsizetype stride = part.bytesPerLine();
+    ForgetPages(bits, bits + stride * top);
+    ForgetPages(bits + stride * bottom, bits + stride * part.height());
+}
 
 // Threads that run the bands of one picture after another; the band 0 runs
 // on the caller's thread.
@@ -75,6 +99,7 @@ public:
     // format of `like`, kept from one picture to the next (allocating a
     // window's worth of pixels for each band of each picture, and the first
     // touch of every page, cost more than painting a band of a close-up).
+    // Only the pages of the band's rows stay in memory between pictures.
     QImage& PartImage(int band, const QImage& like)
     {
         QImage& part = parts_[std::size_t(band)];
@@ -267,6 +292,7 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
+        ForgetRowsOutside(part, top, bottom);
         took[std::size_t(band)] = ThreadCpuClock::now() - start;
     });
     return took;
