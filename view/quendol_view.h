@@ -20,6 +20,7 @@
 // parts_registration.cpp, view_printing.cpp.
 #pragma once
 
+#include "platform/qt/qt_image_bands.h"
 #include "resources/command_binding.h"
 #include "view/view_dialogs.h"
 #include "view/view_neighbours.h"
@@ -277,6 +278,7 @@ private:
     std::unique_ptr<QtDeviceContext> preparedDc_;  // LogicalToDevice converts through it
     // The painter the client contexts share while the back buffer stays.
     std::shared_ptr<QtImagePainterSlot> backBufferPainter_;
+    ImageBandPlanner bandPlanner_;  // how many bands each repaint is painted in
     std::unique_ptr<QPrinter> printer_;
     // Scrolling inside a command that ends with a full redraw renders nothing.
     bool renderOnScroll_ = true;

@@ -48,7 +48,8 @@ void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)
     UpdateVisibleRect();
     // Built here, once: the bands only read it.
     PreparePaintIndex();
-    PaintImageInBands(backBuffer_, scrollPosition, ImageBandCount(), [this](QtDeviceContext& dc) {
+    const double unitsPerPixel = double(m_zoom) / double(m_scale);
+    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, [this](QtDeviceContext& dc) {
         // The band's part of the window's background, as EraseBackground
         // fills the whole.
         dc.FillRect(dc.GetClipBox(), {BrushStyle::Solid, m_backgroundColour});

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
@@ -321,34 +322,67 @@ struct FontKeyHash {
     }
 };
 
-// Texts of a drawing come in few fonts, but a repaint switches between them
-// at every text, and making a font and its metrics asks Qt's font database:
-// fonts are kept for every context. Each thread keeps its own: Qt's fonts
-// are reentrant, not thread-safe (a QFont finds and keeps its glyph engine
-// as it draws), and a picture may be painted in bands on several threads.
-// A cache is emptied when it grows large (a drawing seen at many zooms), and
-// all of them when the application goes, before Qt's fonts go: the cache of
-// the application's thread outlives main, and the threads that paint bands
-// are idle by then.
-template <typename Entry>
-class FontCache {
+// A text in one font (the address of its FontEntry).
+struct ShapedTextKey {
+    const void* font = nullptr;
+    QString text;
+    friend bool operator==(const ShapedTextKey&, const ShapedTextKey&) = default;
+};
+
+struct ShapedTextKeyHash {
+    std::size_t operator()(const ShapedTextKey& key) const
+    {
+        return qHash(key.text) * 1000003u ^ std::hash<const void*>()(key.font);
+    }
+};
+
+// A text laid out once, with the font it was laid out in (which keeps the
+// key's font address from being taken by another).
+struct ShapedText {
+    ShapedText(std::shared_ptr<const void> owner, const QString& text, const QPainter& painter)
+        : font(std::move(owner)), layout(text, painter.font(), painter.device())
+    {
+        QTextOption option;
+        option.setTextDirection(painter.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        line = layout.createLine();
+        layout.endLayout();
+    }
+    std::shared_ptr<const void> font;
+    QTextLayout layout;
+    QTextLine line;
+};
+
+// Qt objects that a repaint asks for again and again, kept for every context:
+// fonts (texts of a drawing come in few fonts, but a repaint switches between
+// them at every text, and making a font and its metrics asks Qt's font
+// database) and shaped texts. Each thread keeps its own: Qt's fonts and text
+// layouts are reentrant, not thread-safe (a QFont finds and keeps its glyph
+// engine as it draws), and a picture may be painted in bands on several
+// threads. A cache is emptied when it grows large (a drawing seen at many
+// zooms), and all of them when the application goes, before Qt's fonts go:
+// the cache of the application's thread outlives main, and the threads that
+// paint bands are idle by then.
+template <typename Key, typename Value, typename Hash>
+class ThreadCache {
 public:
-    using Map = std::unordered_map<FontKey, std::shared_ptr<const Entry>, FontKeyHash>;
+    using Map = std::unordered_map<Key, std::shared_ptr<const Value>, Hash>;
 
     static Map& OfThisThread()
     {
-        thread_local FontCache cache;
+        thread_local ThreadCache cache;
         return cache.map_;
     }
 
 private:
-    FontCache()
+    ThreadCache()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
         if (All().empty()) qAddPostRoutine(EmptyAll);
         All().push_back(this);
     }
-    ~FontCache()
+    ~ThreadCache()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
         std::erase(All(), this);
@@ -356,13 +390,13 @@ private:
     static void EmptyAll()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
-        for (FontCache* cache : All()) cache->map_.clear();
+        for (ThreadCache* cache : All()) cache->map_.clear();
     }
     // Never destroyed: caches of threads that end after main go on
     // unregistering themselves.
-    static std::vector<FontCache*>& All()
+    static std::vector<ThreadCache*>& All()
     {
-        static auto& all = *new std::vector<FontCache*>;
+        static auto& all = *new std::vector<ThreadCache*>;
         return all;
     }
     static std::mutex& AllMutex()
@@ -374,12 +408,22 @@ private:
     Map map_;
 };
 
+// Whether QPainter::drawText lays the text out on one line as a text layout
+// does: control characters (line breaks, tabs) it treats otherwise.
+bool LaysOutAsOneLine(const QString& text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
+}
+
 }  // namespace
 
 std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const FontSpec& spec,
                                                                           const QPaintDevice& device)
 {
-    auto& cache = FontCache<FontEntry>::OfThisThread();
+    auto& cache = ThreadCache<FontKey, FontEntry, FontKeyHash>::OfThisThread();
     constexpr std::size_t kMostFonts = 512;
     FontKey key{spec, device.logicalDpiY()};
     auto found = cache.find(key);
@@ -391,6 +435,30 @@ std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const 
         found = cache.emplace(std::move(key), std::move(entry)).first;
     }
     return found->second;
+}
+
+void QtDeviceContext::DrawTextAt(QPainter& painter, QPoint baseline, const QString& text)
+{
+    // An underlined or struck-out text is drawn whole: a text layout puts
+    // the line elsewhere on a turned text.
+    const QFont& font = painter.font();
+    if (!LaysOutAsOneLine(text) || font.underline() || font.strikeOut() || font.overline()) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    // Laid out once and drawn through the same steps as drawText takes
+    // after its layout, so in the same pixels (tests compare them).
+    auto& cache = ThreadCache<ShapedTextKey, ShapedText, ShapedTextKeyHash>::OfThisThread();
+    constexpr std::size_t kMostShapedTexts = 4096;
+    ShapedTextKey key{m_font.get(), text};
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() >= kMostShapedTexts) cache.clear();
+        auto shaped = std::make_shared<const ShapedText>(m_font, text, painter);
+        found = cache.emplace(std::move(key), std::move(shaped)).first;
+    }
+    const QTextLine& line = found->second->line;
+    line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
 }
 
 const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()
@@ -1067,7 +1135,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
         painter.setBackgroundMode(Qt::TransparentMode);
         SetFont(painter);
         painter.setPen(ToQColor(GetTextColour()));
-        painter.drawText(QPoint(x, baseline), text);
+        DrawTextAt(painter, QPoint(x, baseline), text);
         painter.setBackgroundMode(previousMode);
         painter.setTransform(previousTransform);
     });

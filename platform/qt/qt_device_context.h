@@ -206,6 +206,9 @@ private:
     // it is the image's painter and has it already.
     void SetFont(QPainter& painter);
     static std::shared_ptr<const FontEntry> FontOf(const FontSpec& spec, const QPaintDevice& device);
+    // painter.drawText(baseline, text) in the current font (set on painter),
+    // the text's layout kept for the next time it is written in that font.
+    void DrawTextAt(QPainter& painter, QPoint baseline, const QString& text);
     int PenMargin() const;
     // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
     bool IsSingleStrokePen() const;

@@ -13,12 +13,54 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <span>
 #include <thread>
 #include <vector>
+
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> g_forcedBands{0};
+
+// The processor time of the calling thread: what a band cost, whether or
+// not its thread waited for a core.
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
+    }
+};
+
+// Hands the pages between from and to back to the system, as far as they
+// lie wholly within; they read as zeros when next touched.
+void ForgetPages(uchar* from, uchar* to)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (std::uintptr_t(from) + page - 1) / page * page;
+    const std::uintptr_t end = std::uintptr_t(to) / page * page;
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+// The rows of a band's image outside the band hold only what figures drawn
+// whole spilled there, which no picture reads again: their pages go back to
+// the system, or every band would keep up to a window's worth of memory
+// (rooms seen close up cross every band).
+void ForgetRowsOutside(QImage& part, int top, int bottom)
+{
+    uchar* const bits = part.bits();
+    const qsizetype stride = part.bytesPerLine();
+    ForgetPages(bits, bits + stride * top);
+    ForgetPages(bits + stride * bottom, bits + stride * part.height());
+}
 
 // Threads that run the bands of one picture after another; the band 0 runs
 // on the caller's thread.
@@ -38,6 +80,7 @@ public:
                 const int index = int(threads_.size()) + 1;
                 threads_.emplace_back([this, index] { Work(index); });
             }
+            if (int(parts_.size()) < count) parts_.resize(std::size_t(count));
             task_ = &task;
             count_ = count;
             unfinished_ = count - 1;
@@ -50,6 +93,25 @@ public:
         done_.wait(lock, [this] { return unfinished_ == 0; });
         task_ = nullptr;
         if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    }
+
+    // The image band `band` paints on while Run runs: one of the size and
+    // format of `like`, kept from one picture to the next (allocating a
+    // window's worth of pixels for each band of each picture, and the first
+    // touch of every page, cost more than painting a band of a close-up).
+    // Only the pages of the band's rows stay in memory between pictures.
+    QImage& PartImage(int band, const QImage& like)
+    {
+        QImage& part = parts_[std::size_t(band)];
+        if (part.size() != like.size() || part.format() != like.format() ||
+            part.bytesPerLine() != like.bytesPerLine()) {
+            part = QImage();  // the old pixels go before the new come
+            part = QImage(like.size(), like.format());
+        }
+        part.setDotsPerMeterX(like.dotsPerMeterX());
+        part.setDotsPerMeterY(like.dotsPerMeterY());
+        if (like.colorCount() > 0) part.setColorTable(like.colorTable());
+        return part;
     }
 
     void Stop()
@@ -102,6 +164,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable done_;
     std::vector<std::thread> threads_;
+    std::vector<QImage> parts_;  // by band; each touched only by its band's thread
     const std::function<void(int)>* task_ = nullptr;
     std::uint64_t round_ = 0;
     int count_ = 0;
@@ -132,8 +195,13 @@ BandThreads& Threads()
 
 int ImageBandCount()
 {
-    if (const int forced = g_forcedBands.load()) return forced;
+    if (const int forced = ForcedImageBandCount()) return forced;
     return std::clamp(QThread::idealThreadCount(), 1, kMostImageBands);
+}
+
+int ForcedImageBandCount()
+{
+    return g_forcedBands.load();
 }
 
 void ForceImageBandCount(int count)
@@ -141,38 +209,79 @@ void ForceImageBandCount(int count)
     g_forcedBands.store(std::clamp(count, 0, kMostImageBands));
 }
 
+std::vector<int> EvenImageBandRows(int height, int bands)
+{
+    bands = std::clamp(bands, 1, std::max(1, height));
+    std::vector<int> rows(std::size_t(bands) + 1);
+    for (int band = 0; band <= bands; ++band)
+        rows[std::size_t(band)] = int(std::int64_t(height) * band / bands);
+    return rows;
+}
+
+std::vector<int> BalancedImageBandRows(std::span<const int> rows,
+                                       std::span<const std::chrono::nanoseconds> took)
+{
+    const int bands = int(took.size());
+    const int height = rows.back();
+    double total = 0.0;
+    for (const std::chrono::nanoseconds t : took) total += double(t.count());
+    if (!(total > 0.0) || int(rows.size()) != bands + 1) return EvenImageBandRows(height, bands);
+    // The cost of a row taken as even within each band: the new rows split
+    // the cost of the rows before into equal parts.
+    std::vector<int> balanced(rows.size());
+    balanced.back() = height;
+    int band = 0;
+    double before = 0.0;  // the cost of the bands before `band`
+    for (int k = 1; k < bands; ++k) {
+        const double wanted = total * k / bands;
+        while (band + 1 < bands && before + double(took[std::size_t(band)].count()) <= wanted)
+            before += double(took[std::size_t(band++)].count());
+        const double cost = std::max(1.0, double(took[std::size_t(band)].count()));
+        const double share = std::clamp((wanted - before) / cost, 0.0, 1.0);
+        const int from = rows[std::size_t(band)], to = rows[std::size_t(band) + 1];
+        const int row = from + int(std::lround(share * (to - from)));
+        // At least a row for every band.
+        balanced[std::size_t(k)] = std::clamp(row, balanced[std::size_t(k) - 1] + 1, height - (bands - k));
+    }
+    return balanced;
+}
+
 void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
                        const std::function<void(QtDeviceContext&)>& paint)
 {
+    PaintImageInBands(image, scrollPosition, EvenImageBandRows(image.height(), bands), paint);
+}
+
+std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint scrollPosition,
+                                                        std::span<const int> rows,
+                                                        const std::function<void(QtDeviceContext&)>& paint)
+{
+    const int bands = int(rows.size()) - 1;
+    std::vector<std::chrono::nanoseconds> took(std::size_t(std::max(bands, 1)));
     // On a scaled desktop Qt lays a figure's pixels out differently where a
     // clip cuts it: such a picture is painted whole.
-    const bool scaled = image.devicePixelRatio() != 1.0;
-    const int width = image.width();
-    const int height = image.height();
-    bands = scaled ? 1 : std::clamp(bands, 1, std::max(1, height));
-    if (bands == 1 || image.isNull()) {
+    if (bands <= 1 || image.isNull() || image.devicePixelRatio() != 1.0) {
+        const ThreadCpuClock::time_point start = ThreadCpuClock::now();
         QtDeviceContext dc(image, scrollPosition);
         paint(dc);
-        return;
+        took.front() = ThreadCpuClock::now() - start;
+        return took;
     }
     // Each band draws on an image of its own, with the band's rows of the
     // image, and only those rows are taken back: a figure that crosses the
     // band is drawn whole there (Qt puts the pixels of a wide line where a
     // clip cuts it otherwise than without the cut), so that the band's rows
     // come out as on one context over the whole image.
+    const int width = image.width();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    const auto rowOf = [&](int band) {
-        return band == bands ? height : int(std::int64_t(height) * band / bands);
-    };
-    Threads().Run(bands, [&](int band) {
-        const int top = rowOf(band), bottom = rowOf(band + 1);
+    BandThreads& threads = Threads();
+    threads.Run(bands, [&](int band) {
+        const ThreadCpuClock::time_point start = ThreadCpuClock::now();
+        const int top = rows[std::size_t(band)], bottom = rows[std::size_t(band) + 1];
         if (top >= bottom) return;
-        QImage part(image.size(), image.format());
+        QImage& part = threads.PartImage(band, image);
         if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
-        part.setDotsPerMeterX(image.dotsPerMeterX());
-        part.setDotsPerMeterY(image.dotsPerMeterY());
-        if (image.colorCount() > 0) part.setColorTable(image.colorTable());
         const std::size_t bytes = std::size_t(stride) * std::size_t(bottom - top);
         std::memcpy(part.bits() + stride * top, bits + stride * top, bytes);
         {
@@ -183,5 +292,39 @@ void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
+        ForgetRowsOutside(part, top, bottom);
+        took[std::size_t(band)] = ThreadCpuClock::now() - start;
     });
+    return took;
+}
+
+void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+                             const std::function<void(QtDeviceContext&)>& paint)
+{
+    using Clock = std::chrono::steady_clock;
+    if (unitsPerPixel != unitsPerPixel_) {
+        // A picture at another scale may cost anything: bands, which lose
+        // little on a small picture and save much on a large one.
+        unitsPerPixel_ = unitsPerPixel;
+        inBands_.reset();
+        onOneThread_.reset();
+        rows_.clear();
+    }
+    const bool oneThread =
+        inBands_ && *inBands_ < kOneThreadTriedBelow && (!onOneThread_ || *onOneThread_ <= *inBands_);
+    const int forced = ForcedImageBandCount();
+    const int bands = forced > 0 ? forced : oneThread ? 1 : ImageBandCount();
+    // The rows split as the bands before took, where they were as many over
+    // an image as high.
+    const bool again = bands > 1 && rows_.size() == std::size_t(bands) + 1 && rows_.back() == image.height();
+    const std::vector<int> rows =
+        again ? BalancedImageBandRows(rows_, bandsTook_) : EvenImageBandRows(image.height(), bands);
+    const Clock::time_point start = Clock::now();
+    std::vector<std::chrono::nanoseconds> took = PaintImageInBands(image, scrollPosition, rows, paint);
+    const std::chrono::nanoseconds elapsed = Clock::now() - start;
+    if (forced == 0) (bands == 1 ? onOneThread_ : inBands_) = elapsed;
+    if (took.size() + 1 == rows.size() && took.size() > 1) {
+        rows_ = rows;
+        bandsTook_ = std::move(took);
+    }
 }

@@ -18,7 +18,11 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <span>
+#include <vector>
 
 class QtDeviceContext;
 
@@ -30,6 +34,8 @@ int ImageBandCount();
 // Forces the band count (tests and benchmarks compare counts); 0 goes back
 // to one per core.
 void ForceImageBandCount(int count);
+// The forced count; 0 when none is.
+int ForcedImageBandCount();
 
 // Paints image in `bands` bands (fewer where the image has fewer rows): runs
 // paint once per band, the first on the calling thread and each other on a
@@ -41,3 +47,44 @@ void ForceImageBandCount(int count);
 // by a band's paint is thrown again here once every band has ended.
 void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
                        const std::function<void(QtDeviceContext&)>& paint);
+// The same in the bands from rows[i] to rows[i + 1] (ascending from 0 to
+// the image's height); returns the processor time each band took.
+std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint scrollPosition,
+                                                        std::span<const int> rows,
+                                                        const std::function<void(QtDeviceContext&)>& paint);
+// The rows of `bands` bands of equal height over `height` rows.
+std::vector<int> EvenImageBandRows(int height, int bands);
+// The rows of as many bands again, moved so that each band gets an equal
+// share of what the bands between `rows` took (`took`, one per band), the
+// cost taken as even over each band's rows; at least one row a band.
+std::vector<int> BalancedImageBandRows(std::span<const int> rows,
+                                       std::span<const std::chrono::nanoseconds> took);
+
+// The band counts of the pictures of one window, painted again and again,
+// chosen by what the pictures before at the same scale took: in bands (one
+// per core, ImageBandCount()) at first; when that took little (a close-up,
+// where every band draws the rooms that cross it whole, and waking the
+// threads costs about what they save), on one thread for a try, and from
+// then on the quicker of the two as last timed. The forced count, when
+// there is one, always.
+class ImageBandPlanner {
+public:
+    // A picture in bands quicker than this is tried on one thread.
+    static constexpr std::chrono::nanoseconds kOneThreadTriedBelow = std::chrono::milliseconds(8);
+
+    // PaintImageInBands in as many bands as pay; unitsPerPixel (the
+    // drawing's units per pixel) tells the scales apart.
+    void Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+               const std::function<void(QtDeviceContext&)>& paint);
+
+private:
+    double unitsPerPixel_ = 0.0;
+    // What the last picture at this scale took in bands and on one thread.
+    std::optional<std::chrono::nanoseconds> inBands_;
+    std::optional<std::chrono::nanoseconds> onOneThread_;
+    // The rows of the last picture in bands and what each band took: the
+    // drawing rarely fills the window evenly (at fit-all it leaves margins),
+    // and the picture takes as long as its slowest band.
+    std::vector<int> rows_;
+    std::vector<std::chrono::nanoseconds> bandsTook_;
+};

@@ -8,6 +8,7 @@
 
 #include "model/global_settings.h"
 #include "platform/cp932.h"
+#include "platform/qt/qt_image_bands.h"
 
 #include <QDir>
 #include <QImage>
@@ -91,29 +92,33 @@ protected:
                 n += image.pixel(x, y) == Pixel(colour);
         return n;
     }
+
+    // The plan, and a margin, fitted into a window of 900 x 700.
+    void AddPlan()
+    {
+        g_wallWidth = 150.0f;
+        g_wallColour = kWalls;
+        g_pillarSize = 300.0f;
+        view_->resize(900, 700);
+
+        AddRoom(3, kTatami, 0, 0, 2730, 3640, "和室");
+        AddRoom(2, kLiving, 2730, 0, 3640, 3640, "洋室");
+        AddSymbol(EK_WALL, 0, 0, {0, 0, 0, 3640, 6370, 3640, 6370, 0, 0, 0}, kWalls);
+        AddSymbol(EK_WALL, 0, 0, {2730, 0, 2730, 3640}, kWalls);
+        // A door between the rooms that allows for the wall thickness.
+        AddSymbol(EK_FITTING_SWING, 0, 1, {2730, 1000, 2730, 1900});
+        AddSymbol(EK_PILLAR, 0, 0, {6370, 3640, 300, 0});
+        AddText(3100, 3200, 250, "玄関ホール");
+        AddHatching(4200, 300, 6000, 1500);
+        AddDistance(0, 6370, 0);
+        FitWorld(kX - 600, kY + 4200, kX + 6900, kY - 1600);
+    }
 };
 
 TEST_F(PlanPictureTest, ASmallPlanPaintedByTheViewsPaintPass)
 {
-    g_wallWidth = 150.0f;
-    g_wallColour = kWalls;
-    g_pillarSize = 300.0f;
-    view_->resize(900, 700);
     View().m_gridOn = 0;
-
-    AddRoom(3, kTatami, 0, 0, 2730, 3640, "和室");
-    AddRoom(2, kLiving, 2730, 0, 3640, 3640, "洋室");
-    AddSymbol(EK_WALL, 0, 0, {0, 0, 0, 3640, 6370, 3640, 6370, 0, 0, 0}, kWalls);
-    AddSymbol(EK_WALL, 0, 0, {2730, 0, 2730, 3640}, kWalls);
-    // A door between the rooms that allows for the wall thickness.
-    AddSymbol(EK_FITTING_SWING, 0, 1, {2730, 1000, 2730, 1900});
-    AddSymbol(EK_PILLAR, 0, 0, {6370, 3640, 300, 0});
-    AddText(3100, 3200, 250, "玄関ホール");
-    AddHatching(4200, 300, 6000, 1500);
-    AddDistance(0, 6370, 0);
-
-    // The plan and a margin fitted into the window.
-    FitWorld(kX - 600, kY + 4200, kX + 6900, kY - 1600);
+    AddPlan();
 
     View().FullRedraw();  // a plain client context: every painter converts its points
     const QImage full = View().BackBuffer().copy();
@@ -147,6 +152,43 @@ TEST_F(PlanPictureTest, ASmallPlanPaintedByTheViewsPaintPass)
     EXPECT_EQ(PixelAt(image, 0, -500), Pixel(kDimension));
     EXPECT_EQ(PixelAt(image, 6370, -500), Pixel(kDimension));
     EXPECT_GT(Count(image, kDimension, 2500, -400, 3900, -660), 10);
+}
+
+// The window's repaint on several threads, each painting a band of it:
+// the very pixels of one thread's, grid, labels, the markers of a selected
+// line and texts too small to read included, and again once the bands have
+// kept their images from the repaint before.
+TEST_F(PlanPictureTest, TheRepaintInBandsIsTheRepaintOnOneThread)
+{
+    View().m_gridOn = 1;
+    AddPlan();
+    for (int i = 0; i < 40; ++i)
+        AddText(100.0f + 150.0f * float(i), -1200.0f, 30.0f + 10.0f * float(i % 5), "収納 W900");
+    // A selected circle over much of the plan, with its markers.
+    const std::int16_t codes[] = {10, 20, 40};
+    const float values[] = {kX + 3000, kY + 1500, 2500};
+    Doc().m_entities.AddEntity({EK_CIRCLE, 0, 0, 0, 0, 0, 3}, codes, kDimension, values);
+    EntityRecord* circle = Doc().m_entities.last();
+    Doc().m_snapPoints.RegisterEntity(*circle);
+    Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+    circle->state = ES_SELECTED;
+
+    ForceImageBandCount(1);
+    View().FullRedraw();
+    const QImage one = View().BackBuffer().copy();
+    EXPECT_GT(Count(one, RGB(0, 255, 0), 400, -1100, 5600, 4100), 10);  // the markers
+    View().InvalidateView();
+    const QImage oneScrolled = View().BackBuffer().copy();
+    for (const int bands : {2, 4, 7}) {
+        ForceImageBandCount(bands);
+        for (int repaint = 0; repaint < 2; ++repaint) {
+            View().FullRedraw();
+            EXPECT_TRUE(View().BackBuffer() == one) << bands << " bands, repaint " << repaint;
+            View().InvalidateView();
+            EXPECT_TRUE(View().BackBuffer() == oneScrolled) << bands << " bands, repaint " << repaint;
+        }
+    }
+    ForceImageBandCount(0);
 }
 
 }  // namespace

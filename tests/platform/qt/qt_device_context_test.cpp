@@ -838,3 +838,57 @@ TEST(QtDeviceContext, AnImagesFiguresArePixelsQtDrawsUnclipped)
         }
     }
 }
+
+// Texts keep their layout from one writing to the next; what they draw must
+// stay what QPainter::drawText draws in the same font and frame, at a
+// drawing's sizes from far below a pixel up, stretched, turned, underlined,
+// with glyphs from fallback faces, and written again in another font.
+TEST(QtDeviceContext, TextsWrittenAgainDrawWhatDrawTextDraws)
+{
+    struct Case {
+        int height, width, escapement;
+        bool underline;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {1, 0, 0, false, "収納"},       {2, 1, 0, false, "冷蔵庫"},     {3, 2, 0, false, "机 W1200"},
+        {2, 0, 450, false, "本棚"},     {12, 0, 0, false, "６帖 和室"}, {12, 12, 0, false, "Ag 12"},
+        {16, 6, 900, false, "ＰＳ ab"}, {20, 0, 0, true, "押入 αβ ①"},  {14, 9, 300, true, "Ж₩ 収納"},
+        {1, 0, 0, false, "収納"},  // the first font's text again, after others
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    QImage written = WhiteImage(400, 500);
+    QImage reference = WhiteImage(400, 500);
+    QtDeviceContext dc(written);
+    dc.SetBkMode(BackgroundMode::Transparent);
+    QPainter painter(&reference);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    int y = 10;
+    for (const Case& c : cases) {
+        FontSpec font = JapaneseFont(c.height);
+        font.width = c.width;
+        font.escapement = c.escapement;
+        font.underline = c.underline;
+        dc.SelectFont(font);
+        const std::string text = Utf8ToCp932(c.utf8);
+        for (const int x : {20, 220}) dc.TextOut({x, y}, text);  // laid out, then kept
+
+        const QtFont& qtFont = dc.CurrentQtFont();
+        painter.setFont(qtFont.font);
+        painter.setPen(Qt::black);
+        const int ascent = QFontMetrics(qtFont.font, &reference).ascent();
+        for (const int x : {20, 220}) {
+            QTransform frame;
+            frame.translate(x, y);
+            frame.rotate(-c.escapement / 10.0);
+            frame.scale(qtFont.horizontalScale, 1.0);
+            painter.setTransform(frame);
+            painter.drawText(QPoint(0, ascent), QString::fromStdU16String(Cp932ToUtf16(text)));
+        }
+        y += c.height + 30;
+    }
+    painter.end();
+    EXPECT_GT(CountNot(written, white, written.rect()), 500);
+    EXPECT_EQ(written, reference);
+}
