@@ -147,6 +147,35 @@ void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room
         DrawTatamiLayout(TatamiViewOf(view), dc, room, deviceFlag != 0);
 }
 
+namespace {
+
+// A wall's band along its centre line and its outline, unless none of
+// their lines can reach the clip (the outline's corners at a sharp turn lie
+// far beyond the centre line's).
+void DrawWallBand(DeviceContext& dc, const std::vector<IntPoint>& centre, const WallOutline& outline,
+                  const ViewState& view, int width, COLORREF colour, int deviceFlag)
+{
+    const std::vector<IntPoint> left = TargetPoints(view, outline.left, deviceFlag);
+    const std::vector<IntPoint> right = TargetPoints(view, outline.right, deviceFlag);
+    std::vector<IntPoint> reach = centre;
+    reach.insert(reach.end(), left.begin(), left.end());
+    reach.insert(reach.end(), right.begin(), right.end());
+    if (MissesClipBox(dc, reach, kMitreReach * std::int64_t(width) + 2)) return;
+    const BackgroundMode previousMode = dc.SetBkMode(BackgroundMode::Transparent);
+    StrokePolyline(dc, MakeGeometricPen(width, colour, PenEndCap::Square, PenJoin::Miter), centre);
+    const PenSpec previousPen = dc.SelectPen(MakeGeometricPen(1, colour, PenEndCap::Square, PenJoin::Miter));
+    dc.Polyline(left);
+    dc.Polyline(right);
+    dc.MoveTo(left.front());
+    dc.LineTo(right.front());
+    dc.MoveTo(left.back());
+    dc.LineTo(right.back());
+    dc.SelectPen(previousPen);
+    dc.SetBkMode(previousMode);
+}
+
+}  // namespace
+
 // CQuendolView::DrawWall: a solid band of the wall width along the centre
 // line, with square ends half a width beyond the end corners and mitred
 // corners, outlined in the same colour.
@@ -157,26 +186,9 @@ void DrawWall(const ViewState& view, DeviceContext& dc, const EntityRecord& wall
     const COLORREF colour = view.GetDisplayColour(ResolvedDrawMode(view, wall, drawMode), wall.colour);
     const std::vector<Point2> corners = PointsOf(wall.values);
     const std::vector<IntPoint> centre = TargetPoints(view, corners, deviceFlag);
-    const int width = BandWidth(view, wall.widthValue);
-
-    if (centre.size() >= 2 && !MissesClipBox(dc, centre, kMitreReach * std::int64_t(width) + 2)) {
-        const BackgroundMode previousMode = dc.SetBkMode(BackgroundMode::Transparent);
-        StrokePolyline(dc, MakeGeometricPen(width, colour, PenEndCap::Square, PenJoin::Miter), centre);
-
-        const WallOutline outline = WallOutlineOf(corners, wall.widthValue / 2.0);
-        const std::vector<IntPoint> left = TargetPoints(view, outline.left, deviceFlag);
-        const std::vector<IntPoint> right = TargetPoints(view, outline.right, deviceFlag);
-        const PenSpec previousPen =
-            dc.SelectPen(MakeGeometricPen(1, colour, PenEndCap::Square, PenJoin::Miter));
-        dc.Polyline(left);
-        dc.Polyline(right);
-        dc.MoveTo(left.front());
-        dc.LineTo(right.front());
-        dc.MoveTo(left.back());
-        dc.LineTo(right.back());
-        dc.SelectPen(previousPen);
-        dc.SetBkMode(previousMode);
-    }
+    if (centre.size() >= 2)
+        DrawWallBand(dc, centre, WallOutlineOf(corners, wall.widthValue / 2.0), view,
+                     BandWidth(view, wall.widthValue), colour, deviceFlag);
     if (wall.state == ES_SELECTED) DrawMarkersAtPoints(view, dc, wall, deviceFlag);
 }
 

@@ -426,21 +426,21 @@ TEST_F(PaintCullingTest, FollowsRecordsTakenOutRewrittenAndTheWallWidth)
 TEST_F(PaintCullingTest, ManyRecordsAppendedInAnyOrder)
 {
     // Enough appended after the first look for the index to be built anew on
-    // the way; the drawing made in no order of place, then in rows. In one
-    // band: the many walls of this drawing show, in some views, other pixels
-    // in bands than in one, culled or not.
+    // the way; the drawing made in no order of place, then in rows. Its many
+    // walls turn sharply: their outlines' corners reach bands far from their
+    // centre lines.
     Random random(31);
     AddRandom(random, 200);
-    ExpectSamePictures(random, 10, false);
+    ExpectSamePictures(random, 10);
     for (int round = 0; round < 3; ++round) {
         AddRandom(random, 1700);
-        ExpectSamePictures(random, 15, false);
+        ExpectSamePictures(random, 15);
     }
     DrawingBuilder b(List());
     for (int i = 0; i < 3000; ++i)
         b.Line(float(i % 60) * 400.0f, float(i / 60) * 400.0f, float(i % 60) * 400.0f + 300.0f,
                float(i / 60) * 400.0f + 200.0f);
-    ExpectSamePictures(random, 20, false);
+    ExpectSamePictures(random, 20);
 }
 
 TEST_F(PaintCullingTest, AWallsMitredSpikeShowsInTheBandItReaches)
