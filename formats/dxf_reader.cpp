@@ -295,7 +295,7 @@ DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
     if (!whole.failure.empty())
-        return {false, std::string(kDxfReadOpenError) + "\n" + file.string() + ": " + whole.failure};
+        return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
     return ReadBytes(centre, whole.bytes);
 }
 

@@ -65,7 +65,7 @@ ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file)
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxJwcFileBytes);
     if (!whole.failure.empty())
-        return {false, std::string(kJwcOpenError) + "\n" + file.string() + ": " + whole.failure};
+        return {false, OpenFailureMessage(kJwcOpenError, file, whole.failure)};
     return Read(whole.bytes);
 }
 

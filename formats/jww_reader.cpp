@@ -30,7 +30,7 @@ JwwReadResult CJwwReader::ReadFile(const std::filesystem::path& file)
     refused_ = 0;
     const WholeFile whole = ReadWholeFile(file, kMaxJwwFileBytes);
     if (!whole.failure.empty())
-        return {false, std::string(kJwwOpenError) + "\n" + file.string() + ": " + whole.failure};
+        return {false, OpenFailureMessage(kJwwOpenError, file, whole.failure)};
     return Read(whole.bytes);
 }
 

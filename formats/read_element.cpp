@@ -7,3 +7,9 @@ int AppendReadElements(std::span<const ReadElement> elements, EntityList& list)
         refused += list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName) != 0;
     return refused;
 }
+
+std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem::path& file,
+                               const std::string& reason)
+{
+    return std::string(firstLine) + "\n" + file.string() + ": " + reason;
+}

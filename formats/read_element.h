@@ -8,8 +8,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An element of any length (TRL, JWW).
@@ -41,6 +43,11 @@ struct ShortReadElement {
         return std::span(codes).first(std::size_t(input.valueCount));
     }
 };
+
+// The message of a file that could not be opened: the format's first line,
+// then the file and why.
+std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem::path& file,
+                               const std::string& reason);
 
 struct ExchangeReadResult {
     bool ok = false;

@@ -301,7 +301,7 @@ TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& fil
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxTrlFileBytes);
     if (!whole.failure.empty())
-        return {false, std::string(kTrlReadOpenError) + "\n" + file.string() + ": " + whole.failure};
+        return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
     return Read(recentre, whole.bytes);
 }
 
