@@ -5,6 +5,7 @@
 // inside Python, without the interpreter's start), all in the same run.
 // Goals: at least 20 times faster than ezdxf, at most 30 times the raw read.
 #include "formats/dxf_file.h"
+#include "bench/elapsed.h"
 #include "bench/mixed_drawing.h"
 #include "formats/binary_file_io.h"
 #include "model/entity_list.h"
@@ -55,11 +56,6 @@ std::size_t WriteBenchFile()
     return bytes.size();
 }
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // ezdxf's readfile of the file, in seconds (best of three), or a negative
 // number when Debian's python3-ezdxf is not there.
 double EzdxfSeconds()
@@ -93,14 +89,14 @@ void BM_ReadDxfFile(benchmark::State& state)
             file.ReadOn(bytes, kMaxDxfFileBytes);
             benchmark::DoNotOptimize(bytes.data());
         }
-        raw += Seconds(start);
+        raw += SecondsSince(start);
 
         auto list = std::make_unique<EntityList>();
         start = std::chrono::steady_clock::now();
         CDxfFile dxf;
         if (!dxf.ReadFile(true, BenchFile()).ok) state.SkipWithError("the file was not read");
         elements = dxf.AppendTo(*list);
-        ours += Seconds(start);
+        ours += SecondsSince(start);
         state.PauseTiming();
         list.reset();
         state.ResumeTiming();

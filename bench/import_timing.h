@@ -2,6 +2,7 @@
 // entity list and snap-point list, which are freed outside the time.
 #pragma once
 
+#include "bench/elapsed.h"
 #include "formats/native_drawing_file.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
@@ -12,11 +13,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-inline double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The snap points of every element at once, as an import builds them.
 inline void RegisterSnapPointsInBulk(EntityList& list, SnapPointList& snapPoints)

@@ -6,6 +6,7 @@
 // measured on a smaller drawing for comparison. The search on the dense grid
 // of crossing lines is measured beside the same search over the same lines
 // apart, its floor, with the ratio.
+#include "bench/elapsed.h"
 #include "bench/line_grid.h"
 #include "bench/mixed_drawing.h"
 #include "model/entity_list.h"
@@ -127,7 +128,7 @@ double SearchEverywhere(const LineDrawing& d, std::size_t& found)
 {
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [x, y] : d.cursors) found += d.points.FindNearest(x, y, 100.0).point != nullptr;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return SecondsSince(start);
 }
 
 // The dense grid (every line crossing every other) against the same lines

@@ -8,6 +8,7 @@
 // - OK on a pillar, a door, an equipment symbol and a room beside them,
 //   each swapped with its children (goal: within 10 walks each).
 #include "dialogs/attributes/attribute_change.h"
+#include "bench/elapsed.h"
 #include "bench/gui/native_drawing_window.h"
 #include "bench/mixed_drawing.h"
 #include "dialogs/attributes/attribute_dispatch.h"
@@ -41,11 +42,6 @@ constexpr float kLineY = kDrawingOriginY + 910.0f;
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 template <int kElements>
 void BuildMixedWithLine(EntityList& list)
 {
@@ -73,7 +69,7 @@ double PlainWalk(const EntityList& list)
         for (const EntityRecord* e = list.first(); e; e = e->next) kinds += e->kind;
         volatile long kept = kinds;  // the walk is not left out
         (void)kept;
-        fastest = std::min(fastest, Seconds(start));
+        fastest = std::min(fastest, SecondsSince(start));
     }
     return fastest;
 }
@@ -88,7 +84,7 @@ double OpenByDoubleClick(NativeDrawingWindow& window)
     Clock::time_point start;
     SetAttributeDialogDispatch([&](CQuendolView& v, EntityRecord& e) {
         QTimer::singleShot(0, [&] {
-            fastest = std::min(fastest, Seconds(start));
+            fastest = std::min(fastest, SecondsSince(start));
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
         });
         return ChangeEntityAttributes(v, e);
@@ -181,13 +177,13 @@ int main(int argc, char** argv)
                 std::printf("the line was not replaced\n");
                 return 1;
             }
-            ok = std::min(ok, Seconds(start));
+            ok = std::min(ok, SecondsSince(start));
             start = Clock::now();
             list.Undo(window.services);
-            undo = std::min(undo, Seconds(start));
+            undo = std::min(undo, SecondsSince(start));
             start = Clock::now();
             list.Undo(window.services);
-            redo = std::min(redo, Seconds(start));
+            redo = std::min(redo, SecondsSince(start));
         }
         for (int round = 0; round < kRounds; ++round) {
             for (std::size_t k = 0; k < elements.size(); ++k) {
@@ -197,7 +193,7 @@ int main(int argc, char** argv)
                     std::printf("%s: not replaced\n", planNames[k]);
                     return 1;
                 }
-                planOk[k] = std::min(planOk[k], Seconds(start));
+                planOk[k] = std::min(planOk[k], SecondsSince(start));
                 elements[k] = list.last();
                 while (elements[k]->parent) elements[k] = elements[k]->parent;
                 list.CommitOperation(doc.m_snapPoints);

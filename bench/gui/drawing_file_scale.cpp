@@ -24,6 +24,7 @@
 // the grid, --no-dense the dense grid, --no-short the short lines. For
 // profiling, "--write-mixed N FILE" saves the mixed drawing of N elements,
 // "--write-dense FILE" the dense grid, and "--open FILE" opens one.
+#include "bench/elapsed.h"
 #include "bench/line_grid.h"
 #include "bench/mixed_plan_drawing.h"
 #include "document/quendol2_doc.h"
@@ -61,11 +62,6 @@ using Clock = std::chrono::steady_clock;
 int g_repeats = 5;
 int g_processRepeats = 3;
 
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
 // The processor time of this process (user and system), in seconds: on a
 // machine shared with other work it tells what the wall clock cannot.
 double ProcessorSeconds()
@@ -92,7 +88,7 @@ Time Fastest(int times, const std::function<void()>& run, const std::function<vo
         const double cpuStart = ProcessorSeconds();
         run();
         best.cpu = std::min(best.cpu, ProcessorSeconds() - cpuStart);
-        best.wall = std::min(best.wall, Seconds(start));
+        best.wall = std::min(best.wall, SecondsSince(start));
     }
     return best;
 }
@@ -238,7 +234,7 @@ int OpenInThisProcess(const char* file)
     const double cpuStart = ProcessorSeconds();
     const bool ok = d.doc.OnOpenDocument(file);
     const double cpu = ProcessorSeconds() - cpuStart;
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     std::printf("%d %.6f %.6f %ld %ld\n", ok ? 1 : 0, seconds, cpu, PeakKilobytes(), before);
     std::fflush(stdout);
     std::_Exit(0);  // the drawing is not freed: the figures are taken

@@ -8,6 +8,7 @@
 // measures it: the same re-creations appended with EntityList::AddEntity and
 // registered with SnapPointList::RegisterEntity in a plain loop. Goal: within
 // 3 times, and under a second.
+#include "bench/elapsed.h"
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/plain_append.h"
 #include "bench/native_drawing.h"
@@ -64,7 +65,7 @@ double Commit(CQuendol2Doc& doc, const Placement& placement, bool copy)
     const ReplacementResult result = ReplaceSelection(
         doc, [&](const EntityRecord& e) { return PlacedEditOf(e, placement); }, {ES_HIGHLIGHTED, copy});
     if (result.roomRecreated) UpdateShownAreaTable(doc, result.firstAdded);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return SecondsSince(start);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // Beside it, its floor in the same run: the same copies appended with
 // EntityList::AddEntity and registered with SnapPointList::RegisterEntity in
 // a plain loop. Goal: within 3 times.
+#include "bench/elapsed.h"
 #include "bench/gui/large_part.h"
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/plain_append.h"
@@ -53,8 +54,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
         tool.InsertPart(window.view, click);
-        place =
-            std::min(place, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        place = std::min(place, SecondsSince(start));
         list.Undo(window.services);
         list.CommitOperation(snaps);
     }

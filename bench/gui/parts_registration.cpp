@@ -7,6 +7,7 @@
 //   writer and ReplaceFile alone on the same selection (goal: within 1.5
 //   times).
 // Each figure is the best of its rounds; the counters give both and their ratio.
+#include "bench/elapsed.h"
 #include "bench/gui/native_drawing_window.h"
 #include "formats/binary_file_io.h"
 #include "formats/dxf_file.h"
@@ -35,11 +36,6 @@ constexpr int kElements = 10000;
 constexpr int kFloorRounds = 10;
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct BenchFolder {
     explicit BenchFolder(const char* name) : path(fs::temp_directory_path() / name)

@@ -3,6 +3,7 @@
 // SnapPointList::RegisterEntity in a plain loop, timed, then freed again.
 #pragma once
 
+#include "bench/elapsed.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
 
@@ -32,8 +33,7 @@ inline double AppendInPlainLoop(EntityList& list, SnapPointList& snaps, const st
             list.AddEntity(c.input, c.codes, c.colour, c.values, c.text, c.fontName);
             snaps.RegisterEntity(*list.last());
         }
-        fastest = std::min(fastest,
-                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        fastest = std::min(fastest, SecondsSince(start));
         for (EntityRecord* e = before->next; e; e = e->next) e->state = ES_MARKED_FOR_REMOVAL;
         list.PurgeMarked(snaps);
     }

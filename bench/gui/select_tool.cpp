@@ -11,6 +11,7 @@
 //   within 2 times);
 // - Select All, with the repaint that shows it (reported).
 #include "tools/select_tool.h"
+#include "bench/elapsed.h"
 #include "bench/gui/plain_append.h"
 #include "bench/native_drawing.h"
 #include "document/quendol2_doc.h"
@@ -45,11 +46,6 @@ constexpr float kMoveX = 910.0f;
 constexpr float kMoveY = 455.0f;
 
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The program's document and a view of 1920 x 1080 showing the whole
 // drawing, with its snap points.
@@ -123,7 +119,7 @@ void BM_MoveCommit(benchmark::State& state)
         const auto start = Clock::now();
         const Point2 offset = SnapMoveOffset(list, snaps, {kMoveX + 3.0f, kMoveY - 2.0f}, snap);
         const ReplacementResult result = MoveSelection(bench.Doc(), float(offset.x), float(offset.y), false);
-        const double took = Seconds(start);
+        const double took = SecondsSince(start);
         benchmark::DoNotOptimize(result.firstAdded);
         state.SetIterationTime(took);
         fastest = std::min(fastest, took);
@@ -212,7 +208,7 @@ void BM_MovePreviewStep(benchmark::State& state)
         tool.DrawMovePreview(view, tool.m_current);
         tool.m_current = next;
         tool.DrawMovePreview(view, next);
-        const double took = Seconds(start);
+        const double took = SecondsSince(start);
         state.SetIterationTime(took);
         fastest = std::min(fastest, took);
         ++step;
@@ -239,7 +235,7 @@ void BM_MovePreviewStep(benchmark::State& state)
         DrawRecorded(painter, recorder.primitives);
         DrawRecorded(painter, recorder.primitives);
         painter.end();
-        floor = std::min(floor, Seconds(start));
+        floor = std::min(floor, SecondsSince(start));
     }
     state.counters["figures"] = double(recorder.primitives.size());
     state.counters["step_ms"] = fastest * 1000.0;
@@ -254,7 +250,7 @@ void BM_SelectAll(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         tool.OnSelectAll(bench.View());
-        state.SetIterationTime(Seconds(start));
+        state.SetIterationTime(SecondsSince(start));
         tool.OnEndCommand(bench.View());
     }
 }

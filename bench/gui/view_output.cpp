@@ -2,6 +2,7 @@
 // 1920 x 1080, into an enhanced metafile (the copy and the metafile save)
 // against the same pass into the window's back buffer, the floor, measured in
 // the same run. The counters give both and their ratio (goal: within 2 times).
+#include "bench/elapsed.h"
 #include "bench/native_drawing.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -20,11 +21,6 @@
 #include <string>
 
 namespace {
-
-double Seconds(const std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void BM_MetafileOfTheDrawing(benchmark::State& state)
 {
@@ -57,7 +53,7 @@ void BM_MetafileOfTheDrawing(benchmark::State& state)
         view.m_copying = 1;
         bytes = view.RenderMetafile().size();
         view.m_copying = 0;
-        const double took = Seconds(start);
+        const double took = SecondsSince(start);
         state.SetIterationTime(took);
         fastest = std::min(fastest, took);
     }
@@ -70,7 +66,7 @@ void BM_MetafileOfTheDrawing(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         QtDeviceContext dc(buffer, view.GetScrollPosition());
         view.OnDraw(dc);
-        floor = std::min(floor, Seconds(start));
+        floor = std::min(floor, SecondsSince(start));
     }
     state.counters["megabytes"] = double(bytes) / 1e6;
     state.counters["emf_ms"] = fastest * 1000.0;
