@@ -17,9 +17,14 @@ constexpr float kDefaultScale = 100.0f;
 constexpr COLORREF kUnusedPenColour = 0x00C0C000;
 constexpr std::size_t kColourSlots = 32;
 constexpr int kLayersPerGroup = 16;
-// The bytes of a text's record without its strings' letters (the longest
-// record), and of the count and the final 0 at most.
-constexpr std::size_t kLongestRecordBytes = 15 + 13 + 68 + 2 * 7;
+// The bytes of a record at most: its class tag with a name of up to nine
+// letters, its attributes and its body (a text's without its strings'
+// letters, but with their lengths); and of the count and the final 0.
+constexpr std::size_t kRecordHeadBytes = 15 + 13;
+constexpr std::size_t kLineRecordBytes = kRecordHeadBytes + 32;
+constexpr std::size_t kArcRecordBytes = kRecordHeadBytes + 60;
+constexpr std::size_t kPointRecordBytes = kRecordHeadBytes + 20;
+constexpr std::size_t kTextRecordBytes = kRecordHeadBytes + 68 + 2 * 7;
 constexpr std::size_t kCountBytes = 6 + 2;
 // Jw_cad's own value of pi, which its readers expect in the angles.
 constexpr double kPi = 3.14159265358979;
@@ -100,21 +105,22 @@ struct CJwwWriter::RecordForm {
     std::int16_t kind;
     std::string_view className;
     void (CJwwWriter::*body)(const EntityRecord&);
+    std::size_t longestBytes;  // of one record, without a text's letters
 };
 
 // The element list is written in six passes over the drawing, one line per
 // kind and pass: lines, polygons and curves; leader lines; circles; arcs;
 // points; texts.
 const CJwwWriter::RecordForm CJwwWriter::kRecordForms[] = {
-    {1, EK_LINE, "CDataSen", &CJwwWriter::WriteLine},
-    {1, EK_POLYGON, "CDataSen", &CJwwWriter::WritePolygonSides},
-    {1, EK_SPLINE, "CDataSen", &CJwwWriter::WriteCurveSegments},
-    {2, EK_LEADER_TEXT, "CDataSen", &CJwwWriter::WriteLeaderLine},
-    {3, EK_CIRCLE, "CDataEnko", &CJwwWriter::WriteArc},
-    {4, EK_ARC, "CDataEnko", &CJwwWriter::WriteArc},
-    {5, EK_POINT, "CDataTen", &CJwwWriter::WritePoint},
-    {6, EK_TEXT, "CDataMoji", &CJwwWriter::WriteText},
-    {6, EK_LEADER_TEXT, "CDataMoji", &CJwwWriter::WriteText},
+    {1, EK_LINE, "CDataSen", &CJwwWriter::WriteLine, kLineRecordBytes},
+    {1, EK_POLYGON, "CDataSen", &CJwwWriter::WritePolygonSides, kLineRecordBytes},
+    {1, EK_SPLINE, "CDataSen", &CJwwWriter::WriteCurveSegments, kLineRecordBytes},
+    {2, EK_LEADER_TEXT, "CDataSen", &CJwwWriter::WriteLeaderLine, kLineRecordBytes},
+    {3, EK_CIRCLE, "CDataEnko", &CJwwWriter::WriteArc, kArcRecordBytes},
+    {4, EK_ARC, "CDataEnko", &CJwwWriter::WriteArc, kArcRecordBytes},
+    {5, EK_POINT, "CDataTen", &CJwwWriter::WritePoint, kPointRecordBytes},
+    {6, EK_TEXT, "CDataMoji", &CJwwWriter::WriteText, kTextRecordBytes},
+    {6, EK_LEADER_TEXT, "CDataMoji", &CJwwWriter::WriteText, kTextRecordBytes},
 };
 
 CJwwWriter::CJwwWriter(bool selectedOnly, float scale)
@@ -132,12 +138,13 @@ std::vector<std::uint8_t> CJwwWriter::Write(const EntityList& list)
 {
     bytes_.clear();
     out_.Seek(0);
-    std::size_t textBytes = 0;
-    const std::uint32_t count = CollectRecords(list, textBytes);
+    std::size_t recordBytes = 0;
+    const std::uint32_t count = CollectRecords(list, recordBytes);
     PutJwwHeader(out_, m_scale, m_penColours);
-    // Sized once for the longest records, so that the fields are written in
-    // place rather than each growing the buffer; cut to length at the end.
-    bytes_.resize(out_.Position() + kCountBytes + std::size_t(count) * kLongestRecordBytes + textBytes);
+    // Sized once for the records at their longest, so that the fields are
+    // written in place rather than each growing the buffer; cut to length
+    // at the end.
+    bytes_.resize(out_.Position() + kCountBytes + recordBytes);
     // Written even when no record follows, so that a reader finds the list's end.
     WriteObjects(count);
     bytes_.resize(out_.Position());
@@ -161,7 +168,7 @@ std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordFo
     return 1;
 }
 
-std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& textBytes)
+std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& recordBytes)
 {
     // One walk of the list sorts the records into their passes, which are
     // then written from these short lists rather than by six more walks.
@@ -177,7 +184,8 @@ std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& te
             if (records == 0) continue;
             passes_[std::size_t(form.pass - 1)].push_back({e, &form});
             count += records;
-            if (form.body == &CJwwWriter::WriteText) textBytes += e->text.size() + e->fontName.size();
+            recordBytes += std::size_t(records) * form.longestBytes;
+            if (form.body == &CJwwWriter::WriteText) recordBytes += e->text.size() + e->fontName.size();
         }
     }
     m_penColours = colours.PenColours();

@@ -42,8 +42,8 @@ private:
     bool Passes(const EntityRecord& entity) const;
     static std::uint32_t RecordCount(const EntityRecord& entity, const RecordForm& form);
     // Sorts the entities that pass the filter into passes_ and takes the pen
-    // colours; the number of records, and the bytes of their texts and font names.
-    std::uint32_t CollectRecords(const EntityList& list, std::size_t& textBytes);
+    // colours; the number of records, and their bytes at the longest.
+    std::uint32_t CollectRecords(const EntityList& list, std::size_t& recordBytes);
     void WriteObjects(std::uint32_t count);
     static void WriteClassName(ByteWriter& out, const RecordForm& form);
 
