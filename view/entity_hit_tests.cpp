@@ -148,6 +148,19 @@ bool HitTestSpline(Point2 cursor, const EntityRecord& spline, double tolerance, 
     Point2 chordStart = q[0];
     bool first = true;
     bool found = false;
+    // A foot off the chord leaves the chord's start behind, so that the next
+    // chord is longer.
+    const auto tryChord = [&](Point2 end) {
+        const Point2 foot = FootOnLine(cursor, chordStart, end);
+        if (PointOnSegment(foot, chordStart, end) != 0) return;
+        chordStart = end;
+        const AxisHit candidate = HitAt(cursor, foot);
+        if (candidate.dx <= tolerance && candidate.dy <= tolerance) {
+            tolerance = std::max(candidate.dx, candidate.dy);
+            hit = candidate;
+            found = true;
+        }
+    };
     for (std::size_t i = 1; i + 1 <= n; ++i) {
         const Point2 p0 = q[i - 1], p1 = q[i], p2 = q[i + 1], p3 = q[i + 2];
         const Point2 a{(-p0.x + 3 * p1.x - 3 * p2.x + p3.x) / 6, (-p0.y + 3 * p1.y - 3 * p2.y + p3.y) / 6};
@@ -161,20 +174,11 @@ bool HitTestSpline(Point2 cursor, const EntityRecord& spline, double tolerance, 
                 continue;
             }
             const double u = double(j) / double(n + 1);
-            const Point2 sample{((a.x * u + b.x) * u + c.x) * u + d.x, ((a.y * u + b.y) * u + c.y) * u + d.y};
-            const Point2 foot = FootOnLine(cursor, chordStart, sample);
-            // A foot off the chord leaves the chord's start behind, so that
-            // the next chord is longer.
-            if (PointOnSegment(foot, chordStart, sample) != 0) continue;
-            chordStart = sample;
-            const AxisHit candidate = HitAt(cursor, foot);
-            if (candidate.dx <= tolerance && candidate.dy <= tolerance) {
-                tolerance = std::max(candidate.dx, candidate.dy);
-                hit = candidate;
-                found = true;
-            }
+            tryChord({((a.x * u + b.x) * u + c.x) * u + d.x, ((a.y * u + b.y) * u + c.y) * u + d.y});
         }
     }
+    // The curve is drawn on to its last point, as its polyline ends.
+    tryChord(PointAt(spline, n - 1));
     return found;
 }
 

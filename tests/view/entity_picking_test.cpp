@@ -240,6 +240,11 @@ TEST_P(PickTest, PolygonsWallsAndCurvesArePickedOnTheirSegments)
     EntityRecord* spline = add_.Points(EK_SPLINE, {{X(-40), Y(-1)}, {X(0), Y(-1)}, {X(40), Y(-1)}});
     EXPECT_EQ(Pick(EK_SPLINE), spline);
     EXPECT_NEAR(wy_, Y(-1), 0.01 * mm_);
+    // Its last chord, from the last sample (6.5 pixels left of the cursor)
+    // on to the last point, is drawn and picked too.
+    list_.Clear();
+    EntityRecord* ending = add_.Points(EK_SPLINE, {{X(-100), Y(-1)}, {X(-49), Y(-1)}, {X(2), Y(-1)}});
+    EXPECT_EQ(Pick(EK_SPLINE), ending);
 }
 
 TEST_P(PickTest, HiddenFloorsAndLayersRemovedEntitiesAndOtherLayersWhenAskedAreNotPicked)
