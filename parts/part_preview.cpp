@@ -4,6 +4,7 @@
 #include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
 #include "view/circle_figure.h"
+#include "view/entity_pen.h"
 #include "view/view_coordinates.h"
 
 #include <charconv>
@@ -19,13 +20,10 @@ constexpr std::uint8_t kFixedPitch = 1;
 // A text turned by less than this many degrees is drawn upright.
 constexpr double kLeastTurn = 0.1;
 
-// The line types 0 to 4 of a pen code; any other draws solid.
+// The line type of a pen code in the screen's styles.
 PenStyle LineTypeStyle(std::int16_t penCode)
 {
-    static constexpr PenStyle kStyles[] = {PenStyle::Solid, PenStyle::Dot, PenStyle::Dash, PenStyle::DashDot,
-                                           PenStyle::DashDotDot};
-    const int type = penCode / 10;
-    return type >= 0 && type < int(std::size(kStyles)) ? kStyles[type] : PenStyle::Solid;
+    return ScreenLineStyle(penCode / 10);
 }
 
 // The entity's pen and a hollow brush while it is drawn.

@@ -29,12 +29,17 @@ PenCodeParts SplitPenCode(std::int16_t penCode)
     return parts;
 }
 
+PenStyle ScreenLineStyle(int lineType)
+{
+    return lineType >= 0 && lineType < int(kScreenStyles.size()) ? kScreenStyles[std::size_t(lineType)]
+                                                                  : PenStyle::Solid;
+}
+
 PenSpec ScreenPenOf(std::int16_t penCode, int drawMode, COLORREF colour)
 {
     const int type = SplitPenCode(penCode).lineType;
     if (IsThick(type)) return MakePen(PenStyle::Solid, kScreenThickWidths[type - kFirstThickType], colour);
-    const bool styled = type >= 0 && type < int(kScreenStyles.size()) && drawMode != -1;
-    return MakePen(styled ? kScreenStyles[type] : PenStyle::Solid, 0, colour);
+    return MakePen(drawMode != -1 ? ScreenLineStyle(type) : PenStyle::Solid, 0, colour);
 }
 
 int PrintedPenWidth(std::int16_t penCode, float printerPixelsPerMm)

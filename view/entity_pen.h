@@ -22,6 +22,10 @@ struct PenCodeParts {
 
 PenCodeParts SplitPenCode(std::int16_t penCode);
 
+// The screen style of a line type: dotted and dashed for types 1 to 4,
+// solid for any other.
+PenStyle ScreenLineStyle(int lineType);
+
 // The screen pen of a pen code: dotted and dashed types one pixel wide, types
 // 5, 6 and 7 solid and 2, 4 and 8 pixels wide. A wipe (draw mode -1) is
 // always solid, so that it covers the gaps too.
