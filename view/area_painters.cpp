@@ -7,6 +7,7 @@
 #include "view/entity_painters.h"
 #include "view/entity_pen.h"
 #include "view/image_file_cache.h"
+#include "view/linear_painting.h"
 #include "view/target_points.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kDimmedImageOpacity = 0.4;
 
-IntRect BoundsOf(std::span<const IntPoint> points)
+IntRect DeviceRectOf(std::span<const IntPoint> points)
 {
     IntRect bounds{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (const IntPoint& p : points) {
@@ -31,17 +32,6 @@ IntRect BoundsOf(std::span<const IntPoint> points)
         bounds.bottom = std::max(bounds.bottom, p.y);
     }
     return bounds;
-}
-
-// True when a figure within `bounds`, drawn with a pen reaching `margin`
-// beyond them, cannot touch the context's clip box: it is left out, so that
-// Qt is not handed a far-away figure to no effect.
-bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, int margin)
-{
-    const IntRect clip = dc.GetClipBox();
-    const auto before = [margin](int a, int b) { return std::int64_t(a) + margin < b; };
-    return before(bounds.right, clip.left) || before(clip.right, bounds.left) ||
-           before(bounds.bottom, clip.top) || before(clip.bottom, bounds.top);
 }
 
 // The device box of a boundary's figures (arcs and circles by their whole
@@ -79,7 +69,7 @@ std::optional<IntRect> DeviceBoundsOf(const ViewState& view, std::span<const Bou
         return deviceFlag ? view.LogicalToDevice(logical) : logical;
     };
     const IntPoint corners[] = {onTarget(minX, minY), onTarget(maxX, maxY)};
-    return BoundsOf(corners);
+    return DeviceRectOf(corners);
 }
 
 // A polygon of a thick line type on the screen: a geometric pen with square
@@ -127,7 +117,7 @@ void DrawHatchSegment(const ViewState& view, DeviceContext& dc, const HatchSegme
 {
     const IntPoint ends[] = {TargetPoint(view, segment.from, deviceFlag),
                              TargetPoint(view, segment.to, deviceFlag)};
-    if (MissesClipBox(dc, BoundsOf(ends), dc.GetPen().width + 1)) return;
+    if (MissesClipBox(dc, DeviceRectOf(ends), dc.GetPen().width + 1)) return;
     dc.MoveTo(ends[0]);
     dc.LineTo(ends[1]);
 }
@@ -149,8 +139,7 @@ void DrawPolygonEntity(const ViewState& view, DeviceContext& dc, const EntityRec
     const bool thickOnScreen = !dc.IsPrinting() && screenPen.width > 1;
     const int width = dc.IsPrinting() ? PrintedPenWidth(entity.penCode, view.m_printerPixelsPerMm)
                                       : std::max(screenPen.width, 1);
-    // Mitred corners reach out no further than the mitre limit, ten widths.
-    if (!points.empty() && !MissesClipBox(dc, BoundsOf(points), 10 * width + 1)) {
+    if (!points.empty() && !MissesClipBox(dc, DeviceRectOf(points), kMitreReach * double(width) + 1)) {
         if (thickOnScreen) {
             StrokeThickPolyline(dc, points, screenPen);
         } else {
@@ -181,7 +170,7 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
         const IntPoint corners[] = {
             TargetPoint(view, {first.point.x - first.radius, first.point.y - first.radius}, deviceFlag),
             TargetPoint(view, {first.point.x + first.radius, first.point.y + first.radius}, deviceFlag)};
-        const IntRect box = BoundsOf(corners);
+        const IntRect box = DeviceRectOf(corners);
         if (MissesClipBox(dc, box, 1)) return;
         SolidFillPen pen(dc, colour);
         dc.Ellipse(box);
@@ -189,7 +178,7 @@ void DrawSolidFillEntity(const ViewState& view, DeviceContext& dc, const EntityR
     }
     std::vector<IntPoint> points;
     for (const Point2& p : SolidFillOutline(walk)) points.push_back(TargetPoint(view, p, deviceFlag));
-    if (points.empty() || MissesClipBox(dc, BoundsOf(points), 1)) return;
+    if (points.empty() || MissesClipBox(dc, DeviceRectOf(points), 1)) return;
     SolidFillPen pen(dc, colour);
     dc.Polygon(points);
 }

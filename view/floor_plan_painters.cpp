@@ -15,6 +15,7 @@
 #include "symbols/tatami_layout.h"
 #include "view/entity_dispatch.h"
 #include "view/floor_plan_outlines.h"
+#include "view/linear_painting.h"
 #include "view/target_points.h"
 
 #include <algorithm>
@@ -34,11 +35,6 @@ constexpr std::int16_t kRoundPillar = 2;
 constexpr std::int16_t kLastPillarShape = 4;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-
-// How far a mitred join may reach from its corner, in pen widths: the
-// mitre limit of 10, which Qt measures from the pen's edge, half a width
-// out, and the rounding of a narrow pen's spike: 12.
-constexpr int kMitreReach = 12;
 
 std::vector<Point2> PointsOf(std::span<const float> values)
 {
@@ -61,26 +57,6 @@ int BandWidth(const ViewState& view, float mm)
 {
     constexpr int kWidestPen = (1 << 15) - 1;
     return std::clamp(LogicalLength(view, mm), 0, kWidestPen);
-}
-
-// True when a figure of these points, with `margin` around them, cannot
-// touch the context's clip box: it is left out, which spares the device the
-// work of a figure that shows nowhere (a repaint of a large drawing seen
-// close up leaves out most of it).
-bool MissesClipBox(const DeviceContext& dc, std::span<const IntPoint> points, std::int64_t margin)
-{
-    if (points.empty()) return true;
-    const IntRect clip = dc.GetClipBox();
-    // 64 bits: points and margins near the logical limit must not wrap.
-    std::int64_t left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (const IntPoint& p : points) {
-        left = std::min<std::int64_t>(left, p.x);
-        right = std::max<std::int64_t>(right, p.x);
-        top = std::min<std::int64_t>(top, p.y);
-        bottom = std::max<std::int64_t>(bottom, p.y);
-    }
-    return right + margin < clip.left || left - margin >= clip.right || bottom + margin < clip.top ||
-           top - margin >= clip.bottom;
 }
 
 // The room's brush by its fill option (attr / 100): 1 to 6 the hatches
@@ -139,7 +115,7 @@ void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room
     // beyond the outline of a clockwise ring.
     if (room.penCode == kBalconyType) corners = OffsetRingToLeft(corners, room.widthValue / 2.0);
     const std::vector<IntPoint> points = TargetPoints(view, corners, deviceFlag);
-    if (MissesClipBox(dc, points, 0)) return;
+    if (MissesClipBox(dc, BoundsOf(points), 0)) return;
     dc.FillPolygonRegion(points, PolyFillMode::Winding, RoomBrush(room.attr, colour));
 
     // HasNonRightAngle of the ring with its closing corner is IsRectilinear.
@@ -160,7 +136,7 @@ void DrawWallBand(DeviceContext& dc, const std::vector<IntPoint>& centre, const 
     std::vector<IntPoint> reach = centre;
     reach.insert(reach.end(), left.begin(), left.end());
     reach.insert(reach.end(), right.begin(), right.end());
-    if (MissesClipBox(dc, reach, kMitreReach * std::int64_t(width) + 2)) return;
+    if (MissesClipBox(dc, BoundsOf(reach), kMitreReach * double(width) + 2)) return;
     const BackgroundMode previousMode = dc.SetBkMode(BackgroundMode::Transparent);
     StrokePolyline(dc, MakeGeometricPen(width, colour, PenEndCap::Square, PenJoin::Miter), centre);
     const PenSpec previousPen = dc.SelectPen(MakeGeometricPen(1, colour, PenEndCap::Square, PenJoin::Miter));
@@ -208,7 +184,7 @@ void DrawFitting(const ViewState& view, DeviceContext& dc, const EntityRecord& f
     if (!g_cadDrawingMode && points.size() >= 2) {
         const std::vector<IntPoint> opening = TargetPoints(view, points, deviceFlag);
         const int width = BandWidth(view, g_wallWidth);
-        if (!MissesClipBox(dc, opening, kMitreReach * std::int64_t(width) + 2))
+        if (!MissesClipBox(dc, BoundsOf(opening), kMitreReach * double(width) + 2))
             StrokePolyline(dc, MakeGeometricPen(width, kWhite, PenEndCap::Flat, PenJoin::Miter), opening);
     }
     // The markers sit at the opening's ends, and show in CAD-drawing mode too.
@@ -227,7 +203,7 @@ void DrawPillar(const ViewState& view, DeviceContext& dc, const EntityRecord& pi
     const IntPoint c = TargetPoint(view, {pillar.values[0], pillar.values[1]}, deviceFlag);
     const int h = std::max(LogicalLength(view, pillar.values[2]), 0) / 2;
     const IntPoint centre[] = {c};
-    if (MissesClipBox(dc, centre, h + 1)) return;
+    if (MissesClipBox(dc, BoundsOf(centre), h + 1)) return;
     const IntRect box{c.x - h, c.y - h, c.x + h, c.y + h};
     const PenSpec previousPen = dc.SelectPen(MakePen(PenStyle::Solid, 1, kWhite));
     const BrushSpec previousBrush = dc.SelectBrush({BrushStyle::Solid, kWhite});

@@ -27,6 +27,16 @@ ClipBox TargetSurfaceBox(const DeviceContext& dc)
     return ClipBoxOf(dc.GetSurfaceBox());
 }
 
+bool MissesClipBox(const DeviceContext& dc, const ClipBox& bounds, double margin)
+{
+    return !TargetClipBox(dc).Widened(margin).Meets(bounds);
+}
+
+bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, double margin)
+{
+    return MissesClipBox(dc, ClipBoxOf(bounds), margin);
+}
+
 bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds)
 {
     return !TargetClipBox(dc).Widened(kFarFigureCutMargin).Meets(bounds);

@@ -30,6 +30,17 @@ inline constexpr double kFarFigureReach = 1 << 20;
 inline constexpr double kFarFigureCutMargin = 1024;  // beyond any pen's width
 ClipBox TargetClipBox(const DeviceContext& dc);
 ClipBox TargetSurfaceBox(const DeviceContext& dc);
+
+// How far a mitred join may reach from its corner, in pen widths: the
+// mitre limit of 10, which Qt measures from the pen's edge, half a width
+// out, and the rounding of a narrow pen's spike: 12.
+inline constexpr int kMitreReach = 12;
+// True when a figure within `bounds` (units of the device context), drawn
+// with a pen reaching `margin` beyond them, cannot touch the context's clip
+// box: it is left out, which spares the device the work of a figure that
+// shows nowhere.
+bool MissesClipBox(const DeviceContext& dc, const ClipBox& bounds, double margin);
+bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, double margin);
 // True when a figure within `bounds` (units of the device context) cannot
 // show: it lies beyond kFarFigureCutMargin of the clip box, farther than any
 // pen reaches. Such a figure is left out before its points are made.
