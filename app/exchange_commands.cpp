@@ -21,7 +21,6 @@
 #include "resources/command_ids.h"
 #include "view/quendol_view.h"
 
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -151,11 +150,7 @@ void CQuendol2App::ImportElements(bool read, const std::string& message,
     if (CQuendolView* view = mainFrame_->GetView()) view->InvalidateView();
     document_->SetModifiedFlag(false);
     if (!message.empty()) userServices_.ShowMessage(message);
-    if (refused > 0) {
-        char refusal[256];
-        std::snprintf(refusal, sizeof refusal, kElementsRefused, refused);
-        userServices_.ShowMessage(refusal);
-    }
+    if (refused > 0) userServices_.ShowMessage(ElementsRefusedMessage(refused));
 }
 
 void CQuendol2App::OnExportDxf()

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 
 // Said once after an import, or the reading of a part, that left out
 // elements whose values the drawing cannot keep (not numbers, or beyond its
 // bounds).
 inline constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
+std::string ElementsRefusedMessage(int refused);
 
 // Replaces the file with the bytes, whole or not at all (ReplaceFile). A
 // failure is shown: `failureTitle`, the file and the reason; without a

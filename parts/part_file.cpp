@@ -6,7 +6,6 @@
 #include "formats/trl_file.h"
 #include "geometry/file_type.h"
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -19,11 +18,7 @@ std::vector<std::string> Appended(bool read, const std::string& message,
     std::vector<std::string> said;
     if (!message.empty()) said.push_back(message);
     if (!read) return said;
-    if (const int refused = append(part); refused > 0) {
-        char text[256];
-        std::snprintf(text, sizeof text, kElementsRefused, refused);
-        said.push_back(text);
-    }
+    if (const int refused = append(part); refused > 0) said.push_back(ElementsRefusedMessage(refused));
     return said;
 }
 
