@@ -602,7 +602,7 @@ bool QtDeviceContext::IsSingleStrokePen() const
            (pen.style == PenStyle::Solid || GetBkMode() == BackgroundMode::Transparent);
 }
 
-QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
+QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, Figure figure)
 {
     // bits() detaches the image from a copy taken since the last figure, so
     // that the copy keeps what it saw.
@@ -622,7 +622,8 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
     // Unclipped, the painter is clipped to the whole image all the same:
     // under a clip rectangle Qt writes one-pixel lines straight to the pixels
     // (several times quicker), and without one it cuts them to the same.
-    const QRect clip = HasClip() && !m_figuresWhole ? ToQRect(DeviceClip()) : ImageRect();
+    const bool whole = m_figuresWhole && figure.movedByCut;
+    const QRect clip = HasClip() && !whole ? ToQRect(DeviceClip()) : ImageRect();
     if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
     if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
@@ -630,18 +631,18 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
 }
 
 template <typename Draw>
-void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, bool singleStroke)
+void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, Figure figure)
 {
     if (op == RasterOp::Nop) return;
     if (m_image) {
         // Qt's raster modes would change the alpha of a translucent image.
         const bool direct =
-            op == RasterOp::CopyPen || (singleStroke && m_image->format() == QImage::Format_RGB32);
+            op == RasterOp::CopyPen || (figure.singleStroke && m_image->format() == QImage::Format_RGB32);
         if (!direct) {
             PaintThroughMask(bounds, op, draw);
             return;
         }
-        if (QPainter* painter = ImagePainterFor(op)) draw(*painter);
+        if (QPainter* painter = ImagePainterFor(op, figure)) draw(*painter);
         return;
     }
     if (!m_painter->isActive()) return;
@@ -758,7 +759,8 @@ ClipBox QtDeviceContext::TargetBox() const
 
 ClipBox QtDeviceContext::SurfaceBox() const
 {
-    const QRect area = m_image ? CurrentSurface().imageRect : QRect(0, 0, m_device->width(), m_device->height());
+    const QRect area =
+        m_image ? CurrentSurface().imageRect : QRect(0, 0, m_device->width(), m_device->height());
     if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
     return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
 }
@@ -835,8 +837,8 @@ void QtDeviceContext::StrokeFar(const std::vector<FarFigure>& figures)
 {
     const FarStroke stroke = MakeFarStroke(figures);
     if (stroke.Empty()) return;
-    Paint(
-        ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) { stroke.Draw(painter); }, IsSingleStrokePen());
+    Paint(ToQRect(CutBox()), GetRop2(), [&](QPainter& painter) { stroke.Draw(painter); },
+          {.singleStroke = IsSingleStrokePen()});
 }
 
 void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
@@ -873,21 +875,21 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     }
     if (points.size() == 2 && points[0] != points[1] && InvertSegmentThroughStencil(points[0], points[1]))
         return;
-    Paint(
-        PointsBounds(points, PenMargin()), GetRop2(),
-        [&](QPainter& painter) {
-            painter.setPen(CurrentQPen());
-            painter.setBrush(Qt::NoBrush);
-            // One segment, the most common figure, as Qt's line: its
-            // quickest way, to the same pixels. Not for coinciding ends,
-            // where the two differ.
-            if (points.size() == 2 && points[0] != points[1]) {
-                painter.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
-            } else {
-                painter.drawPolyline(ToQPolygon(points));
-            }
-        },
-        IsSingleStrokePen());
+    // One segment, the most common figure, as Qt's line: its quickest way.
+    // Not for coinciding ends, where the two differ.
+    const bool segment = points.size() == 2 && points[0] != points[1];
+    const QPen& pen = CurrentQPen();
+    Paint(PointsBounds(points, PenMargin()), GetRop2(),
+          [&](QPainter& painter) {
+              painter.setPen(pen);
+              painter.setBrush(Qt::NoBrush);
+              if (segment) {
+                  painter.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
+              } else {
+                  painter.drawPolyline(ToQPolygon(points));
+              }
+          },
+          {.singleStroke = IsSingleStrokePen(), .movedByCut = segment && pen.widthF() > 1.0});
 }
 
 void QtDeviceContext::DevBezier(std::span<const IntPoint> points)
@@ -1236,11 +1238,17 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
         if (figure.size() > 2 && figure.front() == figure.back()) path.closeSubpath();
     }
     if (path.isEmpty()) return;
+    // Qt draws a path of lone segments as its lines, which a clip moves.
+    const bool segments = std::any_of(figures.begin(), figures.end(),
+                                      [](const std::vector<IntPoint>& f) { return f.size() <= 2; });
+    const QPen& pen = CurrentQPen();
     // One path, so that a pixel where figures cross is drawn once.
     Paint(path.boundingRect().toAlignedRect().adjusted(-PenMargin(), -PenMargin(), PenMargin(), PenMargin()),
-          GetRop2(), [&](QPainter& painter) {
-              painter.setPen(CurrentQPen());
+          GetRop2(),
+          [&](QPainter& painter) {
+              painter.setPen(pen);
               painter.setBrush(Qt::NoBrush);
               painter.drawPath(path);
-          });
+          },
+          {.movedByCut = segments && pen.widthF() > 1.0});
 }

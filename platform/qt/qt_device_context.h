@@ -97,11 +97,12 @@ public:
     // The Qt font that text is drawn with now (for callers that measure or
     // list fonts).
     const QtFont& CurrentQtFont();
-    // From now on the clip only chooses the figures drawn: each figure that
-    // meets it is drawn whole on the image, in the very pixels a context
-    // without the clip draws it in. (Qt lays the pixels of a wide line out
-    // from where a clip cuts it.) For the bands of a picture, each painted
-    // on an image of its own (qt_image_bands.h).
+    // From now on each figure that meets the clip is drawn on the image in
+    // the very pixels a context without the clip draws it in: cut by the
+    // clip where Qt's pixels stay the same under a cut (nearly all
+    // figures), drawn whole otherwise (Qt lays the pixels of a wide segment
+    // out from where a clip cuts it). For the bands of a picture, each
+    // painted on an image of its own (qt_image_bands.h).
     void DrawFiguresWhole() { m_figuresWhole = true; }
 
 protected:
@@ -169,14 +170,22 @@ private:
     // those of the hatch set in the brush's colour (the others in the
     // background colour in opaque mode).
     bool FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule rule, const BrushSpec& brush);
+    // What Paint may take for granted of a figure. singleStroke: Qt touches
+    // each of its pixels once, so that Qt's own raster composition is exact
+    // on an opaque image. movedByCut: Qt puts its pixels elsewhere where a
+    // clip cuts it (a wide segment drawn as Qt's line, which Qt cuts to the
+    // clip before it rasterises); every other figure comes out in the same
+    // pixels, cut or not.
+    struct Figure {
+        bool singleStroke = false;
+        bool movedByCut = false;
+    };
     // Runs draw(QPainter&) with the painter set up for the context's state,
     // under raster operation op; bounds (device units) must contain everything
-    // draw touches. singleStroke says that Qt touches each pixel of the figure
-    // once, so that Qt's own raster composition is exact on an opaque image.
-    // draw sets the pen and brush it uses, and puts back any other state of
-    // the painter that it changes.
+    // draw touches. draw sets the pen and brush it uses, and puts back any
+    // other state of the painter that it changes.
     template <typename Draw>
-    void Paint(const QRect& bounds, RasterOp op, const Draw& draw, bool singleStroke = false);
+    void Paint(const QRect& bounds, RasterOp op, const Draw& draw, Figure figure = {});
     template <typename Draw>
     void PaintThroughMask(const QRect& bounds, RasterOp op, const Draw& draw);
     // A one-pixel segment under a raster operation other than the copy, on
@@ -190,8 +199,8 @@ private:
     bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
     // The painter kept open on the image, set up for the context's state
-    // under op; null when the image has no pixels.
-    QPainter* ImagePainterFor(RasterOp op);
+    // under op and clipped for the figure; null when the image has no pixels.
+    QPainter* ImagePainterFor(RasterOp op, Figure figure);
     // Pen, brush and fill rule of the current state, for the figures.
     void SelectOutlineAndFill(QPainter& painter);
     // The current pen and brush as Qt draws them: the pen made once while it
