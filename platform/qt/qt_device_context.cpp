@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -354,16 +355,20 @@ struct ShapedText {
     QTextLine line;
 };
 
+// Set when a thread's cache is emptied.
+std::atomic<bool> g_cacheEmptied{false};
+
 // Qt objects that a repaint asks for again and again, kept for every context:
 // fonts (texts of a drawing come in few fonts, but a repaint switches between
 // them at every text, and making a font and its metrics asks Qt's font
 // database) and shaped texts. Each thread keeps its own: Qt's fonts and text
 // layouts are reentrant, not thread-safe (a QFont finds and keeps its glyph
 // engine as it draws), and a picture may be painted in bands on several
-// threads. A cache is emptied when it grows large (a drawing seen at many
-// zooms), and all of them when the application goes, before Qt's fonts go:
-// the cache of the application's thread outlives main, and the threads that
-// paint bands are idle by then.
+// threads. A cache is emptied when it grows past its share of what all may
+// hold together (a drawing seen at many zooms, a fit-all of thousands of
+// dimension figures), and all of them when the application goes, before
+// Qt's fonts go: the cache of the application's thread outlives main, and
+// the threads that paint bands are idle by then.
 template <typename Key, typename Value, typename Hash>
 class ThreadCache {
 public:
@@ -375,17 +380,37 @@ public:
         return cache.map_;
     }
 
+    // How many entries the cache of each thread may hold: an equal share of
+    // `most` among the threads that keep one, so that a picture painted in
+    // bands on every core keeps no more than one painted on one thread (a
+    // band's thread sees only the texts of its band).
+    static std::size_t ShareOf(std::size_t most)
+    {
+        return std::max<std::size_t>(
+            most / std::max<std::size_t>(threads_.load(std::memory_order_relaxed), 1), 1);
+    }
+
+    // Empties this thread's cache when it holds `most` entries.
+    static void MakeRoom(Map& map, std::size_t most)
+    {
+        if (map.size() < most) return;
+        map.clear();
+        g_cacheEmptied.store(true, std::memory_order_relaxed);
+    }
+
 private:
     ThreadCache()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
         if (All().empty()) qAddPostRoutine(EmptyAll);
         All().push_back(this);
+        threads_ = All().size();
     }
     ~ThreadCache()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
         std::erase(All(), this);
+        threads_ = All().size();
     }
     static void EmptyAll()
     {
@@ -406,6 +431,7 @@ private:
     }
 
     Map map_;
+    inline static std::atomic<std::size_t> threads_{0};
 };
 
 // Whether QPainter::drawText lays the text out on one line as a text layout
@@ -423,12 +449,13 @@ bool LaysOutAsOneLine(const QString& text)
 std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const FontSpec& spec,
                                                                           const QPaintDevice& device)
 {
-    auto& cache = ThreadCache<FontKey, FontEntry, FontKeyHash>::OfThisThread();
+    using Cache = ThreadCache<FontKey, FontEntry, FontKeyHash>;
+    auto& cache = Cache::OfThisThread();
     constexpr std::size_t kMostFonts = 512;
     FontKey key{spec, device.logicalDpiY()};
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() >= kMostFonts) cache.clear();
+        Cache::MakeRoom(cache, kMostFonts);
         QtFont font = ToQtFont(spec);
         const QFontMetrics metrics(font.font, &device);
         auto entry = std::make_shared<const FontEntry>(FontEntry{spec, key.dpi, font, metrics});
@@ -448,17 +475,24 @@ void QtDeviceContext::DrawTextAt(QPainter& painter, QPoint baseline, const QStri
     }
     // Laid out once and drawn through the same steps as drawText takes
     // after its layout, so in the same pixels (tests compare them).
-    auto& cache = ThreadCache<ShapedTextKey, ShapedText, ShapedTextKeyHash>::OfThisThread();
+    using Cache = ThreadCache<ShapedTextKey, ShapedText, ShapedTextKeyHash>;
+    auto& cache = Cache::OfThisThread();
+    // Some kilobyte each, in all threads together.
     constexpr std::size_t kMostShapedTexts = 4096;
     ShapedTextKey key{m_font.get(), text};
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() >= kMostShapedTexts) cache.clear();
+        Cache::MakeRoom(cache, Cache::ShareOf(kMostShapedTexts));
         auto shaped = std::make_shared<const ShapedText>(m_font, text, painter);
         found = cache.emplace(std::move(key), std::move(shaped)).first;
     }
     const QTextLine& line = found->second->line;
     line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
+}
+
+bool QtDeviceContext::TakeCachesEmptied()
+{
+    return g_cacheEmptied.exchange(false, std::memory_order_relaxed);
 }
 
 const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()

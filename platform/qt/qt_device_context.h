@@ -97,6 +97,11 @@ public:
     // The Qt font that text is drawn with now (for callers that measure or
     // list fonts).
     const QtFont& CurrentQtFont();
+    // Whether a thread's cache of fonts or laid-out texts has been emptied
+    // since the last call, having grown full (a fit-all of thousands of
+    // different texts): the memory its entries held is then free, but kept
+    // by the heap of the thread that drew them.
+    static bool TakeCachesEmptied();
     // From now on each figure that meets the clip is drawn on the image in
     // the very pixels a context without the clip draws it in: cut by the
     // clip where Qt's pixels stay the same under a cut (nearly all

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_image_bands.h"
 
+#include "platform/freed_memory.h"
 #include "platform/qt/qt_device_context.h"
 
 #include <QCoreApplication>
@@ -50,16 +51,23 @@ void ForgetPages(uchar* from, uchar* to)
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
-// The rows of a band's image outside the band hold only what figures drawn
-// whole spilled there, which no picture reads again: their pages go back to
-// the system, or every band would keep up to a window's worth of memory
-// (rooms seen close up cross every band).
-void ForgetRowsOutside(QImage& part, int top, int bottom)
+// A band's image holds nothing a picture reads again once its band's rows
+// are taken back: its pages go back to the system, or every band would keep
+// its rows, and the rows that wide segments drawn whole spilled onto, from
+// one picture to the next (a window's worth of memory and more in all).
+void ForgetPixels(QImage& part)
 {
     uchar* const bits = part.bits();
-    const qsizetype stride = part.bytesPerLine();
-    ForgetPages(bits, bits + stride * top);
-    ForgetPages(bits + stride * bottom, bits + stride * part.height());
+    ForgetPages(bits, bits + part.sizeInBytes());
+}
+
+// Once a picture has emptied a cache of fonts or texts on any thread (a
+// fit-all of thousands of different texts), the memory they held goes back
+// to the system: each band's thread keeps what it freed in a heap of its
+// own.
+void HandBackFreedCaches()
+{
+    if (QtDeviceContext::TakeCachesEmptied()) ReleaseFreedMemory();
 }
 
 // Threads that run the bands of one picture after another; the band 0 runs
@@ -97,9 +105,10 @@ public:
 
     // The image band `band` paints on while Run runs: one of the size and
     // format of `like`, kept from one picture to the next (allocating a
-    // window's worth of pixels for each band of each picture, and the first
-    // touch of every page, cost more than painting a band of a close-up).
-    // Only the pages of the band's rows stay in memory between pictures.
+    // window's worth of pixels for each band of each picture costs more
+    // than painting a band of a close-up). Its pages are forgotten after
+    // each picture: only the band's rows, and the rows wide segments drawn
+    // whole reach, are touched again by the next.
     QImage& PartImage(int band, const QImage& like)
     {
         QImage& part = parts_[std::size_t(band)];
@@ -265,13 +274,14 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
         QtDeviceContext dc(image, scrollPosition);
         paint(dc);
         took.front() = ThreadCpuClock::now() - start;
+        HandBackFreedCaches();
         return took;
     }
     // Each band draws on an image of its own, with the band's rows of the
-    // image, and only those rows are taken back: a figure that crosses the
-    // band is drawn whole there (Qt puts the pixels of a wide line where a
-    // clip cuts it otherwise than without the cut), so that the band's rows
-    // come out as on one context over the whole image.
+    // image, and only those rows are taken back: a wide segment that crosses
+    // the band is drawn whole there (Qt puts its pixels where a clip cuts it
+    // otherwise than without the cut), so that the band's rows come out as
+    // on one context over the whole image.
     const int width = image.width();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -292,9 +302,10 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
-        ForgetRowsOutside(part, top, bottom);
+        ForgetPixels(part);
         took[std::size_t(band)] = ThreadCpuClock::now() - start;
     });
+    HandBackFreedCaches();
     return took;
 }
 

@@ -3,12 +3,14 @@
 // its own (its own QPainter, clip and state), clipped to its band.
 //
 // Each band paints on an image of the whole image's size, with the same
-// origin and scroll position, and the figures that meet the band are drawn
-// there whole, as on one context over the whole image; only the band's rows
-// are taken back. The pixels are thus those of one context painting the
-// whole image, provided the painting reads nothing that another band
-// writes: the callers paint over data that stays unchanged while the bands
-// run (the drawing, the view's state and indexes built beforehand).
+// origin and scroll position, and each figure that meets the band is drawn
+// there in the pixels one context over the whole image draws it in: cut to
+// the band where Qt draws the same pixels cut or not, whole otherwise (wide
+// segments); only the band's rows are taken back. The pixels are thus those
+// of one context painting the whole image, provided the painting reads
+// nothing that another band writes: the callers paint over data that stays
+// unchanged while the bands run (the drawing, the view's state and indexes
+// built beforehand).
 //
 // The threads are kept from one picture to the next (each keeps the fonts it
 // has drawn with) and end when the application goes.
