@@ -8,7 +8,7 @@
 #include "model/global_settings.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
-#include "view/paint_index.h"
+#include "view/place_index.h"
 #include "view/view_state.h"
 
 #include <algorithm>
@@ -93,8 +93,8 @@ FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
     if (!view.m_drawing) return floors;
     if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
         // Only the entities that may show are read; the index keeps list order.
-        view.PreparePaintIndex();
-        for (const EntityRecord* e : view.m_paintIndex->MayShow(*window)) SortInto(floors, view, e);
+        view.PreparePlaceIndex();
+        for (const EntityRecord* e : view.m_placeIndex->MayShow(*window)) SortInto(floors, view, e);
         return floors;
     }
     for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(floors, view, e);
@@ -142,11 +142,11 @@ void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntiti
 
 }  // namespace
 
-void ViewState::PreparePaintIndex() const
+void ViewState::PreparePlaceIndex() const
 {
-    if (!m_cullPainting || !m_drawing) return;
-    if (!m_paintIndex) m_paintIndex = std::make_shared<PaintIndex>();
-    m_paintIndex->Update(*m_drawing, g_wallWidth);
+    if (!m_drawing) return;
+    if (!m_placeIndex) m_placeIndex = std::make_shared<PlaceIndex>();
+    m_placeIndex->Update(*m_drawing, g_wallWidth);
 }
 
 void ViewState::DrawRooms(DeviceContext& dc) const
