@@ -321,8 +321,10 @@ void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unit
         onOneThread_.reset();
         rows_.clear();
     }
-    const bool oneThread =
-        inBands_ && *inBands_ < kOneThreadTriedBelow && (!onOneThread_ || *onOneThread_ <= *inBands_);
+    std::chrono::nanoseconds bandsTogether{0};
+    for (const std::chrono::nanoseconds t : bandsTook_) bandsTogether += t;
+    const bool oneThread = inBands_ && !rows_.empty() && bandsTogether < kOneThreadTriedBelow &&
+                           (!onOneThread_ || *onOneThread_ <= *inBands_);
     const int forced = ForcedImageBandCount();
     const int bands = forced > 0 ? forced : oneThread ? 1 : ImageBandCount();
     // The rows split as the bands before took, where they were as many over

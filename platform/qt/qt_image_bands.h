@@ -64,14 +64,17 @@ std::vector<int> BalancedImageBandRows(std::span<const int> rows,
 
 // The band counts of the pictures of one window, painted again and again,
 // chosen by what the pictures before at the same scale took: in bands (one
-// per core, ImageBandCount()) at first; when that took little (a close-up,
-// where every band draws the rooms that cross it whole, and waking the
+// per core, ImageBandCount()) at first; when the bands took little
+// processor time together (a close-up of few figures, where waking the
 // threads costs about what they save), on one thread for a try, and from
 // then on the quicker of the two as last timed. The forced count, when
 // there is one, always.
 class ImageBandPlanner {
 public:
-    // A picture in bands quicker than this is tried on one thread.
+    // A picture whose bands took less processor time than this together
+    // is tried on one thread, which takes about as long: a try costs no
+    // more than that, however quick the bands were (a close-up of many
+    // figures painted on every core).
     static constexpr std::chrono::nanoseconds kOneThreadTriedBelow = std::chrono::milliseconds(8);
 
     // PaintImageInBands in as many bands as pay; unitsPerPixel (the
