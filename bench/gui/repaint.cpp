@@ -347,17 +347,20 @@ void MeasureMoves(CQuendolView& view, int runs)
     const IntPoint at = view.GetScrollPosition();
     int step = 0;
     // The scroll repaints the window, as the scroll bar's move does.
-    const double scroll = MedianMs(runs, [&] {
+    const RunTimes scroll = TimeRuns(runs, [&] {
         view.ScrollToPosition({at.x + (++step % 2 ? 40 : 0), at.y});
     });
     view.ScrollToPosition(at);
     const ViewTransform close = view.Transform();
-    const double zoom =
-        MedianMs(runs, [&] { view.OnViewZoom(++step % 2 ? ZoomDirection::In : ZoomDirection::Out); });
+    const RunTimes zoom =
+        TimeRuns(runs, [&] { view.OnViewZoom(++step % 2 ? ZoomDirection::In : ZoomDirection::Out); });
     view.SetTransform(close);
     view.ScrollToPosition(at);
-    std::printf("close zoom: scroll by 40 px %.2f ms, one zoom step %.2f ms (a frame at 60 Hz: 16.7 ms)\n",
-                scroll, zoom);
+    // The slowest shows a pause the median hides.
+    std::printf(
+        "close zoom: scroll by 40 px %.2f ms (slowest %.2f ms), one zoom step %.2f ms (slowest %.2f ms) (a "
+        "frame at 60 Hz: 16.7 ms)\n",
+        scroll.median, scroll.slowest, zoom.median, zoom.slowest);
 }
 
 struct Options {

@@ -21,8 +21,12 @@ inline void ShowOffscreen(CQuendolView& view, int width, int height)
     view.OnInitialUpdate();
 }
 
-// The median time of `runs` calls, in milliseconds.
-inline double MedianMs(int runs, const std::function<void()>& call)
+// The median and the slowest time of `runs` calls, in milliseconds.
+struct RunTimes {
+    double median = 0.0;
+    double slowest = 0.0;
+};
+inline RunTimes TimeRuns(int runs, const std::function<void()>& call)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -32,5 +36,11 @@ inline double MedianMs(int runs, const std::function<void()>& call)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return {times[times.size() / 2], times.back()};
+}
+
+// The median time of `runs` calls, in milliseconds.
+inline double MedianMs(int runs, const std::function<void()>& call)
+{
+    return TimeRuns(runs, call).median;
 }
