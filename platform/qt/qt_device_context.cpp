@@ -1236,9 +1236,13 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
                     [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
         return;
     }
-    Paint(target, RasterOp::CopyPen, [&](QPainter& painter) {
-        DrawImageWith(painter, opacity, BlitCompositionMode(op), [&] { painter.drawImage(target, source); });
-    });
+    // Qt lays out the pixels of an image stretched from where a clip cuts it.
+    Paint(target, RasterOp::CopyPen,
+          [&](QPainter& painter) {
+              DrawImageWith(painter, opacity, BlitCompositionMode(op),
+                            [&] { painter.drawImage(target, source); });
+          },
+          {.movedByCut = true});
 }
 
 void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)

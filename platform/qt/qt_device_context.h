@@ -106,8 +106,8 @@ public:
     // the very pixels a context without the clip draws it in: cut by the
     // clip where Qt's pixels stay the same under a cut (nearly all
     // figures), drawn whole otherwise (Qt lays the pixels of a wide segment
-    // out from where a clip cuts it). For the bands of a picture, each
-    // painted on an image of its own (qt_image_bands.h).
+    // or a stretched image out from where a clip cuts it). For the bands
+    // of a picture, each painted on an image of its own (qt_image_bands.h).
     void DrawFiguresWhole() { m_figuresWhole = true; }
 
 protected:
@@ -179,8 +179,8 @@ private:
     // each of its pixels once, so that Qt's own raster composition is exact
     // on an opaque image. movedByCut: Qt puts its pixels elsewhere where a
     // clip cuts it (a wide segment drawn as Qt's line, which Qt cuts to the
-    // clip before it rasterises); every other figure comes out in the same
-    // pixels, cut or not.
+    // clip before it rasterises; a stretched image); every other figure
+    // comes out in the same pixels, cut or not.
     struct Figure {
         bool singleStroke = false;
         bool movedByCut = false;

@@ -53,7 +53,7 @@ void ForgetPages(uchar* from, uchar* to)
 
 // A band's image holds nothing a picture reads again once its band's rows
 // are taken back: its pages go back to the system, or every band would keep
-// its rows, and the rows that wide segments drawn whole spilled onto, from
+// its rows, and the rows that figures drawn whole spilled onto, from
 // one picture to the next (a window's worth of memory and more in all).
 void ForgetPixels(QImage& part)
 {
@@ -107,7 +107,7 @@ public:
     // format of `like`, kept from one picture to the next (allocating a
     // window's worth of pixels for each band of each picture costs more
     // than painting a band of a close-up). Its pages are forgotten after
-    // each picture: only the band's rows, and the rows wide segments drawn
+    // each picture: only the band's rows, and the rows the figures drawn
     // whole reach, are touched again by the next.
     QImage& PartImage(int band, const QImage& like)
     {
@@ -278,10 +278,10 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
         return took;
     }
     // Each band draws on an image of its own, with the band's rows of the
-    // image, and only those rows are taken back: a wide segment that crosses
-    // the band is drawn whole there (Qt puts its pixels where a clip cuts it
-    // otherwise than without the cut), so that the band's rows come out as
-    // on one context over the whole image.
+    // image, and only those rows are taken back: a wide segment or a
+    // stretched image that crosses the band is drawn whole there (Qt puts
+    // its pixels where a clip cuts it otherwise than without the cut), so
+    // that the band's rows come out as on one context over the whole image.
     const int width = image.width();
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();

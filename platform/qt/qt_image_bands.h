@@ -6,7 +6,7 @@
 // origin and scroll position, and each figure that meets the band is drawn
 // there in the pixels one context over the whole image draws it in: cut to
 // the band where Qt draws the same pixels cut or not, whole otherwise (wide
-// segments); only the band's rows are taken back. The pixels are thus those
+// segments, stretched images); only the band's rows are taken back. The pixels are thus those
 // of one context painting the whole image, provided the painting reads
 // nothing that another band writes: the callers paint over data that stays
 // unchanged while the bands run (the drawing, the view's state and indexes

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <span>
 #include <vector>
@@ -48,7 +50,7 @@ TEST(ImageBandRows, BandsShareWhatTheBandsBeforeTookEvenly)
 // image, come out in bands in the pixels one context over the whole image
 // draws them in: those a band cuts (fills, polylines, paths of figures) as
 // well as those it draws whole (wide segments, which Qt moves where a clip
-// cuts them, alone or as a path of lone segments).
+// cuts them, alone or as a path of lone segments, and stretched images).
 TEST(ImageBands, FiguresComeOutAsOnOneContext)
 {
     const std::array<PenSpec, 6> pens = {
@@ -70,10 +72,12 @@ TEST(ImageBands, FiguresComeOutAsOnOneContext)
         std::vector<IntPoint> points;
     };
     std::vector<Figure> figures;
-    for (int i = 0; i < 240; ++i) {
-        Figure f{i % 5, std::size_t(i / 5) % pens.size(), {}};
+    RasterImage tile{12, 9, {}, true};
+    for (int i = 0; i < tile.width * tile.height; ++i) tile.pixels.push_back(0xFF000000u | (0x1F3A5Bu * i));
+    for (int i = 0; i < 288; ++i) {
+        Figure f{i % 6, std::size_t(i / 6) % pens.size(), {}};
         // A path of lone segments: two of them.
-        const int count = f.kind == 0 ? 2 : f.kind == 3 ? 4 : 3 + i % 4;
+        const int count = f.kind == 0 || f.kind == 5 ? 2 : f.kind == 3 ? 4 : 3 + i % 4;
         for (int k = 0; k < count; ++k) f.points.push_back(point());
         figures.push_back(f);
     }
@@ -101,6 +105,14 @@ TEST(ImageBands, FiguresComeOutAsOnOneContext)
                     dc.EndPath();
                     dc.StrokePath();
                     break;
+                case 5: {  // an image stretched, as far as ten times the image
+                    const IntPoint a = f.points[0], b = f.points[1];
+                    const int reach = f.pen % 2 ? 10 : 1;
+                    dc.DrawImage({a.x, a.y, a.x + 1 + reach * std::abs(b.x - a.x),
+                                  a.y + 1 + reach * std::abs(b.y - a.y)},
+                                 tile, BlitOp::SrcCopy, f.pen % 3 ? 1.0 : 0.5);
+                    break;
+                }
             }
         }
     };
@@ -111,7 +123,7 @@ TEST(ImageBands, FiguresComeOutAsOnOneContext)
         return image;
     };
     const QImage whole = picture(1);
-    for (const int bands : {2, 3, 7}) EXPECT_TRUE(picture(bands) == whole) << bands << " bands";
+    for (const int bands : {2, 3, 4, 5, 6, 7, 8}) EXPECT_TRUE(picture(bands) == whole) << bands << " bands";
 }
 
 }  // namespace
