@@ -636,7 +636,7 @@ bool QtDeviceContext::IsSingleStrokePen() const
            (pen.style == PenStyle::Solid || GetBkMode() == BackgroundMode::Transparent);
 }
 
-QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, Figure figure)
+QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, bool whole)
 {
     // bits() detaches the image from a copy taken since the last figure, so
     // that the copy keeps what it saw.
@@ -656,7 +656,6 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, Figure figure)
     // Unclipped, the painter is clipped to the whole image all the same:
     // under a clip rectangle Qt writes one-pixel lines straight to the pixels
     // (several times quicker), and without one it cuts them to the same.
-    const bool whole = m_figuresWhole && figure.movedByCut;
     const QRect clip = HasClip() && !whole ? ToQRect(DeviceClip()) : ImageRect();
     if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
@@ -676,7 +675,11 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, 
             PaintThroughMask(bounds, op, draw);
             return;
         }
-        if (QPainter* painter = ImagePainterFor(op, figure)) draw(*painter);
+        // A figure within the clip is drawn under it: the clip cuts nothing
+        // (and the painter's clip changes less often, which costs).
+        const bool whole =
+            m_figuresWhole && figure.movedByCut && !(HasClip() && ToQRect(DeviceClip()).contains(bounds));
+        if (QPainter* painter = ImagePainterFor(op, whole)) draw(*painter);
         return;
     }
     if (!m_painter->isActive()) return;

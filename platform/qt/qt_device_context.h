@@ -204,8 +204,9 @@ private:
     bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
     // The painter kept open on the image, set up for the context's state
-    // under op and clipped for the figure; null when the image has no pixels.
-    QPainter* ImagePainterFor(RasterOp op, Figure figure);
+    // under op, clipped to the whole image for a figure drawn whole; null
+    // when the image has no pixels.
+    QPainter* ImagePainterFor(RasterOp op, bool whole);
     // Pen, brush and fill rule of the current state, for the figures.
     void SelectOutlineAndFill(QPainter& painter);
     // The current pen and brush as Qt draws them: the pen made once while it
