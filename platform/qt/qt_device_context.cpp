@@ -63,6 +63,13 @@ QRect ToQRect(const ClipBox& box)
                  QPoint(int(std::ceil(box.maxX)), int(std::ceil(box.maxY))));
 }
 
+// The box of a rectangle's pixels; an empty one meets nothing.
+ClipBox BoxOf(const QRect& area)
+{
+    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
+    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+}
+
 // Cut figures keep their exact ends: a line cut where it leaves the reach
 // still runs through the same pixels.
 QPolygonF ToQPolygonF(std::span<const PointF> points)
@@ -226,8 +233,8 @@ struct QtDeviceContext::ImagePainter {
     QImage surface;
     QPainter painter;
     Qt::BGMode bkMode = Qt::TransparentMode;
-    QColor bkColour;
-    std::optional<QRect> clip;  // none before the first figure
+    std::optional<COLORREF> bkColour;  // none before the first figure
+    std::optional<QRect> clip;         // likewise
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
     // The font last given to the painter. Setting a font, even the same one,
     // makes the painter a fresh copy of it without its glyph engine, which
@@ -246,7 +253,6 @@ struct QtDeviceContext::ImagePainter {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         bkMode = painter.backgroundMode();
-        bkColour = painter.background().color();
         composition = painter.compositionMode();
     }
     // Still on the image's pixels: the image was not replaced, resized or
@@ -498,14 +504,16 @@ const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
     if (m_surface && m_surface->pixels == pixels && m_surface->ratio == ratio &&
         m_surface->hasClip == HasClip() && m_surface->clip == clip)
         return *m_surface;
-    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}});
+    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
     const QSizeF size = m_image->deviceIndependentSize();
     s.imageRect = QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
+    s.surface = BoxOf(s.imageRect);
     QRect area = s.imageRect;
-    if (HasClip()) area &= ToQRect(clip);
-    s.target = area.isEmpty() ? ClipBox{0.0, 0.0, -1.0, -1.0}
-                              : ClipBox{double(area.left()), double(area.top()), double(area.right()),
-                                        double(area.bottom())};
+    if (HasClip()) {
+        s.clipRect = ToQRect(clip);
+        area &= s.clipRect;
+    }
+    s.target = BoxOf(area);
     return s;
 }
 
@@ -559,6 +567,13 @@ const QBrush& QtDeviceContext::QBrushOf(const BrushSpec& brush)
         m_qBrush = ToQBrush(brush, key.bkMode, key.bkColour);
     }
     return m_qBrush;
+}
+
+const QPen& QtDeviceContext::TextQPen()
+{
+    if (!m_textPen || m_textPen->first != GetTextColour())
+        m_textPen.emplace(GetTextColour(), QPen(ToQColor(GetTextColour())));
+    return m_textPen->second;
 }
 
 const QBrush& QtDeviceContext::CurrentQBrush()
@@ -617,12 +632,12 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op)
     // The gaps of styled pens take the background colour in opaque mode.
     const Qt::BGMode bkMode = GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode;
     if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);
-    const QColor bkColour = ToQColor(GetBkColour());
-    if (p.bkColour != bkColour) p.painter.setBackground(p.bkColour = bkColour);
+    if (p.bkColour != GetBkColour()) p.painter.setBackground(ToQColor(*(p.bkColour = GetBkColour())));
     // Unclipped, the painter is clipped to the whole image all the same:
     // under a clip rectangle Qt writes one-pixel lines straight to the pixels
     // (several times quicker), and without one it cuts them to the same.
-    const QRect clip = HasClip() && !m_figuresWhole ? ToQRect(DeviceClip()) : ImageRect();
+    const Surface& surface = CurrentSurface();
+    const QRect& clip = HasClip() && !m_figuresWhole ? surface.clipRect : surface.imageRect;
     if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
     if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
@@ -660,10 +675,11 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     // outline, overlapping glyphs), which an inverting operation would undo.
     // The mask collects the figure's final colour per pixel; the operation is
     // then applied exactly once to each covered pixel.
-    QRect area = bounds & ImageRect();
+    const Surface& surface = CurrentSurface();
+    QRect area = bounds & surface.imageRect;
     // Figures drawn whole are masked whole too: a mask cut by the clip cuts
     // the figure as a clip does.
-    if (HasClip() && !m_figuresWhole) area &= ToQRect(DeviceClip());
+    if (HasClip() && !m_figuresWhole) area &= surface.clipRect;
     const QRect pixels = ToImagePixels(area);
     if (area.isEmpty() || pixels.isEmpty()) return;
     const qreal ratio = m_image->devicePixelRatio();
@@ -752,21 +768,22 @@ ClipBox QtDeviceContext::TargetBox() const
     if (m_image) return CurrentSurface().target;
     QRect area(0, 0, m_device->width(), m_device->height());
     if (HasClip()) area &= ToQRect(DeviceClip());
-    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
-    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+    return BoxOf(area);
 }
 
 ClipBox QtDeviceContext::SurfaceBox() const
 {
-    const QRect area = m_image ? CurrentSurface().imageRect : QRect(0, 0, m_device->width(), m_device->height());
-    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
-    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+    if (m_image) return CurrentSurface().surface;
+    return BoxOf(QRect(0, 0, m_device->width(), m_device->height()));
 }
 
 QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
 {
-    if (!TargetBox().Meets(bounds)) return Reach::Misses;
-    return SurfaceBox().Widened(kGuardMargin).Contains(bounds) ? Reach::Fits : Reach::Far;
+    // Every figure asks: on an image, the surface is looked up once.
+    const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
+    if (!(surface ? surface->target : TargetBox()).Meets(bounds)) return Reach::Misses;
+    return (surface ? surface->surface : SurfaceBox()).Widened(kGuardMargin).Contains(bounds) ? Reach::Fits
+                                                                                                 : Reach::Far;
 }
 
 ClipBox QtDeviceContext::CutBox() const
@@ -862,7 +879,8 @@ void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
 void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
     if (GetPen().style == PenStyle::Null) return;
-    switch (ReachOf(BoundsOf(points).Widened(PenMargin()))) {
+    const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
+    switch (ReachOf(bounds)) {
         case Reach::Misses:
             return;
         case Reach::Far:
@@ -874,10 +892,10 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     if (points.size() == 2 && points[0] != points[1] && InvertSegmentThroughStencil(points[0], points[1]))
         return;
     Paint(
-        PointsBounds(points, PenMargin()), GetRop2(),
+        ToQRect(bounds), GetRop2(),
         [&](QPainter& painter) {
+            // Lines and polylines take no brush.
             painter.setPen(CurrentQPen());
-            painter.setBrush(Qt::NoBrush);
             // One segment, the most common figure, as Qt's line: its
             // quickest way, to the same pixels. Not for coinciding ends,
             // where the two differ.
@@ -960,7 +978,8 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
 
 void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
 {
-    switch (ReachOf(BoundsOf(points).Widened(PenMargin()))) {
+    const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
+    switch (ReachOf(bounds)) {
         case Reach::Misses:
             return;
         case Reach::Far:
@@ -971,7 +990,7 @@ void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
     }
     const QPolygon polygon = ToQPolygon(points);
     const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
-    Paint(PointsBounds(points, PenMargin()), GetRop2(), [&](QPainter& painter) {
+    Paint(ToQRect(bounds), GetRop2(), [&](QPainter& painter) {
         SelectOutlineAndFill(painter);
         painter.drawPolygon(polygon, rule);
     });
@@ -1134,7 +1153,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
         if (opaque) painter.fillRect(cell, ToQColor(GetBkColour()));
         painter.setBackgroundMode(Qt::TransparentMode);
         SetFont(painter);
-        painter.setPen(ToQColor(GetTextColour()));
+        painter.setPen(TextQPen());
         DrawTextAt(painter, QPoint(x, baseline), text);
         painter.setBackgroundMode(previousMode);
         painter.setTransform(previousTransform);

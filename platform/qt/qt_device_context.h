@@ -200,6 +200,9 @@ private:
     const QPen& CurrentQPen();
     const QBrush& CurrentQBrush();
     const QBrush& QBrushOf(const BrushSpec& brush);
+    // The pen of texts, in the text colour: made again only when that
+    // changes (the painter then passes it on without comparing pens).
+    const QPen& TextQPen();
     // The current font with its metrics on this device.
     const FontEntry& CurrentFontEntry();
     // Gives the painter the current font (after CurrentFontEntry()), unless
@@ -225,6 +228,8 @@ private:
         bool hasClip = false;
         IntRect clip;
         QRect imageRect;
+        ClipBox surface;  // imageRect's
+        QRect clipRect;   // the clip's pixels, with hasClip
         ClipBox target;
     };
     const Surface& CurrentSurface() const;
@@ -256,4 +261,5 @@ private:
     };
     std::optional<BrushKey> m_qBrushKey;  // what m_qBrush was made from
     QBrush m_qBrush;
+    std::optional<std::pair<COLORREF, QPen>> m_textPen;
 };
