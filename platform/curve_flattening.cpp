@@ -166,6 +166,9 @@ std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint 
 std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
 {
     const Ellipse e = InscribedEllipse(box);
+    // A box one pixel across (a small circle in a drawing seen whole) gives
+    // its one point on every ray.
+    if (e.a == 0.0 && e.b == 0.0) return {PointAt(e, 0.0)};
     if (std::optional<std::vector<IntPoint>> points = QuickEllipseArc(e, start, end))
         return *std::move(points);
     return EvaluateEllipseArc(e, start, end);

@@ -70,6 +70,13 @@ ClipBox BoxOf(const QRect& area)
     return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
 }
 
+// The pixels of a box whose ends are whole numbers (a figure's points
+// widened by a whole margin): the same as ToQRect, without rounding.
+QRect WholeRect(const ClipBox& box)
+{
+    return QRect(QPoint(int(box.minX), int(box.minY)), QPoint(int(box.maxX), int(box.maxY)));
+}
+
 // Cut figures keep their exact ends: a line cut where it leaves the reach
 // still runs through the same pixels.
 QPolygonF ToQPolygonF(std::span<const PointF> points)
@@ -892,7 +899,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     if (points.size() == 2 && points[0] != points[1] && InvertSegmentThroughStencil(points[0], points[1]))
         return;
     Paint(
-        ToQRect(bounds), GetRop2(),
+        WholeRect(bounds), GetRop2(),
         [&](QPainter& painter) {
             // Lines and polylines take no brush.
             painter.setPen(CurrentQPen());
@@ -990,7 +997,7 @@ void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
     }
     const QPolygon polygon = ToQPolygon(points);
     const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
-    Paint(ToQRect(bounds), GetRop2(), [&](QPainter& painter) {
+    Paint(WholeRect(bounds), GetRop2(), [&](QPainter& painter) {
         SelectOutlineAndFill(painter);
         painter.drawPolygon(polygon, rule);
     });
