@@ -127,11 +127,11 @@ std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint 
     if ((start.x == e.cx && start.y == e.cy) || (end.x == e.cx && end.y == e.cy)) return std::nullopt;
     // Both ways give a parameter of the sign of the ray's y (zeros
     // included), so that they fall on the same side of the half turn.
-    const double t0 = parameterOf(start), t1 = parameterOf(end);
-    double sweep = kTwoPi;  // equal rays: the whole ellipse, exactly
+    const double t0 = parameterOf(start);
+    double sweep = kTwoPi;  // equal rays (a circle): the whole ellipse, exactly
     double sweepError = 0.0;
     if (start != end) {
-        const double d = t1 - t0;
+        const double d = parameterOf(end) - t0;
         if (std::abs(d) <= 1e-12 + 4.0 * parameterError) return std::nullopt;
         sweep = d > 0.0 ? d : d + kTwoPi;
         sweepError = 2.0 * parameterError + kError;

@@ -25,14 +25,6 @@ QRect ToQRect(const IntRect& r)
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
-QPolygon ToQPolygon(std::span<const IntPoint> points)
-{
-    QPolygon polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (IntPoint p : points) polygon.append(QPoint(p.x, p.y));
-    return polygon;
-}
-
 QRect PointsBounds(std::span<const IntPoint> points, int margin)
 {
     if (points.empty()) return {};
@@ -576,6 +568,13 @@ const QBrush& QtDeviceContext::QBrushOf(const BrushSpec& brush)
     return m_qBrush;
 }
 
+const QPolygon& QtDeviceContext::QPolygonOf(std::span<const IntPoint> points)
+{
+    m_polygon.resize(qsizetype(points.size()));
+    std::ranges::transform(points, m_polygon.begin(), [](IntPoint p) { return QPoint(p.x, p.y); });
+    return m_polygon;
+}
+
 const QPen& QtDeviceContext::TextQPen()
 {
     if (!m_textPen || m_textPen->first != GetTextColour())
@@ -909,7 +908,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
             if (points.size() == 2 && points[0] != points[1]) {
                 painter.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
             } else {
-                painter.drawPolyline(ToQPolygon(points));
+                painter.drawPolyline(QPolygonOf(points));
             }
         },
         IsSingleStrokePen());
@@ -995,7 +994,7 @@ void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
-    const QPolygon polygon = ToQPolygon(points);
+    const QPolygon& polygon = QPolygonOf(points);
     const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
     Paint(WholeRect(bounds), GetRop2(), [&](QPainter& painter) {
         SelectOutlineAndFill(painter);
@@ -1031,7 +1030,7 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
               });
         return;
     }
-    const QPolygon polygon = ToQPolygon(points);
+    const QPolygon& polygon = QPolygonOf(points);
     if (brush.style == BrushStyle::Hatched && FillHatchedOnImage(polygon, rule, brush)) return;
     Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);

@@ -50,6 +50,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
 #include <QPolygonF>
 
 #include <memory>
@@ -203,6 +204,10 @@ private:
     // The pen of texts, in the text colour: made again only when that
     // changes (the painter then passes it on without comparing pens).
     const QPen& TextQPen();
+    // The points as Qt takes them, in a polygon kept from figure to figure
+    // (most figures are small, and making one would cost more than drawing
+    // it). The reference holds until the next call.
+    const QPolygon& QPolygonOf(std::span<const IntPoint> points);
     // The current font with its metrics on this device.
     const FontEntry& CurrentFontEntry();
     // Gives the painter the current font (after CurrentFontEntry()), unless
@@ -262,4 +267,5 @@ private:
     std::optional<BrushKey> m_qBrushKey;  // what m_qBrush was made from
     QBrush m_qBrush;
     std::optional<std::pair<COLORREF, QPen>> m_textPen;
+    QPolygon m_polygon;
 };
