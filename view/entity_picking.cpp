@@ -4,8 +4,7 @@
 #include "model/global_settings.h"
 #include "view/entity_hit_tests.h"
 #include "view/grid_snap.h"
-#include "view/pick_index.h"
-#include "view/pick_reach.h"
+#include "view/place_index.h"
 #include "view/region_containment.h"
 #include "view/view_state.h"
 
@@ -13,8 +12,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <memory>
-#include <span>
+#include <vector>
 
 namespace {
 
@@ -42,17 +40,11 @@ constexpr double kStartDistanceUnits = 1000.0;
 // An image under the cursor becomes the pick at this much under the tolerance.
 constexpr double kImageMargin = 0.1;
 
-// The walk over the entities of the candidates, in list order.
-void WalkOver(PickWalk& walk, std::span<const PickCandidate> candidates)
+// The walk over the candidates, in list order.
+void WalkOver(PickWalk& walk, const std::vector<EntityRecord*>& candidates)
 {
-    for (std::size_t i = 0; i < candidates.size();) {
-        // An entity turned away by every part of it that the index kept: the
-        // walk would pass it over.
-        EntityRecord* entity = candidates[i].entity;
-        bool mayHit = false;
-        for (; i < candidates.size() && candidates[i].entity == entity; ++i)
-            mayHit = mayHit || MayHit(candidates[i].reach, walk.Cursor(), walk.Tolerance());
-        if (mayHit && walk.Visit(*entity)) return;
+    for (EntityRecord* entity : candidates) {
+        if (walk.Visit(*entity)) return;
     }
 }
 
@@ -211,18 +203,17 @@ EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float
     wx = wy = 0.0f;
     if (filter == kPickNothing || !m_drawing) return nullptr;
     const WorldPoint cursor = LogicalToWorld(lx, ly);
-    if (!m_pickIndex) m_pickIndex = std::make_shared<PickIndex>();
-    m_pickIndex->Update(*m_drawing);
+    PreparePlaceIndex();
     // Where the drawing is dense for the tolerance, the entities within a
     // smaller one mostly decide the pick: a walk over them alone, which
     // reads far fewer, gives the answer when it can tell that it does.
     PickWalk nearer(*this, filter, cursor);
-    if (const double within = m_pickIndex->NearerTolerance(nearer.InitialTolerance()); within > 0.0) {
-        WalkOver(nearer, m_pickIndex->Candidates(nearer.Cursor(), within));
+    if (const double within = m_placeIndex->NearerTolerance(nearer.InitialTolerance()); within > 0.0) {
+        WalkOver(nearer, m_placeIndex->MayPick(nearer.Cursor(), within));
         if (nearer.DecidedWithin(within)) return nearer.Result(wx, wy);
     }
     PickWalk walk(*this, filter, cursor);
-    WalkOver(walk, m_pickIndex->Candidates(walk.Cursor(), walk.InitialTolerance()));
+    WalkOver(walk, m_placeIndex->MayPick(walk.Cursor(), walk.InitialTolerance()));
     return walk.Result(wx, wy);
 }
 

@@ -5,10 +5,10 @@
 // every candidate that passes, an image under the cursor takes over whatever
 // was found before it, and the module record (on the grid), texts, fills and
 // hatchings under the cursor end it at once. PickWalk is that walk, fed the
-// entities in list order; PickEntity feeds it only the entities that a
-// PickIndex proposes and MayHit (pick_reach.h) does not turn away, which are
-// all those whose hit can reach the cursor, so the answer is the one the walk
-// over the whole list gives.
+// entities in list order; PickEntity feeds it only the entities that the
+// view's place index (place_index.h) proposes, which are all those whose hit
+// can reach the cursor, so the answer is the one the walk over the whole list
+// gives.
 #pragma once
 
 #include "geometry/point2.h"

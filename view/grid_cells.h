@@ -1,4 +1,4 @@
-// The cells of the view's spatial indexes (paint_index.h, pick_index.h):
+// The cells of the view's place index (place_index.h):
 // squares of a power-of-two side, numbered by column and row from the world
 // origin, and the side that suits a drawing's density.
 #pragma once

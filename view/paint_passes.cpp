@@ -8,7 +8,7 @@
 #include "model/global_settings.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
-#include "view/paint_index.h"
+#include "view/place_index.h"
 #include "view/view_state.h"
 
 #include <algorithm>
@@ -76,7 +76,8 @@ std::optional<PaintWindow> WindowOf(const ViewState& view, const DeviceContext& 
 
 // Asks for the record a few places on while the walk reads this one: at fit
 // all a walk reads more records than the caches hold, each once.
-void PrefetchAhead(std::span<const EntityRecord* const> entities, std::size_t i)
+template <typename Records>
+void PrefetchAhead(const Records& entities, std::size_t i)
 {
     constexpr std::size_t kAhead = 8;
     if (i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
@@ -101,8 +102,8 @@ FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
     if (!view.m_drawing) return floors;
     if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
         // Only the entities that may show are read; the index keeps list order.
-        view.PreparePaintIndex();
-        const std::vector<const EntityRecord*> showing = view.m_paintIndex->MayShow(*window);
+        view.PreparePlaceIndex();
+        const std::vector<EntityRecord*> showing = view.m_placeIndex->MayShow(*window);
         for (std::size_t i = 0; i < showing.size(); ++i) {
             PrefetchAhead(showing, i);
             SortInto(floors, view, showing[i]);
@@ -157,11 +158,11 @@ void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntiti
 
 }  // namespace
 
-void ViewState::PreparePaintIndex() const
+void ViewState::PreparePlaceIndex() const
 {
-    if (!m_cullPainting || !m_drawing) return;
-    if (!m_paintIndex) m_paintIndex = std::make_shared<PaintIndex>();
-    m_paintIndex->Update(*m_drawing, g_wallWidth);
+    if (!m_drawing) return;
+    if (!m_placeIndex) m_placeIndex = std::make_shared<PlaceIndex>();
+    m_placeIndex->Update(*m_drawing, g_wallWidth);
 }
 
 void ViewState::DrawRooms(DeviceContext& dc) const

@@ -16,13 +16,6 @@ namespace {
 // and a segment taken as horizontal or vertical when within 0.5 mm of it),
 // with room to spare for rounding.
 constexpr double kFigureMargin = 1.0;
-// LineFromPoints takes a segment this near to horizontal or vertical as
-// horizontal or vertical.
-constexpr double kAxisSnap = 0.5;
-// The pick finds a circle's point by its angle about the centre; the
-// distance is measured here without the angle, which leaves a rounding of
-// far less than this.
-constexpr double kAngleRounding = 0.01;
 // Where the pick takes the endless lines to end.
 constexpr float kEndlessLineReach = 10000000.0f;
 
@@ -61,30 +54,6 @@ PickBox TextBox(const EntityRecord& e)
     return box;
 }
 
-// The box the figure kept lies in.
-PickBox ShapeBox(const PickReach& reach)
-{
-    const auto& s = reach.shape;
-    PickBox box = EmptyBox();
-    switch (reach.test) {
-        case PickReach::Test::Point:
-            Include(box, s[0], s[1]);
-            break;
-        case PickReach::Test::Segment:
-            Include(box, s[0], s[1]);
-            Include(box, s[2], s[3]);
-            break;
-        case PickReach::Test::Circle: {
-            const double r = std::fabs(double(s[2]));
-            box = {s[0] - r, s[1] - r, s[0] + r, s[1] + r};
-            break;
-        }
-        default:
-            break;
-    }
-    return box;
-}
-
 // Floats no larger (Down) or no smaller (Up) than the value.
 float Down(double v)
 {
@@ -99,168 +68,81 @@ float Up(double v)
     return f;
 }
 
-bool Inside(const PickReach& r, Point2 p, double margin)
+PickBox CircleBox(const float* v)
 {
-    return p.x >= r.box.minX - margin && p.x <= r.box.maxX + margin && p.y >= r.box.minY - margin &&
-           p.y <= r.box.maxY + margin;
+    const double r = std::fabs(double(v[2]));
+    return {v[0] - r, v[1] - r, v[0] + r, v[1] + r};
 }
 
-// Whether the circle's point in the direction of p from the centre lies
-// within the tolerance of p on both axes: p lies |d - r| from it along that
-// direction.
-bool NearCircle(const std::array<float, 4>& c, Point2 p, double tolerance)
-{
-    const double dx = p.x - c[0], dy = p.y - c[1];
-    const double d = std::sqrt(dx * dx + dy * dy);
-    const double r = c[2];
-    const double margin = kAngleRounding + 1e-9 * (d + std::fabs(r));
-    // On the centre the pick takes the point at angle 0.
-    if (d == 0.0) return std::fabs(r) <= tolerance + margin;
-    return std::fabs(d - r) * std::max(std::fabs(dx), std::fabs(dy)) / d <= tolerance + margin;
-}
-
-// Whether the pick can find the foot of the perpendicular from p on the
-// segment's line on the segment, within the tolerance of p on both axes.
-// Its line as LineFromPoints makes it: a segment within 0.5 mm of the axes
-// parallel to that axis through the first end. Each condition here follows
-// from the pick's (a foot on the segment lies no farther from either end
-// than the segment is long, plus 0.0005), with room for rounding.
-bool SegmentMayHit(const std::array<float, 4>& s, Point2 p, double tolerance)
-{
-    const double ax = s[0], ay = s[1], bx = s[2], by = s[3];
-    const double vx = bx - ax, vy = by - ay;
-    if (std::fabs(vx) < 0.0001 && std::fabs(vy) < 0.0001) return false;  // no segment to lie on
-    const double length = std::sqrt(vx * vx + vy * vy);
-    const double rounding = 1e-3 + 1e-9 * (std::fabs(ax) + std::fabs(ay) + std::fabs(p.x) + std::fabs(p.y));
-    const double reach = length + 0.0005 + rounding;
-    if (std::fabs(vy) < kAxisSnap) {
-        // Horizontal through the first end: the foot is (p.x, ay).
-        return std::fabs(p.y - ay) <= tolerance + rounding && std::fabs(p.x - ax) <= reach &&
-               std::fabs(p.x - bx) <= reach;
-    }
-    if (std::fabs(vx) < kAxisSnap) {
-        return std::fabs(p.x - ax) <= tolerance + rounding && std::fabs(p.y - ay) <= reach &&
-               std::fabs(p.y - by) <= reach;
-    }
-    const double length2 = length * length;
-    const double cross = (p.x - ax) * vy - (p.y - ay) * vx;
-    if (std::fabs(cross * vy) / length2 > tolerance + rounding) return false;
-    if (std::fabs(cross * vx) / length2 > tolerance + rounding) return false;
-    const double along = ((p.x - ax) * vx + (p.y - ay) * vy) / length2;
-    const double beyond = (0.0005 + rounding) / length;
-    return along >= -beyond && along <= 1.0 + beyond;
-}
-
-// The margin, rounded outwards; a part whose box is not finite is tested
+// The box with the margin, rounded outwards; one that is not finite reaches
 // everywhere.
-PickReach Finished(PickReach reach, const PickBox& box)
+PickReach Reach(const PickBox& box)
 {
     // The margin grows a little with the size of the coordinates, which the
     // tests compute with.
     const double extent =
         std::max({std::fabs(box.minX), std::fabs(box.minY), std::fabs(box.maxX), std::fabs(box.maxY)});
     const double margin = kFigureMargin + extent * 1e-9;
-    reach.box.minX = Down(box.minX - margin);
-    reach.box.minY = Down(box.minY - margin);
-    reach.box.maxX = Up(box.maxX + margin);
-    reach.box.maxY = Up(box.maxY + margin);
+    PickReach reach;
+    reach.where = PickReach::Where::Box;
+    reach.box = {Down(box.minX - margin), Down(box.minY - margin), Up(box.maxX + margin), Up(box.maxY + margin)};
     if (!(std::isfinite(reach.box.minX) && std::isfinite(reach.box.minY) && std::isfinite(reach.box.maxX) &&
           std::isfinite(reach.box.maxY)))
-        reach.test = PickReach::Test::Always;
+        reach.where = PickReach::Where::Everywhere;
     return reach;
-}
-
-PickReach FigureReach(PickReach::Test test, std::array<float, 4> shape)
-{
-    PickReach reach;
-    reach.test = test;
-    reach.shape = shape;
-    return Finished(reach, ShapeBox(reach));
-}
-
-PickReach BoxReach(PickReach::Test test, const PickBox& box)
-{
-    PickReach reach;
-    reach.test = test;
-    return Finished(reach, box);
 }
 
 }  // namespace
 
-void PickReachesOf(const EntityRecord& e, std::vector<PickReach>& parts)
+PickReach PickReachOf(const EntityRecord& e)
 {
-    parts.clear();
     const std::size_t count = e.values.size();
     const float* v = e.values.data();
     switch (e.kind) {
-        case EK_MODULE:
-            parts.push_back({});
-            break;
+        case EK_MODULE: {
+            PickReach everywhere;
+            everywhere.where = PickReach::Where::Everywhere;
+            return everywhere;
+        }
         case EK_POINT:
-            if (count >= 2) parts.push_back(FigureReach(PickReach::Test::Point, {v[0], v[1], 0.0f, 0.0f}));
+            if (count >= 2) return Reach({v[0], v[1], v[0], v[1]});
             break;
         case EK_LINE:
-            if (count >= 4) parts.push_back(FigureReach(PickReach::Test::Segment, {v[0], v[1], v[2], v[3]}));
+            if (count >= 4) return Reach({std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                                          std::max(v[1], v[3])});
             break;
         case EK_HORIZONTAL_LINE:
-            if (count >= 4)
-                parts.push_back(FigureReach(PickReach::Test::Segment, {0.0f, v[1], kEndlessLineReach, v[3]}));
+            if (count >= 4) return Reach({0.0, std::min(v[1], v[3]), kEndlessLineReach, std::max(v[1], v[3])});
             break;
         case EK_VERTICAL_LINE:
-            if (count >= 4)
-                parts.push_back(FigureReach(PickReach::Test::Segment, {v[0], 0.0f, v[2], kEndlessLineReach}));
+            if (count >= 4) return Reach({std::min(v[0], v[2]), 0.0, std::max(v[0], v[2]), kEndlessLineReach});
             break;
         case EK_CIRCLE:
         case EK_ARC:
-            if (count >= 3) parts.push_back(FigureReach(PickReach::Test::Circle, {v[0], v[1], v[2], 0.0f}));
+            // Arcs by their circle.
+            if (count >= 3) return Reach(CircleBox(v));
             break;
         case EK_FREE_CURVE:
         case EK_POLYGON:
         case EK_WALL:
-            // Each segment: the entity is hit by the foot on one of them.
-            for (std::size_t i = 0; i + 3 < count; i += 2)
-                parts.push_back(FigureReach(PickReach::Test::Segment, {v[i], v[i + 1], v[i + 2], v[i + 3]}));
-            break;
         case EK_SPLINE:
-            if (count >= 4) parts.push_back(BoxReach(PickReach::Test::NearBox, PointsBox(e, count / 2)));
+            if (count >= 4) return Reach(PointsBox(e, count / 2));
             break;
         case EK_TEXT:
         case EK_LEADER_TEXT:
-            if (count >= 5) parts.push_back(BoxReach(PickReach::Test::InsideBox, TextBox(e)));
+            if (count >= 5) return Reach(TextBox(e));
             break;
         case EK_IMAGE:
-            if (count >= 4) parts.push_back(BoxReach(PickReach::Test::InsideBox, PointsBox(e, 2)));
+            if (count >= 4) return Reach(PointsBox(e, 2));
             break;
         case EK_SOLID_FILL:
         case EK_HATCH: {
             RegionBox region;
-            if (RegionBounds(e, region))
-                parts.push_back(BoxReach(PickReach::Test::InsideBox,
-                                         {region.minX, region.minY, region.maxX, region.maxY}));
+            if (RegionBounds(e, region)) return Reach({region.minX, region.minY, region.maxX, region.maxY});
             break;
         }
         default:
             break;
     }
-}
-
-bool MayHit(const PickReach& reach, Point2 cursor, double tolerance)
-{
-    switch (reach.test) {
-        case PickReach::Test::Always:
-            return true;
-        // Points by the pick's own test on the figure kept.
-        case PickReach::Test::Point:
-            return !(std::fabs(cursor.x - reach.shape[0]) > tolerance) &&
-                   !(std::fabs(cursor.y - reach.shape[1]) > tolerance);
-        case PickReach::Test::Segment:
-            return Inside(reach, cursor, tolerance) && SegmentMayHit(reach.shape, cursor, tolerance);
-        case PickReach::Test::Circle:
-            return Inside(reach, cursor, tolerance) && NearCircle(reach.shape, cursor, tolerance);
-        case PickReach::Test::NearBox:
-            return Inside(reach, cursor, tolerance);
-        case PickReach::Test::InsideBox:
-            return Inside(reach, cursor, 0.0);
-    }
-    return true;
+    return {};
 }

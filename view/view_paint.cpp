@@ -47,7 +47,7 @@ void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)
     m_drawTarget = 1;
     UpdateVisibleRect();
     // Built here, once: the bands only read it.
-    PreparePaintIndex();
+    if (m_cullPainting) PreparePlaceIndex();
     const double unitsPerPixel = double(m_zoom) / double(m_scale);
     bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, [this](QtDeviceContext& dc) {
         // The band's part of the window's background, as EraseBackground

@@ -19,8 +19,7 @@
 #include <memory>
 
 class EntityList;
-class PaintIndex;
-class PickIndex;
+class PlaceIndex;
 class SnapPointList;
 struct EntityRecord;
 
@@ -117,10 +116,10 @@ public:
     // its own would. The floor below lies beneath the current one: all its
     // passes are painted before any of the current floor's.
     void DrawDrawing(DeviceContext& dc) const;
-    // Brings the paint index up to date with the drawing, as the passes do
-    // before they read it: done first, the passes of the bands of one
-    // repaint, painted at once, only read it.
-    void PreparePaintIndex() const;
+    // Brings the place index up to date with the drawing, as the passes and
+    // the pick do before they read it: done first, the passes of the bands
+    // of one repaint, painted at once, only read it.
+    void PreparePlaceIndex() const;
 
     // --- The fields.
     std::int16_t m_copying = 0;   // 1 while painting into a metafile: no grid
@@ -156,14 +155,12 @@ public:
     // The drawing on show; null in a view without one.
     const EntityList* m_drawing = nullptr;
     const SnapPointList* m_snapPoints = nullptr;
-    // What PickEntity looks at of m_drawing; made on the first pick and kept
-    // in step with the list by its revision.
-    mutable std::shared_ptr<PickIndex> m_pickIndex;
     // The paint passes read only the entities whose ink may reach the
-    // device context's clip box (paint_index.h) on the screen; off, they
+    // device context's clip box (place_index.h) on the screen; off, they
     // read every entity.
     bool m_cullPainting = true;
-    // Where each entity of m_drawing can paint; made on the first culled
-    // paint and kept in step with the list by its revision.
-    mutable std::shared_ptr<PaintIndex> m_paintIndex;
+    // Where each entity of m_drawing can paint or be picked; made on the
+    // first culled paint or pick and kept in step with the list by its
+    // revision.
+    mutable std::shared_ptr<PlaceIndex> m_placeIndex;
 };

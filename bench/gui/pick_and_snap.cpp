@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     const auto building = std::chrono::steady_clock::now();
     view.PickEntity(0, 0, 0, wx, wy);
     const std::chrono::duration<double, std::milli> built = std::chrono::steady_clock::now() - building;
-    std::printf("pick index built in %.1f ms\n", built.count());
+    std::printf("place index built in %.1f ms\n", built.count());
 
     // A close view of 1 pixel a millimetre, and the 300 m drawing in a window
     // 1920 pixels wide.

@@ -488,8 +488,8 @@ int main(int argc, char** argv)
 
     // What the running program holds besides the document, before the
     // measures below record what the painters draw: the view with its back
-    // buffer and indexes after a repaint at fit-all and close up, and the
-    // pick's index made by a pick.
+    // buffer and index after a repaint at fit-all and close up, and after a
+    // pick (which reads the same index).
     view.OnViewFitAll();
     view.FullRedraw();
     ShowCloseZoom(view);

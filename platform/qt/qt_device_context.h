@@ -202,7 +202,7 @@ private:
     const QBrush& CurrentQBrush();
     const QBrush& QBrushOf(const BrushSpec& brush);
     // The pen of texts, in the text colour: made again only when that
-    // changes (the painter then passes it on without comparing pens).
+    // changes, not for every text.
     const QPen& TextQPen();
     // The points as Qt takes them, in a polygon kept from figure to figure
     // (most figures are small, and making one would cost more than drawing

@@ -1,5 +1,5 @@
 // The repaint that passes over the entities whose ink cannot reach the
-// window (paint_index.h) against the repaint of every entity: random drawings
+// window (place_index.h) against the repaint of every entity: random drawings
 // of every kind the painters know, painted into a small image at random zooms
 // and scrolls, must come out pixel for pixel the same, on both routes by which
 // painters reach the device (device flag 1 on a plain context, device flag 0
@@ -327,7 +327,7 @@ protected:
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         view_.m_cullPainting = cull;
-        view_.PreparePaintIndex();
+        view_.PreparePlaceIndex();
         const auto paint = [&](IntPoint scroll) {
             PaintImageInBands(image, scroll, bands, [&](QtDeviceContext& dc) { view_.DrawDrawing(dc); });
         };

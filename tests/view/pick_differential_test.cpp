@@ -3,8 +3,8 @@
 // zooms and filters, while the list grows, loses records to undo and removal,
 // and has records rewritten in place.
 #include "view/entity_picking.h"
-#include "view/pick_index.h"
 #include "view/pick_reach.h"
+#include "view/place_index.h"
 
 #include "model/global_settings.h"
 #include "model/snap_point_list.h"
@@ -164,16 +164,14 @@ EntityRecord* PickByWalk(const ViewState& view, int filter, int lx, int ly, floa
 
 // Whether the first, nearer look of the pick through the index decides it
 // (the pick then takes that look's answer).
-bool NearerLookDecides(PickIndex& index, const ViewState& view, int filter, int lx, int ly)
+bool NearerLookDecides(PlaceIndex& index, const ViewState& view, int filter, int lx, int ly)
 {
-    index.Update(*view.m_drawing);
+    index.Update(*view.m_drawing, g_wallWidth);
     PickWalk walk(view, filter, view.LogicalToWorld(lx, ly));
     const double within = index.NearerTolerance(walk.InitialTolerance());
     if (filter == kPickNothing || within <= 0.0) return false;
-    const EntityRecord* last = nullptr;
-    for (const PickCandidate& candidate : index.Candidates(walk.Cursor(), within)) {
-        if (candidate.entity != last && walk.Visit(*candidate.entity)) break;
-        last = candidate.entity;
+    for (EntityRecord* candidate : index.MayPick(walk.Cursor(), within)) {
+        if (walk.Visit(*candidate)) break;
     }
     return walk.DecidedWithin(within);
 }
@@ -230,7 +228,7 @@ protected:
     DrawingBuilder add_{list_};
     ViewState view_;
     ScriptedUserServices ui_;
-    PickIndex probe_;
+    PlaceIndex probe_;
     int hits_ = 0;
     int nearerDecided_ = 0;
 
@@ -300,7 +298,7 @@ TEST_F(PickDifferentialTest, TheNearerFirstLookGivesThePickOfTheWalk)
     RandomDrawing random(23);
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 1500; ++i) random.AddOne(add_);
-        probe_.Update(list_);
+        probe_.Update(list_, g_wallWidth);
         ASSERT_GT(probe_.NearerTolerance(1000.0), 0.0);
         CompareAtRandomCursors(random, 1000, std::array{20.0f, 50.0f, 100.0f, 400.0f});
         list_.CommitOperation(snaps_);
@@ -333,7 +331,7 @@ TEST_F(PickDifferentialTest, TheNearerLookStandsAsideForTheGrid)
     EntityRecord* line = add_.Line(float(cursor.x) - 100.0f, float(cursor.y) + 400.0f,
                                    float(cursor.x) + 100.0f, float(cursor.y) + 400.0f);
     add_.Module();
-    probe_.Update(list_);
+    probe_.Update(list_, g_wallWidth);
     PickWalk walk(view_, 0, cursor);
     ASSERT_GT(probe_.NearerTolerance(walk.InitialTolerance()), 0.0);
     ASSERT_LT(probe_.NearerTolerance(walk.InitialTolerance()), 400.0);
@@ -365,11 +363,11 @@ TEST_F(PickDifferentialTest, AListMadeWhereAnotherWasIsIndexedAnew)
     CompareAtRandomCursors(random, 300);
 }
 
-// What the index keeps of an entity never turns away a pick that the walk
+// The box of where the pick can hit an entity holds every hit the walk
 // makes: single entities of every kind, cursors on and about their figures
 // (lines within half a millimetre of the axes among them), tolerances from a
 // hundredth of a millimetre to metres.
-TEST(PickReach, NeverTurnsAwayAnEntityThePickHits)
+TEST(PickReach, HoldsEveryHitOfThePick)
 {
     RandomDrawing random(5);
     ViewState view;
@@ -420,11 +418,12 @@ TEST(PickReach, NeverTurnsAwayAnEntityThePickHits)
         float wx = 0, wy = 0;
         if (!walk.Result(wx, wy)) continue;
         ++hits;
-        std::vector<PickReach> parts;
-        PickReachesOf(e, parts);
-        ASSERT_TRUE(std::any_of(
-            parts.begin(), parts.end(),
-            [&](const PickReach& part) { return MayHit(part, walk.Cursor(), walk.InitialTolerance()); }))
+        const PickReach reach = PickReachOf(e);
+        const Point2 c = walk.Cursor();
+        const double t = walk.InitialTolerance();
+        ASSERT_TRUE(reach.where == PickReach::Where::Everywhere ||
+                    (reach.where == PickReach::Where::Box && c.x >= reach.box.minX - t &&
+                     c.x <= reach.box.maxX + t && c.y >= reach.box.minY - t && c.y <= reach.box.maxY + t))
             << "kind " << e.kind << " trial " << trial << " tolerance " << tolerance << " values "
             << e.values[0] << ", " << e.values[1] << ", " << e.values[2] << ", " << e.values[3] << " cursor "
             << walk.Cursor().x << ", " << walk.Cursor().y << " found " << wx << ", " << wy;

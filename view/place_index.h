@@ -1,27 +1,29 @@
-// The entities of a list with where each can paint on the screen
-// (paint_reach.h), placed by where they are, so that a repaint finds those
-// that may show in its window by reading the reaches of that part of the
-// world alone: close up, what a repaint reads follows what it shows, in
-// whatever order the drawing was made.
+// The entities of a list placed by where they are: by where each can paint
+// on the screen (paint_reach.h) and where a pick can hit it (pick_reach.h),
+// one box holding both. A repaint finds the entities that may show in its
+// window, and a pick those it may hit near the cursor, by reading the boxes
+// of that part of the world alone: close up, what a repaint or a pick reads
+// follows what is there, in whatever order the drawing was made.
 //
-// Each reach goes into a grid of a few levels whose cells double in size
+// Each box goes into a grid of a few levels whose cells double in size
 // from one to the next, in the finest level whose cells are at least as large
-// as its box, in the one cell that holds its box's lower left corner; a query
+// as the box, in the one cell that holds its lower left corner; a query
 // looks in each level at the cells its window, widened by one cell and by the
-// level's largest reach in pixels, meets. Reaches over the whole plane are
+// level's largest reach in pixels, meets. Boxes over the whole plane are
 // kept aside and always looked at. The grid is flat arrays: the cells' keys
 // in row order, where each cell's slots start, and the slots cell after cell,
 // each a box in 16-bit units of its cell, a byte for its pixels and the
 // entry's number: 15 bytes, and 8 for the record, for each entry.
 //
-// The index follows the list by its revision, as the pick index does:
-// records appended at the end are caught up from the list's last record and
-// looked at one by one until they are many enough for the index to be built
-// anew; any other change (records taken out, put back, rewritten in place)
-// builds it anew; so does a change of the wall width that openings are cut
-// with. A query answers in list order.
+// The index follows the list by its revision: records appended at the end
+// are caught up from the list's last record and looked at one by one until
+// they are many enough for the index to be built anew; any other change
+// (records taken out, put back, rewritten in place) builds it anew; so does a
+// change of the wall width that openings are cut with. A query answers in
+// list order.
 #pragma once
 
+#include "geometry/point2.h"
 #include "view/paint_reach.h"
 
 #include <cstddef>
@@ -32,14 +34,21 @@
 class EntityList;
 struct EntityRecord;
 
-class PaintIndex {
+class PlaceIndex {
 public:
     // Brings the index up to date with `list`; `wallWidth` as PaintReachOf takes it.
     void Update(const EntityList& list, double wallWidth);
     // The entities of the list (at the last Update) whose ink may reach the
     // window, in list order. Only reads the index: the bands of a repaint
     // ask at once, each for its own window.
-    std::vector<const EntityRecord*> MayShow(const PaintWindow& window) const;
+    std::vector<EntityRecord*> MayShow(const PaintWindow& window) const;
+    // The entities that a pick at the cursor with the tolerance may hit, in
+    // list order.
+    std::vector<EntityRecord*> MayPick(Point2 cursor, double tolerance) const;
+    // The tolerance of a first, nearer look of a pick with that tolerance:
+    // one within which the drawing's density puts a couple of entities, when
+    // it is well under the pick's; else 0 (no look worth taking).
+    double NearerTolerance(double tolerance) const;
 
 private:
     // A box in the cell that holds its lower left corner: its sides in
@@ -59,18 +68,18 @@ private:
 
     // Builds the index anew from every record of the list.
     void Rebuild(const EntityList& list);
-    void Append(const EntityRecord& entity);
+    void Append(EntityRecord& entity);
     // Lays out the levels over the reaches of every entry; those that no
     // cell can hold become loose.
     void Place(const std::vector<PaintReach>& reaches);
     void AddLoose(const PaintReach& reach, std::uint32_t entry);
     // A query: its window, in single precision rounded outwards for the
-    // loose entries, and the entries it takes, as bits in list order.
+    // loose entries, and the entries it takes.
     struct Query {
         const PaintWindow& window;
         float left, bottom, right, top, perPixel;
-        std::vector<std::uint64_t> taken;
-        void Take(std::uint32_t entry) { taken[entry / 64] |= std::uint64_t(1) << (entry % 64); }
+        std::vector<std::uint32_t> taken;
+        void Take(std::uint32_t entry) { taken.push_back(entry); }
     };
     // Takes the entries of the level's slots, or the loose entry, whose
     // reach meets the query's window.
@@ -83,7 +92,9 @@ private:
     double wallWidth_ = std::numeric_limits<double>::quiet_NaN();
 
     // Entry i: the list's i-th record.
-    std::vector<const EntityRecord*> entities_;
+    std::vector<EntityRecord*> entities_;
+    // Entries per unit of area where the drawing is, when it was built.
+    double entriesPerArea_ = 0.0;
 
     std::vector<Level> levels_;
     // The slots of the levels' cells, level after level, cell after cell:

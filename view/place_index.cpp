@@ -1,9 +1,10 @@
-#include "view/paint_index.h"
+#include "view/place_index.h"
 
 #include "model/entity_list.h"
 #include "platform/freed_memory.h"
 #include "view/grid_cells.h"
 #include "view/list_appends.h"
+#include "view/pick_reach.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,11 @@ constexpr std::size_t kFewEntries = 64;
 constexpr std::size_t kAppendSlack = 4096;
 // Cell numbers of a box's corner stay within 32 bits.
 constexpr double kCellNumberLimit = 1073741824.0;
+// A first, nearer look of the pick meets this many entries where the
+// drawing is, and is taken when it is at most this share of the pick's
+// tolerance.
+constexpr double kNearerLookEntries = 2.0;
+constexpr double kNearerLookShare = 0.6;
 // A box starts in its cell and is no larger than it: its sides lie within
 // twice this many units of the cell's corner.
 constexpr double kUnitsPerCell = 16384.0;
@@ -70,10 +76,9 @@ bool Finite(const PaintReach& r)
     return std::isfinite(r.minX) && std::isfinite(r.minY) && std::isfinite(r.maxX) && std::isfinite(r.maxY);
 }
 
-// The finest cell: a power of two holding about kEntriesPerCell of the
-// boxes' lower left corners where the middle 90 % of them lie, as a sample of
-// at most kSampledEntries tells.
-double FinestCell(std::span<const PaintReach> reaches)
+// Entries per unit of area where the middle 90 % of the boxes' lower left
+// corners lie, as a sample of at most kSampledEntries tells.
+double EntriesPerArea(std::span<const PaintReach> reaches)
 {
     const std::size_t step = reaches.size() / kSampledEntries + 1;
     std::vector<double> xs, ys;
@@ -84,8 +89,28 @@ double FinestCell(std::span<const PaintReach> reaches)
         ys.push_back(r.minY);
     }
     const double sampled = double(xs.size());
-    const double perArea = PointsPerArea(xs, ys, kFewEntries) * double(finite) / std::max(1.0, sampled);
-    return CellSideFor(perArea, kEntriesPerCell, kSmallestCell, kLargestFinestCell, kLargestFinestCell);
+    return PointsPerArea(xs, ys, kFewEntries) * double(finite) / std::max(1.0, sampled);
+}
+
+// Where the entity can paint, widened to where a pick can hit it.
+PaintReach IndexReachOf(const EntityRecord& entity, double wallWidth)
+{
+    PaintReach reach = PaintReachOf(entity, wallWidth);
+    const PickReach pick = PickReachOf(entity);
+    switch (pick.where) {
+        case PickReach::Where::Nowhere:
+            break;
+        case PickReach::Where::Everywhere:
+            return PaintReach::Everywhere();
+        case PickReach::Where::Box:
+            // A reach over nowhere is the empty box, which any box extends.
+            reach.minX = std::min(reach.minX, pick.box.minX);
+            reach.minY = std::min(reach.minY, pick.box.minY);
+            reach.maxX = std::max(reach.maxX, pick.box.maxX);
+            reach.maxY = std::max(reach.maxY, pick.box.maxY);
+            break;
+    }
+    return reach;
 }
 
 // A side of a box in units from the cell's corner, rounded down or up.
@@ -97,7 +122,7 @@ std::uint16_t UnitsOf(double coordinate, double corner, double unit, bool up)
 
 }  // namespace
 
-void PaintIndex::Update(const EntityList& list, double wallWidth)
+void PlaceIndex::Update(const EntityList& list, double wallWidth)
 {
     if (&list != list_ || list.revision() != revision_ || wallWidth != wallWidth_) {
         wallWidth_ = wallWidth;
@@ -115,12 +140,12 @@ void PaintIndex::Update(const EntityList& list, double wallWidth)
     if (appended_ > kAppendSlack + (entities_.size() - appended_) / 4) Rebuild(list);
 }
 
-void PaintIndex::Rebuild(const EntityList& list)
+void PlaceIndex::Rebuild(const EntityList& list)
 {
     entities_.clear();
     std::vector<PaintReach> reaches;
-    for (const EntityRecord* r = list.first(); r; r = r->next) {
-        reaches.push_back(PaintReachOf(*r, wallWidth_));
+    for (EntityRecord* r = list.first(); r; r = r->next) {
+        reaches.push_back(IndexReachOf(*r, wallWidth_));
         entities_.push_back(r);
     }
     list_ = &list;
@@ -132,21 +157,21 @@ void PaintIndex::Rebuild(const EntityList& list)
     ReleaseFreedMemory();
 }
 
-void PaintIndex::Append(const EntityRecord& entity)
+void PlaceIndex::Append(EntityRecord& entity)
 {
-    AddLoose(PaintReachOf(entity, wallWidth_), std::uint32_t(entities_.size()));
+    AddLoose(IndexReachOf(entity, wallWidth_), std::uint32_t(entities_.size()));
     entities_.push_back(&entity);
     ++appended_;
 }
 
-void PaintIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
+void PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
 {
     if (reach.minX > reach.maxX || reach.minY > reach.maxY) return;  // shows nowhere
     loose_.push_back(reach);
     looseEntries_.push_back(entry);
 }
 
-void PaintIndex::Place(const std::vector<PaintReach>& reaches)
+void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
 {
     struct Entry {
         int level;
@@ -157,7 +182,9 @@ void PaintIndex::Place(const std::vector<PaintReach>& reaches)
     loose_.clear();
     looseEntries_.clear();
     appended_ = 0;
-    const double finest = FinestCell(reaches);
+    entriesPerArea_ = EntriesPerArea(reaches);
+    const double finest =
+        CellSideFor(entriesPerArea_, kEntriesPerCell, kSmallestCell, kLargestFinestCell, kLargestFinestCell);
     for (std::uint32_t i = 0; i < reaches.size(); ++i) {
         const PaintReach& r = reaches[i];
         const double side = std::max(double(r.maxX) - r.minX, double(r.maxY) - r.minY);
@@ -218,7 +245,7 @@ void PaintIndex::Place(const std::vector<PaintReach>& reaches)
     looseEntries_.shrink_to_fit();
 }
 
-void PaintIndex::TakeLoose(std::size_t loose, Query& query) const
+void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
 {
     const PaintReach& r = loose_[loose];
     const float margin = r.pixels * query.perPixel;
@@ -227,7 +254,7 @@ void PaintIndex::TakeLoose(std::size_t loose, Query& query) const
         query.Take(looseEntries_[loose]);
 }
 
-void PaintIndex::TakeLevel(const Level& level, Query& query) const
+void PlaceIndex::TakeLevel(const Level& level, Query& query) const
 {
     const PaintWindow& window = query.window;
     // A box of the level that meets the window has its lower left corner
@@ -276,7 +303,7 @@ void PaintIndex::TakeLevel(const Level& level, Query& query) const
     }
 }
 
-std::vector<const EntityRecord*> PaintIndex::MayShow(const PaintWindow& window) const
+std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
 {
     // In single precision, the window rounded outwards: the rounding of the
     // sums in TakeLoose stays far within the window's slack.
@@ -286,15 +313,37 @@ std::vector<const EntityRecord*> PaintIndex::MayShow(const PaintWindow& window) 
                 FloatAtLeast(window.maxX),
                 FloatAtLeast(window.maxY),
                 FloatAtLeast(window.worldPerPixel),
-                std::vector<std::uint64_t>((entities_.size() + 63) / 64, 0)};
+                {}};
     for (const Level& level : levels_) TakeLevel(level, query);
     for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose, query);
-    std::size_t found = 0;
-    for (const std::uint64_t bits : query.taken) found += std::size_t(std::popcount(bits));
-    std::vector<const EntityRecord*> showing;
-    showing.reserve(found);
-    for (std::size_t word = 0; word < query.taken.size(); ++word)
-        for (std::uint64_t bits = query.taken[word]; bits; bits &= bits - 1)
-            showing.push_back(entities_[word * 64 + std::size_t(std::countr_zero(bits))]);
-    return showing;
+    // Each entry is taken once at most: in list order by sorting a few, by
+    // a row of bits over all of them when many.
+    std::vector<std::uint32_t>& taken = query.taken;
+    std::vector<EntityRecord*> found;
+    found.reserve(taken.size());
+    const std::size_t words = (entities_.size() + 63) / 64;
+    if (taken.size() * std::bit_width(taken.size()) < words) {
+        std::sort(taken.begin(), taken.end());
+        for (const std::uint32_t entry : taken) found.push_back(entities_[entry]);
+        return found;
+    }
+    std::vector<std::uint64_t> bits(words, 0);
+    for (const std::uint32_t entry : taken) bits[entry / 64] |= std::uint64_t(1) << (entry % 64);
+    for (std::size_t word = 0; word < words; ++word)
+        for (std::uint64_t b = bits[word]; b; b &= b - 1)
+            found.push_back(entities_[word * 64 + std::size_t(std::countr_zero(b))]);
+    return found;
+}
+
+std::vector<EntityRecord*> PlaceIndex::MayPick(Point2 cursor, double tolerance) const
+{
+    // The boxes hold the pick's reach in world units: no pixels around them.
+    return MayShow({cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance, cursor.y + tolerance, 0.0});
+}
+
+double PlaceIndex::NearerTolerance(double tolerance) const
+{
+    // The square of twice the tolerance holds kNearerLookEntries entries.
+    const double nearer = entriesPerArea_ > 0.0 ? std::sqrt(kNearerLookEntries / entriesPerArea_) / 2 : 0.0;
+    return nearer < kNearerLookShare * tolerance ? nearer : 0.0;
 }
