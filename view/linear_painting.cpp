@@ -55,7 +55,8 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
     constexpr std::size_t kOnStack = 16;
     std::array<PointF, kOnStack> onStack;
     std::vector<PointF> onHeap(world.size() > kOnStack ? world.size() : 0);
-    const std::span<PointF> exact = onHeap.empty() ? std::span(onStack).first(world.size()) : std::span(onHeap);
+    const std::span<PointF> exact =
+        onHeap.empty() ? std::span(onStack).first(world.size()) : std::span(onHeap);
     std::ranges::transform(world, exact.begin(), [&](Point2 p) { return TargetPointF(view, p, deviceFlag); });
     const ClipBox surface = TargetSurfaceBox(dc);
     const ClipBox bounds = BoundsOf(exact);

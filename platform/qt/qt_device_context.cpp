@@ -788,8 +788,8 @@ QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
     // Every figure asks: on an image, the surface is looked up once.
     const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
     if (!(surface ? surface->target : TargetBox()).Meets(bounds)) return Reach::Misses;
-    return (surface ? surface->surface : SurfaceBox()).Widened(kGuardMargin).Contains(bounds) ? Reach::Fits
-                                                                                                 : Reach::Far;
+    const ClipBox guarded = (surface ? surface->surface : SurfaceBox()).Widened(kGuardMargin);
+    return guarded.Contains(bounds) ? Reach::Fits : Reach::Far;
 }
 
 ClipBox QtDeviceContext::CutBox() const
