@@ -54,13 +54,14 @@ double SweepBetweenRays(const Ellipse& e, IntPoint start, IntPoint end, double& 
     return sweep;
 }
 
-// Enough segments that no chord strays more than a quarter pixel from the
-// curve, within a bound that keeps huge printer radii affordable.
-int SegmentCount(double sweep, double radius)
+// Enough segments of at most `step` (FineStep, worked out once per curve:
+// an arc cosine costs more than a small arc's points) to sweep, within a
+// bound that keeps huge printer radii affordable. One for a curve of a
+// quarter pixel, whatever its sweep.
+int SegmentCount(double sweep, double step)
 {
     constexpr int kMaxSegments = 4096;
-    if (radius <= 0.25) return 1;
-    const double step = 2.0 * std::acos(1.0 - 0.25 / radius);
+    if (step >= 2.0 * std::numbers::pi) return 1;
     return std::clamp(int(std::ceil(sweep / step)), 1, kMaxSegments);
 }
 
@@ -91,7 +92,7 @@ std::vector<IntPoint> EvaluateEllipseArc(const Ellipse& e, IntPoint start, IntPo
 {
     double t0 = 0.0;
     const double sweep = SweepBetweenRays(e, start, end, t0);
-    const int n = SegmentCount(sweep, std::max(e.a, e.b));
+    const int n = SegmentCount(sweep, FineStep(std::max(e.a, e.b)));
     std::vector<IntPoint> points;
     points.reserve(n + 1);
     for (int i = 0; i <= n; ++i) AppendDistinct(points, PointAt(e, t0 + sweep * i / n));
@@ -126,17 +127,18 @@ std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint 
     if ((start.x == e.cx && start.y == e.cy) || (end.x == e.cx && end.y == e.cy)) return std::nullopt;
     // Both ways give a parameter of the sign of the ray's y (zeros
     // included), so that they fall on the same side of the half turn.
-    const double t0 = parameterOf(start), t1 = parameterOf(end);
-    double sweep = kTwoPi;  // equal rays: the whole ellipse, exactly
+    const double t0 = parameterOf(start);
+    double sweep = kTwoPi;  // equal rays (a circle): the whole ellipse, exactly
     double sweepError = 0.0;
     if (start != end) {
-        const double d = t1 - t0;
+        const double d = parameterOf(end) - t0;
         if (std::abs(d) <= 1e-12 + 4.0 * parameterError) return std::nullopt;
         sweep = d > 0.0 ? d : d + kTwoPi;
         sweepError = 2.0 * parameterError + kError;
     }
-    const int n = SegmentCount(sweep, radius);
-    if (SegmentCount(sweep - sweepError, radius) != n || SegmentCount(sweep + sweepError, radius) != n)
+    const double fine = FineStep(radius);
+    const int n = SegmentCount(sweep, fine);
+    if (SegmentCount(sweep - sweepError, fine) != n || SegmentCount(sweep + sweepError, fine) != n)
         return std::nullopt;
 
     const double step = sweep / n;
@@ -164,6 +166,9 @@ std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint 
 std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
 {
     const Ellipse e = InscribedEllipse(box);
+    // A box one pixel across (a small circle in a drawing seen whole) gives
+    // its one point on every ray.
+    if (e.a == 0.0 && e.b == 0.0) return {PointAt(e, 0.0)};
     if (std::optional<std::vector<IntPoint>> points = QuickEllipseArc(e, start, end))
         return *std::move(points);
     return EvaluateEllipseArc(e, start, end);

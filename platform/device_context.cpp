@@ -142,11 +142,6 @@ void DeviceContext::ResetClip()
     m_hasClip = false;
 }
 
-IntRect DeviceContext::DeviceClip() const
-{
-    return m_clip;
-}
-
 IntRect DeviceContext::GetClipBox() const
 {
     if (!m_hasClip) return GetSurfaceBox();

@@ -315,7 +315,7 @@ protected:
     virtual void DevStrokePath(const std::vector<std::vector<IntPoint>>& figures) = 0;
 
     // Clip rectangle in device units (valid when HasClip()).
-    IntRect DeviceClip() const;
+    IntRect DeviceClip() const { return m_clip; }
 
 private:
     enum class PathState { None, Open, Closed };

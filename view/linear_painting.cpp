@@ -3,6 +3,9 @@
 #include "view/entity_pen.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
 
 PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag)
 {
@@ -45,16 +48,24 @@ bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds)
 void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
                          std::span<const Point2> world, int deviceFlag)
 {
-    std::vector<PointF> exact;
-    exact.reserve(world.size());
-    for (Point2 p : world) exact.push_back(TargetPointF(view, p, deviceFlag));
+    if (world.empty()) return;
+    // Most polylines are a line's two ends: their exact points are kept on
+    // the stack, and those that fit are drawn from their rounded points one
+    // by one, without a copy on the heap.
+    constexpr std::size_t kOnStack = 16;
+    std::array<PointF, kOnStack> onStack;
+    std::vector<PointF> onHeap(world.size() > kOnStack ? world.size() : 0);
+    const std::span<PointF> exact =
+        onHeap.empty() ? std::span(onStack).first(world.size()) : std::span(onHeap);
+    std::ranges::transform(world, exact.begin(), [&](Point2 p) { return TargetPointF(view, p, deviceFlag); });
     const ClipBox surface = TargetSurfaceBox(dc);
     const ClipBox bounds = BoundsOf(exact);
     // Points that are not numbers give bounds that meet nothing: those
     // polylines go on as before.
     if (MissesTarget(dc, bounds) && !bounds.Empty()) return;
     if (surface.Widened(kFarFigureReach).Contains(bounds)) {
-        stroke.Polyline(TargetPoints(view, world, deviceFlag));
+        stroke.MoveTo(TargetPoint(view, world.front(), deviceFlag));
+        for (Point2 p : world.subspan(1)) stroke.LineTo(TargetPoint(view, p, deviceFlag));
         return;
     }
     TracePieces(stroke, ClipPolylineToBox(exact, surface.Widened(kFarFigureCutMargin)));

@@ -74,6 +74,15 @@ std::optional<PaintWindow> WindowOf(const ViewState& view, const DeviceContext& 
     return window;
 }
 
+// Asks for the record a few places on while the walk reads this one: at fit
+// all a walk reads more records than the caches hold, each once.
+template <typename Records>
+void PrefetchAhead(const Records& entities, std::size_t i)
+{
+    constexpr std::size_t kAhead = 8;
+    if (i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
+}
+
 void SortInto(FloorPasses& floors, const ViewState& view, const EntityRecord* e)
 {
     if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) return;
@@ -94,7 +103,11 @@ FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
     if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
         // Only the entities that may show are read; the index keeps list order.
         view.PreparePlaceIndex();
-        for (const EntityRecord* e : view.m_placeIndex->MayShow(*window)) SortInto(floors, view, e);
+        const std::vector<EntityRecord*> showing = view.m_placeIndex->MayShow(*window);
+        for (std::size_t i = 0; i < showing.size(); ++i) {
+            PrefetchAhead(showing, i);
+            SortInto(floors, view, showing[i]);
+        }
         return floors;
     }
     for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(floors, view, e);
@@ -113,9 +126,12 @@ void PaintWithViewPainters(const ViewState& view, DeviceContext& dc,
 void PaintWithDispatchPainters(const ViewState& view, DeviceContext& dc,
                                std::span<const EntityRecord* const> entities)
 {
-    for (const EntityRecord* e : entities)
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        PrefetchAhead(entities, i);
+        const EntityRecord* e = entities[i];
         if (const EntityPainter paint = DispatchPainterOf(e->kind))
             paint(view, dc, *e, e->state, view.m_redrawMode);
+    }
 }
 
 void DrawRoomPasses(const ViewState& view, DeviceContext& dc, const PassEntities& passes)

@@ -26,14 +26,6 @@ QRect ToQRect(const IntRect& r)
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
-QPolygon ToQPolygon(std::span<const IntPoint> points)
-{
-    QPolygon polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (IntPoint p : points) polygon.append(QPoint(p.x, p.y));
-    return polygon;
-}
-
 QRect PointsBounds(std::span<const IntPoint> points, int margin)
 {
     if (points.empty()) return {};
@@ -62,6 +54,20 @@ QRect ToQRect(const ClipBox& box)
 {
     return QRect(QPoint(int(std::floor(box.minX)), int(std::floor(box.minY))),
                  QPoint(int(std::ceil(box.maxX)), int(std::ceil(box.maxY))));
+}
+
+// The box of a rectangle's pixels; an empty one meets nothing.
+ClipBox BoxOf(const QRect& area)
+{
+    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
+    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+}
+
+// The pixels of a box whose ends are whole numbers (a figure's points
+// widened by a whole margin): the same as ToQRect, without rounding.
+QRect WholeRect(const ClipBox& box)
+{
+    return QRect(QPoint(int(box.minX), int(box.minY)), QPoint(int(box.maxX), int(box.maxY)));
 }
 
 // Cut figures keep their exact ends: a line cut where it leaves the reach
@@ -227,8 +233,8 @@ struct QtDeviceContext::ImagePainter {
     QImage surface;
     QPainter painter;
     Qt::BGMode bkMode = Qt::TransparentMode;
-    QColor bkColour;
-    std::optional<QRect> clip;  // none before the first figure
+    std::optional<COLORREF> bkColour;  // none before the first figure
+    std::optional<QRect> clip;         // likewise
     QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
     // The font last given to the painter. Setting a font, even the same one,
     // makes the painter a fresh copy of it without its glyph engine, which
@@ -247,7 +253,6 @@ struct QtDeviceContext::ImagePainter {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         bkMode = painter.backgroundMode();
-        bkColour = painter.background().color();
         composition = painter.compositionMode();
     }
     // Still on the image's pixels: the image was not replaced, resized or
@@ -532,14 +537,16 @@ const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
     if (m_surface && m_surface->pixels == pixels && m_surface->ratio == ratio &&
         m_surface->hasClip == HasClip() && m_surface->clip == clip)
         return *m_surface;
-    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}});
+    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
     const QSizeF size = m_image->deviceIndependentSize();
     s.imageRect = QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
+    s.surface = BoxOf(s.imageRect);
     QRect area = s.imageRect;
-    if (HasClip()) area &= ToQRect(clip);
-    s.target = area.isEmpty() ? ClipBox{0.0, 0.0, -1.0, -1.0}
-                              : ClipBox{double(area.left()), double(area.top()), double(area.right()),
-                                        double(area.bottom())};
+    if (HasClip()) {
+        s.clipRect = ToQRect(clip);
+        area &= s.clipRect;
+    }
+    s.target = BoxOf(area);
     return s;
 }
 
@@ -593,6 +600,20 @@ const QBrush& QtDeviceContext::QBrushOf(const BrushSpec& brush)
         m_qBrush = ToQBrush(brush, key.bkMode, key.bkColour);
     }
     return m_qBrush;
+}
+
+const QPolygon& QtDeviceContext::QPolygonOf(std::span<const IntPoint> points)
+{
+    m_polygon.resize(qsizetype(points.size()));
+    std::ranges::transform(points, m_polygon.begin(), [](IntPoint p) { return QPoint(p.x, p.y); });
+    return m_polygon;
+}
+
+const QPen& QtDeviceContext::TextQPen()
+{
+    if (!m_textPen || m_textPen->first != GetTextColour())
+        m_textPen.emplace(GetTextColour(), QPen(ToQColor(GetTextColour())));
+    return m_textPen->second;
 }
 
 const QBrush& QtDeviceContext::CurrentQBrush()
@@ -651,12 +672,12 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, bool whole)
     // The gaps of styled pens take the background colour in opaque mode.
     const Qt::BGMode bkMode = GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode;
     if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);
-    const QColor bkColour = ToQColor(GetBkColour());
-    if (p.bkColour != bkColour) p.painter.setBackground(p.bkColour = bkColour);
+    if (p.bkColour != GetBkColour()) p.painter.setBackground(ToQColor(*(p.bkColour = GetBkColour())));
     // Unclipped, the painter is clipped to the whole image all the same:
     // under a clip rectangle Qt writes one-pixel lines straight to the pixels
     // (several times quicker), and without one it cuts them to the same.
-    const QRect clip = HasClip() && !whole ? ToQRect(DeviceClip()) : ImageRect();
+    const Surface& surface = CurrentSurface();
+    const QRect& clip = HasClip() && !whole ? surface.clipRect : surface.imageRect;
     if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
     const QPainter::CompositionMode composition = ToCompositionMode(op);
     if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
@@ -678,7 +699,7 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, 
         // A figure within the clip is drawn under it: the clip cuts nothing
         // (and the painter's clip changes less often, which costs).
         const bool whole =
-            m_figuresWhole && figure.movedByCut && !(HasClip() && ToQRect(DeviceClip()).contains(bounds));
+            m_figuresWhole && figure.movedByCut && !(HasClip() && CurrentSurface().clipRect.contains(bounds));
         if (QPainter* painter = ImagePainterFor(op, whole)) draw(*painter);
         return;
     }
@@ -698,10 +719,11 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     // outline, overlapping glyphs), which an inverting operation would undo.
     // The mask collects the figure's final colour per pixel; the operation is
     // then applied exactly once to each covered pixel.
-    QRect area = bounds & ImageRect();
+    const Surface& surface = CurrentSurface();
+    QRect area = bounds & surface.imageRect;
     // Figures drawn whole are masked whole too: a mask cut by the clip cuts
     // the figure as a clip does.
-    if (HasClip() && !m_figuresWhole) area &= ToQRect(DeviceClip());
+    if (HasClip() && !m_figuresWhole) area &= surface.clipRect;
     const QRect pixels = ToImagePixels(area);
     if (area.isEmpty() || pixels.isEmpty()) return;
     const qreal ratio = m_image->devicePixelRatio();
@@ -790,22 +812,22 @@ ClipBox QtDeviceContext::TargetBox() const
     if (m_image) return CurrentSurface().target;
     QRect area(0, 0, m_device->width(), m_device->height());
     if (HasClip()) area &= ToQRect(DeviceClip());
-    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
-    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+    return BoxOf(area);
 }
 
 ClipBox QtDeviceContext::SurfaceBox() const
 {
-    const QRect area =
-        m_image ? CurrentSurface().imageRect : QRect(0, 0, m_device->width(), m_device->height());
-    if (area.isEmpty()) return {0.0, 0.0, -1.0, -1.0};
-    return {double(area.left()), double(area.top()), double(area.right()), double(area.bottom())};
+    if (m_image) return CurrentSurface().surface;
+    return BoxOf(QRect(0, 0, m_device->width(), m_device->height()));
 }
 
 QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
 {
-    if (!TargetBox().Meets(bounds)) return Reach::Misses;
-    return SurfaceBox().Widened(kGuardMargin).Contains(bounds) ? Reach::Fits : Reach::Far;
+    // Every figure asks: on an image, the surface is looked up once.
+    const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
+    if (!(surface ? surface->target : TargetBox()).Meets(bounds)) return Reach::Misses;
+    const ClipBox guarded = (surface ? surface->surface : SurfaceBox()).Widened(kGuardMargin);
+    return guarded.Contains(bounds) ? Reach::Fits : Reach::Far;
 }
 
 ClipBox QtDeviceContext::CutBox() const
@@ -901,7 +923,8 @@ void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
 void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
     if (GetPen().style == PenStyle::Null) return;
-    switch (ReachOf(BoundsOf(points).Widened(PenMargin()))) {
+    const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
+    switch (ReachOf(bounds)) {
         case Reach::Misses:
             return;
         case Reach::Far:
@@ -916,14 +939,14 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     // Not for coinciding ends, where the two differ.
     const bool segment = points.size() == 2 && points[0] != points[1];
     const QPen& pen = CurrentQPen();
-    Paint(PointsBounds(points, PenMargin()), GetRop2(),
+    Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {
+              // Lines and polylines take no brush.
               painter.setPen(pen);
-              painter.setBrush(Qt::NoBrush);
               if (segment) {
                   painter.drawLine(points[0].x, points[0].y, points[1].x, points[1].y);
               } else {
-                  painter.drawPolyline(ToQPolygon(points));
+                  painter.drawPolyline(QPolygonOf(points));
               }
           },
           {.singleStroke = IsSingleStrokePen(), .movedByCut = segment && pen.widthF() > 1.0});
@@ -999,7 +1022,8 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
 
 void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
 {
-    switch (ReachOf(BoundsOf(points).Widened(PenMargin()))) {
+    const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
+    switch (ReachOf(bounds)) {
         case Reach::Misses:
             return;
         case Reach::Far:
@@ -1008,9 +1032,9 @@ void QtDeviceContext::DevPolygon(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
-    const QPolygon polygon = ToQPolygon(points);
+    const QPolygon& polygon = QPolygonOf(points);
     const Qt::FillRule rule = GetPolyFillMode() == PolyFillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill;
-    Paint(PointsBounds(points, PenMargin()), GetRop2(), [&](QPainter& painter) {
+    Paint(WholeRect(bounds), GetRop2(), [&](QPainter& painter) {
         SelectOutlineAndFill(painter);
         painter.drawPolygon(polygon, rule);
     });
@@ -1044,7 +1068,7 @@ void QtDeviceContext::DevFillPolygon(std::span<const IntPoint> points, PolyFillM
               });
         return;
     }
-    const QPolygon polygon = ToQPolygon(points);
+    const QPolygon& polygon = QPolygonOf(points);
     if (brush.style == BrushStyle::Hatched && FillHatchedOnImage(polygon, rule, brush)) return;
     Paint(PointsBounds(points, 1), RasterOp::CopyPen, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
@@ -1173,7 +1197,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
         if (opaque) painter.fillRect(cell, ToQColor(GetBkColour()));
         painter.setBackgroundMode(Qt::TransparentMode);
         SetFont(painter);
-        painter.setPen(ToQColor(GetTextColour()));
+        painter.setPen(TextQPen());
         DrawTextAt(painter, QPoint(x, baseline), text);
         painter.setBackgroundMode(previousMode);
         painter.setTransform(previousTransform);

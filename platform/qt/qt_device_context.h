@@ -50,6 +50,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygon>
 #include <QPolygonF>
 
 #include <memory>
@@ -215,6 +216,13 @@ private:
     const QPen& CurrentQPen();
     const QBrush& CurrentQBrush();
     const QBrush& QBrushOf(const BrushSpec& brush);
+    // The pen of texts, in the text colour: made again only when that
+    // changes, not for every text.
+    const QPen& TextQPen();
+    // The points as Qt takes them, in a polygon kept from figure to figure
+    // (most figures are small, and making one would cost more than drawing
+    // it). The reference holds until the next call.
+    const QPolygon& QPolygonOf(std::span<const IntPoint> points);
     // The current font with its metrics on this device.
     const FontEntry& CurrentFontEntry();
     // Gives the painter the current font (after CurrentFontEntry()), unless
@@ -240,6 +248,8 @@ private:
         bool hasClip = false;
         IntRect clip;
         QRect imageRect;
+        ClipBox surface;  // imageRect's
+        QRect clipRect;   // the clip's pixels, with hasClip
         ClipBox target;
     };
     const Surface& CurrentSurface() const;
@@ -271,4 +281,6 @@ private:
     };
     std::optional<BrushKey> m_qBrushKey;  // what m_qBrush was made from
     QBrush m_qBrush;
+    std::optional<std::pair<COLORREF, QPen>> m_textPen;
+    QPolygon m_polygon;
 };
