@@ -49,12 +49,6 @@ IntSize DecodedSize(IntSize full, IntSize need)
     }
 }
 
-// Whether a picture held at `held` pixels of `full` serves a paint that needs `need`.
-bool Serves(IntSize held, IntSize full, IntSize need)
-{
-    return held.cx >= std::min(need.cx, full.cx) && held.cy >= std::min(need.cy, full.cy);
-}
-
 IntSize SizeOf(const RasterImage& image)
 {
     return {image.width, image.height};
@@ -134,13 +128,13 @@ std::shared_ptr<const RasterImage> ImageFileCache::Find(std::string_view cp932Pa
         entry = {};
         entry.fileTime = time;
         if (time) Load(file, need, entry);
-    } else if (entry.decoded && !Serves(SizeOf(*entry.decoded), entry.fullSize, need)) {
+    } else if (!entry.decoded.empty() && !HalvingFor(entry, need)) {
         Load(file, need, entry);
     }
     std::shared_ptr<const RasterImage> picture;
-    if (entry.decoded) {
+    if (const std::shared_ptr<const RasterImage> halving = HalvingFor(entry, need)) {
         const IntSize size{std::min(need.cx, entry.fullSize.cx), std::min(need.cy, entry.fullSize.cy)};
-        picture = Shown(entry, size, dimmed);
+        picture = Shown(entry, halving, size, dimmed);
     }
     bytes_ += BytesOf(entry);
     entry.lastUse = ++uses_;
@@ -150,31 +144,45 @@ std::shared_ptr<const RasterImage> ImageFileCache::Find(std::string_view cp932Pa
 
 std::size_t ImageFileCache::BytesOf(const Entry& entry)
 {
-    std::size_t pixels = entry.decoded ? entry.decoded->pixels.size() : 0;
+    std::size_t pixels = 0;
+    for (const auto& halving : entry.decoded) pixels += halving->pixels.size();
     for (const auto& shown : entry.shown) pixels += shown ? shown->pixels.size() : 0;
     return pixels * sizeof(std::uint32_t);
+}
+
+std::shared_ptr<const RasterImage> ImageFileCache::HalvingFor(const Entry& entry, IntSize need)
+{
+    const IntSize size = DecodedSize(entry.fullSize, need);
+    for (const auto& halving : entry.decoded)
+        if (SizeOf(*halving) == size) return halving;
+    return nullptr;
 }
 
 void ImageFileCache::Load(const std::filesystem::path& file, IntSize need, Entry& entry)
 {
     std::optional<Picture> picture = ReadPicture(file, need);
-    entry.decoded = picture && !picture->image.Empty()
-                        ? std::make_shared<const RasterImage>(std::move(picture->image))
-                        : nullptr;
-    entry.fullSize = picture ? picture->fullSize : IntSize{};
+    if (!picture || picture->image.Empty()) return;
+    // A file rewritten within its time's resolution may hold another size:
+    // what was decoded of the old one goes.
+    if (picture->fullSize != entry.fullSize) entry.decoded.clear();
+    entry.fullSize = picture->fullSize;
+    entry.decoded.push_back(std::make_shared<const RasterImage>(std::move(picture->image)));
     entry.shown = {};
 }
 
-std::shared_ptr<const RasterImage> ImageFileCache::Shown(Entry& entry, IntSize size, bool dimmed)
+std::shared_ptr<const RasterImage> ImageFileCache::Shown(Entry& entry,
+                                                         const std::shared_ptr<const RasterImage>& halving,
+                                                         IntSize size, bool dimmed)
 {
-    const bool asDecoded = size == SizeOf(*entry.decoded);
+    // One size has one halving: a copy of that size was made from this one.
+    const bool asDecoded = size == SizeOf(*halving);
     if (asDecoded && !dimmed) {
         entry.shown[0] = nullptr;
-        return entry.decoded;
+        return halving;
     }
     std::shared_ptr<const RasterImage>& shown = entry.shown[dimmed ? 1 : 0];
     if (!shown || SizeOf(*shown) != size) {
-        RasterImage scaled = asDecoded ? *entry.decoded : ScaledRaster(*entry.decoded, size);
+        RasterImage scaled = asDecoded ? *halving : ScaledRaster(*halving, size);
         shown = std::make_shared<const RasterImage>(dimmed ? DimmedImage(scaled) : std::move(scaled));
     }
     return shown;

@@ -6,12 +6,13 @@
 // pixels its image covers on the surface) and never larger than its file
 // holds: ten photographs of 5000 x 5000 pixels seen whole in a window take
 // some hundred pixels a side each, and stay within the budget where whole
-// ones would be decoded anew at every repaint. An entry keeps the picture
-// decoded at one size, which serves every paint that needs as much or less;
-// a paint that needs more (a closer zoom, a printer) has it decoded again,
-// larger. What a paint draws is a copy scaled from it to the size the paint
-// needs, kept for the repaints that follow, so that a repaint copies pixels
-// one to one rather than scaling the picture again.
+// ones would be decoded anew at every repaint. It is decoded at the full size
+// or the smallest halving of it that holds the need, and an entry keeps each
+// halving it has decoded. What a paint draws is a copy scaled to the size it
+// needs from the halving for that size, whatever else the entry holds, so
+// that an image at one zoom shows the same pixels however the view came to
+// it; the copy is kept for the repaints that follow, so that a repaint copies
+// pixels one to one rather than scaling the picture again.
 //
 // An entry is read again when its file's modification time has changed: a
 // missing or unreadable file is not retried at every repaint, and a file that
@@ -36,6 +37,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The dimmed look of an image: red, green and blue times 0.8 (rounded),
 // alpha as it was.
@@ -66,19 +68,23 @@ private:
     struct Entry {
         std::optional<std::filesystem::file_time_type> fileTime;  // none: the file was missing
         IntSize fullSize;                                         // the picture's size in its file
-        // At the full size or some halving of it; null: missing or unreadable.
-        std::shared_ptr<const RasterImage> decoded;
-        // The decoded picture at the size last drawn, as it is ([0], null
-        // while that size is the decoded one's) and dimmed ([1]).
+        // The halvings decoded, of the full size or less; none: missing or
+        // unreadable.
+        std::vector<std::shared_ptr<const RasterImage>> decoded;
+        // A decoded picture at the size last drawn, as it is ([0], null while
+        // that size is a decoded one's) and dimmed ([1]).
         std::array<std::shared_ptr<const RasterImage>, 2> shown;
         std::uint64_t lastUse = 0;
     };
     static std::size_t BytesOf(const Entry& entry);
-    // Reads the picture at the size for `need`, in place of what the entry
-    // held; a file that cannot be read leaves it missing.
+    // The entry's halving for `need`; null when it has not decoded it.
+    static std::shared_ptr<const RasterImage> HalvingFor(const Entry& entry, IntSize need);
+    // Reads the picture at the size for `need` beside what the entry holds;
+    // a file that cannot be read adds nothing.
     static void Load(const std::filesystem::path& file, IntSize need, Entry& entry);
-    // The entry's picture at `size` (at most the decoded one's), dimmed or not.
-    static std::shared_ptr<const RasterImage> Shown(Entry& entry, IntSize size, bool dimmed);
+    // The picture at `size` (at most the halving's) from the halving, dimmed or not.
+    static std::shared_ptr<const RasterImage> Shown(Entry& entry, const std::shared_ptr<const RasterImage>& halving,
+                                                    IntSize size, bool dimmed);
     // Lets go of the least recently drawn pictures until the rest fit the
     // budget; `keep` stays whatever its size.
     void Trim(const Entry& keep);

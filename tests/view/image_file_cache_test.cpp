@@ -183,23 +183,49 @@ TEST_F(ImageFileCacheTest, APictureIsDecodedAtTheSizeItsPaintNeedsAndNoLarger)
     EXPECT_EQ(QuarterColours(*small), quarters);
     rewrite(false);
     EXPECT_EQ(QuarterColours(*cache.Find(path, false, {100, 75})), quarters);
-    // A larger need is decoded again, at 200 x 150; a smaller one is served by that.
+    // A larger need is decoded again, at 200 x 150; so is a smaller one, at
+    // its own halving, 13 x 10, and the halvings decoded are kept.
     EXPECT_EQ(QuarterColours(*cache.Find(path, false, {101, 10})), black);
     rewrite(true);
     const auto smaller = cache.Find(path, false, {10, 10});
     EXPECT_EQ(SizeOf(smaller), (IntSize{10, 10}));
-    EXPECT_EQ(QuarterColours(*smaller), black);
-    // Never larger than the file's picture, which then serves every need.
+    EXPECT_EQ(QuarterColours(*smaller), quarters);
+    rewrite(false);
+    EXPECT_EQ(QuarterColours(*cache.Find(path, false, {200, 150})), black);
+    EXPECT_EQ(QuarterColours(*cache.Find(path, false, {90, 70})), quarters);
+    EXPECT_EQ(QuarterColours(*cache.Find(path, false, {12, 9})), quarters);
+    // Never larger than the file's picture.
     const auto whole = cache.Find(path, false, {5000, 200});
     EXPECT_EQ(SizeOf(whole), (IntSize{400, 200}));
-    EXPECT_EQ(QuarterColours(*whole), quarters);
-    rewrite(false);
+    EXPECT_EQ(QuarterColours(*whole), black);
+    rewrite(true);
     EXPECT_EQ(SizeOf(cache.Find(path, false, {9000, 9000})), (IntSize{400, 300}));
-    EXPECT_EQ(QuarterColours(*cache.Find(path, false, {9000, 9000})), quarters);
+    EXPECT_EQ(QuarterColours(*cache.Find(path, false, {9000, 9000})), black);
     // The dimmed copy at its own size.
     const auto dimmed = cache.Find(path, true, {40, 30});
     EXPECT_EQ(SizeOf(dimmed), (IntSize{40, 30}));
     EXPECT_EQ(QuarterColours(*dimmed)[0], 0xFFCC0000u);
+}
+
+TEST_F(ImageFileCacheTest, APictureAtOneSizeIsTheSameWhateverWasDrawnBefore)
+{
+    // Fine detail, which a copy scaled from another halving shows otherwise.
+    const std::string path = Path("detail.png");
+    QImage picture(400, 300, QImage::Format_ARGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) picture.setPixel(x, y, qRgb((x * 37) % 256, (y * 59) % 256, (x ^ y) % 256));
+    ASSERT_TRUE(picture.save(QString::fromStdString(Cp932ToUtf8(path)), "PNG"));
+    for (const bool dimmed : {false, true}) {
+        ImageFileCache fresh;
+        const auto first = fresh.Find(path, dimmed, {37, 29});
+        ImageFileCache seen;
+        // Closer zooms first: larger halvings are held.
+        ASSERT_NE(seen.Find(path, dimmed, {390, 290}), nullptr);
+        ASSERT_NE(seen.Find(path, dimmed, {120, 90}), nullptr);
+        const auto again = seen.Find(path, dimmed, {37, 29});
+        ASSERT_EQ(SizeOf(again), SizeOf(first));
+        EXPECT_EQ(again->pixels, first->pixels) << "dimmed " << dimmed;
+    }
 }
 
 TEST_F(ImageFileCacheTest, PicturesDecodedSmallFitTheBudgetTheirFilesWouldNot)
