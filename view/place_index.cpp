@@ -36,8 +36,8 @@ constexpr double kCellNumberLimit = 1073741824.0;
 constexpr double kNearerLookEntries = 2.0;
 constexpr double kNearerLookShare = 0.6;
 // A box starts in its cell and is no larger than it: its sides lie within
-// twice this many units of the cell's corner.
-constexpr double kUnitsPerCell = 16384.0;
+// twice this many units of the cell's corner, which a byte holds.
+constexpr double kUnitsPerCell = 127.0;
 
 // Reaches in pixels by their codes: whole pixels up to 128, then in steps
 // of a sixteenth of an octave, up to some 31,000 pixels.
@@ -114,10 +114,10 @@ PaintReach IndexReachOf(const EntityRecord& entity, double wallWidth)
 }
 
 // A side of a box in units from the cell's corner, rounded down or up.
-std::uint16_t UnitsOf(double coordinate, double corner, double unit, bool up)
+std::uint8_t UnitsOf(double coordinate, double corner, double unit, bool up)
 {
     const double units = (coordinate - corner) / unit;
-    return std::uint16_t(std::clamp(up ? std::ceil(units) : std::floor(units), 0.0, 65535.0));
+    return std::uint8_t(std::clamp(up ? std::ceil(units) : std::floor(units), 0.0, 255.0));
 }
 
 }  // namespace

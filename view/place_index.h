@@ -12,8 +12,9 @@
 // level's largest reach in pixels, meets. Boxes over the whole plane are
 // kept aside and always looked at. The grid is flat arrays: the cells' keys
 // in row order, where each cell's slots start, and the slots cell after cell,
-// each a box in 16-bit units of its cell, a byte for its pixels and the
-// entry's number: 15 bytes, and 8 for the record, for each entry.
+// each a box in byte units of its cell (a 127th of its side), a byte for its
+// pixels and the entry's number: 9 bytes, and 8 for the record, for each
+// entry.
 //
 // The index follows the list by its revision: records appended at the end
 // are caught up from the list's last record and looked at one by one until
@@ -55,7 +56,7 @@ private:
     // 1/kUnitsPerCell of the cell's side from the cell's lower left corner,
     // rounded outwards.
     struct CellBox {
-        std::uint16_t minX = 0, minY = 0, maxX = 0, maxY = 0;
+        std::uint8_t minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
     // The cells of one cell size that hold boxes.
     struct Level {
