@@ -7,7 +7,6 @@
 #include "view/pick_reach.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -39,36 +38,19 @@ constexpr double kNearerLookShare = 0.6;
 // twice this many units of the cell's corner, which a byte holds.
 constexpr double kUnitsPerCell = 127.0;
 
-// Reaches in pixels by their codes: whole pixels up to 128, then in steps
-// of a sixteenth of an octave, up to some 31,000 pixels.
-constexpr int kWholePixelCodes = 128;
-constexpr double kStepsPerOctave = 16.0;
+// Reaches in pixels go into classes of powers of two: the boxes of a level
+// share their class's reach, at most twice their own. Larger reaches are
+// loose.
+constexpr float kMostClassPixels = 65536.0f;
 
-float PixelsOfCode(std::uint8_t code)
+// The power of two no smaller than `pixels` (0 for none); none beyond kMostClassPixels.
+std::optional<float> ClassPixels(float pixels)
 {
-    static const std::array<float, 256> kPixels = [] {
-        std::array<float, 256> pixels{};
-        for (int c = 0; c < 256; ++c) {
-            pixels[std::size_t(c)] =
-                c <= kWholePixelCodes
-                    ? float(c)
-                    : float(kWholePixelCodes * std::exp2((c - kWholePixelCodes) / kStepsPerOctave));
-        }
-        return pixels;
-    }();
-    return kPixels[code];
-}
-
-// The code of the fewest pixels no fewer than `pixels`; none beyond the codes.
-std::optional<std::uint8_t> CodeOfPixels(float pixels)
-{
-    int code =
-        pixels <= float(kWholePixelCodes)
-            ? int(std::ceil(std::max(pixels, 0.0f)))
-            : kWholePixelCodes + int(std::ceil(kStepsPerOctave * std::log2(pixels / kWholePixelCodes)));
-    while (code < 256 && PixelsOfCode(std::uint8_t(code)) < pixels) ++code;
-    if (code > 255) return std::nullopt;
-    return std::uint8_t(code);
+    if (!(pixels <= kMostClassPixels)) return std::nullopt;
+    if (pixels <= 0.0f) return 0.0f;
+    float power = std::exp2(std::ceil(std::log2(pixels)));
+    while (power < pixels) power *= 2.0f;
+    return power;
 }
 
 bool Finite(const PaintReach& r)
@@ -175,6 +157,7 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
 {
     struct Entry {
         int level;
+        float pixels;
         std::uint64_t key;
         std::uint32_t entry;
     };
@@ -193,30 +176,30 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
         const double cell = std::ldexp(finest, level);
         const bool placeable = Finite(r) && r.minX <= r.maxX && r.minY <= r.maxY && level < kLevels &&
                                cell >= side && std::fabs(r.minX / cell) < kCellNumberLimit &&
-                               std::fabs(r.minY / cell) < kCellNumberLimit && CodeOfPixels(r.pixels);
+                               std::fabs(r.minY / cell) < kCellNumberLimit && ClassPixels(r.pixels);
         if (placeable) {
-            entries.push_back({level, PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
+            entries.push_back(
+                {level, *ClassPixels(r.pixels), PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
         } else {
             AddLoose(r, i);
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.level, a.key, a.entry) < std::tie(b.level, b.key, b.entry);
+        return std::tie(a.level, a.pixels, a.key, a.entry) < std::tie(b.level, b.pixels, b.key, b.entry);
     });
 
     levels_.clear();
     boxes_.clear();
-    pixelCodes_.clear();
     slotEntries_.clear();
     boxes_.reserve(entries.size());
-    pixelCodes_.reserve(entries.size());
     slotEntries_.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        if (i == 0 || entries[i - 1].level != e.level) {
+        if (i == 0 || entries[i - 1].level != e.level || entries[i - 1].pixels != e.pixels) {
             if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(boxes_.size()));
             Level level;
             level.cellSize = std::ldexp(finest, e.level);
+            level.pixels = e.pixels;
             level.rowMin = RowOf(e.key);
             levels_.push_back(std::move(level));
         }
@@ -231,9 +214,6 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
         const double unit = level.cellSize / kUnitsPerCell;
         boxes_.push_back({UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
                           UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true)});
-        const std::uint8_t code = *CodeOfPixels(r.pixels);
-        pixelCodes_.push_back(code);
-        level.pixels = std::max(level.pixels, PixelsOfCode(code));
         slotEntries_.push_back(e.entry);
     }
     if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(boxes_.size()));
@@ -273,7 +253,7 @@ void PlaceIndex::TakeLevel(const Level& level, Query& query) const
 
     // In units of the cell: the window from the cell's corner, and a pixel.
     const double unit = cell / kUnitsPerCell;
-    const double unitsPerPixel = window.worldPerPixel / unit;
+    const double m = double(level.pixels) * window.worldPerPixel / unit;
     const auto takeCell = [&](std::size_t cellIndex) {
         const std::uint64_t key = level.keys[cellIndex];
         const double x = double(ColumnOf(key)) * cell, y = double(RowOf(key)) * cell;
@@ -281,7 +261,6 @@ void PlaceIndex::TakeLevel(const Level& level, Query& query) const
         const double bottom = (window.minY - y) / unit, top = (window.maxY - y) / unit;
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
             const CellBox& b = boxes_[slot];
-            const double m = double(PixelsOfCode(pixelCodes_[slot])) * unitsPerPixel;
             if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom)
                 query.Take(slotEntries_[slot]);
         }

@@ -5,16 +5,16 @@
 // of that part of the world alone: close up, what a repaint or a pick reads
 // follows what is there, in whatever order the drawing was made.
 //
-// Each box goes into a grid of a few levels whose cells double in size
-// from one to the next, in the finest level whose cells are at least as large
-// as the box, in the one cell that holds its lower left corner; a query
-// looks in each level at the cells its window, widened by one cell and by the
-// level's largest reach in pixels, meets. Boxes over the whole plane are
-// kept aside and always looked at. The grid is flat arrays: the cells' keys
-// in row order, where each cell's slots start, and the slots cell after cell,
-// each a box in byte units of its cell (a 127th of its side), a byte for its
-// pixels and the entry's number: 9 bytes, and 8 for the record, for each
-// entry.
+// Each box goes into a grid of levels whose cells double in size from one
+// to the next, in the finest whose cells are at least as large as the box,
+// among the boxes of its class of reach in pixels (a power of two, at most
+// twice its own), in the one cell that holds its lower left corner; a query
+// looks in each level at the cells its window, widened by one cell and by
+// the level's reach in pixels, meets. Boxes over the whole plane are kept
+// aside and always looked at. The grid is flat arrays: the cells' keys in
+// row order, where each cell's slots start, and the slots cell after cell,
+// each a box in byte units of its cell (a 127th of its side) and the entry's
+// number: 8 bytes, and 8 for the record, for each entry.
 //
 // The index follows the list by its revision: records appended at the end
 // are caught up from the list's last record and looked at one by one until
@@ -58,10 +58,10 @@ private:
     struct CellBox {
         std::uint8_t minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
-    // The cells of one cell size that hold boxes.
+    // The cells of one cell size that hold boxes of one class of reach.
     struct Level {
         double cellSize = 0.0;
-        float pixels = 0.0f;  // the largest reach in pixels of its boxes
+        float pixels = 0.0f;  // the reach in pixels of its boxes
         std::int64_t rowMin = 0, rowMax = -1;
         std::vector<std::uint64_t> keys;    // row by row, column by column
         std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
@@ -99,9 +99,8 @@ private:
 
     std::vector<Level> levels_;
     // The slots of the levels' cells, level after level, cell after cell:
-    // each box, the code of its reach in pixels (PixelsOfCode) and its entry.
+    // each box and its entry.
     std::vector<CellBox> boxes_;
-    std::vector<std::uint8_t> pixelCodes_;
     std::vector<std::uint32_t> slotEntries_;
     // Entries looked at one by one: reaches over the whole plane, too large
     // or too far for the cells, and those appended since the index was built.
