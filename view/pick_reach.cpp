@@ -12,6 +12,11 @@
 
 namespace {
 
+// A box in world units.
+struct PickBox {
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+};
+
 // What the pick's tests allow off a figure (0.5 mm on a segment or an arc,
 // and a segment taken as horizontal or vertical when within 0.5 mm of it),
 // with room to spare for rounding.

@@ -10,11 +10,6 @@
 
 #include <cstdint>
 
-// A box in world units.
-struct PickBox {
-    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
-};
-
 struct PickReach {
     enum class Where : std::uint8_t {
         Nowhere,     // kinds without a test of the pick, or too few values for it

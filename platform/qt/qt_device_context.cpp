@@ -699,7 +699,7 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, 
         // A figure within the clip is drawn under it: the clip cuts nothing
         // (and the painter's clip changes less often, which costs).
         const bool whole =
-            m_figuresWhole && figure.movedByCut && !(HasClip() && CurrentSurface().clipRect.contains(bounds));
+            m_asIfUnclipped && figure.movedByCut && !(HasClip() && CurrentSurface().clipRect.contains(bounds));
         if (QPainter* painter = ImagePainterFor(op, whole)) draw(*painter);
         return;
     }
@@ -723,7 +723,7 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     QRect area = bounds & surface.imageRect;
     // Figures drawn whole are masked whole too: a mask cut by the clip cuts
     // the figure as a clip does.
-    if (HasClip() && !m_figuresWhole) area &= surface.clipRect;
+    if (HasClip() && !m_asIfUnclipped) area &= surface.clipRect;
     const QRect pixels = ToImagePixels(area);
     if (area.isEmpty() || pixels.isEmpty()) return;
     const qreal ratio = m_image->devicePixelRatio();

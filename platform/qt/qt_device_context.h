@@ -109,7 +109,7 @@ public:
     // figures), drawn whole otherwise (Qt lays the pixels of a wide segment
     // or a stretched image out from where a clip cuts it). For the bands
     // of a picture, each painted on an image of its own (qt_image_bands.h).
-    void DrawFiguresWhole() { m_figuresWhole = true; }
+    void DrawAsIfUnclipped() { m_asIfUnclipped = true; }
 
 protected:
     void DevPolyline(std::span<const IntPoint> points) override;
@@ -256,7 +256,7 @@ private:
 
     QImage* m_image = nullptr;
     mutable std::optional<Surface> m_surface;  // images only
-    bool m_figuresWhole = false;
+    bool m_asIfUnclipped = false;
     std::shared_ptr<QtImagePainterSlot> m_imagePainter;  // images: open from the first figure on
     std::unique_ptr<QPainter> m_painter;                 // devices other than images
     QPaintDevice* m_device = nullptr;

@@ -298,7 +298,7 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
             QtDeviceContext dc(part, scrollPosition);
             dc.IntersectClipRect({scrollPosition.x, scrollPosition.y + top, scrollPosition.x + width,
                                   scrollPosition.y + bottom});
-            dc.DrawFiguresWhole();
+            dc.DrawAsIfUnclipped();
             paint(dc);
         }
         std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
