@@ -88,6 +88,11 @@ function(quendol_add_test_folder name dir main)
     # compiler cache may have made relative.
     target_compile_definitions(${name} PRIVATE QUENDOL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARGN} ${main} GTest::gtest GTest::gmock)
+    if(main STREQUAL "GTest::gtest_main")
+        quendol_precompile(${name} core-test)
+    else()
+        quendol_precompile(${name} qt-test)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -139,7 +139,7 @@ TEST_F(MainFrameTest, ACommandIsDisabledUntilBoundAndFollowsItsUpdate)
     armed = false;
     QMenu* viewMenu = frame_->menuBar()->actions()[2]->menu();
     ASSERT_EQ(viewMenu->title(), QString("表示(&V)"));
-    emit viewMenu->aboutToShow();
+    Q_EMIT viewMenu->aboutToShow();
     EXPECT_FALSE(zoom->isChecked());
 
     // A command disabled since the last pass does not run.
@@ -227,11 +227,11 @@ TEST_F(MainFrameTest, TheGridComboListsTheModuleCutToWholeMillimetres)
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(g_gridDivisor, 1);
 
-    emit combo->activated(3);
+    Q_EMIT combo->activated(3);
     EXPECT_EQ(g_gridDivisor, 4);
     EXPECT_EQ(sent, 1);
     // The entry that is already current sends nothing.
-    emit combo->activated(3);
+    Q_EMIT combo->activated(3);
     EXPECT_EQ(sent, 1);
     g_moduleSize = 910.0f;
 }

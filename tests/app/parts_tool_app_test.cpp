@@ -58,9 +58,9 @@ TEST_F(PartsToolAppTest, APartIsChosenPlacedTurnedAndUndoneAndThePickerComesBack
     ASSERT_TRUE(picker->Extent());
     picker->BasePointList()->setCurrentIndex(2);  // bottom-left
     picker->ScaleEdit()->setText("2");
-    emit picker->ScaleEdit()->editingFinished();
+    Q_EMIT picker->ScaleEdit()->editingFinished();
     picker->AngleEdit()->setText("90");
-    emit picker->AngleEdit()->editingFinished();
+    Q_EMIT picker->AngleEdit()->editingFinished();
 
     // A grid point in the middle of the window.
     const QSize port = Port()->size();

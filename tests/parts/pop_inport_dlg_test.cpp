@@ -83,7 +83,7 @@ protected:
     static void Leave(QLineEdit& field, const char* text)
     {
         field.setText(QString::fromUtf8(text));
-        emit field.editingFinished();
+        Q_EMIT field.editingFinished();
         QCoreApplication::processEvents();
     }
     static void Render(CPopInportDlg& picker, const char* name)

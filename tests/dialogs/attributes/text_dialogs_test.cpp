@@ -100,7 +100,7 @@ TEST_F(TextDialogsTest, TheFaceListShowsTheTextsFaceAndWritesOnlyAChosenOne)
     CChangeTextDlg chosen(TextAttributesOf(TextRecord("A", "Alpha")), services_);
     EXPECT_EQ(Face(chosen.Look().FontList()), "Alpha");
     chosen.Look().FontList()->setCurrentIndex(1);
-    emit chosen.Look().FontList()->activated(1);
+    Q_EMIT chosen.Look().FontList()->activated(1);
     ASSERT_TRUE(PressOk(chosen));
     EXPECT_EQ(chosen.Fields().look.fontName, "Beta");
 }

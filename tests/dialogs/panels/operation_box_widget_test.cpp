@@ -189,7 +189,7 @@ TEST_F(OperationBoxWidgetTest, AReopenedBoxShowsTheSettings)
     auto* endMark = static_cast<QComboBox*>(Box()->Control(1433));
     Focus(endMark);  // leaves the decimals
     endMark->setCurrentIndex(3);
-    emit endMark->activated(3);
+    Q_EMIT endMark->activated(3);
     EXPECT_EQ(g_dimDecimals, 2);
     EXPECT_EQ(g_endMarkKind, 3);
     Choose(1);  // no box

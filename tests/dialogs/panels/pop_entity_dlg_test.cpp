@@ -162,9 +162,9 @@ TEST_F(PopEntityDlgTest, LineStylePenAndSnapAreTakenAtOnce)
     EXPECT_EQ(picker->PenCombo()->count(), 8);
     EXPECT_EQ(picker->PenCombo()->currentIndex(), 0);
     picker->LineCombo()->setCurrentIndex(1);
-    emit picker->LineCombo()->activated(1);
+    Q_EMIT picker->LineCombo()->activated(1);
     picker->PenCombo()->setCurrentIndex(2);
-    emit picker->PenCombo()->activated(2);
+    Q_EMIT picker->PenCombo()->activated(2);
     EXPECT_EQ(CurrentPenCode(), 12);
     EXPECT_EQ(g_penColour, g_penColours[2]);
     EXPECT_EQ(picker->Swatch()->Colour(), g_penColours[2]);

@@ -76,7 +76,7 @@ TEST_F(StairsPickerTest, TheWidthTakes0To9999WhenTheFieldIsLeft)
     for (const Case& c : cases) {
         const std::size_t shown = services_.MessageTexts().size();
         picker.WidthEdit()->setText(QString::fromUtf8(c.text));
-        emit picker.WidthEdit()->editingFinished();
+        Q_EMIT picker.WidthEdit()->editingFinished();
         QCoreApplication::processEvents();
         EXPECT_EQ(g_stairsWidth, c.width) << c.text;
         EXPECT_EQ(picker.WidthEdit()->text(), QString::fromUtf8(c.shown)) << c.text;

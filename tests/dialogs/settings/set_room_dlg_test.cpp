@@ -87,7 +87,7 @@ TEST_F(SetRoomDlgTest, TheRoomTypeComboFollowsItsTableAndTheLabelOptionsEditTheP
     const std::int16_t types[] = {2, 3, 1, 0};
     for (int entry = 3; entry >= 0; --entry) {
         dialog.RoomTypeCombo()->setCurrentIndex(entry);
-        emit dialog.RoomTypeCombo()->activated(entry);
+        Q_EMIT dialog.RoomTypeCombo()->activated(entry);
         EXPECT_EQ(g_roomPresetList.At(0).roomType, types[entry]) << entry;
     }
     EXPECT_EQ(dialog.RoomTypeCombo()->itemText(2), QString::fromUtf8(" バルコニー タイプ"));
@@ -112,7 +112,7 @@ TEST_F(SetRoomDlgTest, AChosenFontIsTheRoomNameFontAtOnceWhateverTheResult)
     const int beta = dialog.FontCombo()->findText("Beta Serif");
     ASSERT_GE(beta, 0);
     dialog.FontCombo()->setCurrentIndex(beta);
-    emit dialog.FontCombo()->activated(beta);
+    Q_EMIT dialog.FontCombo()->activated(beta);
     EXPECT_EQ(g_fontName, "Beta Serif");
     dialog.reject();
     EXPECT_EQ(g_fontName, "Beta Serif");
