@@ -267,7 +267,7 @@ TEST(JwwReader, ArcsKeepTheirSweepCounterClockwise)
     // Written from 300 to 60 degrees, read from 300 to 420.
     EntityList list;
     DrawingBuilder(list).Arc(1000, 1000, 500, 300, 60);
-    const Outcome written = ReadJww(CJwwWriter::WriteFile(list, {}));
+    const Outcome written = ReadJww(CJwwWriter::WriteFile(list, {}).bytes);
     ASSERT_EQ(written.elements.size(), 1u);
     EXPECT_EQ(written.elements[0].input.subkind, 1);
     EXPECT_FLOAT_EQ(written.elements[0].values[3], 300.0f);
@@ -317,7 +317,7 @@ TEST(JwwReader, ReadsLinesThenAPolygonAsWritten)
         for (int i = 0; i < lines; ++i) d.Line(0, float(10 * i), 100, float(10 * i));
         d.Points(EK_POLYGON, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
         d.Circle(0, 0, 50);
-        const Outcome read = ReadJww(CJwwWriter::WriteFile(list, {}));
+        const Outcome read = ReadJww(CJwwWriter::WriteFile(list, {}).bytes);
         EXPECT_EQ(read.result.message, "");
         std::vector<std::int16_t> kinds(std::size_t(lines + 3), EK_LINE);
         kinds.push_back(EK_CIRCLE);
@@ -491,7 +491,7 @@ TEST(JwwReader, ElementsThatAreNotNumbersAreLeftOutAndCounted)
     ASSERT_EQ(reader.Elements().size(), 2u);
     ExpectCentred(reader.Elements());
     EntityList list;
-    EXPECT_EQ(reader.AppendTo(list), 2);
+    EXPECT_EQ(reader.AppendTo(list).refused, 2);
     int appended = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next) ++appended;
     EXPECT_EQ(appended, 2);

@@ -116,7 +116,7 @@ TEST_P(MovedPaintExchange, ComesBackFromTrlValueByValueAndFromDxfLineByLine)
     // TRL, imported as the command does: centred on the user origin.
     CTrlFile trl;
     trl.Reset();
-    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(Doc().m_entities, {})).ok);
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(Doc().m_entities, {}).bytes).ok);
     double dx = 0, dy = 0;
     bool offsetKnown = false;
     for (const ReadElement& e : trl.Elements()) {
@@ -131,7 +131,7 @@ TEST_P(MovedPaintExchange, ComesBackFromTrlValueByValueAndFromDxfLineByLine)
     // DXF: the box's four lines, then the hatching's, where the placed
     // hatching paints them, in whole millimetres.
     CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(Doc().m_entities, {})).ok);
+    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(Doc().m_entities, {}).bytes).ok);
     const std::vector<DxfElement>& lines = dxf.Elements();
     const StoredHatch stored = ReadStoredHatch(hatching);
     const std::vector<HatchSegment> painted =
