@@ -7,6 +7,7 @@
 // need is as large as the need or as the file's picture, whichever is
 // smaller.
 #include "fuzz/process_folder.h"
+#include "fuzz/require.h"
 #include "view/image_file_cache.h"
 
 #include <QGuiApplication>
@@ -22,11 +23,6 @@
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition) __builtin_trap();
-}
 
 const std::string& PictureFile()
 {

@@ -11,6 +11,7 @@
 // crash, a leak or undefined behaviour.
 #include "fuzz/parts_scan_input.h"
 #include "fuzz/process_folder.h"
+#include "fuzz/require.h"
 #include "geometry/file_type.h"
 #include "parts/part_file.h"
 #include "parts/parts_folder_scan.h"
@@ -31,11 +32,6 @@ namespace fs = std::filesystem;
 using namespace parts_scan_input;
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition) __builtin_trap();
-}
 
 // Each input builds its parts folder anew in the process's folder.
 const fs::path& CaseFolder()

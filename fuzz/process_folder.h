@@ -4,6 +4,8 @@
 // times faster than on a disk.
 #pragma once
 
+#include "fuzz/require.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -19,7 +21,7 @@ public:
                                                ? "/dev/shm"
                                                : std::filesystem::temp_directory_path();
         std::string pattern = (base / name).native() + "-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) __builtin_trap();
+        Require(mkdtemp(pattern.data()) != nullptr);
         path_ = pattern;
     }
     ~ProcessFolder()
