@@ -349,7 +349,9 @@ TEST_F(ImageFileCacheTest, APictureWhoseReaderIsRefusedMemoryIsMissing)
     const std::string path = Path("claims.jpg");  // told by its bytes, not its name
     WriteBytes(path, IcnsOfAnEntryShorterThanItsHeader());
     // In a child whose address space cannot grow by a gigabyte, as on a
-    // system that does not promise memory it lacks.
+    // system that does not promise memory it lacks; a child started afresh,
+    // as the repaint's threads may hold what a forked one would wait for.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(FindWithLittleMemoryLeft(path), ::testing::ExitedWithCode(0), "");
 }
 
