@@ -95,5 +95,5 @@ void PartsTreeScan::End()
     if (const char* message = CutMessage(scan_.Cut())) {
         QTimer::singleShot(0, this, [this, message] { notice_(message); });
     }
-    emit ended();
+    Q_EMIT ended();
 }

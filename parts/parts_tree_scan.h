@@ -44,7 +44,7 @@ public:
     // The progress window while it shows.
     QProgressDialog* Progress() const;
 
-signals:
+Q_SIGNALS:
     void ended();
 
 private:
