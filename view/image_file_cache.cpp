@@ -71,13 +71,10 @@ struct Picture {
 // kMostPixels that Qt reads.
 std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize need)
 {
-    // Opening does not wait on a named pipe, and only a regular file has a
-    // length: a pipe, a device or a folder is never read.
-    ReadableFile opened(file);
-    const std::optional<std::uint64_t> length = opened.Length();
-    if (!length || *length > ImageFileCache::kMostFileBytes) return std::nullopt;
+    ReadableFile opened = OpenUserFile(file, ImageFileCache::kMostFileBytes);
     std::vector<std::uint8_t> bytes;
-    if (opened.ReadOn(bytes, std::size_t(*length)) != 0) return std::nullopt;
+    if (opened.OpenError() != 0 || opened.ReadOn(bytes, std::size_t(*opened.Length())) != 0)
+        return std::nullopt;
 
     QByteArray data =
         QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));

@@ -21,7 +21,13 @@
 
 #include <QAction>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -356,6 +362,55 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         EXPECT_EQ(KindsOf(Doc().m_entities), before);
         EXPECT_TRUE(Doc().IsModified());
         services_ = ScriptedUserServices();
+    }
+}
+
+// A file that is no regular file, or one far beyond what a reader takes, is
+// refused on opening, before a byte is read: none of them may hold the
+// program up (a pipe whose writer never ends would block the read for good;
+// a regression then fails by the test's time-out) or fill its memory
+// (/dev/zero never ends; the sparse file takes no room on the disk).
+TEST_F(ExchangeCommandsTest, ImportsRefuseAPipeADeviceAFolderAndAnOversizedFileAtOnce)
+{
+    TempFolder folder;
+    const std::filesystem::path idlePipe = folder.Path() / "idle.dxf";
+    ASSERT_EQ(::mkfifo(idlePipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::filesystem::path fedPipe = folder.Path() / "fed.dxf";
+    ASSERT_EQ(::mkfifo(fedPipe.c_str(), 0600), 0) << std::strerror(errno);
+    // Held open for writing and never closed until the test ends.
+    const FileDescriptor writer(::open(fedPipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(writer) << std::strerror(errno);
+    ASSERT_EQ(::write(writer.get(), "  0\n", 4), 4);
+    const std::filesystem::path oversized = folder.Path() / "oversized";
+    WriteText(oversized, kPlan);
+    std::filesystem::resize_file(oversized, kMaxDxfFileBytes + 1);
+    static_assert(kMaxDxfFileBytes == kMaxTrlFileBytes && kMaxDxfFileBytes == kMaxJwcFileBytes &&
+                  kMaxDxfFileBytes == kMaxJwwFileBytes);
+
+    const std::pair<int, const char*> imports[] = {{kCmdImportDxf, kDxfReadOpenError},
+                                                   {kCmdImportTrl, kTrlReadOpenError},
+                                                   {kCmdImportJwc, kJwcOpenError},
+                                                   {kCmdImportJww, kJwwOpenError}};
+    const std::pair<std::filesystem::path, const char*> files[] = {
+        {idlePipe, "通常のファイルではありません。"},    {fedPipe, "通常のファイルではありません。"},
+        {"/dev/zero", "通常のファイルではありません。"}, {folder.Path(), "ファイルではなくフォルダーです。"},
+        {oversized, "ファイルが大きすぎます。"},
+    };
+    for (const auto& [command, firstLine] : imports) {
+        for (const auto& [file, reason] : files) {
+            SCOPED_TRACE(std::string(firstLine) + " " + file.string());
+            DrawWall();
+            const std::vector<std::int16_t> before = KindsOf(Doc().m_entities);
+            services_.QueueFileToOpen(file.string());
+
+            Run(command);
+
+            EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{std::string(firstLine) + "\n" +
+                                                                         file.string() + ": " + reason});
+            EXPECT_EQ(KindsOf(Doc().m_entities), before);
+            EXPECT_TRUE(Doc().IsModified());
+            services_ = ScriptedUserServices();
+        }
     }
 }
 
