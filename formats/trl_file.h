@@ -80,6 +80,8 @@ private:
 };
 
 // The moves of the reader's recentring, and the values the writer makes
-// relative: which coordinate the i-th value of an element is.
+// relative: which coordinate each of the `count` values of an element is,
+// into `axes` (whose storage is kept).
 enum class TrlAxis { None, X, Y };
-TrlAxis TrlAxisOfValue(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t i);
+void TrlValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
+                  std::vector<TrlAxis>& axes);

@@ -285,11 +285,12 @@ void Recentre(std::vector<TrlElement>& elements)
     ExtentsBox box;
     for (const TrlElement& e : elements) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
     const CentringMove move = CentringMoveOf(box);
+    std::vector<TrlAxis> axes;
     for (TrlElement& e : elements) {
+        TrlValueAxes(e.input.kind, e.codes, e.values.size(), axes);
         for (std::size_t i = 0; i < e.values.size(); ++i) {
-            const TrlAxis axis = TrlAxisOfValue(e.input.kind, e.codes, i);
-            if (axis == TrlAxis::X) e.values[i] += move.dx;
-            if (axis == TrlAxis::Y) e.values[i] += move.dy;
+            if (axes[i] == TrlAxis::X) e.values[i] += move.dx;
+            if (axes[i] == TrlAxis::Y) e.values[i] += move.dy;
         }
     }
 }
@@ -300,8 +301,7 @@ TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& fil
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxTrlFileBytes);
-    if (!whole.failure.empty())
-        return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
+    if (!whole.failure.empty()) return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
     return Read(recentre, whole.bytes);
 }
 

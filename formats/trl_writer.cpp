@@ -224,10 +224,11 @@ private:
     void Values(const EntityRecord& e)
     {
         const std::span<const std::int16_t> codes(e.codes.data(), e.codes.size());
+        TrlValueAxes(e.kind, codes, e.values.size(), axes_);
         field_.Seek(base_ + data_);
         for (std::size_t i = 0; i < e.values.size(); ++i) {
             float v = e.values[i];
-            switch (TrlAxisOfValue(e.kind, codes, i)) {
+            switch (axes_[i]) {
                 case TrlAxis::X:
                     v = X(v);
                     break;
@@ -249,6 +250,7 @@ private:
     FieldWriter field_;
     std::size_t data_;
     DxfExtents origin_;
+    std::vector<TrlAxis> axes_;
 };
 
 }  // namespace

@@ -106,9 +106,11 @@ TEST(TrlRoundTripTest, ReadBackKeepsEveryWrittenDraftingElementUpToOneOffset)
             EXPECT_EQ(std::vector<std::int16_t>(e->codes.begin(), e->codes.end()),
                       std::vector<std::int16_t>(w.codes.begin(), w.codes.end()));
         ASSERT_EQ(e->values.size(), w.values.size());
+        std::vector<TrlAxis> axes;
+        TrlValueAxes(w.kind, {w.codes.data(), w.codes.size()}, w.values.size(), axes);
         for (std::size_t k = 0; k < w.values.size(); ++k) {
             float expected = w.values[k];
-            switch (TrlAxisOfValue(w.kind, {w.codes.data(), w.codes.size()}, k)) {
+            switch (axes[k]) {
                 case TrlAxis::X:
                     expected -= float(origin.minX);
                     break;
