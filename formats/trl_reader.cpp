@@ -59,7 +59,10 @@ std::optional<std::int64_t> SlotInteger(double v)
 
 class TrlReader {
 public:
-    TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl) : in_(bytes), trl_(trl) {}
+    TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl, ElementBound& bound)
+        : in_(bytes), trl_(trl), bound_(bound)
+    {
+    }
 
     // The elements of the file; throws Damaged.
     std::vector<TrlElement> ReadVersion1()
@@ -112,8 +115,13 @@ private:
         if (count > 0) Bytes(table, count * layout.size);
         std::vector<TrlElement> elements;
         for (std::uint64_t i = 0; i < count; ++i) {
-            if (std::optional<TrlElement> e = Record(table + layout.size * i, layout))
+            std::optional<TrlElement> e = Record(table + layout.size * i, layout);
+            if (!e) continue;
+            // Past the bound those kept go at once and the rest are only counted.
+            if (bound_.Take())
                 elements.push_back(std::move(*e));
+            else if (elements.capacity() > 0)
+                elements = {};
         }
         return elements;
     }
@@ -278,6 +286,7 @@ private:
 
     ByteReader in_;
     CTrlFile& trl_;
+    ElementBound& bound_;
 };
 
 void Recentre(std::vector<TrlElement>& elements)
@@ -297,20 +306,21 @@ void Recentre(std::vector<TrlElement>& elements)
 
 }  // namespace
 
-TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& file)
+TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxTrlFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
-    return Read(recentre, whole.bytes);
+    return Read(recentre, whole.bytes, mostElements);
 }
 
-TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
+TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
     if (bytes.size() < kTrlHeaderCopySize || bytes[0] != 'T' || bytes[1] != 'R') return {false, kTrlNotTrl};
     std::ranges::copy(bytes.first(kTrlHeaderCopySize), m_header.begin());
-    TrlReader reader(bytes, *this);
+    ElementBound bound(mostElements);
+    TrlReader reader(bytes, *this, bound);
     std::vector<TrlElement> elements;
     try {
         switch (std::int8_t(bytes[kVersionOffset])) {
@@ -330,6 +340,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
     } catch (const Damaged&) {
         return {false, kTrlDamaged};
     }
+    if (bound.Exceeded()) return {false, bound.Refusal()};
     if (recentre) Recentre(elements);
     elements_ = std::move(elements);
     return {true, {}};

@@ -414,6 +414,67 @@ TEST_F(ExchangeCommandsTest, ImportsRefuseAPipeADeviceAFolderAndAnOversizedFileA
     }
 }
 
+// A file of more elements than the program takes is refused whole, saying
+// how many it holds (all of them, counted past the bound) and how many are
+// taken; one of as many as are taken is imported. The bound is made small
+// here; the benchmark imports files of the real figure.
+TEST_F(ExchangeCommandsTest, AnImportOfMoreElementsThanTheBoundIsRefusedWithTheirCount)
+{
+    constexpr std::size_t kBound = 4;
+    app_->SetMostImportedElements(kBound);
+    TempFolder folder;
+    // Lines of each format, written by its writer (JWC put together).
+    const auto write = [&](int command, int lines) {
+        EntityList plan;
+        DrawingBuilder d(plan);
+        jwc_test::Drawing jwc;
+        for (int i = 0; i < lines; ++i) {
+            d.Line(0, float(100 * i), 3640, float(100 * i));
+            jwc.lines.push_back({0, float(100 * i), 3640, float(100 * i)});
+        }
+        const std::filesystem::path file =
+            folder.Path() / ("plan" + std::to_string(command) + "_" + std::to_string(lines));
+        switch (command) {
+            case kCmdImportDxf:
+                WriteBytes(file, CDxfFile::WriteFile(plan, {}));
+                break;
+            case kCmdImportTrl:
+                WriteBytes(file, CTrlFile::WriteFile(plan, {}));
+                break;
+            case kCmdImportJww:
+                WriteBytes(file, CJwwWriter::WriteFile(plan, {}));
+                break;
+            default:
+                WriteBytes(file, jwc_test::File(jwc));
+        }
+        return file.string();
+    };
+    for (const int command : {kCmdImportDxf, kCmdImportTrl, kCmdImportJwc, kCmdImportJww}) {
+        for (const int lines : {int(kBound) + 1, 11}) {
+            SCOPED_TRACE(std::to_string(command) + ": " + std::to_string(lines) + " lines");
+            DrawWall();
+            const std::vector<std::int16_t> before = KindsOf(Doc().m_entities);
+            services_.QueueFileToOpen(write(command, lines));
+
+            Run(command);
+
+            EXPECT_EQ(services_.MessageTexts(),
+                      std::vector<std::string>{"このファイルには図形が " + std::to_string(lines) +
+                                               " 個あります。読み込める図形は 4 個までです。"});
+            EXPECT_EQ(KindsOf(Doc().m_entities), before);
+            services_ = ScriptedUserServices();
+        }
+        SCOPED_TRACE(std::to_string(command) + ": as many lines as are taken");
+        services_.QueueFileToOpen(write(command, kBound));
+        services_.QueueAnswer(MessageAnswer::No);  // the wall is not saved
+        Run(command);
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{"無　題 への変更を保存しますか?"});
+        EXPECT_EQ(KindsOf(Doc().m_entities),
+                  (std::vector<std::int16_t>{EK_MODULE, EK_LINE, EK_LINE, EK_LINE, EK_LINE}));
+        services_ = ScriptedUserServices();
+    }
+}
+
 TEST_F(ExchangeCommandsTest, ExportIsEnabledOnlyInCadDrawingMode)
 {
     CMainFrame& frame = *app_->GetMainFrame();
