@@ -296,7 +296,11 @@ void Centre(std::vector<DxfElement>& elements)
 {
     ExtentsBox box;
     for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    const CentringMove move = CentringMoveOf(box);
+    CentringMove move = CentringMoveOf(box);
+    // By whole millimetres, which the file's coordinates mostly are (this
+    // program writes no others): they stay whole, and are written back as
+    // they came.
+    move = {std::round(move.dx), std::round(move.dy)};
     for (DxfElement& e : elements) MovePlainElement(e.input.kind, e.values, move);
 }
 
@@ -306,8 +310,7 @@ DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file,
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
-    if (!whole.failure.empty())
-        return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
+    if (!whole.failure.empty()) return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
     return ReadBytes(centre, whole.bytes, mostElements);
 }
 

@@ -59,6 +59,12 @@ public:
         : list_(list), settings_(settings), extents_(ComputeExtents(list))
     {
         scale_ = settings.scale < kSmallestScale ? kDefaultScale : settings.scale;
+        // Coordinates are written in whole millimetres: an origin with a
+        // fraction (the margin is a tenth of the drawing) would round whole
+        // coordinates to either side of it, moving points apart or together
+        // at every export.
+        extents_.minX = std::floor(extents_.minX);
+        extents_.minY = std::floor(extents_.minY);
     }
 
     std::vector<std::uint8_t> Write()

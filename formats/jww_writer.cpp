@@ -3,6 +3,7 @@
 #include "formats/framework_archive.h"
 #include "formats/user_origin.h"
 #include "geometry/sjis_text.h"
+#include "model/snap_crossings.h"
 
 #include <algorithm>
 #include <array>
@@ -32,16 +33,6 @@ constexpr double kCircleStart = -0.70125992286628;
 constexpr double kCircleSweep = 6.2831853071796;
 // A text's start and end points give its direction.
 constexpr std::uint32_t kTextKind = 2;
-// A spline's spans are each cut into one step more than it has points, which
-// for a long spline grows with the square of its points (16,383 points would
-// be 268 million lines); past this many steps a span gains no visible detail.
-constexpr std::uint32_t kMaxSplineSteps = 64;
-
-std::uint32_t SplineStepsPerSpan(std::uint32_t points)
-{
-    return std::min(points + 1, kMaxSplineSteps);
-}
-
 // Line types 0 to 4 as Jw_cad's line styles.
 constexpr std::array<std::uint8_t, 5> kLineStyles = {1, 2, 4, 6, 8};
 
@@ -161,10 +152,8 @@ std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordFo
     const std::uint32_t points = std::uint32_t(entity.values.size() / 2);
     // Curves and polygons of fewer than two points have nothing to write.
     if (form.kind == EK_POLYGON) return points < 2 ? 0 : points - 1;
-    // The first span's steps, one more sample for every later span and the
-    // closing line to the last point.
-    const std::uint32_t steps = SplineStepsPerSpan(points);
-    if (form.kind == EK_SPLINE) return points < 2 ? 0 : steps + (points - 2) * (steps + 1) + 1;
+    // The chords the painter draws the curve with.
+    if (form.kind == EK_SPLINE) return std::uint32_t(SplineChordCount(entity));
     return 1;
 }
 
@@ -251,40 +240,18 @@ void CJwwWriter::WritePolygonSides(const EntityRecord& e)
 
 void CJwwWriter::WriteCurveSegments(const EntityRecord& e)
 {
+    // The polyline the painter draws: the sampled points in double
+    // precision, the last stored point as the other points of records.
+    const std::vector<Point2> polyline = SplinePolyline(e);
     const std::size_t points = e.values.size() / 2;
-    // The control points: the first and last points doubled.
-    auto control = [&](std::size_t i) {
-        const std::size_t p = std::clamp<std::size_t>(i, 1, points) - 1;
-        return std::pair<double, double>(e.values[2 * p], e.values[2 * p + 1]);
-    };
-    std::pair<double, double> previous(PaperXExact(e.values[0]), PaperYExact(e.values[1]));
-    bool first = true;
-    auto segmentTo = [&](double x, double y) {
-        if (!first) PutArchiveClassReference(out_, 1);
-        first = false;
-        WriteSegment(e, previous.first, previous.second, x, y);
-        previous = {x, y};
-    };
-    const std::uint32_t steps = SplineStepsPerSpan(std::uint32_t(points));
-    for (std::size_t span = 1; span + 1 <= points; ++span) {
-        const auto [xm, ym] = control(span - 1);
-        const auto [x0, y0] = control(span);
-        const auto [x1, y1] = control(span + 1);
-        const auto [x2, y2] = control(span + 2);
-        auto sample = [](double cm, double c0, double c1, double c2, double t) {
-            const double a3 = (3.0 * (c0 - c1) - cm + c2) / 6.0;
-            const double a2 = (cm - 2.0 * c0 + c1) * 0.5;
-            const double a1 = (c1 - cm) * 0.5;
-            const double a0 = (cm + 4.0 * c0 + c1) / 6.0;
-            return ((a3 * t + a2) * t + a1) * t + a0;
-        };
-        for (std::uint32_t k = 0; k <= steps; ++k) {
-            if (span == 1 && k == 0) continue;  // the curve starts at its first point
-            const double t = float(k) / float(steps);
-            segmentTo(PaperXExact(sample(xm, x0, x1, x2, t)), PaperYExact(sample(ym, y0, y1, y2, t)));
-        }
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        // The class of the later chords is the first one announced, CDataSen.
+        if (i > 1) PutArchiveClassReference(out_, 1);
+        const bool last = i + 1 == polyline.size();
+        WriteSegment(e, PaperXExact(polyline[i - 1].x), PaperYExact(polyline[i - 1].y),
+                     last ? PaperX(e.values[2 * points - 2]) : PaperXExact(polyline[i].x),
+                     last ? PaperY(e.values[2 * points - 1]) : PaperYExact(polyline[i].y));
     }
-    segmentTo(PaperX(e.values[2 * points - 2]), PaperY(e.values[2 * points - 1]));
 }
 
 void CJwwWriter::WriteLeaderLine(const EntityRecord& e)

@@ -14,6 +14,7 @@
 #include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "parts/gaibu_data_save_dlg.h"
+#include "parts/parts_tree_scan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +87,9 @@ void BM_RegistrationTree(benchmark::State& state)
     int items = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        CGaibuDataSaveDlg dialog(folder.path, 0);
+        CGaibuDataSaveDlg dialog(folder.path, 0, [](const std::string&) {});
+        const PartsTreeScan& scan = *dialog.FolderTree()->findChild<PartsTreeScan*>();
+        while (!scan.Ended()) QCoreApplication::processEvents();
         const double took = SecondsSince(start);
         items = TreeItems(*dialog.FolderTree()->topLevelItem(0));
         state.SetIterationTime(took);
