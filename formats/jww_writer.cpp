@@ -3,11 +3,13 @@
 #include "formats/framework_archive.h"
 #include "formats/user_origin.h"
 #include "geometry/sjis_text.h"
+#include "model/dimension_marks.h"
 #include "model/snap_crossings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -120,17 +122,20 @@ CJwwWriter::CJwwWriter(bool selectedOnly, float scale)
     m_penColours.fill(kUnusedPenColour);
 }
 
-std::vector<std::uint8_t> CJwwWriter::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
+ExchangeWriteResult CJwwWriter::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
 {
     return CJwwWriter(settings.selectionOnly, settings.scale).Write(list);
 }
 
-std::vector<std::uint8_t> CJwwWriter::Write(const EntityList& list)
+ExchangeWriteResult CJwwWriter::Write(const EntityList& list)
 {
     bytes_.clear();
     out_.Seek(0);
     std::size_t recordBytes = 0;
-    const std::uint32_t count = CollectRecords(list, recordBytes);
+    const std::uint64_t records = CollectRecords(list, recordBytes);
+    // The archive counts the element list in 32 bits.
+    if (records > std::numeric_limits<std::uint32_t>::max()) return {{}, kJwwTooManyRecords, {}};
+    const auto count = std::uint32_t(records);
     PutJwwHeader(out_, m_scale, m_penColours);
     // Sized once for the records at their longest, so that the fields are
     // written in place rather than each growing the buffer; cut to length
@@ -139,7 +144,7 @@ std::vector<std::uint8_t> CJwwWriter::Write(const EntityList& list)
     // Written even when no record follows, so that a reader finds the list's end.
     WriteObjects(count);
     bytes_.resize(out_.Position());
-    return std::move(bytes_);
+    return {std::move(bytes_), {}, std::move(losses_)};
 }
 
 bool CJwwWriter::Passes(const EntityRecord& entity) const
@@ -147,29 +152,31 @@ bool CJwwWriter::Passes(const EntityRecord& entity) const
     return entity.state != ES_MARKED_FOR_REMOVAL && (!m_selectedOnly || entity.state == ES_SELECTED);
 }
 
-std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordForm& form)
+std::uint64_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordForm& form)
 {
     const std::uint32_t points = std::uint32_t(entity.values.size() / 2);
     // Curves and polygons of fewer than two points have nothing to write.
     if (form.kind == EK_POLYGON) return points < 2 ? 0 : points - 1;
     // The chords the painter draws the curve with.
-    if (form.kind == EK_SPLINE) return std::uint32_t(SplineChordCount(entity));
+    if (form.kind == EK_SPLINE) return SplineChordCount(entity);
     return 1;
 }
 
-std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& recordBytes)
+std::uint64_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& recordBytes)
 {
     // One walk of the list sorts the records into their passes, which are
     // then written from these short lists rather than by six more walks.
     for (auto& pass : passes_) pass.clear();
+    losses_ = {};
     ColourTally colours;
-    std::uint32_t count = 0;
+    std::uint64_t count = 0;
     for (const EntityRecord* e = list.first(); e != nullptr; e = e->next) {
         colours.Add(*e);
         if (!Passes(*e)) continue;
+        CountLosses(*e);
         for (const RecordForm& form : kRecordForms) {
             if (form.kind != e->kind) continue;
-            const std::uint32_t records = RecordCount(*e, form);
+            const std::uint64_t records = RecordCount(*e, form);
             if (records == 0) continue;
             passes_[std::size_t(form.pass - 1)].push_back({e, &form});
             count += records;
@@ -179,6 +186,23 @@ std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& re
     }
     m_penColours = colours.PenColours();
     return count;
+}
+
+void CJwwWriter::CountLosses(const EntityRecord& e)
+{
+    // The lines and texts of dimensions are written as the elements they
+    // are; their marks, and a leader's, are drawn only.
+    if (e.kind == EK_DIMENSION) {
+        const DimensionMarks marks = DimensionMarksOf(e);
+        losses_.Add(ExchangeLoss::NotWritten, kEndMarksName,
+                    int(std::ranges::count_if(marks.marks,
+                                              [](const DimensionMark& m) { return IsDrawnMark(m.kind); })));
+    } else if (e.kind == EK_LEADER_TEXT) {
+        losses_.Add(ExchangeLoss::NotWritten, kEndMarksName, IsDrawnMark(e.subkind % 10) ? 1 : 0);
+    } else if (const std::string_view name = DrawingKindName(e.kind); !name.empty()) {
+        if (std::ranges::none_of(kRecordForms, [&e](const RecordForm& f) { return f.kind == e.kind; }))
+            losses_.Add(ExchangeLoss::NotWritten, name);
+    }
 }
 
 void CJwwWriter::WriteObjects(std::uint32_t count)

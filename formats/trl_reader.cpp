@@ -64,6 +64,10 @@ public:
     {
     }
 
+    // Records of the kinds read passed over: out of the coordinate bounds, or
+    // with counts that cannot be.
+    int refused = 0;
+
     // The elements of the file; throws Damaged.
     std::vector<TrlElement> ReadVersion1()
     {
@@ -115,8 +119,12 @@ private:
         if (count > 0) Bytes(table, count * layout.size);
         std::vector<TrlElement> elements;
         for (std::uint64_t i = 0; i < count; ++i) {
-            std::optional<TrlElement> e = Record(table + layout.size * i, layout);
-            if (!e) continue;
+            bool readKind = true;
+            std::optional<TrlElement> e = Record(table + layout.size * i, layout, readKind);
+            if (!e) {
+                if (readKind) ++refused;
+                continue;
+            }
             // Past the bound those kept go at once and the rest are only counted.
             if (bound_.Take())
                 elements.push_back(std::move(*e));
@@ -178,7 +186,9 @@ private:
         return true;
     }
 
-    std::optional<TrlElement> Record(std::size_t at, const RecordLayout& layout)
+    // The element of a record; nothing for one of a kind not read
+    // (`readKind` cleared) and for one whose values or counts cannot be.
+    std::optional<TrlElement> Record(std::size_t at, const RecordLayout& layout, bool& readKind)
     {
         TrlElement e;
         std::int16_t kind = *in_.I16At(at);
@@ -266,6 +276,7 @@ private:
                 e.text = String(offset, count);
                 break;
             default:
+                readKind = false;
                 return std::nullopt;
         }
         // A leader text may hold fewer values than are checked.
@@ -317,6 +328,7 @@ TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& fil
 TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
+    losses_ = {};
     if (bytes.size() < kTrlHeaderCopySize || bytes[0] != 'T' || bytes[1] != 'R') return {false, kTrlNotTrl};
     std::ranges::copy(bytes.first(kTrlHeaderCopySize), m_header.begin());
     ElementBound bound(mostElements);
@@ -343,12 +355,16 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
     if (bound.Exceeded()) return {false, bound.Refusal()};
     if (recentre) Recentre(elements);
     elements_ = std::move(elements);
+    losses_ = {};
+    losses_.refused = reader.refused;
     return {true, {}};
 }
 
-int CTrlFile::AppendTo(EntityList& list)
+ExchangeLosses CTrlFile::AppendTo(EntityList& list)
 {
-    const int refused = AppendReadElements(elements_, list);
+    ExchangeLosses losses =
+        AppendedLosses(std::move(losses_), elements_.size(), AppendReadElements(elements_, list));
     elements_.clear();
-    return refused;
+    losses_ = {};
+    return losses;
 }

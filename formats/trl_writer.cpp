@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -263,7 +264,7 @@ void CTrlFile::Reset()
     m_layerFlags = {};
 }
 
-std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
+ExchangeWriteResult CTrlFile::Write(const EntityList& list) const
 {
     if (!list.first()) return {};
     // One walk of the list for the origin (the whole drawing's corner, also
@@ -280,6 +281,8 @@ std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
         blocks += BlocksLength(*e);
     }
     const std::size_t data = kRecordTable + kRecordSize * written.size();
+    // Records find their blocks by signed 32-bit offsets.
+    if (data + blocks > std::size_t(std::numeric_limits<std::int32_t>::max())) return {{}, kTrlTooLarge, {}};
     std::vector<std::uint8_t> out = Header(*this);
     out.resize(data + blocks, 0);
     ByteWriter index(out);
@@ -287,10 +290,10 @@ std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
     RecordWriter writer(out, data, box.Widened());
     for (std::size_t i = 0; i < written.size(); ++i)
         writer.Write(*written[i], kRecordTable + kRecordSize * i);
-    return out;
+    return {std::move(out), {}, {}};
 }
 
-std::vector<std::uint8_t> CTrlFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
+ExchangeWriteResult CTrlFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
 {
     CTrlFile trl;
     trl.Reset();

@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     EntityList small;
     const float line[] = {0, 0, 1000, 500};
     small.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 22}, 0, line);
-    const std::vector<std::uint8_t> smallBytes = CDxfFile::WriteFile(small, {});
+    const std::vector<std::uint8_t> smallBytes = CDxfFile::WriteFile(small, {}).bytes;
     for (int f = 0; f < kFolders; ++f) {
         const std::filesystem::path folder = root / ("folder" + std::to_string(f));
         std::filesystem::create_directories(folder);
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     const std::filesystem::path large = root / "large.dxf";
     EntityList largePart;
     BuildLargePart(largePart);
-    WriteFile(large, CDxfFile::WriteFile(largePart, {}));
+    WriteFile(large, CDxfFile::WriteFile(largePart, {}).bytes);
 
     std::size_t walked = 0;
     const double walk = MedianMs(kRuns, [&] {

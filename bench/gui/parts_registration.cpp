@@ -161,7 +161,7 @@ void BM_RegisterSelection(benchmark::State& state)
 
         SelectAll(window.doc.m_entities);
         start = Clock::now();
-        const std::vector<std::uint8_t> bytes = writer(window.doc.m_entities, {true, 100.0f});
+        const std::vector<std::uint8_t> bytes = writer(window.doc.m_entities, {true, 100.0f}).bytes;
         if (ReplaceFile(floorFile, bytes)) state.SkipWithError("the floor's file was not written");
         floor = std::min(floor, SecondsSince(start));
     }

@@ -56,7 +56,7 @@ TEST_F(PartsToolAppTest, APartIsChosenPlacedTurnedAndUndoneAndThePickerComesBack
     EntityList part;
     DrawingBuilder(part).Line(0, 0, 1000, 0);
     DrawingBuilder(part).Line(0, 0, 0, 500);
-    WriteBytes(folder / "corner.dxf", CDxfFile::WriteFile(part, {}));
+    WriteBytes(folder / "corner.dxf", CDxfFile::WriteFile(part, {}).bytes);
     g_partsFolder = folder;
 
     ChooseFromMenu("作図", kCmdToolParts);
@@ -125,7 +125,7 @@ TEST_F(PartsToolAppTest, FoldersOfManyLinksOrALinkToTheRootOpenThePickerAndEnd)
     }
     EntityList part;
     DrawingBuilder(part).Line(0, 0, 1000, 0);
-    WriteBytes(p / ".s" / "X16" / "corner.dxf", CDxfFile::WriteFile(part, {}));
+    WriteBytes(p / ".s" / "X16" / "corner.dxf", CDxfFile::WriteFile(part, {}).bytes);
     std::filesystem::create_directory_symlink(".s/X0", p / "start");
     g_partsFolder = p;
     CPopInportDlg& picker = OpenPickerListed();

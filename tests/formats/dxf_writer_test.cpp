@@ -77,7 +77,7 @@ TEST_F(GermanNumbers, DxfWriterWritesTheGoldenFiles)
         DrawingBuilder draw(list);
         draw.Module();
         c.build(draw, list);
-        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {});
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {}).bytes;
         if (update) {
             std::ofstream(GoldenFile(c.name), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -99,7 +99,8 @@ TEST(DxfWriterTest, WritesOnlyTheSelectionWhenAskedAndNeverRemovedElements)
     draw.Point(3, 3)->state = ES_MARKED_FOR_REMOVAL;
     const auto pointsIn = [&](bool selectionOnly) {
         EntityList read;
-        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {selectionOnly, 100.0f, {}, {}});
+        const std::vector<std::uint8_t> bytes =
+            CDxfFile::WriteFile(list, {selectionOnly, 100.0f, {}, {}}).bytes;
         CDxfFile dxf;
         EXPECT_TRUE(dxf.ReadBytes(false, bytes).ok);
         return dxf.Elements().size();
@@ -122,7 +123,7 @@ TEST(DxfWriterTest, ReadsBackWhatItWrote)
     draw.Text(1500, 1500, 250, 250, 90, Utf8ToCp932("ｷｯﾁﾝ"));
     EntityList read;
     CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {})).ok);
+    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {}).bytes).ok);
     dxf.AppendTo(read);
     // The extents (1000, 1000) - (4640, 3000) widened by 364 on every side.
     const float x = 1000 - 364, y = 1000 - 364;
@@ -160,7 +161,7 @@ TEST(DxfWriterTest, EightRoundTripsKeepEveryDistance)
         for (int trip = 1; trip <= 8; ++trip) {
             SCOPED_TRACE(trip);
             CDxfFile dxf;
-            ASSERT_TRUE(dxf.ReadBytes(true, CDxfFile::WriteFile(list, {})).ok);
+            ASSERT_TRUE(dxf.ReadBytes(true, CDxfFile::WriteFile(list, {}).bytes).ok);
             EntityList read;
             dxf.AppendTo(read);
             const std::vector<Element> got = Elements(read);

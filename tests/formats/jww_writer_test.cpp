@@ -89,7 +89,7 @@ JwwElements ReadElements(const Bytes& bytes)
 
 Bytes Write(const EntityList& list, bool selectedOnly = false, float scale = 100.0f)
 {
-    return CJwwWriter::WriteFile(list, {selectedOnly, scale, {}, {}});
+    return CJwwWriter::WriteFile(list, {selectedOnly, scale, {}, {}}).bytes;
 }
 
 std::vector<std::string> ClassesOf(const JwwElements& elements)
@@ -284,7 +284,7 @@ TEST(JwwWriter, PenColoursAreTheTenCommonestColours)
         DrawingBuilder d(list);
         for (const COLORREF colour : c.colours) d.Point(0, 0)->colour = colour;
         CJwwWriter writer(false, 100.0f);
-        const Bytes bytes = writer.Write(list);
+        const Bytes bytes = writer.Write(list).bytes;
         EXPECT_EQ(writer.PenColours(), c.pens);
         std::vector<std::uint16_t> numbers;
         for (const JwwRecord& r : ReadElements(bytes).records) numbers.push_back(r.colour);

@@ -66,7 +66,7 @@ TEST(LongSplineExport, IsBoundedAndReadsBackAsTheSameCurveWithinAPixel)
     for (const Writer& w :
          {Writer{"JWW", CJwwWriter::WriteFile, JwwLines}, Writer{"DXF", CDxfFile::WriteFile, DxfLines}}) {
         SCOPED_TRACE(w.name);
-        const std::vector<std::uint8_t> bytes = w.write(list, {});
+        const std::vector<std::uint8_t> bytes = w.write(list, {}).bytes;
         EXPECT_LT(bytes.size(), std::size_t(kPoints) * 300);
         std::vector<std::array<float, 4>> lines = w.read(bytes);
         ASSERT_GT(lines.size(), std::size_t(kPoints));

@@ -82,9 +82,9 @@ TEST(TrlRoundTripTest, ReadBackKeepsEveryWrittenDraftingElementUpToOneOffset)
         if (IsRead(e->kind) && !(e->parent && e->parent->kind == EK_DIMENSION)) written.push_back(e);
 
     CTrlFile trl;
-    ASSERT_TRUE(trl.Read(false, CTrlFile::WriteFile(list, {})).ok);
+    ASSERT_TRUE(trl.Read(false, CTrlFile::WriteFile(list, {}).bytes).ok);
     EntityList read;
-    EXPECT_EQ(trl.AppendTo(read), 0);
+    EXPECT_EQ(trl.AppendTo(read).refused, 0);
 
     std::size_t i = 0;
     for (const EntityRecord* e = read.first(); e; e = e->next) {
@@ -135,7 +135,7 @@ TEST(TrlRoundTripTest, ChainPointsPastTheThirdComeBackInPlace)
     EntityList list;
     BuildDrawing(list);
     CTrlFile trl;
-    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(list, {})).ok);
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(list, {}).bytes).ok);
     const TrlElement* chain = nullptr;
     for (const TrlElement& e : trl.Elements())
         if (e.input.kind == EK_DIMENSION && e.input.subkind == 1) chain = &e;

@@ -44,9 +44,9 @@ protected:
         b.Line(0, 500, 0, 0);
         b.Circle(500, 250, 200);
         b.Text(100, 100, 60, 30, 0, "SINK");
-        WriteBytes(DxfPart(), CDxfFile::WriteFile(part, {}));
-        WriteBytes(TrlPart(), CTrlFile::WriteFile(part, {}));
-        WriteBytes(JwwPart(), CJwwWriter::WriteFile(part, {}));
+        WriteBytes(DxfPart(), CDxfFile::WriteFile(part, {}).bytes);
+        WriteBytes(TrlPart(), CTrlFile::WriteFile(part, {}).bytes);
+        WriteBytes(JwwPart(), CJwwWriter::WriteFile(part, {}).bytes);
     }
     void TearDown() override
     {

@@ -1,10 +1,11 @@
 // A hatched box and a filled outline moved with the move tool (the move
 // leaves the codes of a hatching's box at 0), turned and mirrored, then
 // exported and imported again: TRL gives both back value by value, DXF the
-// hatching's lines.
+// hatching's lines; what DXF and JWW cannot hold they say they left out.
 #include "drafting_tool_fixture.h"
 
 #include "formats/dxf_file.h"
+#include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "model/hatch_lines.h"
 #include "tools/hatch_elements.h"
@@ -31,12 +32,6 @@ struct MoveCase {
 
 class MovedPaintExchange : public DraftingToolFixture, public ::testing::WithParamInterface<MoveCase> {
 protected:
-    void SetUp() override
-    {
-        DraftingToolFixture::SetUp();
-        g_moveScale = 1.0f;
-        g_moveAngle = 0.0f;
-    }
     void TearDown() override
     {
         g_moveAngle = 0.0f;
@@ -102,6 +97,7 @@ TEST_P(MovedPaintExchange, ComesBackFromTrlValueByValueAndFromDxfLineByLine)
 {
     const MoveCase& c = GetParam();
     Draw();
+    g_moveScale = 1.0f;
     g_moveAngle = c.angle;
     Choose(kMoveKind, c.mode);
     MarkDrawing();
@@ -116,7 +112,7 @@ TEST_P(MovedPaintExchange, ComesBackFromTrlValueByValueAndFromDxfLineByLine)
     // TRL, imported as the command does: centred on the user origin.
     CTrlFile trl;
     trl.Reset();
-    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(Doc().m_entities, {})).ok);
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(Doc().m_entities, {}).bytes).ok);
     double dx = 0, dy = 0;
     bool offsetKnown = false;
     for (const ReadElement& e : trl.Elements()) {
@@ -129,9 +125,16 @@ TEST_P(MovedPaintExchange, ComesBackFromTrlValueByValueAndFromDxfLineByLine)
     EXPECT_TRUE(offsetKnown);
 
     // DXF: the box's four lines, then the hatching's, where the placed
-    // hatching paints them, in whole millimetres.
+    // hatching paints them, in whole millimetres; the fill is said to be
+    // left out, and JWW says it of both.
+    const ExchangeWriteResult written = CDxfFile::WriteFile(Doc().m_entities, {});
+    using Count = ExchangeLosses::Count;
+    EXPECT_EQ(written.losses.counts, (std::vector<Count>{{ExchangeLoss::NotWritten, "塗りつぶし", 1}}));
+    EXPECT_EQ(CJwwWriter::WriteFile(Doc().m_entities, {}).losses.counts,
+              (std::vector<Count>{{ExchangeLoss::NotWritten, "ハッチング", 1},
+                                  {ExchangeLoss::NotWritten, "塗りつぶし", 1}}));
     CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(Doc().m_entities, {})).ok);
+    ASSERT_TRUE(dxf.ReadBytes(false, written.bytes).ok);
     const std::vector<DxfElement>& lines = dxf.Elements();
     const StoredHatch stored = ReadStoredHatch(hatching);
     const std::vector<HatchSegment> painted =
