@@ -143,9 +143,9 @@ Files WriteFiles(const fs::path& folder)
         }
     }
     WriteFile(files.native, WriteNativeDrawing({}, list.first()).value());
-    WriteFile(files.dxf, CDxfFile::WriteFile(list, {}));
-    WriteFile(files.trl, CTrlFile::WriteFile(list, {}));
-    WriteFile(files.jww, CJwwWriter::WriteFile(list, {}));
+    WriteFile(files.dxf, CDxfFile::WriteFile(list, {}).bytes);
+    WriteFile(files.trl, CTrlFile::WriteFile(list, {}).bytes);
+    WriteFile(files.jww, CJwwWriter::WriteFile(list, {}).bytes);
 
     // JWC has no writer here: its records are put together as the reader's
     // tests put them, in the same mix.

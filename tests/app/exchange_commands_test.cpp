@@ -446,13 +446,13 @@ TEST_F(ExchangeCommandsTest, AnImportOfMoreElementsThanTheBoundIsRefusedWithThei
             folder.Path() / ("plan" + std::to_string(command) + "_" + std::to_string(lines));
         switch (command) {
             case kCmdImportDxf:
-                WriteBytes(file, CDxfFile::WriteFile(plan, {}));
+                WriteBytes(file, CDxfFile::WriteFile(plan, {}).bytes);
                 break;
             case kCmdImportTrl:
-                WriteBytes(file, CTrlFile::WriteFile(plan, {}));
+                WriteBytes(file, CTrlFile::WriteFile(plan, {}).bytes);
                 break;
             case kCmdImportJww:
-                WriteBytes(file, CJwwWriter::WriteFile(plan, {}));
+                WriteBytes(file, CJwwWriter::WriteFile(plan, {}).bytes);
                 break;
             default:
                 WriteBytes(file, jwc_test::File(jwc));

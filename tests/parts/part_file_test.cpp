@@ -28,9 +28,9 @@ TEST(PartFile, RefusesMoreElementsThanTheBoundAndAPipe)
     TempFolder folder;
     using Writer = std::function<std::vector<std::uint8_t>(const EntityList&)>;
     const std::pair<const char*, Writer> types[] = {
-        {"part.dxf", [](const EntityList& l) { return CDxfFile::WriteFile(l, {}); }},
-        {"part.trl", [](const EntityList& l) { return CTrlFile::WriteFile(l, {}); }},
-        {"part.jww", [](const EntityList& l) { return CJwwWriter::WriteFile(l, {}); }},
+        {"part.dxf", [](const EntityList& l) { return CDxfFile::WriteFile(l, {}).bytes; }},
+        {"part.trl", [](const EntityList& l) { return CTrlFile::WriteFile(l, {}).bytes; }},
+        {"part.jww", [](const EntityList& l) { return CJwwWriter::WriteFile(l, {}).bytes; }},
     };
     EntityList part;
     for (const auto& [name, writer] : types) {
