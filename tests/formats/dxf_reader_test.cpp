@@ -164,9 +164,6 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         {File({{0, "POINT"}, {10, "1,5"}, {20, "2"}}), at(kDxfDamaged, 8)},
         {"  0\nSECTION\n  2\nENTITIES\nten\nPOINT\n", at(kDxfDamaged, 5)},
         {File({{0, "TEXT"}, {1, std::string(kMaxDxfLineBytes + 1, 'x')}}), at(kDxfDamaged, 8)},
-        // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
-        {File({{0, "TEXT"}, {1, Repeated("한", 20000)}}, {{9, "$ACADVER"}, {1, "AC1021"}}),
-         at(kDxfDamaged, 16)},
         {File({{0, "POINT"}, {10, "inf"}}), at(kDxfDamaged, 8)},
         {File({{0, "POINT"}}, {{9, "$TEXTSIZE"}, {40, "big"}}), at(kDxfDamaged, 8)},
         {File({{0, "CIRCLE"}, {230, "down"}}), at(kDxfDamaged, 8)},
@@ -194,6 +191,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
         Pairs entities;
         std::vector<std::vector<float>> kept;  // values, centred
         int refused;
+        Pairs header = {};
     };
     const Far cases[] = {
         {"a line reaching 1e9 among lines of a plan",
@@ -218,6 +216,12 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
          {{0, "POINT"}, {10, "0"}, {20, "0"}, {0, "POINT"}, {10, "21000000"}, {20, "0"}},
          {{10660160, 68250}},
          1},
+        // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
+        {"a text too long once read",
+         {{0, "TEXT"}, {1, Repeated("한", 20000)}, {0, "POINT"}, {10, "5"}, {20, "0"}},
+         {{160160, 68250}},
+         1,
+         {{9, "$ACADVER"}, {1, "AC1021"}}},
         {"a coordinate too large for a number",
          {{0, "POINT"}, {10, "1e400"}, {20, "0"}, {0, "POINT"}, {10, "5"}, {20, "-1e-400"}},
          {{160160, 68250}},
@@ -226,7 +230,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
     for (const Far& c : cases) {
         SCOPED_TRACE(c.name);
         CDxfFile dxf;
-        const DxfReadResult result = dxf.ReadBytes(true, Bytes(File(c.entities)));
+        const DxfReadResult result = dxf.ReadBytes(true, Bytes(File(c.entities, c.header)));
         ASSERT_TRUE(result.ok) << result.message;
         EntityList list;
         const ExchangeLosses losses = dxf.AppendTo(list);
