@@ -320,7 +320,9 @@ Plane PlaneOf(const ReadEntity& e)
 
 double Turn(double degrees)
 {
-    const double turned = std::fmod(degrees, 360.0);
+    // Adding 0 makes a negated 0 (a mirrored text at 0 degrees) a plain 0,
+    // which the writers would otherwise give back as "-0".
+    const double turned = std::fmod(degrees, 360.0) + 0.0;
     return turned < 0.0 ? turned + 360.0 : turned;
 }
 

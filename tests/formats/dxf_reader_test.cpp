@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -253,7 +254,8 @@ TEST(DxfReaderTest, PlacesMirroredFiguresAndCountsThoseItCannotPlace)
         {0, "TEXT"},   {10, "400"}, {20, "0"},     {40, "10"},  {50, "30"},  {1, "t"},      {230, "-1"},
         {0, "CIRCLE"}, {10, "1"},   {20, "2"},     {40, "3"},   {210, "1"},  {230, "0"},    {0, "LINE"},
         {67, "1"},     {10, "0"},   {20, "0"},     {11, "1"},   {21, "1"},   {0, "CIRCLE"}, {10, "5"},
-        {20, "6"},     {40, "7"},   {67, "0"},
+        {20, "6"},     {40, "7"},   {67, "0"},     {0, "TEXT"}, {10, "0"},   {20, "0"},     {1, "u"},
+        {230, "-1"},
     };
     CDxfFile dxf;
     ASSERT_TRUE(dxf.ReadBytes(false, Bytes(File(entities))).ok);
@@ -262,9 +264,12 @@ TEST(DxfReaderTest, PlacesMirroredFiguresAndCountsThoseItCannotPlace)
     EXPECT_EQ(Elements(list), (std::vector<Element>{{EK_ARC, 1, 0, kArc, {-200, 100, 50, 90, 180}, ""},
                                                     {EK_CIRCLE, 0, 0, kCircle, {-300, 100, 20}, ""},
                                                     {EK_TEXT, 0, 0, kText, {-400, 0, 10, 10, 330}, "t"},
-                                                    {EK_CIRCLE, 0, 0, kCircle, {5, 6, 7}, ""}}));
+                                                    {EK_CIRCLE, 0, 0, kCircle, {5, 6, 7}, ""},
+                                                    {EK_TEXT, 0, 0, kText, {0, 0, 2.5, 2.5, 0}, "u"}}));
+    // Turned the other way from 0, a text stays at 0, not -0.
+    EXPECT_FALSE(std::signbit(Elements(list).back().values[4]));
     EXPECT_EQ(losses.counts, (std::vector<ExchangeLosses::Count>{{ExchangeLoss::PaperSpace, "LINE", 1},
-                                                                 {ExchangeLoss::Approximated, "TEXT", 1},
+                                                                 {ExchangeLoss::Approximated, "TEXT", 2},
                                                                  {ExchangeLoss::NotRead, "CIRCLE", 1}}));
 }
 
