@@ -24,7 +24,6 @@
 #include "formats/trl_file.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
-#include "platform/cp932.h"
 #include "platform/freed_memory.h"
 #include "tests/formats/jwc_test_support.h"
 
@@ -128,20 +127,9 @@ Files WriteFiles(const fs::path& folder)
                 folder / "drawing.jww", folder / "drawing.jwc", folder / "points.dxf"};
     EntityList list;
     MixedDrawing figures(7, 150000.0f);
-    constexpr std::array<const char*, 4> kRooms = {"洋室 6帖 9.94㎡", "和室 8帖", "ｷｯﾁﾝ", "①玄関"};
-    constexpr std::array<std::int16_t, 5> kTextCodes = {10, 20, 30, 40, 50};
     list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
                    std::array<float, 3>{0, 0, 910});
-    for (int i = 0; i < kElements; ++i) {
-        if (i % kTextEvery == 0) {
-            const std::string text = Utf8ToCp932(kRooms[std::size_t(i / kTextEvery) % kRooms.size()]);
-            const std::array<float, 5> values = {figures.Uniform(-150000, 150000),
-                                                 figures.Uniform(-150000, 150000), 250, 250, 0};
-            list.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, kTextCodes, 0, values, text);
-        } else {
-            figures.AppendTo(list);
-        }
-    }
+    AppendMixedWithRoomTexts(list, figures, kElements, kTextEvery);
     WriteFile(files.native, WriteNativeDrawing({}, list.first()).value());
     WriteFile(files.dxf, CDxfFile::WriteFile(list, {}).bytes);
     WriteFile(files.trl, CTrlFile::WriteFile(list, {}).bytes);
@@ -153,8 +141,7 @@ Files WriteFiles(const fs::path& folder)
     for (int i = 0; i < kElements; ++i) {
         const float x = figures.Uniform(-150000, 150000), y = figures.Uniform(-150000, 150000);
         if (i % kTextEvery == 0)
-            jwc.texts.push_back(
-                {x, y, x + 1000, y, Utf8ToCp932(kRooms[std::size_t(i / kTextEvery) % kRooms.size()])});
+            jwc.texts.push_back({x, y, x + 1000, y, RoomName(i / kTextEvery)});
         else if (i % 2 == 0)
             jwc.lines.push_back({x, y, x + figures.Uniform(-3000, 3000), y + figures.Uniform(-3000, 3000)});
         else
