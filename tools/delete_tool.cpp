@@ -58,7 +58,7 @@ int CDeleteTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
     if (m_dragging && g_rubberBandShown) {
         // With the flag down, one more call wipes the rectangle last drawn.
         g_rubberBandShown = 0;
-        DrawRubberBandRect(v, p, 0);
+        DrawRubberBandRect(v, m_current, 0);
     }
     m_dragging = 0;
     if (DraggedAsWindow(m_anchor, m_current)) {

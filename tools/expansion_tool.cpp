@@ -90,6 +90,23 @@ void CExpansionTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     g_operationFinished = 1;
 }
 
+void CExpansionTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
+{
+    m_work1 = 0;
+}
+
+void CExpansionTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    // The other modes show their picks by the figure's state, which the
+    // repaint has kept.
+    if (g_toolSubMode == kStretch) {
+        if (EntityRecord* figure = Figure(v)) PaintUnderFeedback(*this, v, *figure, kDrawHighlighted);
+    } else if (g_toolSubMode == kCut && g_clickCount == 2) {
+        ToggleCrossMarker(*this, v, m_point2);
+    }
+}
+
 EntityRecord* CExpansionTool::Figure(const CQuendolView& v) const
 {
     return m_figure.Find(v.GetDocument().m_entities);

@@ -45,6 +45,9 @@ public:
     // the picked figure shown normally again and the mode's first prompt
     // written. Nothing with no figure picked.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the figure to stretch shown highlighted again, or the
+    // cross at a cut's start.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // The figure the first click of the operation picked: mode 0 the one to
     // stretch, 1 the reference line, 2 the one to cut, 3 the first bounding
@@ -65,6 +68,9 @@ public:
     };
 
 private:
+    // The cut preview follows the cursor afresh at the next move.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     // --- Modes 0 and 1.
     void ExtendOrTrim(CQuendolView& v, IntPoint p);
     // The figure picked at m_x[0], m_y[0] to the boundary picked at the

@@ -166,6 +166,17 @@ void CMoveTool::OnSelectAll(CQuendolView& v)
     if (IsValidMode(g_toolSubMode)) ShowToolPrompt(v, kBasePrompts[g_toolSubMode]);
 }
 
+void CMoveTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
+{
+    m_work1 = 0;
+}
+
+void CMoveTool::RestoreFeedback(CQuendolView& v)
+{
+    // The flags cleared, the state shows what stays between moves.
+    ToggleFeedback(v);
+}
+
 void CMoveTool::StepMoveCopy(CQuendolView& v, IntPoint p)
 {
     switch (g_clickCount) {

@@ -8,7 +8,7 @@
 // The class's members live in two files: point_tool.cpp (the slots the view
 // calls, the one-click modes and the adding of points) and
 // point_tool_two_picks.cpp (the crossings and the point moved along a line,
-// whose figures are picked by two clicks).
+// whose figures are picked by two clicks, with the cancel of a first pick).
 #pragma once
 
 #include "geometry/point2.h"
@@ -27,6 +27,11 @@ public:
     int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p) override;
     // The snap marker.
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // Modes 2 and 3 with a first pick: the pick is shown normally again and
+    // the pair starts over.
+    void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: a first pick shown highlighted again.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // Modes 2 and 3: the element the first click picked, until the second.
     EntityHandle m_firstPick;

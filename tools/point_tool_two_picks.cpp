@@ -40,6 +40,24 @@ std::string FirstPrompt(int mode)
 
 }  // namespace
 
+void CPointTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    if (g_clickCount == 0) return;
+    g_clickCount = 0;
+    m_pickFilter = kPickPointsAndLines;
+    if (EntityRecord* first = std::exchange(m_firstPick, {}).Find(v.GetDocument().m_entities))
+        PaintUnderFeedback(*this, v, *first, kDrawNormal);
+    ShowToolPrompt(v, FirstPrompt(g_toolSubMode));
+    g_operationFinished = 1;
+}
+
+void CPointTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    if (EntityRecord* first = m_firstPick.Find(v.GetDocument().m_entities))
+        PaintUnderFeedback(*this, v, *first, kDrawHighlighted);
+}
+
 bool CPointTool::HoldFirstPick(CQuendolView& v, EntityRecord& picked)
 {
     PaintUnderFeedback(*this, v, picked, kDrawHighlighted);

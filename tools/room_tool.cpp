@@ -144,6 +144,11 @@ void CRoomTool::OnEndCommand(CQuendolView& v)
     DrawStoredAnchorRectangle(*this, v);
 }
 
+void CRoomTool::RestoreFeedback(CQuendolView& v)
+{
+    if (ByLines()) DrawClickedPolyline(v);
+}
+
 void CRoomTool::ToggleLabels(CQuendolView& v)
 {
     if (ByLines()) {

@@ -22,6 +22,8 @@ public:
     // g_operationFinished 1 ends the operation and wipes all feedback.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
     void OnEndCommand(CQuendolView& v) override;
+    // After a repaint: the fixed edges of a room by lines.
+    void RestoreFeedback(CQuendolView& v) override;
 
 private:
     bool ByLines() const;

@@ -44,6 +44,11 @@ void CStairsTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     StepBackChain(*this, v, kIdlePrompt);
 }
 
+void CStairsTool::RestoreFeedback(CQuendolView& v)
+{
+    DrawClickedPolyline(v);
+}
+
 void CStairsTool::AddPoint(CQuendolView& v, IntPoint p)
 {
     AddChainCorner(*this, m_finished, v, p);

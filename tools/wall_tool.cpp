@@ -44,6 +44,11 @@ void CWallTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     StepBackChain(*this, v, kIdlePrompt);
 }
 
+void CWallTool::RestoreFeedback(CQuendolView& v)
+{
+    DrawClickedPolyline(v);
+}
+
 void CWallTool::AddCorner(CQuendolView& v, IntPoint p)
 {
     AddChainCorner(*this, m_finishWall, v, p);
