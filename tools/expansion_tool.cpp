@@ -130,9 +130,8 @@ std::string CExpansionTool::FirstPrompt()
 void CExpansionTool::Replace(CQuendolView& v, const std::vector<Change>& changes)
 {
     CQuendol2Doc& document = v.GetDocument();
-    // The figures gave a change: the previous step is over, also when the
-    // change is then refused or comes to nothing.
-    document.m_entities.CommitOperation(document.m_snapPoints);
+    // Nothing to change leaves the previous undo step whole; the replacement
+    // closes it once it changes the drawing.
     if (changes.empty()) return;
     std::unordered_map<const EntityRecord*, const std::vector<Recreation>*> replacements;
     // Where the old figures were and the new ones come is painted again.

@@ -115,9 +115,9 @@ private:
     // Ends the operation: the mode's first prompt, no click counted, the
     // picked figure shown normally.
     void EndOperation(CQuendolView& v);
-    // The replacement of one click: the previous undo step is closed
-    // whatever comes of it; a protected drawing, or a new figure beyond the
-    // drawing area, refuses it with one message and changes nothing.
+    // The replacement of one click, an undo step of its own; a protected
+    // drawing, or a new figure beyond the drawing area, refuses it with one
+    // message and changes nothing, and the previous undo step stays whole.
     void Replace(CQuendolView& v, const std::vector<Change>& changes);
     static std::string FirstPrompt();
 };

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 
+class AddingStep;
+
 class CLineTool : public CDrawTool {
 public:
     CLineTool();
@@ -82,8 +84,8 @@ private:
     void DrawPolyline(CQuendolView& v, IntPoint p, bool withWidth);
     void DrawOrthoPolyline(CQuendolView& v, IntPoint p, bool withWidth);
     void ChainClick(CQuendolView& v, IntPoint p, RubberLine band, bool withWidth);
-    // The lines of one segment in the click's undo step; the first added.
-    EntityRecord* AddChainSegment(CQuendolView& v, const Segment2& segment, bool withWidth);
+    // The lines of one segment in the click's undo step.
+    void AddChainSegment(CQuendolView& v, AddingStep& step, const Segment2& segment, bool withWidth);
 
     // The first click of mode 3: the base line picked and shown highlighted.
     void PickParallelBase(CQuendolView& v, IntPoint p);

@@ -59,8 +59,7 @@ private:
     // shown normally again. The first pick, or null (with a beep) when it
     // has left the drawing since.
     EntityRecord* EndPair(CQuendolView& v, EntityRecord& second);
-    // Adds point elements at the points (world), in order, as one undo step:
-    // the previous step is closed, and each point is refused as the adding
-    // step refuses it.
+    // Adds point elements at the points (world), in order, as one undo step
+    // (AddingStep): each point is refused as the adding step refuses it.
     void AddPoints(CQuendolView& v, std::span<const Point2> points);
 };

@@ -90,13 +90,9 @@ void CPointTool::AddIntersectionPoints(CQuendolView& v, IntPoint p)
     EntityRecord* first = EndPair(v, *picked);
     if (!first) return;
     const std::optional<FigureIntersections> crossings = IntersectFigures(*first, *picked);
-    if (!crossings) {
-        // Figures that are never intersected: the undo step closes, and
-        // nothing is said.
-        CQuendol2Doc& document = v.GetDocument();
-        document.m_entities.CommitOperation(document.m_snapPoints);
-        return;
-    }
+    // Figures that are never intersected: nothing is said, and the previous
+    // undo step stays whole.
+    if (!crossings) return;
     if (crossings->count == 0) {
         RefuseWithBeep(v);
         return;

@@ -39,7 +39,8 @@ private:
     // Wipes the rubber band (rectangle or line) when it is on screen.
     void WipeRubberBand(CQuendolView& v);
     // The room of the g_clickCount points held, with the label text and its
-    // position, added, painted and counted in the area table.
+    // position, added in an undo step of its own, painted and counted in the
+    // area table.
     void AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t kind, double area,
                  const std::string& label, float labelX, float labelY);
 };

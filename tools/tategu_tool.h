@@ -77,7 +77,7 @@ private:
     // tategu_placement.cpp
     void StorePoint(int i, WorldPoint p);
     // The previous undo step closed, the fitting added and painted with its
-    // children.
+    // children; or refused with the add services' message.
     void Commit(CQuendolView& v, const EntityInput& input, std::span<const float> values);
 
     // tategu_feedback.cpp
