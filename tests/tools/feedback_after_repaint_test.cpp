@@ -84,11 +84,7 @@ protected:
             AddElement(f.kind, values, f.codes);
         }
         Show(0.1f);
-        if (op.command != 0) {
-            Run(op.command);
-        } else {
-            Choose(op.toolKind, op.mode);
-        }
+        Take(op.command, op.toolKind, op.mode);
         Play(op.start);
     }
     void MoveOn(const Operation& op, float x, float y) { Play({op.drag ? DragStep(x, y) : MoveStep(x, y)}); }

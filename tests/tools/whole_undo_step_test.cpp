@@ -68,11 +68,7 @@ TEST_P(WholeUndoStepTest, UndoTakesBackTheWholeStepBefore)
     ASSERT_EQ(copies.size(), 2u);
     ASSERT_EQ(copies[0]->kind, EK_POINT);
     Doc().m_protection = row.protection;
-    if (row.command != 0) {
-        Run(row.command);
-    } else {
-        Choose(row.toolKind, row.mode);
-    }
+    Take(row.command, row.toolKind, row.mode);
     Play(row.steps);
     Doc().m_protection = kNotProtected;
     EXPECT_EQ(Added(), copies) << "the step changed the drawing";
