@@ -56,7 +56,6 @@ constexpr std::array<std::string_view, 3> kOwnedEntities = {"VERTEX", "SEQEND", 
 struct ReadEntity {
     std::string_view name;           // as the file names it
     const ReadKind* kind = nullptr;  // null for an entity this program does not read
-    int line = 0;                    // of its name
     std::int16_t lineType = 0;
     std::array<double, 5> values{};
     std::array<bool, 5> given{};
@@ -120,7 +119,7 @@ struct ParseOutcome {
 
 class DxfParser {
 public:
-    explicit DxfParser(std::string_view text) : text_(text)
+    DxfParser(std::string_view text, std::size_t mostElements) : text_(text), bound_(mostElements)
     {
         if (text_.starts_with(kUtf8Bom)) text_.remove_prefix(kUtf8Bom.size());
     }
@@ -144,6 +143,7 @@ public:
         if (tooLong_) return Fail(LineMessage(kDxfDamaged, line_ + 1));
         if (section_ != Section::None) return Fail(LineMessage(kDxfTruncated, line_));
         if (!sawEntities) return Fail(kDxfNoEntitiesSection);
+        if (bound_.Exceeded()) return Fail(bound_.Refusal());
         return std::move(outcome_);
     }
 
@@ -232,7 +232,7 @@ private:
         if (e.paperSpace)
             outcome_.losses.Add(ExchangeLoss::PaperSpace, e.name);
         else if (e.kind)
-            outcome_.entities.push_back(e);
+            Keep();
         else if (std::ranges::find(kOwnedEntities, e.name) == kOwnedEntities.end())
             outcome_.losses.Add(ExchangeLoss::NotRead, e.name);
     }
@@ -250,7 +250,6 @@ private:
                 return false;
             } else {
                 pending_.name = value;
-                pending_.line = line_;
                 const auto known = std::ranges::find(kReadKinds, value, &ReadKind::name);
                 if (known != kReadKinds.end()) pending_.kind = &*known;
             }
@@ -285,6 +284,16 @@ private:
         return true;
     }
 
+    // The element read is kept while within the bound; past it those kept
+    // go at once and the rest are only counted.
+    void Keep()
+    {
+        if (bound_.Take())
+            outcome_.entities.push_back(pending_);
+        else if (outcome_.entities.capacity() > 0)
+            outcome_.entities = {};
+    }
+
     bool Damaged()
     {
         outcome_ = Fail(LineMessage(kDxfDamaged, line_));
@@ -299,6 +308,7 @@ private:
     Section section_ = Section::None;
     std::string_view variable_;
     ReadEntity pending_;
+    ElementBound bound_;
     ParseOutcome outcome_;
 };
 
@@ -322,7 +332,9 @@ Plane PlaneOf(const ReadEntity& e)
 
 double Turn(double degrees)
 {
-    const double turned = std::fmod(degrees, 360.0);
+    // Adding 0 makes a negated 0 (a mirrored text at 0 degrees) a plain 0,
+    // which the writers would otherwise give back as "-0".
+    const double turned = std::fmod(degrees, 360.0) + 0.0;
     return turned < 0.0 ? turned + 360.0 : turned;
 }
 
@@ -377,21 +389,22 @@ void Centre(std::vector<DxfElement>& elements)
 
 }  // namespace
 
-DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
+DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
-    return ReadBytes(centre, whole.bytes);
+    return ReadBytes(centre, whole.bytes, mostElements);
 }
 
-DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes)
+DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
     ParseOutcome parsed =
-        DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Parse();
+        DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mostElements)
+            .Parse();
     if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
@@ -415,10 +428,15 @@ DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> byt
             kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
         element.codes = kind.storedCodes;
         element.values = StoredValues(e, textSize, plane);
-        element.line = e.line;
         if (!e.text.empty()) {
             element.text = DxfTextToCp932(e.text, encoding);
-            if (element.text.size() > kMaxDxfLineBytes) return {false, LineMessage(kDxfDamaged, e.line)};
+            // The writer could not give it back whole: left out and counted
+            // as the elements of values the drawing cannot keep.
+            if (element.text.size() > kMaxDxfLineBytes) {
+                elements.pop_back();
+                ++losses.refused;
+                continue;
+            }
             // A line end inside a text (a carriage return in the value, or
             // one an escape or a code page spells) would end the line once
             // written: a space, as the writer writes it.
