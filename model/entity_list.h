@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ enum UndoState : int {
     UNDO_REATTACHED = 2,     // the records of undoChain are back at the end of the list
     UNDO_REPLACED = 3,       // undoChain holds the old records; operationStart.. are the new ones
     UNDO_REPLACE_UNDONE = 4  // the old records are back; operationStart.. are detached
+};
+
+// A record that left the list, or was rewritten in place while in it, as
+// the list's log of changes names it. Only its address is kept, and only to
+// be compared: a record that left may be freed by now, and a record made
+// later may have its address.
+struct ListChange {
+    const EntityRecord* record = nullptr;
+    bool rewritten = false;  // else it left the list
 };
 
 // Records taken out of the list by UnlinkMarked; the caller owns them.
@@ -76,15 +86,26 @@ public:
     EntityRecord* WithSerial(std::uint64_t serial) const { return bySerial_.Find(serial); }
     // The next sequence number of category 1, 2 or 3 (0 for any other category).
     int categoryCounter(int category) const;
-    // Changes whenever records leave the list, come back anywhere but at its
-    // end, or are rewritten in place (NoteRewritten); appending at the end
-    // leaves it as it is, so that an index of the records catches up from
-    // last() and starts over only when this changes. No two lists, and no two
-    // states of one list, share a non-zero value; an empty new list has 0.
+    // How an index of the records follows the list. Records only ever join
+    // it at its end; those that leave it and those rewritten in place are
+    // logged (ChangesSince), so that an index takes the logged records out
+    // or places them again, and then catches up with the records after the
+    // last of its own that is still in the list, walking back from last().
+    // The revision changes when the list is emptied (FreeAll, Clear): an
+    // index of another revision, or one that has not seen changes the log
+    // has let go of (it keeps the latest few thousand), starts over. No two
+    // lists, and no two states of one list, share a non-zero revision; an
+    // empty new list has 0.
     std::uint64_t revision() const { return revision_; }
+    // The changes logged in this revision so far.
+    std::uint64_t changeCount() const { return changeBase_ + changes_.size(); }
+    // The changes logged since there were `count`, in the order they
+    // happened; none when the log no longer holds them all.
+    std::optional<std::span<const ListChange>> ChangesSince(std::uint64_t count) const;
     // A tool that rewrites the values of a record in the list in place (the
-    // polyline tool's offset lines) says so, so that indexes look again.
-    void NoteRewritten() { Touch(); }
+    // polyline tool's offset lines, a curve's pen) says so, so that indexes
+    // place it again.
+    void NoteRewritten(const EntityRecord& record) { Log(&record, true); }
 
     // Told of records that leave or rejoin the list (null: nobody).
     void SetObserver(EntityListObserver* observer) { observer_ = observer; }
@@ -163,7 +184,11 @@ public:
     [[nodiscard]] DetachedRecords UnlinkMarked();
 
 private:
+    // A new revision: the log starts empty.
     void Touch();
+    void Log(const EntityRecord* record, bool rewritten);
+    // Takes a record that leaves the list out of the look-up by serial, and logs it.
+    void Departs(const EntityRecord* record);
     bool Contains(const EntityRecord* record) const;
     bool InTail(const EntityRecord* record) const;
     void AppendWithChildren(std::unique_ptr<EntityRecord> record);
@@ -198,6 +223,8 @@ private:
     EntityRecord* parked_ = nullptr;
     EntityListObserver* observer_ = nullptr;
     std::uint64_t revision_ = 0;
+    std::vector<ListChange> changes_;
+    std::uint64_t changeBase_ = 0;  // the changes of this revision let go of before changes_[0]
     bool nothingToUndo_ = false;
 };
 

@@ -124,8 +124,7 @@ void EntityList::MoveToUndo(EntityRecord* owner)
     EntityRecord* tail = owner;
     while (tail->next && tail->next->parent == owner) tail = tail->next;
     DropPendingUndo();
-    Touch();
-    for (const EntityRecord* r = owner; r != tail->next; r = r->next) bySerial_.Erase(r);
+    for (const EntityRecord* r = owner; r != tail->next; r = r->next) Departs(r);
     owner->prev->next = tail->next;
     if (tail->next) {
         tail->next->prev = owner->prev;

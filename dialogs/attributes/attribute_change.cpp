@@ -52,7 +52,7 @@ bool ChangeCurveInPlace(CQuendol2Doc& document, EntityRecord& curve, std::int16_
     curve.state = ES_NORMAL;
     curve.penCode = penCode;
     curve.colour = colour;
-    document.m_entities.NoteRewritten();
+    document.m_entities.NoteRewritten(curve);
     document.SetModifiedFlag();
     return true;
 }

@@ -406,8 +406,8 @@ TEST_F(PaintCullingTest, FollowsRecordsTakenOutRewrittenAndTheWallWidth)
             e->values[v] += 3000.0f;
             e->values[v + 1] -= 2000.0f;
         }
+        List().NoteRewritten(*e);
     }
-    List().NoteRewritten();
     ExpectSamePictures(random, 20);
 
     // Openings are cut as wide as the wall width set now.
@@ -455,7 +455,8 @@ TEST_F(PaintCullingTest, AWallsMitredSpikeShowsInTheBandItReaches)
         ShowAt(-6000.0f, -6000.0f + 150.0f * float(row), 150.0f);
         const QImage one = Paint(false, false);
         for (const int bands : {2, 5, 8})
-            ASSERT_EQ(Differing(one, Paint(false, false, bands)), 0) << "row " << row << ", " << bands << " bands";
+            ASSERT_EQ(Differing(one, Paint(false, false, bands)), 0)
+                << "row " << row << ", " << bands << " bands";
     }
 }
 
