@@ -255,10 +255,9 @@ void EntityList::FreeChain(EntityRecord* head, SnapPointList* snapPoints)
 
 bool EntityList::Contains(const EntityRecord* record) const
 {
-    for (const EntityRecord* r = first_; r; r = r->next) {
-        if (r == record) return true;
-    }
-    return false;
+    // Every record in the list, and no other, is held by its serial, which
+    // no other record has had.
+    return bySerial_.Find(record->serial) == record;
 }
 
 bool EntityList::InTail(const EntityRecord* record) const

@@ -151,6 +151,14 @@ public:
     // that come back to the list come back in state 0, whatever state they
     // were given while they were out of it.
     void Undo(UserServices& ui);
+    // What the last toggle moved, by the state it left: the run it took out
+    // of the list and the run it brought back to the list's end, each a
+    // chain to its end (null for none).
+    struct UndoRuns {
+        EntityRecord* out = nullptr;
+        EntityRecord* in = nullptr;
+    };
+    UndoRuns RunsMovedByUndo() const;
     // Makes the last operation final: frees the records that are out of the
     // list, with their snap points; the records in the list stay.
     void CommitOperation(SnapPointList& snapPoints);
@@ -160,6 +168,10 @@ public:
     // Moves every record in state -1 into a new undo chain, in list order,
     // resetting their state to 0 (state 1; state 0 when none is marked).
     void CollectMarked();
+    // The same when the caller knows which records it marked: those of
+    // `marked` that are in the list and in state -1, in the order given (the
+    // list's), without a walk of the list.
+    void CollectMarked(std::span<EntityRecord* const> marked);
     // Moves an owner and the records directly after it whose parent is the
     // owner into a new undo chain; nothing unless the owner is in the list with
     // a record before and after it.
@@ -189,6 +201,7 @@ private:
     void Log(const EntityRecord* record, bool rewritten);
     // Takes a record that leaves the list out of the look-up by serial, and logs it.
     void Departs(const EntityRecord* record);
+    // Whether the record, a live one, is in the list.
     bool Contains(const EntityRecord* record) const;
     bool InTail(const EntityRecord* record) const;
     void AppendWithChildren(std::unique_ptr<EntityRecord> record);
@@ -204,6 +217,9 @@ private:
     void DropPendingUndo();
     void ResetUndo();
     std::vector<EntityRecord*> UnlinkMarkedRecords();
+    void Unlink(std::vector<EntityRecord*>& removed, EntityRecord* record);
+    // The records unlinked, as the chain of a new undo step.
+    void ChainCollected(const std::vector<EntityRecord*>& moved);
     void ClearParentLinksTo(const std::vector<EntityRecord*>& removed);
     void Notify(bool attached, std::span<EntityRecord* const> records) const;
     void NotifyRun(bool attached, EntityRecord* head) const;

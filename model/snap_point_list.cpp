@@ -481,22 +481,40 @@ std::int16_t FlagOfOwnerState(std::int16_t state)
 void SnapPointList::TakeOwnerStates()
 {
     for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        Slot& s = slots_[slot];
-        if (!s.record) continue;
-        // A record out of the list may have been freed by whoever took it:
-        // its state is not read.
-        const std::int16_t flag = s.outOfList ? SNAP_DISABLED : FlagOfOwnerState(s.record->state);
-        for (std::uint32_t i = 0; i < s.runSize; ++i) points_[s.runBegin + i].flag = flag;
-        if (std::vector<Extra>* extras = ExtrasOf(slot)) {
-            for (const Extra& e : *extras) points_[e.point].flag = flag;
-        }
-        if (s.figure != kNone) {
-            figures_[s.figure].crossingFlag = flag;
-            figures_[s.figure].flagMajor = major_;
-        }
+        if (slots_[slot].record) TakeOwnerState(slot);
     }
     for (Proxy& proxy : proxies_) {
         if (proxy.stored != kNone) proxy.point.flag = points_[proxy.stored].flag;
+    }
+}
+
+void SnapPointList::TakeOwnerStates(std::span<const EntityRecord* const> owners)
+{
+    for (const EntityRecord* owner : owners) {
+        const std::uint32_t slot = FindSlot(owner);
+        if (slot == kNone) continue;
+        TakeOwnerState(slot);
+        const Slot& s = slots_[slot];
+        for (std::uint32_t i = 0; i < s.runSize; ++i) RefreshProxy(s.runBegin + i);
+        if (const std::vector<Extra>* extras = ExtrasOf(slot)) {
+            for (const Extra& e : *extras) RefreshProxy(e.point);
+        }
+    }
+}
+
+void SnapPointList::TakeOwnerState(std::uint32_t slot)
+{
+    Slot& s = slots_[slot];
+    // A record out of the list may have been freed by whoever took it: its
+    // state is not read.
+    const std::int16_t flag = s.outOfList ? SNAP_DISABLED : FlagOfOwnerState(s.record->state);
+    for (std::uint32_t i = 0; i < s.runSize; ++i) points_[s.runBegin + i].flag = flag;
+    if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+        for (const Extra& e : *extras) points_[e.point].flag = flag;
+    }
+    if (s.figure != kNone) {
+        figures_[s.figure].crossingFlag = flag;
+        figures_[s.figure].flagMajor = major_;
     }
 }
 

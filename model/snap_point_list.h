@@ -122,6 +122,8 @@ public:
     // (FlagOfOwnerState; disabled for an owner out of the list), so that the
     // points of elements on their way out are skipped.
     void TakeOwnerStates();
+    // The same for the points of these owners alone.
+    void TakeOwnerStates(std::span<const EntityRecord* const> owners);
 
     // Records that left the entity list for the undo chain, kept alive and
     // unchanged until they come back or RemoveOwnedBy hears of them (their
@@ -203,6 +205,8 @@ private:
 
     // --- Slots, points and keys.
     std::uint32_t FindSlot(const EntityRecord* record) const;
+    // Its points and crossings take the flag of its owner's state.
+    void TakeOwnerState(std::uint32_t slot);
     std::uint32_t SlotOf(EntityRecord* record);  // made when missing
     std::uint32_t NewSlot(EntityRecord* record);
     void FreeSlot(std::uint32_t slot);

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -35,6 +37,9 @@ constexpr double kCellNumberLimit = 1073741824.0;
 // tolerance.
 constexpr double kNearerLookEntries = 2.0;
 constexpr double kNearerLookShare = 0.6;
+// Changes of more reaches than this since they were last taken count as
+// changes everywhere.
+constexpr std::size_t kMostChangedReaches = 64;
 // A box starts in its cell and is no larger than it: its sides lie within
 // twice this many units of the cell's corner, which a byte holds.
 constexpr double kUnitsPerCell = 127.0;
@@ -126,6 +131,7 @@ void PlaceIndex::Rebuild(const EntityList& list)
     entities_.clear();
     entryOf_.Clear();
     entryOfMade_ = false;
+    heldAt_ = {};
     moved_.clear();
     std::vector<PaintReach> reaches;
     for (EntityRecord* r = list.first(); r; r = r->next) {
@@ -138,6 +144,7 @@ void PlaceIndex::Rebuild(const EntityList& list)
     lastSeen_ = list.last();
     builtWith_ = entities_.size();
     changed_ = 0;
+    changedSince_ = {true, {}};
     Place(reaches);
     reaches = {};
     // The reaches and the layout's scratch are several times what the index keeps.
@@ -152,6 +159,10 @@ void PlaceIndex::Follow(std::span<const ListChange> changes)
         for (std::uint32_t entry = 0; entry < entities_.size(); ++entry) {
             if (entities_[entry]) entryOf_.Insert(entities_[entry], entry);
         }
+        heldAt_.assign(entities_.size(), kNowhere);
+        for (std::uint32_t slot = 0; slot < slotEntries_.size(); ++slot) heldAt_[slotEntries_[slot]] = slot;
+        for (std::uint32_t loose = 0; loose < looseEntries_.size(); ++loose)
+            heldAt_[looseEntries_[loose]] = kLoose | loose;
         entryOfMade_ = true;
     }
     // The records that left first: every record the index holds afterwards
@@ -179,16 +190,27 @@ bool PlaceIndex::CatchUp(const EntityList& list)
 void PlaceIndex::Append(EntityRecord& entity)
 {
     const auto entry = std::uint32_t(entities_.size());
-    AddLoose(IndexReachOf(entity, wallWidth_), entry);
+    const PaintReach reach = IndexReachOf(entity, wallWidth_);
+    const bool held = AddLoose(reach, entry);
     entities_.push_back(&entity);
-    if (entryOfMade_) entryOf_.Insert(&entity, entry);
+    if (entryOfMade_) {
+        entryOf_.Insert(&entity, entry);
+        heldAt_.push_back(held ? kLoose | std::uint32_t(loose_.size() - 1) : kNowhere);
+    }
+    NoteChanged(reach);
     ++changed_;
 }
 
 void PlaceIndex::Forget(const EntityRecord* record)
 {
     const std::uint32_t entry = entryOf_.Find(record);
-    if (entry == entryOf_.kNone) return;  // appended and gone since the index last looked
+    if (entry == entryOf_.kNone) {
+        // Appended and gone since the index last looked: where it painted is
+        // not known.
+        changedSince_ = {true, {}};
+        return;
+    }
+    NoteChanged(HeldReach(entry));
     entryOf_.Erase(record);
     entities_[entry] = nullptr;
     ++changed_;
@@ -199,26 +221,64 @@ void PlaceIndex::PlaceAgain(const EntityRecord* record)
     const std::uint32_t entry = entryOf_.Find(record);
     if (entry == entryOf_.kNone) return;  // gone, or appended since: looked at as it is now
     const PaintReach reach = IndexReachOf(*entities_[entry], wallWidth_);
-    if (entry < builtWith_) {
+    NoteChanged(HeldReach(entry));
+    NoteChanged(reach);
+    ++changed_;
+    std::uint32_t& held = heldAt_[entry];
+    if (held != kNowhere && (held & kLoose) == 0) {
+        // Its box in the cells no longer counts: it is loose from now on.
         if (moved_.empty()) moved_.assign((builtWith_ + 63) / 64, 0);
         moved_[entry / 64] |= std::uint64_t(1) << (entry % 64);
+        held = kNowhere;
     }
-    ++changed_;
-    // Rewritten before, or appended: its loose reach is replaced.
-    for (std::size_t loose = looseEntries_.size(); loose-- > 0;) {
-        if (looseEntries_[loose] == entry) {
-            loose_[loose] = reach;
-            return;
-        }
+    if (held != kNowhere) {
+        loose_[held & ~kLoose] = reach;
+    } else if (AddLoose(reach, entry)) {
+        held = kLoose | std::uint32_t(loose_.size() - 1);
     }
-    AddLoose(reach, entry);
 }
 
-void PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
+PaintReach PlaceIndex::HeldReach(std::uint32_t entry) const
 {
-    if (reach.minX > reach.maxX || reach.minY > reach.maxY) return;  // shows nowhere
+    const std::uint32_t held = heldAt_[entry];
+    if (held == kNowhere) return PaintReach::Nowhere();
+    if (held & kLoose) return loose_[held & ~kLoose];
+    // The level whose slots run over the slot, and the cell within it.
+    const auto level = std::prev(
+        std::upper_bound(levels_.begin(), levels_.end(), held,
+                         [](std::uint32_t slot, const Level& l) { return slot < l.starts.front(); }));
+    const std::size_t cell = std::size_t(std::upper_bound(level->starts.begin(), level->starts.end(), held) -
+                                         level->starts.begin()) -
+                             1;
+    const double x = double(ColumnOf(level->keys[cell])) * level->cellSize;
+    const double y = double(RowOf(level->keys[cell])) * level->cellSize;
+    const double unit = level->cellSize / kUnitsPerCell;
+    const CellBox& b = boxes_[held];
+    return {FloatAtMost(x + b.minX * unit), FloatAtMost(y + b.minY * unit), FloatAtLeast(x + b.maxX * unit),
+            FloatAtLeast(y + b.maxY * unit), level->pixels};
+}
+
+void PlaceIndex::NoteChanged(const PaintReach& reach)
+{
+    if (changedSince_.everywhere || reach.minX > reach.maxX || reach.minY > reach.maxY) return;
+    if (changedSince_.reaches.size() == kMostChangedReaches) {
+        changedSince_ = {true, {}};
+        return;
+    }
+    changedSince_.reaches.push_back(reach);
+}
+
+PlaceIndex::Changed PlaceIndex::TakeChanged()
+{
+    return std::exchange(changedSince_, {});
+}
+
+bool PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
+{
+    if (reach.minX > reach.maxX || reach.minY > reach.maxY) return false;  // shows nowhere
     loose_.push_back(reach);
     looseEntries_.push_back(entry);
+    return true;
 }
 
 void PlaceIndex::Place(const std::vector<PaintReach>& reaches)

@@ -50,6 +50,16 @@ public:
     // The entities that a pick at the cursor with the tolerance may hit, in
     // list order.
     std::vector<EntityRecord*> MayPick(Point2 cursor, double tolerance) const;
+    // Where the records that left the list, joined it or were rewritten
+    // since the last call could paint before and can paint now (the boxes
+    // the index held and holds for them), or everywhere: when the index was
+    // built anew meanwhile, or the changes were many. What a repaint after
+    // an edit must cover.
+    struct Changed {
+        bool everywhere = false;
+        std::vector<PaintReach> reaches;
+    };
+    Changed TakeChanged();
     // The tolerance of a first, nearer look of a pick with that tolerance:
     // one within which the drawing's density puts a couple of entities, when
     // it is well under the pick's; else 0 (no look worth taking).
@@ -82,6 +92,11 @@ private:
     void Append(EntityRecord& entity);
     void Forget(const EntityRecord* record);
     void PlaceAgain(const EntityRecord* record);
+    // The box the index holds for the entry: its box in the cells (rounded
+    // out to the cell's units, the reach in pixels of its class), or its
+    // loose reach; none for an entry that paints nowhere.
+    PaintReach HeldReach(std::uint32_t entry) const;
+    void NoteChanged(const PaintReach& reach);
     // Whether the entry's box in the cells is no longer where it is: it is
     // loose since it was rewritten.
     bool Moved(std::uint32_t entry) const
@@ -91,7 +106,8 @@ private:
     // Lays out the levels over the reaches of every entry; those that no
     // cell can hold become loose.
     void Place(const std::vector<PaintReach>& reaches);
-    void AddLoose(const PaintReach& reach, std::uint32_t entry);
+    // False, adding nothing, for a reach over nowhere.
+    bool AddLoose(const PaintReach& reach, std::uint32_t entry);
     // A query: its window, in single precision rounded outwards for the
     // loose entries, and the entries it takes.
     struct Query {
@@ -120,12 +136,19 @@ private:
     // does without it.
     RecordSlotTable<EntityRecord*, &RecordOfEntry> entryOf_{entities_};
     bool entryOfMade_ = false;
+    // Made with entryOf_: where each entry's box is held, its slot in the
+    // cells, or kLoose and its place among the loose entries, or kNowhere.
+    static constexpr std::uint32_t kLoose = 0x80000000u;
+    static constexpr std::uint32_t kNowhere = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> heldAt_;
     // A bit for each entry placed in the cells that was rewritten since.
     std::vector<std::uint64_t> moved_;
     // Entries when the index was built, and entries appended, forgotten or
     // placed again since.
     std::size_t builtWith_ = 0;
     std::size_t changed_ = 0;
+    // What TakeChanged hands out next.
+    Changed changedSince_;
     // Entries per unit of area where the drawing is, when it was built.
     double entriesPerArea_ = 0.0;
 

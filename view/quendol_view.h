@@ -69,6 +69,12 @@ public:
     // Repaints the whole window as a paint message does: the background,
     // then the paint pass on the prepared context.
     void InvalidateView();
+    // Repaints the window within `logical` (logical units) in the very
+    // pixels InvalidateView leaves there, and nothing beyond: a paint
+    // message for that part. Inverting figures are wiped within it only, so
+    // a tool's figures are not told gone: an edit repaints its changes
+    // (RepaintChanges, area_repaint.h) once the tool has wiped its own.
+    void RepaintRect(const IntRect& logical);
     IntPoint GetScrollPosition() const;
     // Scrolls so that the logical point is at the window's upper-left
     // corner, as far as the canvas allows.
@@ -266,6 +272,9 @@ private:
     // on the screen, on a context at the scroll position (the prepared
     // one's) or at none (a plain client context, with the device flag set).
     void PaintBackBuffer(IntPoint scrollPosition);
+    // What PaintBackBuffer paints on each context: the background within
+    // its clip, the grid and the drawing's passes.
+    void PaintWindowPart(QtDeviceContext& dc);
     // m_visibleRect from the window's size, scale and origins.
     void UpdateVisibleRect();
     // The world point at the window's upper-left corner.
