@@ -102,6 +102,9 @@ private:
     // them (SelectionScope::candidates): the pick's family while it is
     // one; none when the drawing is to be walked.
     std::vector<EntityRecord*> SelectionCandidates(const CQuendolView& v) const;
+    // A drag's preview starts afresh at the next move; its start moves with
+    // the drawing.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
     void PickByClick(CQuendolView& v, IntPoint p);
     // Every selected entity back to state 0 (repainting the view when there
     // was one); state 0, nothing picked.

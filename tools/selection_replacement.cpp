@@ -126,6 +126,14 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         result.refused = true;
         return result;
     }
+    // A copy only adds: what it drops stays where it is.
+    const bool changes = !scope.additions.empty() || std::ranges::any_of(plan, [&](const Planned& p) {
+        return p.edit.fate == EditFate::Recreate || (p.edit.fate == EditFate::Drop && !scope.copy);
+    });
+    if (!changes) {
+        Deselect(list, scope.state);
+        return result;
+    }
 
     list.CommitOperation(document.m_snapPoints);
     for (const Planned& p : plan) {

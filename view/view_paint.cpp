@@ -67,6 +67,12 @@ void CQuendolView::PaintWindowPart(QtDeviceContext& dc)
 
 void CQuendolView::RepaintRect(const IntRect& logical)
 {
+    // The view's own band would be cut where the part crosses it: the whole
+    // window wipes it, and draws it again.
+    if (bandShown_) {
+        InvalidateView();
+        return;
+    }
     ResizeBackBuffer();
     if (backBuffer_.isNull()) return;
     m_printing = 0;
