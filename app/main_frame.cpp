@@ -31,8 +31,10 @@
 #include "parts/inport_folder_dlg.h"
 #include "parts/pop_inport_dlg.h"
 #include "platform/recent_file_list.h"
+#include "resources/command_texts.h"
 #include "resources/main_menu.h"
 #include "tools/attribute_dialogs.h"
+#include "tools/general_tool_modes.h"
 #include "view/quendol_view.h"
 #include "view/tool_commands.h"
 #include "view/view_neighbours.h"
@@ -83,6 +85,17 @@ std::optional<std::size_t> PickerSlot(int pickerKind)
         default:
             return std::nullopt;
     }
+}
+
+// The message window is made as wide as the prompts of the program's tables
+// need: the commands', the tools' first ones and those of the general tools'
+// modes.
+void HoldTablePrompts(CMsgOperateDlg& window)
+{
+    for (const int id : AllCommandIds()) window.Hold(TextsOfCommand(id).prompt);
+    for (const ToolCommand& command : ToolCommands()) window.Hold(command.prompt);
+    for (int kind = 0; kind < kGeneralToolKinds; ++kind)
+        for (const GeneralToolMode& mode : GeneralToolModes(kind)) window.Hold(mode.prompt);
 }
 
 // The view tells the frame where the cursor is, what to prompt and when the
@@ -254,6 +267,7 @@ void CMainFrame::BuildBars()
 {
     m_grigBarDlg = new CGrigBarDlg([this](int id) { SendCommand(id); });
     m_msgOperateDlg = new CMsgOperateDlg;
+    HoldTablePrompts(*m_msgOperateDlg);
     mainToolBar_ = MakeToolBar(kMainToolBar, *commands_, nullptr, this);
     gridBar_ = MakeToolBar(kGridToolBar, *commands_, m_grigBarDlg, this);
     messageBar_ = MakeToolBar(kMessageToolBar, *commands_, m_msgOperateDlg, this);
