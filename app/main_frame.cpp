@@ -43,11 +43,14 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -159,7 +162,8 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
                                      {[this](int command) { SendCommand(command); },
                                       [this](int boxKind) { ShowOperationBox(boxKind); },
                                       [this](const std::string& prompt) { view_->ShowPrompt(prompt); },
-                                      [this] { SetPopup(kPickerGeneralTools, nullptr); }},
+                                      [this] { SetPopup(kPickerGeneralTools, nullptr); },
+                                      [this] { return PickerSurroundingsNow(); }},
                                      this);
         });
     SetAttributeDialogDispatch(ChangeEntityAttributes);
@@ -343,6 +347,21 @@ void CMainFrame::OpenPopup(int pickerKind)
     if (!picker) return;
     picker->show();
     picker->raise();
+}
+
+PickerSurroundings CMainFrame::PickerSurroundingsNow()
+{
+    // A bar just shown or hidden stands in its place once the layout has run.
+    layout()->activate();
+    QRect bar(operationBar_->mapToGlobal(QPoint(0, 0)), operationBar_->size());
+    if (!operationBar_->isVisible()) {
+        // Where it appears: across the window at the top of the view.
+        const int height = std::max(operationBar_->sizeHint().height(), operationBar_->height());
+        bar = QRect(QPoint(mapToGlobal(QPoint(0, 0)).x(), view_->mapToGlobal(QPoint(0, 0)).y()),
+                    QSize(width(), height));
+    }
+    const QWidget& drawing = *view_->viewport();
+    return {bar, drawing.mapToGlobal(drawing.rect().center()), screen()->availableGeometry()};
 }
 
 void CMainFrame::ShowContextMenu(const MenuPopup& menu, QPoint screenPoint)

@@ -217,6 +217,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Bars that come or go beside the view move it in the window (the
+    // operation bar at each change of the general tool's mode): the drawing
+    // stays where it was on the screen, the view scrolled by as much.
+    void moveEvent(QMoveEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

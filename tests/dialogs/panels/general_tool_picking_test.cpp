@@ -164,11 +164,4 @@ TEST_F(PickingTest, AChosenColourChangesTheCurrentPenOnly)
         EXPECT_EQ(g_penColours[pen], pen == 4 ? RGB(1, 2, 3) : before[pen]) << pen;
 }
 
-TEST_F(PickingTest, APickerPastTheScreensWidthOpensAt100)
-{
-    EXPECT_EQ(PickerLeft(1500, 1024), 100);
-    EXPECT_EQ(PickerLeft(1024, 1024), 1024);
-    EXPECT_EQ(PickerLeft(40, 1024), 40);
-}
-
 }  // namespace
