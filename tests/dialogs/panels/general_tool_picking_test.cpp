@@ -32,6 +32,7 @@ protected:
         return {[this](int command) { commands.push_back(command); },
                 [this](int box) { boxes.push_back(box); },
                 [this](const std::string& prompt) { prompts.push_back(prompt); },
+                {},
                 {}};
     }
 
