@@ -226,6 +226,10 @@ void CQuendolView::OnCadDrawing()
 
 void CQuendolView::OnHideTextBox()
 {
+    // The picker makes the new tool current without telling the old one: its
+    // operation ends here as at a tool switch, so that its marker, its
+    // figures and the picks it shows highlighted do not stay on the screen.
+    EndToolOperation();
     bool deselected = false;
     std::unique_ptr<QtDeviceContext> dc;
     for (EntityRecord* e = document_.m_entities.first(); e; e = e->next) {
