@@ -70,6 +70,13 @@ public:
     // Repaints the whole window as a paint message does: the background,
     // then the paint pass on the prepared context.
     void InvalidateView();
+    // Repaints the window within `logical` (logical units) in the very
+    // pixels InvalidateView leaves there, and nothing beyond: a paint
+    // message for that part. Inverting figures are wiped within it only, so
+    // the tool is not told its figures are gone (FeedbackWiped): an edit
+    // repaints its changes (RepaintChanges, area_repaint.h) once the tool
+    // has wiped its own. While the view's band shows, the whole window.
+    void RepaintRect(const IntRect& logical);
     IntPoint GetScrollPosition() const;
     // Scrolls so that the logical point is at the window's upper-left
     // corner, as far as the canvas allows.
@@ -173,6 +180,11 @@ public:
     // --- The view's own band (view_band.cpp).
     // 32818: arms the image band, with its prompt.
     void OnSaveImage();
+    // A command on the drawing as a whole (CAD図面化, the exports) gives up
+    // what the view itself waits for (a range zoom or image band, the click
+    // that places the area table) and puts back the tool's prompt, so that
+    // the message window says what the next click does.
+    void GiveUpViewCommand();
     // The end of an image band: its corner goes to the point found on the
     // figure under it (while snapping is on), then CaptureBandImage.
     void CaptureBandBitmap();
@@ -225,6 +237,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Bars that come or go beside the view move it in the window (the
+    // operation bar at each change of the general tool's mode): the drawing
+    // stays where it was on the screen, the view scrolled by as much.
+    void moveEvent(QMoveEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -276,6 +292,9 @@ private:
     // on the screen, on a context at the scroll position (the prepared
     // one's) or at none (a plain client context, with the device flag set).
     void PaintBackBuffer(IntPoint scrollPosition);
+    // What PaintBackBuffer paints on each context: the background within
+    // its clip, the grid and the drawing's passes.
+    void PaintWindowPart(QtDeviceContext& dc);
     // m_visibleRect from the window's size, scale and origins.
     void UpdateVisibleRect();
     // After the whole back buffer was painted anew: the inverting figures on
