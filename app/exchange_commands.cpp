@@ -4,8 +4,9 @@
 // (which may ask to save the drawing first, and stops the import when the
 // user keeps it) and the elements after the module record. The exports
 // exist only in CAD-drawing mode, in which rooms and walls are the outline
-// lines that other programs receive. Elements the drawing refuses (values
-// it cannot keep) are left out and counted, and said once. A JWW file
+// lines that other programs receive. What an import or an export leaves
+// out (kinds the other format or this program has no place for, values the
+// drawing cannot keep) is counted by kind and said once. A JWW file
 // damaged in its element list gives the elements before the damage, and
 // the import then says why the rest was not read.
 #include "app/main_frame.h"
@@ -102,10 +103,8 @@ void CQuendol2App::OnImportDxf()
     if (!path) return;
     CDxfFile dxf;
     const DxfReadResult read = dxf.ReadFile(true, *path);
-    ImportElements(read.ok, read.message, [&dxf](EntityList& list) {
-        dxf.AppendTo(list);
-        return 0;
-    });
+    ImportElements(read.ok, read.message, dxf.Elements().size(),
+                   [&dxf](EntityList& list) { return dxf.AppendTo(list); });
 }
 
 void CQuendol2App::OnImportTrl()
@@ -115,7 +114,8 @@ void CQuendol2App::OnImportTrl()
     CTrlFile trl;
     trl.Reset();
     const TrlReadResult read = trl.ReadFile(true, *path);
-    ImportElements(read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); });
+    ImportElements(read.ok, read.message, trl.Elements().size(),
+                   [&trl](EntityList& list) { return trl.AppendTo(list); });
 }
 
 void CQuendol2App::OnImportJwc()
@@ -124,7 +124,8 @@ void CQuendol2App::OnImportJwc()
     if (!path) return;
     CJwcReader jwc;
     const ExchangeReadResult read = jwc.ReadFile(*path);
-    ImportElements(read.ok, read.message, [&jwc](EntityList& list) { return jwc.AppendTo(list); });
+    ImportElements(read.ok, read.message, jwc.Elements().size(),
+                   [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
 
 void CQuendol2App::OnImportJww()
@@ -134,23 +135,29 @@ void CQuendol2App::OnImportJww()
     CJwwReader jww;
     // A damaged element list gives the elements before the damage, and says why.
     const JwwReadResult read = jww.ReadFile(*path);
-    ImportElements(read.ok, read.message, [&jww](EntityList& list) { return jww.AppendTo(list); });
+    ImportElements(read.ok, read.message, jww.Elements().size(),
+                   [&jww](EntityList& list) { return jww.AppendTo(list); });
 }
 
-void CQuendol2App::ImportElements(bool read, const std::string& message,
-                                  const std::function<int(EntityList&)>& append)
+void CQuendol2App::ImportElements(bool read, const std::string& message, std::size_t elements,
+                                  const std::function<ExchangeLosses(EntityList&)>& append)
 {
-    if (!read) {
-        userServices_.ShowMessage(message);
+    if (!message.empty() && (!read || elements == 0)) userServices_.ShowMessage(message);
+    if (!read) return;
+    if (elements == 0) {
+        // Nothing to put in the drawing's place: it stays.
+        EntityList none;
+        userServices_.ShowMessage(ElementsRefusedMessage(append(none)));
         return;
     }
     if (!NewDocument()) return;
-    const int refused = append(document_->m_entities);
+    const ExchangeLosses losses = append(document_->m_entities);
     document_->RebuildSnapPointsAsRead();
     if (CQuendolView* view = mainFrame_->GetView()) view->InvalidateView();
     document_->SetModifiedFlag(false);
     if (!message.empty()) userServices_.ShowMessage(message);
-    if (refused > 0) userServices_.ShowMessage(ElementsRefusedMessage(refused));
+    if (const std::string lost = ElementsRefusedMessage(losses); !lost.empty())
+        userServices_.ShowMessage(lost);
 }
 
 void CQuendol2App::OnExportDxf()
@@ -172,8 +179,17 @@ void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWri
 {
     const std::optional<std::string> path = userServices_.ChooseFileToSave(format.save);
     if (!path) return;
-    const std::vector<std::uint8_t> bytes =
+    const ExchangeWriteResult written =
         (document_->Writers().*format.writer)(document_->m_entities, settings);
-    // Only a file that was written marks the drawing modified.
-    if (WriteExchangeFile(*path, bytes, format.writeFailure, userServices_)) document_->SetModifiedFlag(true);
+    // A drawing the format cannot hold leaves the file as it was.
+    if (!written.failure.empty()) {
+        userServices_.ShowMessage(written.failure);
+        return;
+    }
+    // Only a file that was written marks the drawing modified, and says what
+    // it left out.
+    if (!WriteExchangeFile(*path, written.bytes, format.writeFailure, userServices_)) return;
+    document_->SetModifiedFlag(true);
+    if (const std::string lost = ElementsRefusedMessage(written.losses); !lost.empty())
+        userServices_.ShowMessage(lost);
 }

@@ -114,8 +114,9 @@ void ConnectViewNeighbours(CQuendolView& view, CMainFrame& frame)
     dialogs.moduleValue = [&services, &frame](float settingsModule, float drawingModule) {
         return RunInitSetDlg(settingsModule, drawingModule, services, &frame);
     };
-    dialogs.partsRegistration = [&frame](const std::filesystem::path& partsFolder) {
-        return RunGaibuDataSaveDlg(partsFolder, &frame);
+    dialogs.partsRegistration = [&frame, &view](const std::filesystem::path& partsFolder) {
+        return RunGaibuDataSaveDlg(
+            partsFolder, [&view](const std::string& notice) { view.ShowPrompt(notice, true); }, &frame);
     };
 }
 
@@ -140,7 +141,10 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     SetOperationBoxFactory(MakeOperationBoxFactory(services));
     SetPickerFactory(
         [this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
-            if (kind == kPickerParts) return new CPopInportDlg(document_.GetUserServices(), parent);
+            if (kind == kPickerParts)
+                return new CPopInportDlg(
+                    document_.GetUserServices(),
+                    [this](const std::string& notice) { view_->ShowPrompt(notice, true); }, parent);
             if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
             return new CPopEntityDlg(document_,
                                      {[this](int command) { SendCommand(command); },

@@ -50,7 +50,7 @@ std::size_t WriteBenchFile()
             figures.AppendTo(list);
         }
     }
-    const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {false, 100.0f});
+    const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {false, 100.0f}).bytes;
     std::ofstream(BenchFile(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return bytes.size();
@@ -95,7 +95,8 @@ void BM_ReadDxfFile(benchmark::State& state)
         start = std::chrono::steady_clock::now();
         CDxfFile dxf;
         if (!dxf.ReadFile(true, BenchFile()).ok) state.SkipWithError("the file was not read");
-        elements = dxf.AppendTo(*list);
+        elements = int(dxf.Elements().size());
+        dxf.AppendTo(*list);
         ours += SecondsSince(start);
         state.PauseTiming();
         list.reset();

@@ -32,7 +32,7 @@ void BM_WriteJww(benchmark::State& state)
     std::size_t jwwBytes = 0, nativeBytes = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        const auto ours = CJwwWriter::WriteFile(list, {});
+        const auto ours = CJwwWriter::WriteFile(list, {}).bytes;
         jww += SecondsSince(start);
         jwwBytes = ours.size();
 
@@ -74,7 +74,7 @@ void BM_ImportJww(benchmark::State& state)
     {
         EntityList drawing;
         BuildNativeDrawing(drawing);
-        if (!WriteFileReplacing(jwwFile, CJwwWriter::WriteFile(drawing, {})))
+        if (!WriteFileReplacing(jwwFile, CJwwWriter::WriteFile(drawing, {}).bytes))
             state.SkipWithError("cannot save");
         // The floor opens the same drawing: the one the import gives.
         EntityList imported;

@@ -38,12 +38,13 @@ void BM_TrlWriteAndImport(benchmark::State& state)
     BuildNativeDrawing(drawing);
     const std::filesystem::path trlFile = BenchFile("trl"), nativeFile = BenchFile("qnd");
     if (!SaveNativeDrawingFile(nativeFile, {}, drawing.first()).ok) state.SkipWithError("cannot save");
-    if (!WriteFileReplacing(trlFile, CTrlFile::WriteFile(drawing, {}))) state.SkipWithError("cannot save");
+    if (!WriteFileReplacing(trlFile, CTrlFile::WriteFile(drawing, {}).bytes))
+        state.SkipWithError("cannot save");
 
     double trlWrite = 0, nativeWrite = 0, trlImport = 0, raw = 0, nativeOpen = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(CTrlFile::WriteFile(drawing, {}));
+        benchmark::DoNotOptimize(CTrlFile::WriteFile(drawing, {}).bytes);
         trlWrite += SecondsSince(start);
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(WriteNativeDrawing({}, drawing.first()));

@@ -6,12 +6,35 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-std::string ElementsRefusedMessage(int refused)
+std::string ElementsRefusedMessage(const ExchangeLosses& losses)
 {
-    char text[256];
-    std::snprintf(text, sizeof text, kElementsRefused, refused);
-    return text;
+    static constexpr std::pair<ExchangeLoss, const char*> kHeadings[] = {
+        {ExchangeLoss::NotRead, kKindsNotRead},
+        {ExchangeLoss::PaperSpace, kPaperSpaceNotRead},
+        {ExchangeLoss::Approximated, kKindsApproximated},
+        {ExchangeLoss::NotWritten, kKindsNotWritten},
+    };
+    std::vector<std::string> lines;
+    if (losses.nothingRead) lines.push_back(kNothingRead);
+    for (const auto& [loss, heading] : kHeadings) {
+        std::string line;
+        for (const ExchangeLosses::Count& c : losses.counts) {
+            if (c.loss != loss) continue;
+            line += (line.empty() ? heading : "、") + c.kind + " " + std::to_string(c.count) + " 個";
+        }
+        if (!line.empty()) lines.push_back(line);
+    }
+    if (losses.refused > 0) {
+        char text[256];
+        std::snprintf(text, sizeof text, kElementsRefused, losses.refused);
+        lines.push_back(text);
+    }
+    std::string message;
+    for (const std::string& line : lines) message += (message.empty() ? "" : "\n") + line;
+    return message;
 }
 
 bool WriteExchangeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,

@@ -2,9 +2,10 @@
 // files of group-code and value lines.
 //
 // Reading takes the points, lines, circles, arcs and texts of the ENTITIES
-// section and passes over everything else (other entities, blocks, tables).
-// A file is read whole before the list is touched: a damaged one adds
-// nothing and says where it is damaged.
+// section and passes over everything else (other entities, blocks, tables),
+// counting the entities it passes over. A file is read whole before the list
+// is touched: one whose syntax is broken adds nothing and says where;
+// elements beyond the drawing's area are left out and counted.
 //
 // Writing gives R12 (AC1009) with Shift-JIS texts: the five plain kinds as
 // they are; curves, polygons, leader texts, the end marks of dimensions and
@@ -56,12 +57,16 @@ public:
     // The same for the bytes of a file.
     DxfReadResult ReadBytes(bool centre, std::span<const std::uint8_t> bytes);
     const std::vector<DxfElement>& Elements() const { return elements_; }
-    // Appends the elements read to the list; the number appended.
-    int AppendTo(EntityList& list);
+    // Appends the elements read to the list; what the file held that the
+    // drawing did not get: entities this program does not read, those of the
+    // paper space, those that lie outside the drawing's area, and mirrored
+    // texts, which are shown unmirrored.
+    ExchangeLosses AppendTo(EntityList& list);
 
     // The bytes of a DXF file of the list (an ExchangeWriter).
-    static std::vector<std::uint8_t> WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
+    static ExchangeWriteResult WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
 
 private:
     std::vector<DxfElement> elements_;
+    ExchangeLosses losses_;
 };

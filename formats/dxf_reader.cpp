@@ -49,13 +49,20 @@ constexpr std::array<ReadKind, 5> kReadKinds = {{
 constexpr std::size_t kTextRead = 4;
 constexpr std::size_t kTextHeight = 2, kTextWidth = 3;
 
+// Entities that belong to the one before them (a polyline's vertices, a
+// block reference's attributes) and count with it.
+constexpr std::array<std::string_view, 3> kOwnedEntities = {"VERTEX", "SEQEND", "ATTRIB"};
+
 struct ReadEntity {
-    const ReadKind* kind = nullptr;
-    int line = 0;  // of its name
+    std::string_view name;           // as the file names it
+    const ReadKind* kind = nullptr;  // null for an entity this program does not read
+    int line = 0;                    // of its name
     std::int16_t lineType = 0;
     std::array<double, 5> values{};
     std::array<bool, 5> given{};
     std::string_view text;
+    bool paperSpace = false;                   // group 67 = 1
+    std::array<double, 3> extrusion{0, 0, 1};  // groups 210, 220, 230
 };
 
 std::string_view Trimmed(std::string_view s)
@@ -74,15 +81,24 @@ std::optional<int> ParseCode(std::string_view s)
     return code;
 }
 
-// A number in the C locale's spelling, whatever the program's locale.
+// A number in the C locale's spelling, whatever the program's locale. One
+// too large for a double is infinite (an element holding it lies outside
+// the drawing), one too small 0; a spelling that is no decimal number
+// ("inf" and "nan" among them) is nothing.
 std::optional<double> ParseNumber(std::string_view s)
 {
     s = Trimmed(s);
     if (s.starts_with('+')) s.remove_prefix(1);
+    if (s.empty() || (s.find_first_not_of("+-.0123456789eE") != std::string_view::npos)) return std::nullopt;
     double value = 0.0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (end != s.data() + s.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        const std::size_t e = s.find_first_of("eE");
+        const bool large = e != std::string_view::npos && s.substr(e + 1).find('-') == std::string_view::npos;
+        return large ? (s.starts_with('-') ? -HUGE_VAL : HUGE_VAL) : 0.0;
+    }
+    if (error != std::errc()) return std::nullopt;
     return value;
 }
 
@@ -95,6 +111,7 @@ std::string LineMessage(const char* format, int line)
 
 struct ParseOutcome {
     std::vector<ReadEntity> entities;
+    ExchangeLosses losses;  // the entities passed over
     std::string acadVersion;
     std::string codePage;
     std::optional<double> textSize;
@@ -207,10 +224,23 @@ private:
         return true;
     }
 
+    // The entity read so far: kept, or counted among those passed over.
+    void Finish()
+    {
+        const ReadEntity& e = pending_;
+        if (e.name.empty()) return;
+        if (e.paperSpace)
+            outcome_.losses.Add(ExchangeLoss::PaperSpace, e.name);
+        else if (e.kind)
+            outcome_.entities.push_back(e);
+        else if (std::ranges::find(kOwnedEntities, e.name) == kOwnedEntities.end())
+            outcome_.losses.Add(ExchangeLoss::NotRead, e.name);
+    }
+
     bool TakeEntity(int code, std::string_view value)
     {
         if (code == 0) {
-            if (pending_.kind) outcome_.entities.push_back(pending_);
+            Finish();
             pending_ = {};
             if (value == "ENDSEC") {
                 section_ = Section::None;
@@ -219,16 +249,25 @@ private:
                 outcome_ = Fail(LineMessage(kDxfTruncated, line_));
                 return false;
             } else {
+                pending_.name = value;
+                pending_.line = line_;
                 const auto known = std::ranges::find(kReadKinds, value, &ReadKind::name);
-                if (known != kReadKinds.end()) {
-                    pending_.kind = &*known;
-                    pending_.line = line_;
-                }
+                if (known != kReadKinds.end()) pending_.kind = &*known;
             }
             return true;
         }
+        if (code == 67) {
+            const std::optional<int> space = ParseCode(value);
+            if (!space) return Damaged();
+            pending_.paperSpace = *space == 1;
+            return true;
+        }
         if (!pending_.kind) return true;
-        if (code == 1 && pending_.kind == &kReadKinds[kTextRead]) {
+        if (code == 210 || code == 220 || code == 230) {
+            const std::optional<double> number = ParseNumber(value);
+            if (!number) return Damaged();
+            pending_.extrusion[std::size_t(code - 210) / 10] = *number;
+        } else if (code == 1 && pending_.kind == &kReadKinds[kTextRead]) {
             pending_.text = value;
         } else if (code == 6) {
             const auto type = std::ranges::find(kLineTypes, Trimmed(value));
@@ -263,19 +302,63 @@ private:
     ParseOutcome outcome_;
 };
 
+// Where a circle's, an arc's or a text's coordinates lie: DXF gives them in
+// the plane its extrusion (groups 210, 220, 230) is the normal of. Along
+// the z axis that is the plane of the drawing, seen from above or, for an
+// extrusion pointing down (what mirroring gives in most CAD programs), from
+// below, where x runs the other way. Points and lines are in world
+// coordinates whatever their extrusion.
+enum class Plane { World, Mirrored, Tilted };
+
+Plane PlaneOf(const ReadEntity& e)
+{
+    if (e.kind->kind == EK_POINT || e.kind->kind == EK_LINE) return Plane::World;
+    const auto [x, y, z] = e.extrusion;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    // Written so that a normal that is no number, or none, is tilted.
+    if (!(std::abs(z) > length * (1.0 - 1e-9))) return Plane::Tilted;
+    return z < 0.0 ? Plane::Mirrored : Plane::World;
+}
+
+double Turn(double degrees)
+{
+    const double turned = std::fmod(degrees, 360.0);
+    return turned < 0.0 ? turned + 360.0 : turned;
+}
+
 // The values an element stores for the entity read: a TEXT without a height
 // gets the file's default, its width is its height unless its factor is
-// above 1.1 (then the factor itself), and a missing group is 0.
-std::array<float, 5> StoredValues(const ReadEntity& e, double textSize)
+// above 1.1 (then the factor itself), and a missing group is 0. Mirrored,
+// the x of the centre or insertion point is negated; an arc's angles are
+// mirrored and swapped, so that it still runs counter-clockwise from its
+// start; a text keeps reading from left to right, turned the other way.
+std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane plane)
 {
     std::array<double, 5> v = e.values;
-    if (e.kind == &kReadKinds[kTextRead]) {
+    const bool text = e.kind == &kReadKinds[kTextRead];
+    if (text) {
         if (!e.given[kTextHeight]) v[kTextHeight] = textSize;
         if (!e.given[kTextWidth] || v[kTextWidth] <= kWidthFactorFloor) v[kTextWidth] = v[kTextHeight];
+    }
+    if (plane == Plane::Mirrored) {
+        v[0] = -v[0];
+        if (e.kind->kind == EK_ARC) v = {v[0], v[1], v[2], Turn(180.0 - v[4]), Turn(180.0 - v[3])};
+        if (text) v[4] = Turn(-v[4]);
     }
     std::array<float, 5> stored{};
     for (std::size_t i = 0; i < v.size(); ++i) stored[i] = float(v[i]);
     return stored;
+}
+
+// Whether an element could lie in the drawing wherever the import centres
+// it: not when it is wider or higher than the drawing's whole area.
+bool FitsTheDrawingArea(const DxfElement& e)
+{
+    ExtentsBox box;
+    box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
+    const DxfExtents b = box.Box();
+    const double area = double(kMaxStoredCoordinate) - double(kMinStoredCoordinate);
+    return b.maxX - b.minX <= area && b.maxY - b.minY <= area;
 }
 
 // Moves the elements so that the middle of their extents lies on the user
@@ -284,7 +367,11 @@ void Centre(std::vector<DxfElement>& elements)
 {
     ExtentsBox box;
     for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    const CentringMove move = CentringMoveOf(box);
+    CentringMove move = CentringMoveOf(box);
+    // By whole millimetres, which the file's coordinates mostly are (this
+    // program writes no others): they stay whole, and are written back as
+    // they came.
+    move = {std::round(move.dx), std::round(move.dy)};
     for (DxfElement& e : elements) MovePlainElement(e.input.kind, e.values, move);
 }
 
@@ -293,30 +380,41 @@ void Centre(std::vector<DxfElement>& elements)
 DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
 {
     elements_.clear();
+    losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
-    if (!whole.failure.empty())
-        return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
+    if (!whole.failure.empty()) return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
     return ReadBytes(centre, whole.bytes);
 }
 
 DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes)
 {
     elements_.clear();
+    losses_ = {};
     ParseOutcome parsed =
         DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Parse();
     if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
     const double textSize = parsed.textSize.value_or(kDefaultTextSize);
+    ExchangeLosses& losses = parsed.losses;
     std::vector<DxfElement> elements;
     elements.reserve(parsed.entities.size());
     for (const ReadEntity& e : parsed.entities) {
+        const Plane plane = PlaneOf(e);
+        if (plane == Plane::Tilted) {
+            // Its outline on the drawing would be an ellipse.
+            losses.Add(ExchangeLoss::NotRead, e.name);
+            continue;
+        }
+        // A mirrored text cannot be shown mirrored.
+        if (plane == Plane::Mirrored && e.kind == &kReadKinds[kTextRead])
+            losses.Add(ExchangeLoss::Approximated, e.name);
         DxfElement& element = elements.emplace_back();
         const ReadKind& kind = *e.kind;
         element.input = {
             kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
         element.codes = kind.storedCodes;
-        element.values = StoredValues(e, textSize);
+        element.values = StoredValues(e, textSize, plane);
         element.line = e.line;
         if (!e.text.empty()) {
             element.text = DxfTextToCp932(e.text, encoding);
@@ -328,22 +426,30 @@ DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> byt
                 element.text.begin(), element.text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         }
     }
+    // Elements the drawing cannot hold are left out and counted, as the other
+    // imports leave them: first those too large for it, which would push the
+    // others out when centred, then those that lie beyond its area once
+    // centred (or, for a part, where the file puts them).
+    const auto leaveOut = [&](auto outside) {
+        const auto kept = std::remove_if(elements.begin(), elements.end(), outside);
+        losses.refused += int(elements.end() - kept);
+        elements.erase(kept, elements.end());
+    };
+    if (centre) leaveOut([](const DxfElement& e) { return !FitsTheDrawingArea(e); });
     if (centre && !elements.empty()) Centre(elements);
-    // Checked whole before anything is appended: an element the drawing
-    // could not hold (a coordinate beyond its bounds) refuses the file.
-    for (const DxfElement& e : elements) {
-        if (!WithinStoredBounds(e.Values())) return {false, LineMessage(kDxfDamaged, e.line)};
-    }
+    leaveOut([](const DxfElement& e) { return !WithinStoredBounds(e.Values()); });
     elements_ = std::move(elements);
+    losses_ = std::move(losses);
     return {true, {}};
 }
 
-int CDxfFile::AppendTo(EntityList& list)
+ExchangeLosses CDxfFile::AppendTo(EntityList& list)
 {
-    int appended = 0;
-    for (const DxfElement& e : elements_) {
-        if (list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text) == 0) ++appended;
-    }
+    int refused = 0;
+    for (const DxfElement& e : elements_)
+        refused += list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text) != 0;
+    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
     elements_.clear();
-    return appended;
+    losses_ = {};
+    return losses;
 }

@@ -72,18 +72,12 @@ unsigned CodePointOf(std::string_view utf8)
     return code;
 }
 
-// "\\U+nnnn" has four digits: a character beyond them is spelt as its
-// UTF-16 surrogate pair, which reading joins again.
+// "\\U+nnnn" has four digits; a character beyond them has eight (the
+// first four 0000 to 0010), as other programs spell it and reading takes it.
 std::string UnicodeEscape(unsigned code)
 {
     char buffer[32];
-    if (code > 0xFFFF) {
-        const unsigned offset = code - 0x10000;
-        std::snprintf(buffer, sizeof buffer, "\\U+%04X\\U+%04X", 0xD800 + (offset >> 10),
-                      0xDC00 + (offset & 0x3FF));
-    } else {
-        std::snprintf(buffer, sizeof buffer, "\\U+%04X", code);
-    }
+    std::snprintf(buffer, sizeof buffer, code > 0xFFFF ? "\\U+%08X" : "\\U+%04X", code);
     return buffer;
 }
 
@@ -114,6 +108,10 @@ std::optional<std::pair<std::string, std::size_t>> ResolveKnownEscape(std::strin
     if (rest.starts_with("\\U+") || rest.starts_with("\\u+")) {
         const std::optional<unsigned> code = Hex4(text, at + 3);
         if (!code) return std::nullopt;
+        // Eight digits for a character beyond the first plane: the four of
+        // a control character no text holds, and four more.
+        const std::optional<unsigned> more = *code <= 0x10 ? Hex4(text, at + 7) : std::nullopt;
+        if (more) return std::pair{Utf8ToCp932Escaped(Utf8Of(*code << 16 | *more)), std::size_t(11)};
         const std::string_view next = text.substr(at + 7);
         const std::optional<unsigned> low =
             next.starts_with("\\U+") || next.starts_with("\\u+") ? Hex4(text, at + 10) : std::nullopt;

@@ -1,7 +1,9 @@
 // The texts of a DXF file as the drawing stores them (CP932). Files before
 // R2007 hold their texts in the code page their header names, later ones in
-// UTF-8; either may spell a character as "\U+nnnn" (a Unicode code point) or
-// "\M+nXXXX" (the bytes XXXX of an East Asian code page n).
+// UTF-8; either may spell a character as "\U+nnnn" (a Unicode code point;
+// beyond the first plane as eight digits, "\U+0001F600", or as the four of
+// each half of its UTF-16 surrogate pair) or "\M+nXXXX" (the bytes XXXX of
+// an East Asian code page n).
 #pragma once
 
 #include <string>
@@ -15,5 +17,6 @@ std::string DxfTextEncoding(std::string_view acadVersion, std::string_view dwgCo
 
 // A text of the file in CP932: decoded from `encoding`, its escapes resolved.
 // A character CP932 lacks, spelt either way or written as itself, stays (or
-// becomes) "\U+nnnn", so that it is kept and written back as it came.
+// becomes) one "\U+nnnn" (eight digits beyond the first plane), so that it
+// is kept and written back as one character.
 std::string DxfTextToCp932(std::string_view text, const std::string& encoding);

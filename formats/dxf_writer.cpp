@@ -59,14 +59,20 @@ public:
         : list_(list), settings_(settings), extents_(ComputeExtents(list))
     {
         scale_ = settings.scale < kSmallestScale ? kDefaultScale : settings.scale;
+        // Coordinates are written in whole millimetres: an origin with a
+        // fraction (the margin is a tenth of the drawing) would round whole
+        // coordinates to either side of it, moving points apart or together
+        // at every export.
+        extents_.minX = std::floor(extents_.minX);
+        extents_.minY = std::floor(extents_.minY);
     }
 
-    std::vector<std::uint8_t> Write()
+    ExchangeWriteResult Write()
     {
         WriteHeader();
         WriteTables();
         WriteEntities();
-        return {out_.begin(), out_.end()};
+        return {{out_.begin(), out_.end()}, {}, std::move(losses_)};
     }
 
 private:
@@ -297,6 +303,10 @@ private:
                 return;
             }
             default:
+                // Rooms, walls and the other owners are here as the lines
+                // and texts they own; the drafting figures named are lost.
+                if (const std::string_view name = DrawingKindName(e.kind); !name.empty())
+                    losses_.Add(ExchangeLoss::NotWritten, name);
                 return;
         }
     }
@@ -367,11 +377,12 @@ private:
     DxfExtents extents_;
     double scale_ = kDefaultScale;
     std::string out_;
+    ExchangeLosses losses_;
 };
 
 }  // namespace
 
-std::vector<std::uint8_t> CDxfFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
+ExchangeWriteResult CDxfFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
 {
     return DxfWriter(list, settings).Write();
 }

@@ -4,6 +4,7 @@
 // the program does not have yet is left empty; the command then says so.
 #pragma once
 
+#include "formats/exchange_losses.h"
 #include "model/entity_list.h"
 
 #include <cstdint>
@@ -22,8 +23,16 @@ struct ExchangeWriteSettings {
     std::string authorName;
 };
 
-using ExchangeWriter =
-    std::function<std::vector<std::uint8_t>(const EntityList&, const ExchangeWriteSettings&)>;
+struct ExchangeWriteResult {
+    std::vector<std::uint8_t> bytes;
+    // Why the format cannot hold the drawing, for the user: then there are
+    // no bytes, and nothing may be written. Empty when the bytes are the file.
+    std::string failure;
+    // The elements the file leaves out.
+    ExchangeLosses losses;
+};
+
+using ExchangeWriter = std::function<ExchangeWriteResult(const EntityList&, const ExchangeWriteSettings&)>;
 
 // The formats in the order of the parts-registration dialog's choice (0 DXF,
 // 1 TRL, 2 JWW).

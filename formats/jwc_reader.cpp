@@ -64,8 +64,7 @@ ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file)
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxJwcFileBytes);
-    if (!whole.failure.empty())
-        return {false, OpenFailureMessage(kJwcOpenError, file, whole.failure)};
+    if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwcOpenError, file, whole.failure)};
     return Read(whole.bytes);
 }
 
@@ -188,11 +187,12 @@ void CJwcReader::Recentre()
     }
 }
 
-int CJwcReader::AppendTo(EntityList& list)
+ExchangeLosses CJwcReader::AppendTo(EntityList& list)
 {
     int refused = 0;
     for (const ShortReadElement& e : elements_)
         refused += list.AddEntity(e.input, e.Codes(), e.colour, e.Values(), e.text) != 0;
+    ExchangeLosses losses = AppendedLosses({}, elements_.size(), refused);
     elements_.clear();
-    return refused;
+    return losses;
 }

@@ -40,9 +40,9 @@ public:
     ExchangeReadResult ReadFile(const std::filesystem::path& file);
     ExchangeReadResult Read(std::span<const std::uint8_t> bytes);
     const std::vector<ShortReadElement>& Elements() const { return elements_; }
-    // Appends the elements read to the list; the number the list refused
-    // (values it could not keep).
-    int AppendTo(EntityList& list);
+    // Appends the elements read to the list; what was left out (values the
+    // list could not keep).
+    ExchangeLosses AppendTo(EntityList& list);
 
     // The first n numbers of a text block (at most 200 bytes, up to its first
     // NUL): each field ended by a comma, read as C's "%f" reads it from at

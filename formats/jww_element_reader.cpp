@@ -81,7 +81,10 @@ void CJwwReader::ReadArc(ByteReader& in)
     const Attributes a = ReadAttributes(in);
     const double x = in.ReadF64(), y = in.ReadF64(), radius = in.ReadF64();
     const double start = in.ReadF64(), sweep = in.ReadF64(), tilt = in.ReadF64();
-    in.Skip(8);  // the flatness
+    const double flatness = in.ReadF64();
+    // An ellipse, or an arc of one, becomes the circle or arc of its larger
+    // radius, turned by its tilt.
+    if (flatness != 1.0) losses_.Add(ExchangeLoss::Approximated, kJwwEllipseName);
     if (in.ReadU32() == kFullCircle) {
         Append(EK_CIRCLE, a, kCircleCodes).values = {PaperToWorldX(x), PaperToWorldY(y),
                                                      PaperToWorldLength(radius)};
@@ -135,6 +138,7 @@ void CJwwReader::ReadDimension(ByteReader& in)
 
 void CJwwReader::SkipSolid(ByteReader& in)
 {
+    losses_.Add(ExchangeLoss::NotRead, kJwwSolidName);
     const Attributes a = ReadAttributes(in);
     in.Skip(8 * 8);
     if (a.colour == kSolidOwnColour) in.Skip(4);
@@ -142,6 +146,7 @@ void CJwwReader::SkipSolid(ByteReader& in)
 
 void CJwwReader::SkipBlock(ByteReader& in)
 {
+    losses_.Add(ExchangeLoss::NotRead, kJwwBlockName);
     ReadAttributes(in);
     in.Skip(5 * 8 + 4);
 }

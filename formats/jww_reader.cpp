@@ -27,17 +27,16 @@ const CJwwReader::ElementClass CJwwReader::kElementClasses[] = {
 JwwReadResult CJwwReader::ReadFile(const std::filesystem::path& file)
 {
     elements_.clear();
-    refused_ = 0;
+    losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxJwwFileBytes);
-    if (!whole.failure.empty())
-        return {false, OpenFailureMessage(kJwwOpenError, file, whole.failure)};
+    if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwwOpenError, file, whole.failure)};
     return Read(whole.bytes);
 }
 
 JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes)
 {
     elements_.clear();
-    refused_ = 0;
+    losses_ = {};
     stringStatus_ = ArchiveStatus::Ok;
     ByteReader in(bytes);
     if (std::string refusal = ReadHeader(in); !refusal.empty()) return {false, std::move(refusal)};
@@ -87,7 +86,7 @@ void CJwwReader::Recentre()
     const auto kept = std::remove_if(elements_.begin(), elements_.end(), [](const ReadElement& e) {
         return !std::ranges::all_of(e.values, [](float v) { return std::isfinite(v); });
     });
-    refused_ += int(elements_.end() - kept);
+    losses_.refused += int(elements_.end() - kept);
     elements_.erase(kept, elements_.end());
 
     ExtentsBox box;
@@ -96,10 +95,11 @@ void CJwwReader::Recentre()
     for (ReadElement& e : elements_) MovePlainElement(e.input.kind, e.values, move);
 }
 
-int CJwwReader::AppendTo(EntityList& list)
+ExchangeLosses CJwwReader::AppendTo(EntityList& list)
 {
-    const int refused = refused_ + AppendReadElements(elements_, list);
+    const int refused = AppendReadElements(elements_, list);
+    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
     elements_.clear();
-    refused_ = 0;
-    return refused;
+    losses_ = {};
+    return losses;
 }

@@ -2,7 +2,7 @@
 // settings block for the scale, the paper and the screen pens' colours, then
 // the element list, whose lines, circles, arcs, points and texts (and the
 // line and text of each dimension) become elements in world millimetres;
-// solids and blocks are read past. The elements read are moved so that the
+// solids and blocks are read past and counted. The elements read are moved so that the
 // middle of their extents lies on the user origin, and wait to be appended.
 //
 // The file is read from its bytes, every field bounded by the bytes left. A
@@ -34,6 +34,10 @@ inline constexpr char kJwwUnknownElement[] = "JWW Read ERROR! #0001";
 // An element tag naming the null object.
 inline constexpr char kJwwNullElement[] = "JWW Read ERROR! #0002";
 inline constexpr char kJwwTruncated[] = "JWWファイルが途中で終わっています。";
+// What the losses call the elements not read as they are.
+inline constexpr char kJwwSolidName[] = "ソリッド";
+inline constexpr char kJwwBlockName[] = "ブロック";
+inline constexpr char kJwwEllipseName[] = "楕円";
 
 // Files longer than this are not read.
 inline constexpr std::size_t kMaxJwwFileBytes = std::size_t(1) << 30;
@@ -55,9 +59,11 @@ public:
     JwwReadResult Read(std::span<const std::uint8_t> bytes);
 
     const std::vector<ReadElement>& Elements() const { return elements_; }
-    // Appends the elements read to the list; the number left out because the
-    // drawing could not keep their values (not numbers, or beyond its bounds).
-    int AppendTo(EntityList& list);
+    // Appends the elements read to the list; what was left out: solids and
+    // block references, which are read past, elements whose values the
+    // drawing could not keep (not numbers, or beyond its bounds), and the
+    // ellipses read as the circles and arcs of their larger radius.
+    ExchangeLosses AppendTo(EntityList& list);
 
     // From the settings block.
     std::uint32_t Version() const { return m_version; }
@@ -109,5 +115,5 @@ private:
 
     ArchiveStatus stringStatus_ = ArchiveStatus::Ok;
     std::vector<ReadElement> elements_;
-    int refused_ = 0;
+    ExchangeLosses losses_;
 };

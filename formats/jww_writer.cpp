@@ -3,10 +3,13 @@
 #include "formats/framework_archive.h"
 #include "formats/user_origin.h"
 #include "geometry/sjis_text.h"
+#include "model/dimension_marks.h"
+#include "model/snap_crossings.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -32,16 +35,6 @@ constexpr double kCircleStart = -0.70125992286628;
 constexpr double kCircleSweep = 6.2831853071796;
 // A text's start and end points give its direction.
 constexpr std::uint32_t kTextKind = 2;
-// A spline's spans are each cut into one step more than it has points, which
-// for a long spline grows with the square of its points (16,383 points would
-// be 268 million lines); past this many steps a span gains no visible detail.
-constexpr std::uint32_t kMaxSplineSteps = 64;
-
-std::uint32_t SplineStepsPerSpan(std::uint32_t points)
-{
-    return std::min(points + 1, kMaxSplineSteps);
-}
-
 // Line types 0 to 4 as Jw_cad's line styles.
 constexpr std::array<std::uint8_t, 5> kLineStyles = {1, 2, 4, 6, 8};
 
@@ -129,17 +122,20 @@ CJwwWriter::CJwwWriter(bool selectedOnly, float scale)
     m_penColours.fill(kUnusedPenColour);
 }
 
-std::vector<std::uint8_t> CJwwWriter::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
+ExchangeWriteResult CJwwWriter::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
 {
     return CJwwWriter(settings.selectionOnly, settings.scale).Write(list);
 }
 
-std::vector<std::uint8_t> CJwwWriter::Write(const EntityList& list)
+ExchangeWriteResult CJwwWriter::Write(const EntityList& list)
 {
     bytes_.clear();
     out_.Seek(0);
     std::size_t recordBytes = 0;
-    const std::uint32_t count = CollectRecords(list, recordBytes);
+    const std::uint64_t records = CollectRecords(list, recordBytes);
+    // The archive counts the element list in 32 bits.
+    if (records > std::numeric_limits<std::uint32_t>::max()) return {{}, kJwwTooManyRecords, {}};
+    const auto count = std::uint32_t(records);
     PutJwwHeader(out_, m_scale, m_penColours);
     // Sized once for the records at their longest, so that the fields are
     // written in place rather than each growing the buffer; cut to length
@@ -148,7 +144,7 @@ std::vector<std::uint8_t> CJwwWriter::Write(const EntityList& list)
     // Written even when no record follows, so that a reader finds the list's end.
     WriteObjects(count);
     bytes_.resize(out_.Position());
-    return std::move(bytes_);
+    return {std::move(bytes_), {}, std::move(losses_)};
 }
 
 bool CJwwWriter::Passes(const EntityRecord& entity) const
@@ -156,31 +152,31 @@ bool CJwwWriter::Passes(const EntityRecord& entity) const
     return entity.state != ES_MARKED_FOR_REMOVAL && (!m_selectedOnly || entity.state == ES_SELECTED);
 }
 
-std::uint32_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordForm& form)
+std::uint64_t CJwwWriter::RecordCount(const EntityRecord& entity, const RecordForm& form)
 {
     const std::uint32_t points = std::uint32_t(entity.values.size() / 2);
     // Curves and polygons of fewer than two points have nothing to write.
     if (form.kind == EK_POLYGON) return points < 2 ? 0 : points - 1;
-    // The first span's steps, one more sample for every later span and the
-    // closing line to the last point.
-    const std::uint32_t steps = SplineStepsPerSpan(points);
-    if (form.kind == EK_SPLINE) return points < 2 ? 0 : steps + (points - 2) * (steps + 1) + 1;
+    // The chords the painter draws the curve with.
+    if (form.kind == EK_SPLINE) return SplineChordCount(entity);
     return 1;
 }
 
-std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& recordBytes)
+std::uint64_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& recordBytes)
 {
     // One walk of the list sorts the records into their passes, which are
     // then written from these short lists rather than by six more walks.
     for (auto& pass : passes_) pass.clear();
+    losses_ = {};
     ColourTally colours;
-    std::uint32_t count = 0;
+    std::uint64_t count = 0;
     for (const EntityRecord* e = list.first(); e != nullptr; e = e->next) {
         colours.Add(*e);
         if (!Passes(*e)) continue;
+        CountLosses(*e);
         for (const RecordForm& form : kRecordForms) {
             if (form.kind != e->kind) continue;
-            const std::uint32_t records = RecordCount(*e, form);
+            const std::uint64_t records = RecordCount(*e, form);
             if (records == 0) continue;
             passes_[std::size_t(form.pass - 1)].push_back({e, &form});
             count += records;
@@ -190,6 +186,23 @@ std::uint32_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& re
     }
     m_penColours = colours.PenColours();
     return count;
+}
+
+void CJwwWriter::CountLosses(const EntityRecord& e)
+{
+    // The lines and texts of dimensions are written as the elements they
+    // are; their marks, and a leader's, are drawn only.
+    if (e.kind == EK_DIMENSION) {
+        const DimensionMarks marks = DimensionMarksOf(e);
+        losses_.Add(ExchangeLoss::NotWritten, kEndMarksName,
+                    int(std::ranges::count_if(marks.marks,
+                                              [](const DimensionMark& m) { return IsDrawnMark(m.kind); })));
+    } else if (e.kind == EK_LEADER_TEXT) {
+        losses_.Add(ExchangeLoss::NotWritten, kEndMarksName, IsDrawnMark(e.subkind % 10) ? 1 : 0);
+    } else if (const std::string_view name = DrawingKindName(e.kind); !name.empty()) {
+        if (std::ranges::none_of(kRecordForms, [&e](const RecordForm& f) { return f.kind == e.kind; }))
+            losses_.Add(ExchangeLoss::NotWritten, name);
+    }
 }
 
 void CJwwWriter::WriteObjects(std::uint32_t count)
@@ -251,40 +264,18 @@ void CJwwWriter::WritePolygonSides(const EntityRecord& e)
 
 void CJwwWriter::WriteCurveSegments(const EntityRecord& e)
 {
+    // The polyline the painter draws: the sampled points in double
+    // precision, the last stored point as the other points of records.
+    const std::vector<Point2> polyline = SplinePolyline(e);
     const std::size_t points = e.values.size() / 2;
-    // The control points: the first and last points doubled.
-    auto control = [&](std::size_t i) {
-        const std::size_t p = std::clamp<std::size_t>(i, 1, points) - 1;
-        return std::pair<double, double>(e.values[2 * p], e.values[2 * p + 1]);
-    };
-    std::pair<double, double> previous(PaperXExact(e.values[0]), PaperYExact(e.values[1]));
-    bool first = true;
-    auto segmentTo = [&](double x, double y) {
-        if (!first) PutArchiveClassReference(out_, 1);
-        first = false;
-        WriteSegment(e, previous.first, previous.second, x, y);
-        previous = {x, y};
-    };
-    const std::uint32_t steps = SplineStepsPerSpan(std::uint32_t(points));
-    for (std::size_t span = 1; span + 1 <= points; ++span) {
-        const auto [xm, ym] = control(span - 1);
-        const auto [x0, y0] = control(span);
-        const auto [x1, y1] = control(span + 1);
-        const auto [x2, y2] = control(span + 2);
-        auto sample = [](double cm, double c0, double c1, double c2, double t) {
-            const double a3 = (3.0 * (c0 - c1) - cm + c2) / 6.0;
-            const double a2 = (cm - 2.0 * c0 + c1) * 0.5;
-            const double a1 = (c1 - cm) * 0.5;
-            const double a0 = (cm + 4.0 * c0 + c1) / 6.0;
-            return ((a3 * t + a2) * t + a1) * t + a0;
-        };
-        for (std::uint32_t k = 0; k <= steps; ++k) {
-            if (span == 1 && k == 0) continue;  // the curve starts at its first point
-            const double t = float(k) / float(steps);
-            segmentTo(PaperXExact(sample(xm, x0, x1, x2, t)), PaperYExact(sample(ym, y0, y1, y2, t)));
-        }
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        // The class of the later chords is the first one announced, CDataSen.
+        if (i > 1) PutArchiveClassReference(out_, 1);
+        const bool last = i + 1 == polyline.size();
+        WriteSegment(e, PaperXExact(polyline[i - 1].x), PaperYExact(polyline[i - 1].y),
+                     last ? PaperX(e.values[2 * points - 2]) : PaperXExact(polyline[i].x),
+                     last ? PaperY(e.values[2 * points - 1]) : PaperYExact(polyline[i].y));
     }
-    segmentTo(PaperX(e.values[2 * points - 2]), PaperY(e.values[2 * points - 1]));
 }
 
 void CJwwWriter::WriteLeaderLine(const EntityRecord& e)

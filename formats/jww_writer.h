@@ -14,6 +14,7 @@
 #include <vector>
 
 inline constexpr char kJwwWriteOpenError[] = "JWW File WriteOpen ERROR!";
+inline constexpr char kJwwTooManyRecords[] = "図形が多すぎて、JWW形式では書き出せません。";
 
 class CJwwWriter {
 public:
@@ -21,11 +22,14 @@ public:
     // number is taken as 100.
     CJwwWriter(bool selectedOnly, float scale);
 
-    // The bytes of the whole file.
-    std::vector<std::uint8_t> Write(const EntityList& list);
+    // The bytes of the whole file and what it leaves out: hatchings, fills,
+    // images, free curves, endless lines and the end marks of dimensions and
+    // leader texts, which Jw_cad's element classes written here cannot hold.
+    // A drawing of more records than the file can count gives no bytes.
+    ExchangeWriteResult Write(const EntityList& list);
 
     // The bytes of a JWW file of the list (an ExchangeWriter).
-    static std::vector<std::uint8_t> WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
+    static ExchangeWriteResult WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
 
     float Scale() const { return m_scale; }
     const JwwPenColours& PenColours() const { return m_penColours; }
@@ -40,10 +44,12 @@ private:
     };
 
     bool Passes(const EntityRecord& entity) const;
-    static std::uint32_t RecordCount(const EntityRecord& entity, const RecordForm& form);
-    // Sorts the entities that pass the filter into passes_ and takes the pen
-    // colours; the number of records, and their bytes at the longest.
-    std::uint32_t CollectRecords(const EntityList& list, std::size_t& recordBytes);
+    static std::uint64_t RecordCount(const EntityRecord& entity, const RecordForm& form);
+    void CountLosses(const EntityRecord& entity);
+    // Sorts the entities that pass the filter into passes_, counts what
+    // cannot be written into losses_ and takes the pen colours; the number of
+    // records, and their bytes at the longest.
+    std::uint64_t CollectRecords(const EntityList& list, std::size_t& recordBytes);
     void WriteObjects(std::uint32_t count);
     static void WriteClassName(ByteWriter& out, const RecordForm& form);
 
@@ -68,6 +74,7 @@ private:
     float m_scale;
     JwwPenColours m_penColours{};
     std::array<std::vector<PendingRecord>, kPasses> passes_;
+    ExchangeLosses losses_;
     std::vector<std::uint8_t> bytes_;
     ByteWriter out_{bytes_};
 };

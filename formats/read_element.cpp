@@ -8,6 +8,13 @@ int AppendReadElements(std::span<const ReadElement> elements, EntityList& list)
     return refused;
 }
 
+ExchangeLosses AppendedLosses(ExchangeLosses read, std::size_t elements, int refused)
+{
+    read.refused += refused;
+    read.nothingRead = elements == std::size_t(refused);
+    return read;
+}
+
 std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem::path& file,
                                const std::string& reason)
 {

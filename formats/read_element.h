@@ -3,6 +3,7 @@
 // touched), and whether a file was read.
 #pragma once
 
+#include "formats/exchange_losses.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -27,6 +28,10 @@ struct ReadElement {
 // Appends the elements to the list; the number the list refused (values it
 // could not keep).
 int AppendReadElements(std::span<const ReadElement> elements, EntityList& list);
+
+// What a reader's appending of its `elements` says: the losses it found in
+// the file, the elements the list refused, and whether the drawing got none.
+ExchangeLosses AppendedLosses(ExchangeLosses read, std::size_t elements, int refused);
 
 // An element of at most five values under their group codes (DXF, JWC),
 // kept without an allocation of its own: those files hold millions of them.

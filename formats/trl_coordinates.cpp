@@ -3,6 +3,7 @@
 // recentring, which moves them back: a value the one shifts the other
 // shifts too.
 #include "formats/trl_file.h"
+#include "model/fill_boundary.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -19,7 +20,7 @@ TrlAxis ByCode(bool x, bool y)
     return x ? TrlAxis::X : y ? TrlAxis::Y : TrlAxis::None;
 }
 
-// A fill's (and, from its fourth value on, a hatching's) points.
+// A fill's or hatching's value outside its box and its figures, by its code.
 TrlAxis FillAxis(std::int16_t code)
 {
     return ByCode(OneOf(code, {0, 1, 4, 10, 50, 60, 62}), OneOf(code, {2, 5, 20, 51, 61, 63}));
@@ -34,30 +35,8 @@ TrlAxis DimensionAxis(std::int16_t code)
                   OneOf(code, {22, 24, 43}) || (tens && code % 10 == 1));
 }
 
-}  // namespace
-
-TrlAxis TrlAxisOfValue(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t i)
+TrlAxis AxisByCode(std::int16_t kind, std::int16_t code)
 {
-    const auto even = [i] { return i % 2 == 0 ? TrlAxis::X : TrlAxis::Y; };
-    switch (kind) {
-        case EK_POINT:
-        case EK_CIRCLE:
-        case EK_ARC:
-        case EK_TEXT:
-            return i < 2 ? even() : TrlAxis::None;
-        case EK_LINE:
-        case EK_HORIZONTAL_LINE:
-        case EK_VERTICAL_LINE:
-        case EK_IMAGE:
-            return i < 4 ? even() : TrlAxis::None;
-        case EK_FREE_CURVE:
-        case EK_POLYGON:
-            return even();
-        default:
-            break;
-    }
-    if (i >= codes.size()) return TrlAxis::None;
-    const std::int16_t code = codes[i];
     switch (kind) {
         case EK_SPLINE:
             return ByCode(code == 10, code == 20);
@@ -66,10 +45,65 @@ TrlAxis TrlAxisOfValue(std::int16_t kind, std::span<const std::int16_t> codes, s
         case EK_DIMENSION:
             return DimensionAxis(code);
         case EK_SOLID_FILL:
-            return FillAxis(code);
         case EK_HATCH:
-            return i >= 3 ? FillAxis(code) : TrlAxis::None;
+            return FillAxis(code);
         default:
             return TrlAxis::None;
     }
+}
+
+// A fill's boundary (from value 0) and a hatching's box (values 3 to 6) and
+// boundary (from value 7) by where each value lies: the move tool sets the
+// codes of a hatching's box to 0, and a figure's codes after its first may
+// be anything, so that only the figures' first codes say what they are.
+void PaintAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::vector<TrlAxis>& axes)
+{
+    std::size_t first = 0;
+    if (kind == EK_HATCH) {
+        constexpr std::size_t kBox = 3;
+        std::fill(axes.begin(), axes.begin() + std::ptrdiff_t(std::min(kBox, axes.size())), TrlAxis::None);
+        for (std::size_t i = kBox; i < std::min<std::size_t>(kBox + 4, axes.size()); ++i)
+            axes[i] = (i - kBox) % 2 == 0 ? TrlAxis::X : TrlAxis::Y;
+        first = kBox + 4;
+    }
+    // A vertex: x, y; an arc: its centre, radius and start point; a circle:
+    // its centre and radius.
+    static constexpr TrlAxis kFigure[] = {TrlAxis::X, TrlAxis::Y, TrlAxis::None, TrlAxis::X, TrlAxis::Y};
+    WalkBoundary(codes, axes.size(), first, [&axes](std::int16_t code, std::size_t at) {
+        std::copy_n(kFigure, BoundaryFigureValues(code), axes.begin() + std::ptrdiff_t(at));
+    });
+}
+
+}  // namespace
+
+void TrlValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
+                  std::vector<TrlAxis>& axes)
+{
+    axes.assign(count, TrlAxis::None);
+    const auto pairs = [&axes](std::size_t n) {
+        for (std::size_t i = 0; i < std::min(n, axes.size()); ++i)
+            axes[i] = i % 2 == 0 ? TrlAxis::X : TrlAxis::Y;
+    };
+    switch (kind) {
+        case EK_POINT:
+        case EK_CIRCLE:
+        case EK_ARC:
+        case EK_TEXT:
+            pairs(2);
+            return;
+        case EK_LINE:
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE:
+        case EK_IMAGE:
+            pairs(4);
+            return;
+        case EK_FREE_CURVE:
+        case EK_POLYGON:
+            pairs(count);
+            return;
+        default:
+            break;
+    }
+    for (std::size_t i = 0; i < std::min(count, codes.size()); ++i) axes[i] = AxisByCode(kind, codes[i]);
+    if (kind == EK_SOLID_FILL || kind == EK_HATCH) PaintAxes(kind, codes, axes);
 }

@@ -26,6 +26,7 @@ inline constexpr char kTrlNotTrl[] = "TRL形式のファイルではありませ
 inline constexpr char kTrlUnknownVersion[] = "未対応のバージョンのTRLファイルです。";
 inline constexpr char kTrlDamaged[] = "TRLファイルが壊れています。";
 inline constexpr char kTrlWriteOpenError[] = "TRLファイルの書き込みオープンエラー！";
+inline constexpr char kTrlTooLarge[] = "図面が大きすぎて、TRL形式では書き出せません（2 GB を超えます）。";
 
 // Files longer than this are not read.
 inline constexpr std::size_t kMaxTrlFileBytes = std::size_t(1) << 30;
@@ -50,8 +51,10 @@ public:
 
     // The bytes of a version-1 file of the list: every element but the
     // generated children of dimensions, and with m_selectedOnly only the
-    // selected ones. An empty list gives no bytes.
-    std::vector<std::uint8_t> Write(const EntityList& list) const;
+    // selected ones. An empty list gives no bytes, and so does a drawing
+    // whose file would pass 2 GiB, which the format's offsets cannot reach
+    // (the result then says so).
+    ExchangeWriteResult Write(const EntityList& list) const;
 
     // Reads a file whole. Read, its elements wait to be appended; recentred,
     // the middle of their extents lies on the user origin (the import), else
@@ -60,12 +63,15 @@ public:
     TrlReadResult ReadFile(bool recentre, const std::filesystem::path& file);
     TrlReadResult Read(bool recentre, std::span<const std::uint8_t> bytes);
     const std::vector<TrlElement>& Elements() const { return elements_; }
-    // Appends the elements read to the list; the number the list refused
-    // (values it could not keep).
-    int AppendTo(EntityList& list);
+    // Appends the elements read to the list; what was left out: records
+    // beyond the coordinate bounds or of counts that cannot be, and elements
+    // the list refused (values it could not keep). Records of the kinds not
+    // read (rooms, walls and the other owners, whose outline lines a file of
+    // this program holds beside them) are not counted.
+    ExchangeLosses AppendTo(EntityList& list);
 
     // The export's and registration's writer (an ExchangeWriter).
-    static std::vector<std::uint8_t> WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
+    static ExchangeWriteResult WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
 
     std::array<std::uint8_t, kTrlHeaderCopySize> m_header{};
     std::array<std::uint8_t, kTrlHeaderTailSize> m_headerTail{};
@@ -77,9 +83,12 @@ public:
 
 private:
     std::vector<TrlElement> elements_;
+    ExchangeLosses losses_;
 };
 
 // The moves of the reader's recentring, and the values the writer makes
-// relative: which coordinate the i-th value of an element is.
+// relative: which coordinate each of the `count` values of an element is,
+// into `axes` (whose storage is kept).
 enum class TrlAxis { None, X, Y };
-TrlAxis TrlAxisOfValue(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t i);
+void TrlValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
+                  std::vector<TrlAxis>& axes);

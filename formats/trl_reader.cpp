@@ -61,6 +61,10 @@ class TrlReader {
 public:
     TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl) : in_(bytes), trl_(trl) {}
 
+    // Records of the kinds read passed over: out of the coordinate bounds, or
+    // with counts that cannot be.
+    int refused = 0;
+
     // The elements of the file; throws Damaged.
     std::vector<TrlElement> ReadVersion1()
     {
@@ -112,8 +116,11 @@ private:
         if (count > 0) Bytes(table, count * layout.size);
         std::vector<TrlElement> elements;
         for (std::uint64_t i = 0; i < count; ++i) {
-            if (std::optional<TrlElement> e = Record(table + layout.size * i, layout))
+            bool readKind = true;
+            if (std::optional<TrlElement> e = Record(table + layout.size * i, layout, readKind))
                 elements.push_back(std::move(*e));
+            else if (readKind)
+                ++refused;
         }
         return elements;
     }
@@ -170,7 +177,9 @@ private:
         return true;
     }
 
-    std::optional<TrlElement> Record(std::size_t at, const RecordLayout& layout)
+    // The element of a record; nothing for one of a kind not read
+    // (`readKind` cleared) and for one whose values or counts cannot be.
+    std::optional<TrlElement> Record(std::size_t at, const RecordLayout& layout, bool& readKind)
     {
         TrlElement e;
         std::int16_t kind = *in_.I16At(at);
@@ -258,6 +267,7 @@ private:
                 e.text = String(offset, count);
                 break;
             default:
+                readKind = false;
                 return std::nullopt;
         }
         // A leader text may hold fewer values than are checked.
@@ -285,11 +295,12 @@ void Recentre(std::vector<TrlElement>& elements)
     ExtentsBox box;
     for (const TrlElement& e : elements) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
     const CentringMove move = CentringMoveOf(box);
+    std::vector<TrlAxis> axes;
     for (TrlElement& e : elements) {
+        TrlValueAxes(e.input.kind, e.codes, e.values.size(), axes);
         for (std::size_t i = 0; i < e.values.size(); ++i) {
-            const TrlAxis axis = TrlAxisOfValue(e.input.kind, e.codes, i);
-            if (axis == TrlAxis::X) e.values[i] += move.dx;
-            if (axis == TrlAxis::Y) e.values[i] += move.dy;
+            if (axes[i] == TrlAxis::X) e.values[i] += move.dx;
+            if (axes[i] == TrlAxis::Y) e.values[i] += move.dy;
         }
     }
 }
@@ -300,14 +311,14 @@ TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& fil
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxTrlFileBytes);
-    if (!whole.failure.empty())
-        return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
+    if (!whole.failure.empty()) return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
     return Read(recentre, whole.bytes);
 }
 
 TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
 {
     elements_.clear();
+    losses_ = {};
     if (bytes.size() < kTrlHeaderCopySize || bytes[0] != 'T' || bytes[1] != 'R') return {false, kTrlNotTrl};
     std::ranges::copy(bytes.first(kTrlHeaderCopySize), m_header.begin());
     TrlReader reader(bytes, *this);
@@ -332,12 +343,16 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
     }
     if (recentre) Recentre(elements);
     elements_ = std::move(elements);
+    losses_ = {};
+    losses_.refused = reader.refused;
     return {true, {}};
 }
 
-int CTrlFile::AppendTo(EntityList& list)
+ExchangeLosses CTrlFile::AppendTo(EntityList& list)
 {
-    const int refused = AppendReadElements(elements_, list);
+    ExchangeLosses losses =
+        AppendedLosses(std::move(losses_), elements_.size(), AppendReadElements(elements_, list));
     elements_.clear();
-    return refused;
+    losses_ = {};
+    return losses;
 }

@@ -11,6 +11,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -224,10 +225,11 @@ private:
     void Values(const EntityRecord& e)
     {
         const std::span<const std::int16_t> codes(e.codes.data(), e.codes.size());
+        TrlValueAxes(e.kind, codes, e.values.size(), axes_);
         field_.Seek(base_ + data_);
         for (std::size_t i = 0; i < e.values.size(); ++i) {
             float v = e.values[i];
-            switch (TrlAxisOfValue(e.kind, codes, i)) {
+            switch (axes_[i]) {
                 case TrlAxis::X:
                     v = X(v);
                     break;
@@ -249,6 +251,7 @@ private:
     FieldWriter field_;
     std::size_t data_;
     DxfExtents origin_;
+    std::vector<TrlAxis> axes_;
 };
 
 }  // namespace
@@ -261,7 +264,7 @@ void CTrlFile::Reset()
     m_layerFlags = {};
 }
 
-std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
+ExchangeWriteResult CTrlFile::Write(const EntityList& list) const
 {
     if (!list.first()) return {};
     // One walk of the list for the origin (the whole drawing's corner, also
@@ -278,6 +281,8 @@ std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
         blocks += BlocksLength(*e);
     }
     const std::size_t data = kRecordTable + kRecordSize * written.size();
+    // Records find their blocks by signed 32-bit offsets.
+    if (data + blocks > std::size_t(std::numeric_limits<std::int32_t>::max())) return {{}, kTrlTooLarge, {}};
     std::vector<std::uint8_t> out = Header(*this);
     out.resize(data + blocks, 0);
     ByteWriter index(out);
@@ -285,10 +290,10 @@ std::vector<std::uint8_t> CTrlFile::Write(const EntityList& list) const
     RecordWriter writer(out, data, box.Widened());
     for (std::size_t i = 0; i < written.size(); ++i)
         writer.Write(*written[i], kRecordTable + kRecordSize * i);
-    return out;
+    return {std::move(out), {}, {}};
 }
 
-std::vector<std::uint8_t> CTrlFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
+ExchangeWriteResult CTrlFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)
 {
     CTrlFile trl;
     trl.Reset();

@@ -8,6 +8,7 @@
 #include "document/quendol2_doc.h"
 #include "formats/native_drawing_file.h"
 #include "formats/native_drawing_layout.h"
+#include "fuzz/require.h"
 #include "model/global_settings.h"
 #include "model/snap_point_list.h"
 #include "platform/scripted_user_services.h"
@@ -28,11 +29,6 @@
 #include <vector>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition) __builtin_trap();
-}
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file)
 {

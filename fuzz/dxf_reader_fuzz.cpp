@@ -29,7 +29,9 @@ bool SameElementWritten(const DxfElement& read, const DxfElement& again, const D
         // The width factor is written as 1: the text comes back as wide as it is high.
         if (read.input.kind == EK_TEXT && i == 3) continue;
         double expected = read.values[i];
-        if (i < CoordinateCount(read.input.kind)) expected -= i % 2 == 0 ? origin.minX : origin.minY;
+        // The writer's origin is the whole millimetre at or below the corner.
+        if (i < CoordinateCount(read.input.kind))
+            expected -= std::floor(i % 2 == 0 ? origin.minX : origin.minY);
         const double tolerance = 0.5 + 1e-6 * std::abs(expected);
         if (std::abs(again.values[i] - expected) > tolerance) return false;
     }
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dxf.AppendTo(list);
 
     const DxfExtents origin = ComputeExtents(list);
-    const std::vector<std::uint8_t> written = CDxfFile::WriteFile(list, {false, 100.0f});
+    const std::vector<std::uint8_t> written = CDxfFile::WriteFile(list, {false, 100.0f}).bytes;
     // A drawing wider than the stored coordinates reach, once moved to the
     // origin, cannot come back: the reader refuses it as it refuses any
     // coordinate out of bounds.

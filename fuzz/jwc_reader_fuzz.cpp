@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::size_t read = jwc.Elements().size();
     EntityList list;
-    const int refused = jwc.AppendTo(list);
+    const int refused = jwc.AppendTo(list).refused;
     std::size_t appended = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next, ++appended) {
         if (e->floor != 0 || e->layer < 0 || e->layer > 9) __builtin_trap();

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const float v : e->values) withinBounds = withinBounds && std::abs(v) <= kWithinBounds;
     }
     CJwwReader again;
-    const JwwReadResult reread = again.Read(CJwwWriter::WriteFile(list, {}));
+    const JwwReadResult reread = again.Read(CJwwWriter::WriteFile(list, {}).bytes);
     if (!reread.ok || !reread.message.empty()) __builtin_trap();
     if (withinBounds && KindCounts(again.Elements()) != kinds) __builtin_trap();
     return 0;

@@ -42,9 +42,8 @@ int main(int argc, char** argv)
     if (!folder) return 2;
     EntityList sample;
     native_sample::BuildElements(sample);
-    bool ok = SaveSeed(*folder / "every_kind.jww", CJwwWriter(false, 50.0f).Write(sample));
+    bool ok = SaveSeed(*folder / "every_kind.jww", CJwwWriter(false, 50.0f).Write(sample).bytes);
     for (const std::uint32_t version : {300u, 351u, 420u})
-        ok &=
-            SaveSeed(*folder / ("version" + std::to_string(version) + ".jww"), EveryClass(version));
+        ok &= SaveSeed(*folder / ("version" + std::to_string(version) + ".jww"), EveryClass(version));
     return ok ? 0 : 1;
 }

@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     if (!folder) return 2;
     EntityList sample;
     native_sample::BuildElements(sample);
-    bool ok =
-        SaveSeed(*folder / "every_kind.trl", CTrlFile::WriteFile(sample, {false, 0.0f, "name", "author"}));
+    bool ok = SaveSeed(*folder / "every_kind.trl",
+                       CTrlFile::WriteFile(sample, {false, 0.0f, "name", "author"}).bytes);
     ok &= SaveSeed(*folder / "version3.trl", Later(3));
     ok &= SaveSeed(*folder / "version5.trl", Later(5));
     return ok ? 0 : 1;

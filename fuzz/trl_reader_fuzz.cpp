@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const float v : e->values) withinBounds = withinBounds && std::abs(v) <= kWithinBounds;
     }
     CTrlFile again;
-    if (!again.Read(false, CTrlFile::WriteFile(list, {})).ok) __builtin_trap();
+    if (!again.Read(false, CTrlFile::WriteFile(list, {}).bytes).ok) __builtin_trap();
     if (!withinBounds) return 0;
     if (again.Elements().size() != kinds.size()) __builtin_trap();
     for (std::size_t i = 0; i < kinds.size(); ++i)

@@ -14,6 +14,13 @@ struct DimensionMark {
     Point2 from;  // the mark points the way from here to its tip
 };
 
+// Whether an end mark of this kind (a dimension's, or a leader text's
+// subkind mod 10) draws anything.
+inline bool IsDrawnMark(int kind)
+{
+    return kind >= 1 && kind <= 4;
+}
+
 struct DimensionMarks {
     int dotSize = 0;
     int arrowSize = 0;

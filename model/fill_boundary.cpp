@@ -14,9 +14,14 @@ constexpr std::int16_t kCircleCode = 50;
 
 constexpr double kFillArcStepDegrees = 6.0;
 
-// How many values the figure introduced by `code` takes; 0 for a code that
-// introduces none.
-std::size_t ValuesOfFigure(std::int16_t code)
+Point2 ValuePoint(std::span<const float> values, std::size_t i)
+{
+    return {values[i], values[i + 1]};
+}
+
+}  // namespace
+
+std::size_t BoundaryFigureValues(std::int16_t code)
 {
     switch (code) {
         case kVertexCode:
@@ -31,12 +36,18 @@ std::size_t ValuesOfFigure(std::int16_t code)
     }
 }
 
-Point2 ValuePoint(std::span<const float> values, std::size_t i)
+void WalkBoundary(std::span<const std::int16_t> codes, std::size_t valueCount, std::size_t first,
+                  const std::function<void(std::int16_t code, std::size_t at)>& figure)
 {
-    return {values[i], values[i + 1]};
+    const std::size_t end = std::min(valueCount, codes.size());
+    for (std::size_t i = first; i < end;) {
+        const std::int16_t code = codes[i];
+        const std::size_t size = BoundaryFigureValues(code);
+        if (size == 0 || i + size > end) return;
+        figure(code, i);
+        i += size;
+    }
 }
-
-}  // namespace
 
 BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
                                  std::size_t first, std::size_t maxFigures, std::size_t maxValues)
@@ -56,7 +67,7 @@ void ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const fl
     std::size_t used = 0;
     while (i < end && walk.figures.size() < maxFigures && used < maxValues) {
         const std::int16_t code = codes[i];
-        const std::size_t size = ValuesOfFigure(code);
+        const std::size_t size = BoundaryFigureValues(code);
         if (size == 0 || i + size > end) break;
         BoundaryFigure figure;
         if (code == kVertexCode) {

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -47,6 +48,18 @@ BoundaryWalk ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<
 void ReadBoundaryFigures(std::span<const std::int16_t> codes, std::span<const float> values,
                          std::size_t first, std::size_t maxFigures, std::size_t maxValues,
                          BoundaryWalk& walk);
+
+// The values of the figure a group code introduces (2, 5 or 3); 0 for a
+// code that introduces none.
+std::size_t BoundaryFigureValues(std::int16_t code);
+// Visits every figure of the stored boundary from value `first`, by the
+// code of its first value and where that value lies, whatever the codes of
+// its other values say (the move tool, files of other programs). The walk
+// stops at a code that introduces no figure and at a figure that the values
+// end within. Unlike ReadBoundaryFigures it neither counts figures nor stops
+// after a circle: it sees what a stored boundary holds, not what is painted.
+void WalkBoundary(std::span<const std::int16_t> codes, std::size_t valueCount, std::size_t first,
+                  const std::function<void(std::int16_t code, std::size_t at)>& figure);
 
 // Appends the figures as ReadBoundaryFigures reads them back: a vertex as
 // codes 10, 20 (x, y); an arc as 0 (counter-clockwise) or 1 (clockwise), 2,

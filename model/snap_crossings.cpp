@@ -110,6 +110,38 @@ double CullMargin(std::initializer_list<double> coordinates)
     return 2.0 + 1e-9 * largest;
 }
 
+// The steps a span of a spline of n points is sampled in, from its four
+// control points. A spline of up to kMostSplineSpanSteps - 1 points keeps the
+// steps it has always had, one more than its points, so that it is drawn,
+// crossed and written where it always was. A longer one would give about n * n
+// samples (a spline of 16,383 points some 268 million): each of its spans is
+// cut into as many steps as keep every chord within kSplineChordTolerance of
+// the curve, the span's bend (the larger second difference of its control
+// points) over eight times the square of the steps, and never more than that
+// spline would have had.
+std::size_t SplineSpanSteps(std::size_t n, Point2 l, Point2 m, Point2 k, Point2 e)
+{
+    if (n + 1 <= kMostSplineSpanSteps) return n + 1;
+    const double bend = std::max(std::hypot(l.x - 2 * m.x + k.x, l.y - 2 * m.y + k.y),
+                                 std::hypot(m.x - 2 * k.x + e.x, m.y - 2 * k.y + e.y));
+    const double steps = std::ceil(std::sqrt(bend / (8.0 * kSplineChordTolerance)));
+    // Written so that a bend that is no number takes the most steps.
+    if (!(steps <= double(kMostSplineSpanSteps))) return kMostSplineSpanSteps;
+    return std::max<std::size_t>(1, std::size_t(steps));
+}
+
+// The control points of a spline: its stored points with the first and the
+// last doubled.
+std::vector<Point2> SplineControlPoints(const std::vector<Point2>& stored)
+{
+    std::vector<Point2> control;
+    control.reserve(stored.size() + 2);
+    control.push_back(stored.front());
+    control.insert(control.end(), stored.begin(), stored.end());
+    control.push_back(stored.back());
+    return control;
+}
+
 // Calls visit(a, b) for the chords of the spline's polyline in order, until it
 // returns false, leaving out the chords of the spans whose control points
 // `near` rejects. A span's samples lie in the convex hull of its four control
@@ -124,12 +156,7 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
     const std::vector<Point2> stored = StoredPoints(spline);
     const std::size_t n = stored.size();
     if (n == 0) return;
-    // Control points with the first and the last stored point doubled.
-    std::vector<Point2> control;
-    control.reserve(n + 2);
-    control.push_back(stored.front());
-    control.insert(control.end(), stored.begin(), stored.end());
-    control.push_back(stored.back());
+    const std::vector<Point2> control = SplineControlPoints(stored);
 
     Point2 previous = stored.front();
     bool joined = true;  // `previous` ends the chords visited so far
@@ -145,12 +172,13 @@ void ForEachSplineChord(const EntityRecord& spline, const BoxFilter& near, Visit
         const Point2 a1{(k.x - l.x) / 2, (k.y - l.y) / 2};
         const Point2 a2{(l.x - 2 * m.x + k.x) / 2, (l.y - 2 * m.y + k.y) / 2};
         const Point2 a3{(3 * (m.x - k.x) - l.x + e.x) / 6, (3 * (m.y - k.y) - l.y + e.y) / 6};
-        for (std::size_t step = 0; step <= n + 1; ++step) {
+        const std::size_t steps = SplineSpanSteps(n, l, m, k, e);
+        for (std::size_t step = 0; step <= steps; ++step) {
             // The curve starts at the first stored point instead.
             if (j == 1 && step == 0) continue;
             // Divided in single precision, as splines have always been
             // sampled, so that a spline is drawn and crossed where it was.
-            const double t = float(step) / float(n + 1);
+            const double t = float(step) / float(steps);
             const Point2 sample{((a3.x * t + a2.x) * t + a1.x) * t + a0.x,
                                 ((a3.y * t + a2.y) * t + a1.y) * t + a0.y};
             if (joined && !visit(previous, sample)) return;
@@ -207,6 +235,20 @@ BoxFilter NearCircle(Point2 centre, double radius)
 const BoxFilter kEveryBox = [](const Box&) { return true; };
 
 }  // namespace
+
+std::size_t SplineChordCount(const EntityRecord& spline)
+{
+    const std::vector<Point2> stored = StoredPoints(spline);
+    const std::size_t n = stored.size();
+    if (n < 2) return 0;
+    const std::vector<Point2> control = SplineControlPoints(stored);
+    // The first span's steps, one chord more for every later span (the one
+    // from the span before it) and the closing chord to the last point.
+    std::size_t chords = 1;
+    for (std::size_t j = 1; j < n; ++j)
+        chords += SplineSpanSteps(n, control[j - 1], control[j], control[j + 1], control[j + 2]) + (j > 1);
+    return chords;
+}
 
 std::vector<Point2> SplinePolyline(const EntityRecord& spline)
 {

@@ -46,14 +46,21 @@ void CrossPair(const EntityRecord& added, const EntityRecord& earlier, PairCross
 
 // The stored points of a record (values taken as x, y pairs).
 std::vector<Point2> StoredPoints(const EntityRecord& record);
-// The polyline a spline is drawn and crossed as: its first stored point, the
-// samples of the uniform cubic B-spline over the stored points with both ends
-// doubled, and its last stored point. Each of the n - 1 spans of a spline of
-// n points is sampled at t = j / (n + 1), j = 0 .. n + 1 (the first span
-// from j = 1), the division made in single precision. A spline of n points
-// has about n * n samples; the crossing functions below walk them without
-// holding them.
+// The polyline a spline is drawn, crossed and exported as: its first stored
+// point, the samples of the uniform cubic B-spline over the stored points
+// with both ends doubled, and its last stored point. Each of the n - 1 spans
+// of a spline of n points is sampled at t = j / s, j = 0 .. s (the first span
+// from j = 1), the division made in single precision, with s = n + 1 while
+// that is at most kMostSplineSpanSteps; a longer spline's spans take as many
+// steps, at most that many, as keep each chord within kSplineChordTolerance
+// millimetres of the curve. The crossing functions below walk the samples
+// without holding them.
+inline constexpr std::size_t kMostSplineSpanSteps = 64;
+inline constexpr double kSplineChordTolerance = 0.1;
 std::vector<Point2> SplinePolyline(const EntityRecord& spline);
+// The chords of that polyline, its points less one (0 for a spline of fewer
+// than two points), counted without sampling it.
+std::size_t SplineChordCount(const EntityRecord& spline);
 
 // The middle of a segment as snapping registers it: half the segment's length
 // from the first end along the line through both ends (a segment within

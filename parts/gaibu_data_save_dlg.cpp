@@ -1,8 +1,8 @@
 #include "parts/gaibu_data_save_dlg.h"
 
 #include "dialogs/settings/settings_buttons.h"
-#include "parts/parts_folder_scan.h"
 #include "parts/parts_tree_items.h"
+#include "parts/parts_tree_scan.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,7 +21,7 @@ constexpr QSize kTreeSize(260, 240);
 }  // namespace
 
 CGaibuDataSaveDlg::CGaibuDataSaveDlg(const std::filesystem::path& partsFolder, std::int32_t format,
-                                     QWidget* parent)
+                                     std::function<void(const std::string&)> showNotice, QWidget* parent)
     : QDialog(parent), m_path(partsFolder), m_format(format)
 {
     setWindowTitle(QString::fromUtf8("部品データ登録場所指定"));
@@ -38,7 +38,7 @@ CGaibuDataSaveDlg::CGaibuDataSaveDlg(const std::filesystem::path& partsFolder, s
     // A long path scrolls rather than being cut short.
     folderTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     folderTree_->header()->setStretchLastSection(false);
-    FillPartsTree(*folderTree_, ScanPartsFolder(partsFolder, true));
+    new PartsTreeScan(*folderTree_, partsFolder, true, std::move(showNotice));
     connect(folderTree_, &QTreeWidget::currentItemChanged, this, &CGaibuDataSaveDlg::OnSelChanged);
 
     auto* column = new QVBoxLayout(this);
@@ -70,9 +70,10 @@ void CGaibuDataSaveDlg::accept()
 }
 
 std::optional<PartsRegistrationChoice> RunGaibuDataSaveDlg(const std::filesystem::path& partsFolder,
+                                                           std::function<void(const std::string&)> showNotice,
                                                            QWidget* parent)
 {
-    CGaibuDataSaveDlg dialog(partsFolder, 0, parent);
+    CGaibuDataSaveDlg dialog(partsFolder, 0, std::move(showNotice), parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return PartsRegistrationChoice{dialog.m_path, dialog.m_format};
 }

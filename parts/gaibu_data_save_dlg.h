@@ -9,7 +9,9 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
 class QComboBox;
 class QTreeWidget;
@@ -17,8 +19,9 @@ class QTreeWidget;
 class CGaibuDataSaveDlg : public QDialog {
     Q_OBJECT
 public:
+    // `showNotice` writes into the message window (UTF-8).
     CGaibuDataSaveDlg(const std::filesystem::path& partsFolder, std::int32_t format,
-                      QWidget* parent = nullptr);
+                      std::function<void(const std::string&)> showNotice, QWidget* parent = nullptr);
 
     // Takes the format; the folder was taken with each choice in the tree.
     void accept() override;
@@ -41,4 +44,5 @@ private:
 // Runs the dialog modally, starting in the parts folder with DXF: the folder
 // and format on OK.
 std::optional<PartsRegistrationChoice> RunGaibuDataSaveDlg(const std::filesystem::path& partsFolder,
+                                                           std::function<void(const std::string&)> showNotice,
                                                            QWidget* parent);

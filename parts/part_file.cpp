@@ -11,14 +11,15 @@
 namespace {
 
 // What a read said: its message (a whole refusal, or a damaged rest), then
-// how many elements the list refused of those it appended.
+// what the part held that the list did not get.
 std::vector<std::string> Appended(bool read, const std::string& message,
-                                  const std::function<int(EntityList&)>& append, EntityList& part)
+                                  const std::function<ExchangeLosses(EntityList&)>& append, EntityList& part)
 {
     std::vector<std::string> said;
     if (!message.empty()) said.push_back(message);
     if (!read) return said;
-    if (const int refused = append(part); refused > 0) said.push_back(ElementsRefusedMessage(refused));
+    if (std::string lost = ElementsRefusedMessage(append(part)); !lost.empty())
+        said.push_back(std::move(lost));
     return said;
 }
 
@@ -32,12 +33,7 @@ std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityL
             CDxfFile dxf;
             const DxfReadResult read = dxf.ReadFile(false, file);
             return Appended(
-                read.ok, read.message,
-                [&dxf](EntityList& list) {
-                    dxf.AppendTo(list);
-                    return 0;
-                },
-                part);
+                read.ok, read.message, [&dxf](EntityList& list) { return dxf.AppendTo(list); }, part);
         }
         case kFileTypeTrl: {
             CTrlFile trl;

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Empties the list and appends the part's elements. What the user is told
-// (UTF-8), in order: why the file, or the rest of it, was not read; how many
-// elements it held that the list refused. Nothing when it was read whole;
-// a file of another type adds nothing and says nothing.
+// (UTF-8), in order: why the file, or the rest of it, was not read; what it
+// held that the list did not get (ElementsRefusedMessage). Nothing when it
+// was read whole; a file of another type adds nothing and says nothing.
 std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part);

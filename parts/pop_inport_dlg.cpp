@@ -5,8 +5,8 @@
 #include "model/global_settings.h"
 #include "parts/part_file.h"
 #include "parts/part_preview.h"
-#include "parts/parts_folder_scan.h"
 #include "parts/parts_tree_items.h"
+#include "parts/parts_tree_scan.h"
 #include "platform/cp932.h"
 #include "platform/user_services.h"
 
@@ -32,7 +32,8 @@ const char* const kBasePointNames[] = {" 中心配置", " 左上配置", " 左�
 
 }  // namespace
 
-CPopInportDlg::CPopInportDlg(UserServices& userServices, QWidget* parent)
+CPopInportDlg::CPopInportDlg(UserServices& userServices, std::function<void(const std::string&)> showNotice,
+                             QWidget* parent)
     : FloatingPicker("部品データ", EnterKey::Ignored, parent),
       m_tree(new QTreeWidget),
       m_preview(new CPreviewBox(kPreviewSize)),
@@ -84,7 +85,7 @@ CPopInportDlg::CPopInportDlg(UserServices& userServices, QWidget* parent)
 
     PlaceShiftedLeft();
     ShowSettings();
-    FillPartsTree(*m_tree, ScanPartsFolder(g_partsFolder, false));
+    new PartsTreeScan(*m_tree, g_partsFolder, false, std::move(showNotice));
     g_partRefX = 0.0f;
     g_partRefY = 0.0f;
     g_partsEntityList.FreeAll();

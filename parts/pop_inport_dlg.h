@@ -11,7 +11,9 @@
 #include "dialogs/panels/floating_picker.h"
 #include "parts/part_extent.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class CPreviewBox;
 class QComboBox;
@@ -27,7 +29,9 @@ inline constexpr NumberRange kPartAngleRange{-360.0, 360.0};
 class CPopInportDlg : public FloatingPicker {
     Q_OBJECT
 public:
-    CPopInportDlg(UserServices& userServices, QWidget* parent);
+    // `showNotice` writes into the message window (UTF-8).
+    CPopInportDlg(UserServices& userServices, std::function<void(const std::string&)> showNotice,
+                  QWidget* parent);
     ~CPopInportDlg() override;
 
     QTreeWidget* Tree() const { return m_tree; }

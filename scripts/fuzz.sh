@@ -11,7 +11,8 @@ build="$root/build/fuzz"
 
 # Every fuzz target, as in fuzz/CMakeLists.txt: <name>_fuzz runs on the seed
 # corpus fuzz/corpus/<name>.
-targets=(native_reader settings_file room_presets document_open dxf_reader trl_reader jwc_reader jww_reader)
+targets=(native_reader settings_file room_presets document_open dxf_reader trl_reader jwc_reader jww_reader
+    parts_scan image_cache)
 
 total="${FUZZ_TOTAL_SECONDS:-160}"
 seconds="${FUZZ_SECONDS:-$((total / ${#targets[@]}))}"

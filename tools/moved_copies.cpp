@@ -64,34 +64,6 @@ bool OwnerMakesMembers(std::int16_t kind)
            kind == EK_PILLAR || kind == EK_AREA_TABLE;
 }
 
-void WalkBoundary(std::span<const std::int16_t> codes, std::size_t valueCount, std::size_t first,
-                  const std::function<void(std::int16_t code, std::size_t at)>& figure)
-{
-    const std::size_t end = std::min(valueCount, codes.size());
-    for (std::size_t i = first; i < end;) {
-        const std::int16_t code = codes[i];
-        const std::size_t size = BoundaryFigureSize(code);
-        if (size == 0 || i + size > end) return;
-        figure(code, i);
-        i += size;
-    }
-}
-
-std::size_t BoundaryFigureSize(std::int16_t code)
-{
-    switch (code) {
-        case 10:
-            return 2;
-        case 0:
-        case 1:
-            return 5;
-        case 50:
-            return 3;
-        default:
-            return 0;
-    }
-}
-
 std::optional<DimensionLayout> DimensionLayoutOf(const EntityRecord& dimension)
 {
     const std::size_t size = dimension.values.size();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/entity_record.h"
+#include "model/fill_boundary.h"
 #include "tools/entity_recreation.h"
 
 #include <cstddef>
@@ -19,17 +20,6 @@
 // doors and windows, stairs, equipment, pillars, the area table): a member
 // of one is never made again on its own.
 bool OwnerMakesMembers(std::int16_t kind);
-
-// The boundary figures of a fill (from value 0) or a hatching (from value
-// 7), by the group code of each figure's first value: a vertex (10, two
-// values), an arc (0 or 1 by its direction, five: centre, radius, start
-// point), a circle (50, three: centre, radius). `figure` gets each figure's
-// code and first value; the walk stops at a code that starts no figure or a
-// figure the values end within.
-void WalkBoundary(std::span<const std::int16_t> codes, std::size_t valueCount, std::size_t first,
-                  const std::function<void(std::int16_t code, std::size_t at)>& figure);
-// The values of a boundary figure of the code; 0 for a code that starts none.
-std::size_t BoundaryFigureSize(std::int16_t code);
 
 // The values and group codes a dimension's copy writes, by sub-kind.
 struct DimensionLayout {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <vector>
 
@@ -66,19 +67,11 @@ struct Picture {
     IntSize fullSize;
 };
 
-// The picture in the file at the size for `need`; nothing for anything but a
-// regular file of at most kMostFileBytes holding a picture of at most
-// kMostPixels that Qt reads.
-std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize need)
+// The picture that `bytes` hold at the size for `need`; nothing when Qt
+// reads none or it is larger than `mostPixels`.
+std::optional<Picture> DecodePicture(const std::vector<std::uint8_t>& bytes, IntSize need,
+                                     std::int64_t mostPixels)
 {
-    // Opening does not wait on a named pipe, and only a regular file has a
-    // length: a pipe, a device or a folder is never read.
-    ReadableFile opened(file);
-    const std::optional<std::uint64_t> length = opened.Length();
-    if (!length || *length > ImageFileCache::kMostFileBytes) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    if (opened.ReadOn(bytes, std::size_t(*length)) != 0) return std::nullopt;
-
     QByteArray data =
         QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -87,7 +80,7 @@ std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize ne
     // The size from the header, before any pixel is decoded.
     const QSize stated = reader.size();
     if (stated.isValid()) {
-        if (std::int64_t(stated.width()) * stated.height() > ImageFileCache::kMostPixels) return std::nullopt;
+        if (std::int64_t(stated.width()) * stated.height() > mostPixels) return std::nullopt;
         const IntSize size = DecodedSize({stated.width(), stated.height()}, need);
         if (size != IntSize{stated.width(), stated.height()}) reader.setScaledSize(QSize(size.cx, size.cy));
     }
@@ -100,6 +93,28 @@ std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize ne
     if (image.size() != QSize(size.cx, size.cy))
         image = image.scaled(size.cx, size.cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return Picture{ToRasterImage(image), full};
+}
+
+// The picture in the file at the size for `need`; nothing for anything but a
+// regular file of at most kMostFileBytes holding a picture of at most
+// `mostPixels` that Qt reads.
+std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize need, std::int64_t mostPixels)
+{
+    // Opening does not wait on a named pipe, and only a regular file has a
+    // length: a pipe, a device or a folder is never read.
+    ReadableFile opened(file);
+    const std::optional<std::uint64_t> length = opened.Length();
+    if (!length || *length > ImageFileCache::kMostFileBytes) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (opened.ReadOn(bytes, std::size_t(*length)) != 0) return std::nullopt;
+    // Some readers set aside what a damaged header claims (the icns reader a
+    // buffer of an entry's stated length) and throw when the system refuses
+    // it: the picture is then missing, and the paint goes on.
+    try {
+        return DecodePicture(bytes, need, mostPixels);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -158,9 +173,9 @@ std::shared_ptr<const RasterImage> ImageFileCache::HalvingFor(const Entry& entry
     return nullptr;
 }
 
-void ImageFileCache::Load(const std::filesystem::path& file, IntSize need, Entry& entry)
+void ImageFileCache::Load(const std::filesystem::path& file, IntSize need, Entry& entry) const
 {
-    std::optional<Picture> picture = ReadPicture(file, need);
+    std::optional<Picture> picture = ReadPicture(file, need, mostPixels_);
     if (!picture || picture->image.Empty()) return;
     // A file rewritten within its time's resolution may hold another size:
     // what was decoded of the old one goes.

@@ -54,7 +54,13 @@ public:
     // than 256 MiB for one by default, which is as many 32-bit pixels).
     static constexpr std::int64_t kMostPixels = std::int64_t(64) << 20;
 
-    explicit ImageFileCache(std::size_t byteBudget = kDefaultByteBudget) : byteBudget_(byteBudget) {}
+    // `mostPixels` below kMostPixels lets the fuzz target try the bound on
+    // small pictures, which decode quickly under the sanitizers.
+    explicit ImageFileCache(std::size_t byteBudget = kDefaultByteBudget,
+                            std::int64_t mostPixels = kMostPixels)
+        : byteBudget_(byteBudget), mostPixels_(mostPixels)
+    {
+    }
 
     // The picture of the file whose path a drawing stores (cp932 bytes), its
     // dimmed copy when `dimmed`, at `need` pixels where the file holds that
@@ -81,9 +87,10 @@ private:
     static std::shared_ptr<const RasterImage> HalvingFor(const Entry& entry, IntSize need);
     // Reads the picture at the size for `need` beside what the entry holds;
     // a file that cannot be read adds nothing.
-    static void Load(const std::filesystem::path& file, IntSize need, Entry& entry);
+    void Load(const std::filesystem::path& file, IntSize need, Entry& entry) const;
     // The picture at `size` (at most the halving's) from the halving, dimmed or not.
-    static std::shared_ptr<const RasterImage> Shown(Entry& entry, const std::shared_ptr<const RasterImage>& halving,
+    static std::shared_ptr<const RasterImage> Shown(Entry& entry,
+                                                    const std::shared_ptr<const RasterImage>& halving,
                                                     IntSize size, bool dimmed);
     // Lets go of the least recently drawn pictures until the rest fit the
     // budget; `keep` stays whatever its size.
@@ -91,6 +98,7 @@ private:
 
     std::mutex mutex_;
     std::size_t byteBudget_;
+    std::int64_t mostPixels_;
     std::unordered_map<std::string, Entry> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;

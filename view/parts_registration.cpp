@@ -122,10 +122,16 @@ void CQuendolView::RegisterPartFile(std::size_t format, const std::filesystem::p
     const bool switchedOn = g_cadDrawingMode == 0;
     // Without its outline lines the part would lack its walls and rooms.
     if (switchedOn && !document_.ToggleCadDrawing()) return;
-    const std::vector<std::uint8_t> bytes = writer(document_.m_entities, {true, kPartScale, {}, {}});
+    const ExchangeWriteResult written = writer(document_.m_entities, {true, kPartScale, {}, {}});
     if (switchedOn) document_.ToggleCadDrawing();
 
-    // Written whole to a temporary file that then takes the name, so that a
-    // failed write leaves no half-written part.
-    WriteExchangeFile(*path, bytes, part.writeFailure, services);
+    // A part the format cannot hold leaves the file as it was. Written whole
+    // to a temporary file that then takes the name, so that a failed write
+    // leaves no half-written part; written, it says what it left out.
+    if (!written.failure.empty()) {
+        services.ShowMessage(written.failure);
+    } else if (WriteExchangeFile(*path, written.bytes, part.writeFailure, services)) {
+        if (const std::string lost = ElementsRefusedMessage(written.losses); !lost.empty())
+            services.ShowMessage(lost);
+    }
 }

@@ -4,16 +4,24 @@
 //   against a bare std::filesystem walk of the same folder (goal: within
 //   3 times);
 // - choosing the large part (read into the scratch list, measured, and
-//   previewed) beside the DXF reader alone reading the same file.
+//   previewed) beside the DXF reader alone reading the same file;
+// - a parts folder holding a link to the root of the file system: its scan,
+//   which stops at its bound on entries, against a bare std::filesystem walk
+//   of as many entries of the root (reported); and the picker opened on it,
+//   until it can show, against the picker opened on an empty folder (goal:
+//   within a second whatever the folder).
 #include "bench/gui/large_part.h"
 #include "bench/gui/view_timing.h"
 #include "formats/dxf_file.h"
+#include "model/global_settings.h"
 #include "parts/part_extent.h"
 #include "parts/part_file.h"
 #include "parts/part_preview.h"
 #include "parts/parts_folder_scan.h"
 #include "parts/parts_tree_items.h"
+#include "parts/pop_inport_dlg.h"
 #include "platform/qt/qt_device_context.h"
+#include "platform/scripted_user_services.h"
 
 #include <QApplication>
 #include <QImage>
@@ -47,7 +55,7 @@ int main(int argc, char** argv)
     EntityList small;
     const float line[] = {0, 0, 1000, 500};
     small.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, std::array<std::int16_t, 4>{10, 20, 11, 22}, 0, line);
-    const std::vector<std::uint8_t> smallBytes = CDxfFile::WriteFile(small, {});
+    const std::vector<std::uint8_t> smallBytes = CDxfFile::WriteFile(small, {}).bytes;
     for (int f = 0; f < kFolders; ++f) {
         const std::filesystem::path folder = root / ("folder" + std::to_string(f));
         std::filesystem::create_directories(folder);
@@ -57,7 +65,7 @@ int main(int argc, char** argv)
     const std::filesystem::path large = root / "large.dxf";
     EntityList largePart;
     BuildLargePart(largePart);
-    WriteFile(large, CDxfFile::WriteFile(largePart, {}));
+    WriteFile(large, CDxfFile::WriteFile(largePart, {}).bytes);
 
     std::size_t walked = 0;
     const double walk = MedianMs(kRuns, [&] {
@@ -94,6 +102,44 @@ int main(int argc, char** argv)
     std::printf("%-44s %10.2f %10.2f %6.2fx  (floor: the DXF reader alone; reported)\n",
                 "choosing a part of 10,000 entities", choose, reader, choose / reader);
     std::printf("(the part read holds %zu entities)\n", entities);
+
+    const std::filesystem::path linked = root / "linked";
+    const std::filesystem::path empty = root / "empty";
+    std::filesystem::create_directories(linked);
+    std::filesystem::create_directories(empty);
+    std::filesystem::create_directory_symlink("/", linked / "root");
+    const std::size_t bound = PartsScanBounds{}.entries;
+    const double rootWalk = MedianMs(kRuns, [&] {
+        std::size_t entries = 0;
+        const auto options = std::filesystem::directory_options::skip_permission_denied;
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator it("/", options, error), end;
+             !error && it != end && entries < bound; it.increment(error))
+            ++entries;
+    });
+    PartsScanCut cut = PartsScanCut::None;
+    const double rootScan = MedianMs(kRuns, [&] {
+        PartsFolderScan scan(linked, false);
+        scan.Step(bound * 4);
+        cut = scan.Cut();
+    });
+    ScriptedUserServices services;
+    const auto openPicker = [&](const std::filesystem::path& folder) {
+        g_partsFolder = folder;
+        return MedianMs(kRuns, [&] {
+            CPopInportDlg picker(
+                services, [](const std::string&) {}, nullptr);
+        });
+    };
+    const double openEmpty = openPicker(empty);
+    const double openLinked = openPicker(linked);
+
+    std::printf(
+        "%-44s %10.2f %10.2f %6.2fx  (floor: a bare std::filesystem walk of as many entries of /; %s)\n",
+        "scanning a link to / (bounded)", rootScan, rootWalk, rootScan / rootWalk,
+        cut == PartsScanCut::TooManyEntries ? "cut at its bound" : "ended before its bound");
+    std::printf("%-44s %10.2f %10.2f %6.2fx  (floor: the picker on an empty folder; goal: within 1000 ms)\n",
+                "opening the picker on a link to /", openLinked, openEmpty, openLinked / openEmpty);
     std::filesystem::remove_all(root);
     return 0;
 }

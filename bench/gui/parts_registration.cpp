@@ -14,6 +14,7 @@
 #include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "parts/gaibu_data_save_dlg.h"
+#include "parts/parts_tree_scan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +87,9 @@ void BM_RegistrationTree(benchmark::State& state)
     int items = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        CGaibuDataSaveDlg dialog(folder.path, 0);
+        CGaibuDataSaveDlg dialog(folder.path, 0, [](const std::string&) {});
+        const PartsTreeScan& scan = *dialog.FolderTree()->findChild<PartsTreeScan*>();
+        while (!scan.Ended()) QCoreApplication::processEvents();
         const double took = SecondsSince(start);
         items = TreeItems(*dialog.FolderTree()->topLevelItem(0));
         state.SetIterationTime(took);
@@ -158,7 +161,7 @@ void BM_RegisterSelection(benchmark::State& state)
 
         SelectAll(window.doc.m_entities);
         start = Clock::now();
-        const std::vector<std::uint8_t> bytes = writer(window.doc.m_entities, {true, 100.0f});
+        const std::vector<std::uint8_t> bytes = writer(window.doc.m_entities, {true, 100.0f}).bytes;
         if (ReplaceFile(floorFile, bytes)) state.SkipWithError("the floor's file was not written");
         floor = std::min(floor, SecondsSince(start));
     }

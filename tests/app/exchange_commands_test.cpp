@@ -100,7 +100,7 @@ protected:
                                            100,  0,   0, 0,    500, 1820, 500};
         plan.AddEntity({EK_DIMENSION, 0, 0, 3, 0, 0, 15}, codes, 0, values);
         const std::filesystem::path file = Home() / "plan.trl";
-        const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {});
+        const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {}).bytes;
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return file;
@@ -123,7 +123,7 @@ protected:
         d.Arc(2730, 910, 455, 0, 180);
         d.Text(100, 100, 250, 250, 0, Utf8ToCp932("台所"));
         const std::filesystem::path file = Home() / name;
-        WriteBytes(file, CJwwWriter::WriteFile(plan, {}));
+        WriteBytes(file, CJwwWriter::WriteFile(plan, {}).bytes);
         return file;
     }
     std::filesystem::path PlanFile()
@@ -154,9 +154,10 @@ TEST_F(ExchangeCommandsTest, ImportReadsTheFileIntoANewDrawingThatIsNotModified)
 // The imported drawing snaps as it does once saved and opened again.
 TEST_F(ExchangeCommandsTest, AnImportSnapsAsTheSameDrawingOpenedNatively)
 {
-    const std::pair<int, std::filesystem::path> imports[] = {
-        {kCmdImportDxf, PlanFile()}, {kCmdImportTrl, TrlPlanFile()}, {kCmdImportJwc, JwcPlanFile()},
-        {kCmdImportJww, JwwPlanFile()}};
+    const std::pair<int, std::filesystem::path> imports[] = {{kCmdImportDxf, PlanFile()},
+                                                             {kCmdImportTrl, TrlPlanFile()},
+                                                             {kCmdImportJwc, JwcPlanFile()},
+                                                             {kCmdImportJww, JwwPlanFile()}};
     for (const auto& [command, file] : imports) {
         SCOPED_TRACE(file.string());
         services_.QueueFileToOpen(file.string());
@@ -213,7 +214,7 @@ TEST_F(ExchangeCommandsTest, TrlImportSaysOnceHowManyElementsItLeftOut)
         plan.AppendRecord(std::move(record));
     }
     const std::filesystem::path file = Home() / "nan.trl";
-    const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {});
+    const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {}).bytes;
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     services_.QueueAnswer(MessageAnswer::No);  // not saving the wall
@@ -296,6 +297,10 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         bytes[8] = 200;
         WriteBytes(jwwVersion200, bytes);
     }
+    const std::filesystem::path polylineOnly = folder.Path() / "polyline.dxf";
+    WriteText(polylineOnly,
+              "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n2\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n"
+              "  0\nENDSEC\n  0\nEOF\n");
     const std::filesystem::path jwwCutSettings = folder.Path() / "cut.jww";
     {
         std::vector<std::uint8_t> bytes = ReadBytes(JwwPlanFile());
@@ -337,6 +342,11 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         {"a DXF file as JWW", kCmdImportJww, PlanFile().string(), {}, {kJwwNotJww}},
         {"a JWW file of version 200", kCmdImportJww, jwwVersion200.string(), {}, {kJwwOldVersion}},
         {"a JWW file cut in its settings", kCmdImportJww, jwwCutSettings.string(), {}, {kJwwTruncated}},
+        {"a DXF file of nothing the program reads",
+         kCmdImportDxf,
+         polylineOnly.string(),
+         {},
+         {"読み込める図形はありませんでした。\n読み込めなかった図形: LWPOLYLINE 1 個"}},
         {"the save question cancelled",
          kCmdImportDxf,
          PlanFile().string(),
@@ -488,7 +498,7 @@ TEST_F(ExchangeCommandsTest, JwwImportOfADamagedFileKeepsWhatWasReadAndSaysWhyOn
     d.Line(0, 0, 1000, 0);
     d.Line(0, 0, 1000, 0)->values[0] = std::numeric_limits<float>::infinity();
     const std::filesystem::path infinite = Home() / "infinite.jww";
-    WriteBytes(infinite, CJwwWriter::WriteFile(plan, {}));
+    WriteBytes(infinite, CJwwWriter::WriteFile(plan, {}).bytes);
     services_ = ScriptedUserServices();
     services_.QueueFileToOpen(infinite.string());
     Run(kCmdImportJww);
@@ -530,6 +540,94 @@ TEST_F(ExchangeCommandsTest, JwwExportWritesTheDrawingAtItsScaleAndKeepsAFileItC
     EXPECT_EQ(read.message, "");
     EXPECT_EQ(jww.Scale(), 50.0f);
     EXPECT_GE(jww.Elements().size(), 4u);  // the wall's outline lines
+}
+
+// An import says once what the file held that the drawing did not get, by
+// kind, and what lay beyond the drawing's area.
+TEST_F(ExchangeCommandsTest, ImportSaysWhatItLeftOutByKind)
+{
+    std::string entities = "  0\nLINE\n 10\n0\n 20\n0\n 11\n3640\n 21\n0\n";
+    for (int i = 0; i < 120; ++i) entities += "  0\nLWPOLYLINE\n 90\n2\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n";
+    for (int i = 0; i < 5; ++i) entities += "  0\nINSERT\n  2\nB\n 10\n0\n 20\n0\n";
+    struct Case {
+        const char* name;
+        std::string entities;
+        std::size_t kept;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"polylines and block references", entities, 1,
+         "読み込めなかった図形: LWPOLYLINE 120 個、INSERT 5 個"},
+        {"points 21 km apart",
+         "  0\nPOINT\n 10\n0\n 20\n0\n  0\nPOINT\n 10\n21000000\n 20\n0\n"
+         "  0\nLINE\n 10\n20000000\n 20\n0\n 11\n20003640\n 21\n0\n",
+         2, "値が正しくない図形 1 個は読み込みませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = Home() / "plan.dxf";
+        WriteText(file, "  0\nSECTION\n  2\nENTITIES\n" + c.entities + "  0\nENDSEC\n  0\nEOF\n");
+        services_.QueueFileToOpen(file.string());
+        Run(kCmdImportDxf);
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(KindsOf(Doc().m_entities).size(), 1 + c.kept);  // the module record first
+        EXPECT_FALSE(Doc().IsModified());
+        services_ = ScriptedUserServices();
+    }
+}
+
+// An export says once what the format had no place for; TRL holds it all.
+TEST_F(ExchangeCommandsTest, ExportSaysWhatTheFormatLeftOut)
+{
+    DrawWall();
+    const std::vector<std::int16_t> hatchCodes = {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20, 10, 20};
+    const std::vector<float> hatch = {100, 100, 0, 0, 0, 1000, 1000, 0, 0, 1000, 0, 1000, 1000, 0, 1000};
+    Doc().m_entities.AddEntity({EK_HATCH, 0, 0, 1, 0, 0, 15}, hatchCodes, 0, hatch);
+    const std::vector<std::int16_t> fillCodes = {10, 20, 10, 20, 10, 20};
+    const std::vector<float> fill = {0, 0, 500, 0, 0, 500};
+    Doc().m_entities.AddEntity({EK_SOLID_FILL, 3, 0, 1, 0, 0, 6}, fillCodes, 0, fill);
+    const std::vector<std::int16_t> arrowCodes = {10, 20, 30, 40, 50, 60, 61, 70, 71};
+    const std::vector<float> arrow = {0, 0, 200, 200, 0, 500, 500, 900, 900};
+    Doc().m_entities.AddEntity({EK_LEADER_TEXT, 3, 0, 1, 0, 0, 9}, arrowCodes, 0, arrow, "A");
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    struct Case {
+        int command;
+        const char* file;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {kCmdExportJww,
+         "plan.jww",
+         {"書き出せなかった図形: ハッチング 1 個、塗りつぶし 1 個、端末記号 1 個"}},
+        {kCmdExportDxf, "plan.dxf", {"書き出せなかった図形: 塗りつぶし 1 個"}},
+        {kCmdExportTrl, "plan.trl", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        services_.QueueFileToSave((Home() / c.file).string());
+        Run(c.command);
+        EXPECT_EQ(services_.MessageTexts(), c.messages);
+        EXPECT_TRUE(std::filesystem::exists(Home() / c.file));
+        services_ = ScriptedUserServices();
+    }
+}
+
+// A writer that cannot hold the drawing says so, and the old file stays.
+TEST_F(ExchangeCommandsTest, AnExportTheFormatCannotHoldLeavesTheOldFile)
+{
+    DrawWall();
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    Doc().SetModifiedFlag(false);
+    Doc().Writers().trl = [](const EntityList&, const ExchangeWriteSettings&) {
+        return ExchangeWriteResult{{}, kTrlTooLarge, {}};
+    };
+    const std::filesystem::path file = Home() / "plan.trl";
+    WriteText(file, "old");
+    services_.QueueFileToSave(file.string());
+    Run(kCmdExportTrl);
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kTrlTooLarge});
+    EXPECT_EQ(ReadBytes(file), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "support/drawing_builder.h"
 #include "support/temp_folder.h"
 
+#include "app/msg_operate_dlg.h"
 #include "formats/dxf_file.h"
 #include "parts/parts_tree_items.h"
+#include "parts/parts_tree_scan.h"
 #include "parts/pop_inport_dlg.h"
 #include "resources/command_ids.h"
 
@@ -27,6 +29,17 @@ protected:
         const IntPoint p = View().LogicalToDevice(View().WorldToLogical(x, y));
         return {p.x, p.y};
     }
+    // The picker the parts command opens, once its folder is listed.
+    CPopInportDlg& OpenPickerListed()
+    {
+        ChooseFromMenu("作図", kCmdToolParts);
+        CPopInportDlg* picker = Picker();
+        EXPECT_NE(picker, nullptr);
+        const PartsTreeScan* scan = picker->Tree()->findChild<PartsTreeScan*>();
+        while (!scan->Ended()) QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return *picker;
+    }
     std::vector<EntityRecord*> OfKind(std::int16_t kind)
     {
         std::vector<EntityRecord*> found;
@@ -43,7 +56,7 @@ TEST_F(PartsToolAppTest, APartIsChosenPlacedTurnedAndUndoneAndThePickerComesBack
     EntityList part;
     DrawingBuilder(part).Line(0, 0, 1000, 0);
     DrawingBuilder(part).Line(0, 0, 0, 500);
-    WriteBytes(folder / "corner.dxf", CDxfFile::WriteFile(part, {}));
+    WriteBytes(folder / "corner.dxf", CDxfFile::WriteFile(part, {}).bytes);
     g_partsFolder = folder;
 
     ChooseFromMenu("作図", kCmdToolParts);
@@ -94,6 +107,42 @@ TEST_F(PartsToolAppTest, APartIsChosenPlacedTurnedAndUndoneAndThePickerComesBack
     ChooseFromMenu("作図", kCmdToolParts);
     ASSERT_NE(Picker(), nullptr);
     EXPECT_TRUE(Picker()->isVisible());
+    EXPECT_TRUE(services_.MessageTexts().empty());
+}
+
+// A folder reached by two links at each of sixteen levels lists its part
+// once; a link to the root of the file system is listed as far as the scan
+// goes, and the message window says so after the tool's own prompt.
+TEST_F(PartsToolAppTest, FoldersOfManyLinksOrALinkToTheRootOpenThePickerAndEnd)
+{
+    const std::filesystem::path p = Home() / "p";
+    for (int level = 0; level <= 16; ++level)
+        std::filesystem::create_directories(p / ".s" / ("X" + std::to_string(level)));
+    for (int level = 0; level < 16; ++level) {
+        const std::filesystem::path folder = p / ".s" / ("X" + std::to_string(level));
+        for (const char* name : {"a", "b"})
+            std::filesystem::create_directory_symlink("../X" + std::to_string(level + 1), folder / name);
+    }
+    EntityList part;
+    DrawingBuilder(part).Line(0, 0, 1000, 0);
+    WriteBytes(p / ".s" / "X16" / "corner.dxf", CDxfFile::WriteFile(part, {}).bytes);
+    std::filesystem::create_directory_symlink(".s/X0", p / "start");
+    g_partsFolder = p;
+    CPopInportDlg& picker = OpenPickerListed();
+    int listed = 0;
+    for (QTreeWidgetItemIterator it(picker.Tree()); *it; ++it)
+        listed += PartsTreeItemPath(**it).filename() == "corner.dxf";
+    EXPECT_EQ(listed, 1);
+    picker.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const std::filesystem::path q = Home() / "q";
+    std::filesystem::create_directories(q);
+    std::filesystem::create_directory_symlink("/", q / "root");
+    g_partsFolder = q;
+    CPopInportDlg& rootPicker = OpenPickerListed();
+    EXPECT_GT(rootPicker.Tree()->topLevelItem(0)->child(0)->childCount(), 0);
+    EXPECT_EQ(Frame().MessageWindow()->Text(), QString::fromUtf8(kPartsScanTooManyEntries));
     EXPECT_TRUE(services_.MessageTexts().empty());
 }
 

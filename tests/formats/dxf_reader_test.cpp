@@ -167,9 +167,10 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
         {File({{0, "TEXT"}, {1, Repeated("한", 20000)}}, {{9, "$ACADVER"}, {1, "AC1021"}}),
          at(kDxfDamaged, 16)},
-        {File({{0, "LINE"}, {10, "1e9"}}), at(kDxfDamaged, 6)},
-        {File({{0, "POINT"}, {10, "1e999"}}), at(kDxfDamaged, 8)},
+        {File({{0, "POINT"}, {10, "inf"}}), at(kDxfDamaged, 8)},
         {File({{0, "POINT"}}, {{9, "$TEXTSIZE"}, {40, "big"}}), at(kDxfDamaged, 8)},
+        {File({{0, "CIRCLE"}, {230, "down"}}), at(kDxfDamaged, 8)},
+        {File({{0, "LINE"}, {67, "paper"}}), at(kDxfDamaged, 8)},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.message);
@@ -184,13 +185,92 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
     }
 }
 
+// Elements the drawing cannot hold are left out and counted; the others
+// come in, centred as if those were not there.
+TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
+{
+    struct Far {
+        const char* name;
+        Pairs entities;
+        std::vector<std::vector<float>> kept;  // values, centred
+        int refused;
+    };
+    const Far cases[] = {
+        {"a line reaching 1e9 among lines of a plan",
+         {{0, "LINE"},
+          {10, "0"},
+          {20, "0"},
+          {11, "1000"},
+          {21, "500"},
+          {0, "LINE"},
+          {10, "0"},
+          {20, "0"},
+          {11, "1e9"},
+          {21, "0"},
+          {0, "LINE"},
+          {10, "0"},
+          {20, "500"},
+          {11, "1000"},
+          {21, "0"}},
+         {{159660, 68000, 160660, 68500}, {159660, 68500, 160660, 68000}},
+         1},
+        {"points 21 km apart: centred, the first lies below the area",
+         {{0, "POINT"}, {10, "0"}, {20, "0"}, {0, "POINT"}, {10, "21000000"}, {20, "0"}},
+         {{10660160, 68250}},
+         1},
+        {"a coordinate too large for a number",
+         {{0, "POINT"}, {10, "1e400"}, {20, "0"}, {0, "POINT"}, {10, "5"}, {20, "-1e-400"}},
+         {{160160, 68250}},
+         1},
+    };
+    for (const Far& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDxfFile dxf;
+        const DxfReadResult result = dxf.ReadBytes(true, Bytes(File(c.entities)));
+        ASSERT_TRUE(result.ok) << result.message;
+        EntityList list;
+        const ExchangeLosses losses = dxf.AppendTo(list);
+        EXPECT_EQ(losses.refused, c.refused);
+        EXPECT_FALSE(losses.nothingRead);
+        std::vector<std::vector<float>> kept;
+        for (const Element& e : Elements(list)) kept.push_back(e.values);
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+// A circle, an arc or a text whose extrusion points down lies in the plane
+// seen from below: placed in world coordinates. One in a tilted plane, and
+// every entity of the paper space, is left out and counted.
+TEST(DxfReaderTest, PlacesMirroredFiguresAndCountsThoseItCannotPlace)
+{
+    const Pairs entities = {
+        {0, "ARC"},    {10, "200"}, {20, "100"},   {40, "50"},  {50, "0"},   {51, "90"},    {210, "0"},
+        {220, "0"},    {230, "-1"}, {0, "CIRCLE"}, {10, "300"}, {20, "100"}, {40, "20"},    {230, "-1.0"},
+        {0, "TEXT"},   {10, "400"}, {20, "0"},     {40, "10"},  {50, "30"},  {1, "t"},      {230, "-1"},
+        {0, "CIRCLE"}, {10, "1"},   {20, "2"},     {40, "3"},   {210, "1"},  {230, "0"},    {0, "LINE"},
+        {67, "1"},     {10, "0"},   {20, "0"},     {11, "1"},   {21, "1"},   {0, "CIRCLE"}, {10, "5"},
+        {20, "6"},     {40, "7"},   {67, "0"},
+    };
+    CDxfFile dxf;
+    ASSERT_TRUE(dxf.ReadBytes(false, Bytes(File(entities))).ok);
+    EntityList list;
+    const ExchangeLosses losses = dxf.AppendTo(list);
+    EXPECT_EQ(Elements(list), (std::vector<Element>{{EK_ARC, 1, 0, kArc, {-200, 100, 50, 90, 180}, ""},
+                                                    {EK_CIRCLE, 0, 0, kCircle, {-300, 100, 20}, ""},
+                                                    {EK_TEXT, 0, 0, kText, {-400, 0, 10, 10, 330}, "t"},
+                                                    {EK_CIRCLE, 0, 0, kCircle, {5, 6, 7}, ""}}));
+    EXPECT_EQ(losses.counts, (std::vector<ExchangeLosses::Count>{{ExchangeLoss::PaperSpace, "LINE", 1},
+                                                                 {ExchangeLoss::Approximated, "TEXT", 1},
+                                                                 {ExchangeLoss::NotRead, "CIRCLE", 1}}));
+}
+
 TEST(DxfReaderTest, NamesAFileThatCannotBeOpened)
 {
     TempFolder folder;
     EntityList list;
     CDxfFile dxf;
     const DxfReadResult result = dxf.ReadFile(true, folder.Path() / "missing.dxf");
-    EXPECT_EQ(dxf.AppendTo(list), 0);
+    EXPECT_TRUE(dxf.AppendTo(list).nothingRead);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.starts_with(std::string(kDxfReadOpenError) + "\n" +
                                            (folder.Path() / "missing.dxf").string() + ": "))
@@ -261,11 +341,22 @@ TEST(DxfReaderTest, ResolvesEscapesAndOtherCodePages)
                                                        // a backslash spelt out would start an escape.
                                                        "\\U+00A5\\U+005C"}));
 
-    // A character beyond four digits is spelt as its surrogate pair.
-    EntityList utf8;
-    ASSERT_TRUE(
-        Read(File({{0, "TEXT"}, {1, "\xF0\xA0\x80\x8B"}}, {{9, "$ACADVER"}, {1, "AC1024"}}), utf8).ok);
-    EXPECT_EQ(TextsOf(utf8), (std::vector<std::string>{"\\U+D840\\U+DC0B"}));
+    // A character beyond the first plane, in UTF-8, as a surrogate pair or
+    // as eight digits (R12 from ezdxf), is one character, kept as its code
+    // of eight digits; the digits after a four-digit code are text.
+    for (const auto& [acadVersion, text] :
+         {std::pair{"AC1032",
+                    "a\xF0\x9F\x98\x80"
+                    "b"},
+          std::pair{"AC1009", "a\\U+D83D\\U+DE00b"}, std::pair{"AC1009", "a\\U+0001f600b"}}) {
+        SCOPED_TRACE(text);
+        EntityList emoji;
+        ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, text}}, {{9, "$ACADVER"}, {1, acadVersion}}), emoji).ok);
+        EXPECT_EQ(TextsOf(emoji), (std::vector<std::string>{"a\\U+0001F600b"}));
+    }
+    EntityList digits;
+    ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, "\\U+00E9ab12"}, {0, "TEXT"}, {1, "\\U+0010fffd"}}), digits).ok);
+    EXPECT_EQ(TextsOf(digits), (std::vector<std::string>{"\\U+00E9ab12", "\\U+0010FFFD"}));
 
     // Sequences longer than their code needs, and surrogates, are no
     // characters: the replacement character's code, which reads back as it is.

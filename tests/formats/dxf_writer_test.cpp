@@ -3,6 +3,8 @@
 // ezdxf. QUENDOL_WRITE_GOLDEN=1 writes them anew instead of comparing.
 #include "dxf_test_support.h"
 
+#include "geometry/point2.h"
+
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"
 #include "support/german_numbers.h"
@@ -75,7 +77,7 @@ TEST_F(GermanNumbers, DxfWriterWritesTheGoldenFiles)
         DrawingBuilder draw(list);
         draw.Module();
         c.build(draw, list);
-        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {});
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {}).bytes;
         if (update) {
             std::ofstream(GoldenFile(c.name), std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -97,7 +99,8 @@ TEST(DxfWriterTest, WritesOnlyTheSelectionWhenAskedAndNeverRemovedElements)
     draw.Point(3, 3)->state = ES_MARKED_FOR_REMOVAL;
     const auto pointsIn = [&](bool selectionOnly) {
         EntityList read;
-        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {selectionOnly, 100.0f, {}, {}});
+        const std::vector<std::uint8_t> bytes =
+            CDxfFile::WriteFile(list, {selectionOnly, 100.0f, {}, {}}).bytes;
         CDxfFile dxf;
         EXPECT_TRUE(dxf.ReadBytes(false, bytes).ok);
         return dxf.Elements().size();
@@ -120,7 +123,7 @@ TEST(DxfWriterTest, ReadsBackWhatItWrote)
     draw.Text(1500, 1500, 250, 250, 90, Utf8ToCp932("ｷｯﾁﾝ"));
     EntityList read;
     CDxfFile dxf;
-    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {})).ok);
+    ASSERT_TRUE(dxf.ReadBytes(false, CDxfFile::WriteFile(list, {}).bytes).ok);
     dxf.AppendTo(read);
     // The extents (1000, 1000) - (4640, 3000) widened by 364 on every side.
     const float x = 1000 - 364, y = 1000 - 364;
@@ -133,6 +136,47 @@ TEST(DxfWriterTest, ReadsBackWhatItWrote)
                   {EK_ARC, 1, 0, {10, 20, 40, 50, 51}, {2000 - x, 2000 - y, 300, 80, 10}, ""},
                   {EK_TEXT, 0, 0, kText, {1500 - x, 1500 - y, 250, 250, 90}, Utf8ToCp932("ｷｯﾁﾝ")},
               }));
+}
+
+// Exported and imported again and again (centred each time, as the import
+// does), a drawing keeps every distance: whole millimetres are written
+// exactly, whatever margin the drawing's size gives its origin.
+TEST(DxfWriterTest, EightRoundTripsKeepEveryDistance)
+{
+    struct Drift {
+        const char* name;
+        float width;   // the margin is a tenth of it: 409.5 and 413.5
+        Point2 point;  // from the line's start
+    };
+    const Drift cases[] = {
+        {"a point 455 from the line's start", 4095, {455, 0}},
+        {"points at y 0 and 1", 4135, {100, 1}},
+    };
+    for (const Drift& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityList list;
+        DrawingBuilder draw(list);
+        draw.Line(150000, 60000, 150000 + c.width, 60000);
+        draw.Point(float(150000 + c.point.x), float(60000 + c.point.y));
+        for (int trip = 1; trip <= 8; ++trip) {
+            SCOPED_TRACE(trip);
+            CDxfFile dxf;
+            ASSERT_TRUE(dxf.ReadBytes(true, CDxfFile::WriteFile(list, {}).bytes).ok);
+            EntityList read;
+            dxf.AppendTo(read);
+            const std::vector<Element> got = Elements(read);
+            ASSERT_EQ(got.size(), 2u);
+            const float x = got[0].values[0], y = got[0].values[1];
+            EXPECT_EQ(got[0].values[2] - x, c.width);
+            EXPECT_EQ(got[0].values[3] - y, 0.0f);
+            EXPECT_EQ(got[1].values[0] - x, float(c.point.x));
+            EXPECT_EQ(got[1].values[1] - y, float(c.point.y));
+            list.FreeAll();
+            for (const Element& e : got)
+                list.AddEntity({e.kind, e.subkind, 0, e.penCode, 0, 0, std::int16_t(e.values.size())},
+                               e.codes, 0, e.values);
+        }
+    }
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)
     CJwcReader jwc;
     ASSERT_TRUE(jwc.Read(File(d)).ok);
     EntityList list;
-    EXPECT_EQ(jwc.AppendTo(list), 2);
+    EXPECT_EQ(jwc.AppendTo(list).refused, 2);
     ASSERT_NE(list.first(), nullptr);
     EXPECT_EQ(list.first(), list.last());
     EXPECT_EQ(list.first()->values[0], kOriginX - 50);

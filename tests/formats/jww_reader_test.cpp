@@ -27,13 +27,17 @@ constexpr double kPi = std::numbers::pi;
 struct Outcome {
     JwwReadResult result;
     std::vector<ReadElement> elements;
+    ExchangeLosses losses;  // appended to a list of their own
 };
 
 Outcome ReadJww(const Bytes& bytes)
 {
     CJwwReader reader;
     JwwReadResult result = reader.Read(bytes);
-    return {std::move(result), reader.Elements()};
+    std::vector<ReadElement> elements = reader.Elements();
+    EntityList list;
+    ExchangeLosses losses = reader.AppendTo(list);
+    return {std::move(result), std::move(elements), std::move(losses)};
 }
 
 std::vector<std::int16_t> KindsOf(const std::vector<ReadElement>& elements)
@@ -114,21 +118,23 @@ TEST(JwwReader, EachVersionReadsItsSettingsAndElements)
     }
 }
 
-TEST(JwwReader, EachClassGivesItsElementsOrIsReadPast)
+TEST(JwwReader, EachClassGivesItsElementsOrIsReadPastAndCounted)
 {
     JwwFile file;
-    file.Count(13);
+    file.Count(14);
     file.NewClass("CDataSen").Line(-1, -2, 3, 4);
     file.NewClass("CDataEnko").Arc(1, 2, 3, 0, 2 * kPi, 1);
     file.Tag(0x8003).Arc(1, 2, 3, kPi / 6, kPi / 2, 0, {}, kPi / 3);
     file.Tag(0x8003).Arc(1, 2, 3, 0, kPi, 2);
+    // An ellipse of half the height: the circle of its larger radius.
+    file.Tag(0x8003).Arc(1, 2, 3, 0, 2 * kPi, 1, {}, 0, 0.5);
     file.NewClass("CDataTen").Point(5, 6, 0);
-    file.Tag(0x8007).Point(5, 6, 1);
+    file.Tag(0x8008).Point(5, 6, 1);
     // Style 100: a code, an angle and a scale follow the flag.
-    file.Tag(0x8007).Point(7, 8, 0, {100, 1, 0});
+    file.Tag(0x8008).Point(7, 8, 0, {100, 1, 0});
     // A solid of colour number 10 carries its own colour; others do not.
     file.NewClass("CDataSolid").Attrs({1, 10, 0}).F64({0, 0, 1, 0, 1, 1, 0, 1}).U32(0x00FF00);
-    file.Tag(0x800B).Attrs({1, 1, 0}).F64({0, 0, 1, 0, 1, 1, 0, 1});
+    file.Tag(0x800C).Attrs({1, 1, 0}).F64({0, 0, 1, 0, 1, 1, 0, 1});
     file.NewClass("CDataBlock").Attrs().F64({1, 2, 1, 1, 0}).U32(3);
     file.Tag(0x8001).Line(0, 0, 1, 1);
     file.NewClass("CDataSunpou").Attrs().Line(0, 0, 10, 0).Text(5, 1, 2, 2, 0, "", "10");
@@ -139,8 +145,8 @@ TEST(JwwReader, EachClassGivesItsElementsOrIsReadPast)
     EXPECT_TRUE(read.result.ok);
     EXPECT_EQ(read.result.message, "");
     ASSERT_EQ(KindsOf(read.elements),
-              (std::vector<std::int16_t>{EK_LINE, EK_CIRCLE, EK_ARC, EK_ARC, EK_POINT, EK_POINT, EK_POINT,
-                                         EK_LINE, EK_LINE, EK_TEXT, EK_LINE}));
+              (std::vector<std::int16_t>{EK_LINE, EK_CIRCLE, EK_ARC, EK_ARC, EK_CIRCLE, EK_POINT, EK_POINT,
+                                         EK_POINT, EK_LINE, EK_LINE, EK_TEXT, EK_LINE}));
     const auto& e = read.elements;
     // Relative to the first line's start, (-1, -2) on paper, in world mm.
     const auto x = [&](double paper) { return float(e[0].values[0] + (paper + 1) * 100); };
@@ -153,13 +159,18 @@ TEST(JwwReader, EachClassGivesItsElementsOrIsReadPast)
     EXPECT_FLOAT_EQ(e[2].values[4], 180.0f);
     EXPECT_EQ(e[2].codes, (std::vector<std::int16_t>{10, 20, 40, 50, 51}));
     EXPECT_FLOAT_EQ(e[3].values[4], 180.0f);  // a flag of 2 is an arc
-    ExpectValues(e[4].values, {x(5), y(6)});
-    ExpectValues(e[5].values, {x(5), y(6)});  // a temporary point
-    ExpectValues(e[6].values, {x(7), y(8)});
-    ExpectValues(e[7].values, {x(0), y(0), x(1), y(1)});
-    ExpectValues(e[8].values, {x(0), y(0), x(10), y(0)});
-    EXPECT_EQ(e[9].text, "10");
-    ExpectValues(e[10].values, {x(2), y(2), x(3), y(3)});
+    ExpectValues(e[4].values, {x(1), y(2), 300});
+    ExpectValues(e[5].values, {x(5), y(6)});
+    ExpectValues(e[6].values, {x(5), y(6)});  // a temporary point
+    ExpectValues(e[7].values, {x(7), y(8)});
+    ExpectValues(e[8].values, {x(0), y(0), x(1), y(1)});
+    ExpectValues(e[9].values, {x(0), y(0), x(10), y(0)});
+    EXPECT_EQ(e[10].text, "10");
+    ExpectValues(e[11].values, {x(2), y(2), x(3), y(3)});
+    EXPECT_EQ(read.losses.counts,
+              (std::vector<ExchangeLosses::Count>{{ExchangeLoss::Approximated, "楕円", 1},
+                                                  {ExchangeLoss::NotRead, "ソリッド", 2},
+                                                  {ExchangeLoss::NotRead, "ブロック", 1}}));
 }
 
 TEST(JwwReader, DimensionsFrom420BringTheirExtensionLinesAndPoints)
@@ -267,7 +278,7 @@ TEST(JwwReader, ArcsKeepTheirSweepCounterClockwise)
     // Written from 300 to 60 degrees, read from 300 to 420.
     EntityList list;
     DrawingBuilder(list).Arc(1000, 1000, 500, 300, 60);
-    const Outcome written = ReadJww(CJwwWriter::WriteFile(list, {}));
+    const Outcome written = ReadJww(CJwwWriter::WriteFile(list, {}).bytes);
     ASSERT_EQ(written.elements.size(), 1u);
     EXPECT_EQ(written.elements[0].input.subkind, 1);
     EXPECT_FLOAT_EQ(written.elements[0].values[3], 300.0f);
@@ -317,7 +328,7 @@ TEST(JwwReader, ReadsLinesThenAPolygonAsWritten)
         for (int i = 0; i < lines; ++i) d.Line(0, float(10 * i), 100, float(10 * i));
         d.Points(EK_POLYGON, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
         d.Circle(0, 0, 50);
-        const Outcome read = ReadJww(CJwwWriter::WriteFile(list, {}));
+        const Outcome read = ReadJww(CJwwWriter::WriteFile(list, {}).bytes);
         EXPECT_EQ(read.result.message, "");
         std::vector<std::int16_t> kinds(std::size_t(lines + 3), EK_LINE);
         kinds.push_back(EK_CIRCLE);
@@ -491,7 +502,7 @@ TEST(JwwReader, ElementsThatAreNotNumbersAreLeftOutAndCounted)
     ASSERT_EQ(reader.Elements().size(), 2u);
     ExpectCentred(reader.Elements());
     EntityList list;
-    EXPECT_EQ(reader.AppendTo(list), 2);
+    EXPECT_EQ(reader.AppendTo(list).refused, 2);
     int appended = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next) ++appended;
     EXPECT_EQ(appended, 2);

@@ -108,7 +108,7 @@ TEST_P(JwwRoundTrip, ReadBackGivesEveryRecordAsWrittenUpToOneOffset)
     EntityList list;
     BuildDrawing(list);
     CJwwWriter writer(false, GetParam());
-    const std::vector<std::uint8_t> bytes = writer.Write(list);
+    const std::vector<std::uint8_t> bytes = writer.Write(list).bytes;
     CJwwReader reader;
     const JwwReadResult result = reader.Read(bytes);
     ASSERT_TRUE(result.ok);

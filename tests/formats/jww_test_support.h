@@ -91,9 +91,9 @@ public:
         return Attrs(a).F64({x1, y1, x2, y2});
     }
     JwwFile& Arc(double x, double y, double r, double start, double sweep, std::uint32_t full,
-                 const Attributes& a = {}, double tilt = 0.0)
+                 const Attributes& a = {}, double tilt = 0.0, double flatness = 1.0)
     {
-        return Attrs(a).F64({x, y, r, start, sweep, tilt, 1.0}).U32(full);
+        return Attrs(a).F64({x, y, r, start, sweep, tilt, flatness}).U32(full);
     }
     // A point; style 100 adds a code, an angle and a scale.
     JwwFile& Point(double x, double y, std::uint32_t temporary = 0, const Attributes& a = {})

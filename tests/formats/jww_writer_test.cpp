@@ -89,7 +89,7 @@ JwwElements ReadElements(const Bytes& bytes)
 
 Bytes Write(const EntityList& list, bool selectedOnly = false, float scale = 100.0f)
 {
-    return CJwwWriter::WriteFile(list, {selectedOnly, scale, {}, {}});
+    return CJwwWriter::WriteFile(list, {selectedOnly, scale, {}, {}}).bytes;
 }
 
 std::vector<std::string> ClassesOf(const JwwElements& elements)
@@ -247,25 +247,6 @@ TEST(JwwWriter, SplinesBecomeChainsOfLines)
     }
 }
 
-TEST(JwwWriter, LongSplinesAreCutIntoAtMost64StepsASpan)
-{
-    // 100 points: 64 steps in the first span, 65 samples in each of the 98
-    // later ones and the closing line, where uncut steps would give 9,898.
-    EntityList list;
-    DrawingBuilder d(list);
-    std::vector<float> values;
-    for (int i = 0; i < 100; ++i) {
-        values.push_back(float(100 * i));
-        values.push_back(float(i % 2 == 0 ? 0 : 100));
-    }
-    d.Add(EK_SPLINE, 0, values);
-    const JwwElements e = ReadElements(Write(list));
-    EXPECT_EQ(e.count, 64u + 98u * 65u + 1u);
-    ASSERT_EQ(e.records.size(), e.count);
-    EXPECT_EQ(e.records.back().numbers[2], (9900 - 160160.0f) / 100.0f);
-    for (std::size_t k = 1; k < e.records.size(); ++k) EXPECT_EQ(e.records[k].numbers[0], e.records[k - 1].numbers[2]);
-}
-
 TEST(JwwWriter, CurvesAndPolygonsOfOnePointAreLeftOutOfCountAndList)
 {
     EntityList list;
@@ -303,7 +284,7 @@ TEST(JwwWriter, PenColoursAreTheTenCommonestColours)
         DrawingBuilder d(list);
         for (const COLORREF colour : c.colours) d.Point(0, 0)->colour = colour;
         CJwwWriter writer(false, 100.0f);
-        const Bytes bytes = writer.Write(list);
+        const Bytes bytes = writer.Write(list).bytes;
         EXPECT_EQ(writer.PenColours(), c.pens);
         std::vector<std::uint16_t> numbers;
         for (const JwwRecord& r : ReadElements(bytes).records) numbers.push_back(r.colour);

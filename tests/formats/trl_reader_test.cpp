@@ -30,7 +30,7 @@ std::vector<std::uint8_t> OneLine()
 {
     EntityList list;
     DrawingBuilder(list).Line(1000, 2000, 5000, 2000);
-    return CTrlFile::WriteFile(list, {});
+    return CTrlFile::WriteFile(list, {}).bytes;
 }
 
 TrlReadResult ReadResult(const std::vector<std::uint8_t>& file)
@@ -148,7 +148,7 @@ TEST(TrlReaderTest, CutFilesAreWholeOrDamaged)
     d.LeaderText(0, 0, 200, 200, 0, "L", {100, 100}, {200, 200});
     d.Image(0, 0, 100, 100);
     d.Points(EK_POLYGON, {{0, 0}, {100, 0}, {50, 50}});
-    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {}).bytes;
     for (std::size_t size = 0; size < file.size(); size += 16) {
         SCOPED_TRACE(size);
         const TrlReadResult read = ReadResult({file.begin(), file.begin() + std::ptrdiff_t(size)});
@@ -167,7 +167,7 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
     EntityList list;
     DrawingBuilder d(list);
     for (int i = 0; i < 6; ++i) d.Line(0, 0, 1000, 0);
-    std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {}).bytes;
     const auto edit = [&file](std::size_t record, std::size_t field, auto put) {
         ByteWriter w(file);
         w.Seek(524 + 48 * record + field);
@@ -190,8 +190,9 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
     EXPECT_EQ(trl.Elements()[3].input.layer, 0);
 
     EntityList read;
-    // The value beyond the drawing's bounds and the NaN are refused.
-    EXPECT_EQ(trl.AppendTo(read), 2);
+    // The value beyond the drawing's bounds and the NaN are refused, and
+    // counted with the two records passed over.
+    EXPECT_EQ(trl.AppendTo(read).refused, 4);
     ASSERT_NE(read.first(), nullptr);
     EXPECT_EQ(read.first()->kind, EK_LINE);
     EXPECT_EQ(read.first()->next->layer, 0);
@@ -203,14 +204,14 @@ TEST(TrlReaderTest, AFirstElementThatIsNoNumberLeavesTheOthersCentred)
     DrawingBuilder d(list);
     d.Line(0, 0, 1000, 0);
     d.Line(0, 0, 1000, 0);
-    std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {}).bytes;
     ByteWriter w(file);
     w.Seek(524 + 16);
     w.PutF32(std::numeric_limits<float>::quiet_NaN());
     CTrlFile trl;
     ASSERT_TRUE(trl.Read(true, file).ok);
     EntityList read;
-    EXPECT_EQ(trl.AppendTo(read), 1);
+    EXPECT_EQ(trl.AppendTo(read).refused, 1);
     ASSERT_NE(read.first(), nullptr);
     EXPECT_TRUE(std::isfinite(read.first()->values[0]));
 }
@@ -226,7 +227,7 @@ TEST(TrlReaderTest, RecentringPutsTheMiddleOnTheUserOrigin)
     // Nothing measured: nothing moves.
     EntityList curves;
     DrawingBuilder(curves).Points(EK_FREE_CURVE, {{1000, 2000}, {3000, 4000}});
-    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(curves, {})).ok);
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(curves, {}).bytes).ok);
     EXPECT_EQ(trl.Elements()[0].values, (std::vector<float>{1000, 2000, 3000, 4000}));
 }
 

@@ -82,9 +82,9 @@ TEST(TrlRoundTripTest, ReadBackKeepsEveryWrittenDraftingElementUpToOneOffset)
         if (IsRead(e->kind) && !(e->parent && e->parent->kind == EK_DIMENSION)) written.push_back(e);
 
     CTrlFile trl;
-    ASSERT_TRUE(trl.Read(false, CTrlFile::WriteFile(list, {})).ok);
+    ASSERT_TRUE(trl.Read(false, CTrlFile::WriteFile(list, {}).bytes).ok);
     EntityList read;
-    EXPECT_EQ(trl.AppendTo(read), 0);
+    EXPECT_EQ(trl.AppendTo(read).refused, 0);
 
     std::size_t i = 0;
     for (const EntityRecord* e = read.first(); e; e = e->next) {
@@ -106,9 +106,11 @@ TEST(TrlRoundTripTest, ReadBackKeepsEveryWrittenDraftingElementUpToOneOffset)
             EXPECT_EQ(std::vector<std::int16_t>(e->codes.begin(), e->codes.end()),
                       std::vector<std::int16_t>(w.codes.begin(), w.codes.end()));
         ASSERT_EQ(e->values.size(), w.values.size());
+        std::vector<TrlAxis> axes;
+        TrlValueAxes(w.kind, {w.codes.data(), w.codes.size()}, w.values.size(), axes);
         for (std::size_t k = 0; k < w.values.size(); ++k) {
             float expected = w.values[k];
-            switch (TrlAxisOfValue(w.kind, {w.codes.data(), w.codes.size()}, k)) {
+            switch (axes[k]) {
                 case TrlAxis::X:
                     expected -= float(origin.minX);
                     break;
@@ -133,7 +135,7 @@ TEST(TrlRoundTripTest, ChainPointsPastTheThirdComeBackInPlace)
     EntityList list;
     BuildDrawing(list);
     CTrlFile trl;
-    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(list, {})).ok);
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(list, {}).bytes).ok);
     const TrlElement* chain = nullptr;
     for (const TrlElement& e : trl.Elements())
         if (e.input.kind == EK_DIMENSION && e.input.subkind == 1) chain = &e;

@@ -21,7 +21,7 @@ TEST(TrlWriterTest, HeaderHoldsTheFixedFieldsTheNameAndTheAuthor)
     // Cut between characters: 31 two-byte characters take 62 bytes.
     std::string name;
     for (int i = 0; i < 31; ++i) name += Utf8ToCp932("邸");
-    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {false, 0.0f, name, "Author"});
+    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {false, 0.0f, name, "Author"}).bytes;
     const ByteReader r(file);
 
     EXPECT_EQ(*r.FixedStringAt(0, 4), "TRL");
@@ -140,7 +140,7 @@ TEST(TrlWriterTest, RecordsByKind)
         EntityList list;
         DrawingBuilder d(list);
         c.build(d);
-        const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+        const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {}).bytes;
         ASSERT_EQ(RecordCount(file), 1u);
         c.check(file, RecordOf(file, 0));
     }
@@ -152,7 +152,7 @@ TEST(TrlWriterTest, SelectionOnlyKeepsTheWholeDrawingsOrigin)
     DrawingBuilder d(list);
     d.Line(1000, 2000, 5000, 2000);
     d.Point(3000, 2000)->state = ES_SELECTED;
-    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {true});
+    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {true}).bytes;
     ASSERT_EQ(RecordCount(file), 1u);
     EXPECT_EQ(RecordOf(file, 0).kind, EK_POINT);
     EXPECT_EQ(RecordOf(file, 0).a, 2400.0f);
@@ -166,12 +166,12 @@ TEST(TrlWriterTest, DimensionIsWrittenWithoutItsChildrenAndEmptyListGivesNoBytes
     const std::vector<float> values = {3640, 200, 0, 1120, 0, 300, 300, 100, 100, 0, 0, 0, 1000, 3640, 1000};
     ASSERT_EQ(list.AddEntity({EK_DIMENSION, 0, 0, 3, 0, 0, 15}, codes, 0, values), 0);
     ASSERT_NE(list.first()->next, nullptr);  // its generated children
-    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {});
+    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {}).bytes;
     ASSERT_EQ(RecordCount(file), 1u);
     EXPECT_EQ(RecordOf(file, 0).kind, EK_DIMENSION);
     EXPECT_EQ(RecordOf(file, 0).count, 15);
 
-    EXPECT_TRUE(CTrlFile::WriteFile(EntityList(), {}).empty());
+    EXPECT_TRUE(CTrlFile::WriteFile(EntityList(), {}).bytes.empty());
 }
 
 }  // namespace

@@ -152,11 +152,15 @@ protected:
 
     TempFolder temp;
     const fs::path root = temp.Path();
+    std::vector<std::string> notices;
+    std::function<void(const std::string&)> notice = [this](const std::string& text) {
+        notices.push_back(text);
+    };
 };
 
 TEST_F(GaibuDataSaveDlgTest, TheTreeShowsTheSubFoldersOnlyAndTheChosenOneIsTheFolder)
 {
-    CGaibuDataSaveDlg dialog(root, 0);
+    CGaibuDataSaveDlg dialog(root, 0, notice);
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("部品データ登録場所指定"));
     QStringList formats;
     for (int i = 0; i < dialog.FormatCombo()->count(); ++i) formats << dialog.FormatCombo()->itemText(i);
@@ -191,7 +195,7 @@ TEST_F(GaibuDataSaveDlgTest, TheTreeShowsTheSubFoldersOnlyAndTheChosenOneIsTheFo
 TEST_F(GaibuDataSaveDlgTest, OkWithoutAChoiceGivesThePartsFolderAndDxfAndCancelNothing)
 {
     AnswerNextDialog<CGaibuDataSaveDlg>([](CGaibuDataSaveDlg& dialog) { Press(dialog, "登　録"); });
-    const auto choice = RunGaibuDataSaveDlg(root, nullptr);
+    const auto choice = RunGaibuDataSaveDlg(root, notice, nullptr);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->folder, root);
     EXPECT_EQ(choice->format, 0);
@@ -201,7 +205,7 @@ TEST_F(GaibuDataSaveDlgTest, OkWithoutAChoiceGivesThePartsFolderAndDxfAndCancelN
         dialog.FormatCombo()->setCurrentIndex(1);
         Press(dialog, "キャンセル");
     });
-    EXPECT_EQ(RunGaibuDataSaveDlg(root, nullptr), std::nullopt);
+    EXPECT_EQ(RunGaibuDataSaveDlg(root, notice, nullptr), std::nullopt);
 
     // The root chosen is the parts folder itself.
     AnswerNextDialog<CGaibuDataSaveDlg>([](CGaibuDataSaveDlg& dialog) {
@@ -211,7 +215,7 @@ TEST_F(GaibuDataSaveDlgTest, OkWithoutAChoiceGivesThePartsFolderAndDxfAndCancelN
         dialog.FormatCombo()->setCurrentIndex(1);
         Press(dialog, "登　録");
     });
-    const auto rootChoice = RunGaibuDataSaveDlg(root, nullptr);
+    const auto rootChoice = RunGaibuDataSaveDlg(root, notice, nullptr);
     ASSERT_TRUE(rootChoice);
     EXPECT_EQ(rootChoice->folder, root);
     EXPECT_EQ(rootChoice->format, 1);
@@ -223,7 +227,7 @@ TEST_F(GaibuDataSaveDlgTest, ADeepFolderComesWholeAndAMissingPartsFolderIsAnEmpt
     for (int level = 0; level < 6; ++level) deep /= std::string(50, char('a' + level));
     fs::create_directories(deep);
     ASSERT_GT(deep.native().size(), 255u);
-    CGaibuDataSaveDlg dialog(root, 0);
+    CGaibuDataSaveDlg dialog(root, 0, notice);
     QTreeWidgetItem* item = dialog.FolderTree()->topLevelItem(0)->child(0);
     for (int level = 0; level < 6; ++level)
         item = ChildNamed(*item, std::string(50, char('a' + level)).c_str());
@@ -232,7 +236,7 @@ TEST_F(GaibuDataSaveDlgTest, ADeepFolderComesWholeAndAMissingPartsFolderIsAnEmpt
     EXPECT_EQ(dialog.m_path, deep);
 
     const fs::path missing = root / "missing";
-    CGaibuDataSaveDlg empty(missing, 0);
+    CGaibuDataSaveDlg empty(missing, 0, notice);
     ASSERT_EQ(empty.FolderTree()->topLevelItemCount(), 1);
     EXPECT_EQ(empty.FolderTree()->topLevelItem(0)->text(0), QString::fromStdString(missing.string()));
     EXPECT_EQ(empty.FolderTree()->topLevelItem(0)->childCount(), 0);

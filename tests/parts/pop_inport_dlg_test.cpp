@@ -44,9 +44,9 @@ protected:
         b.Line(0, 500, 0, 0);
         b.Circle(500, 250, 200);
         b.Text(100, 100, 60, 30, 0, "SINK");
-        WriteBytes(DxfPart(), CDxfFile::WriteFile(part, {}));
-        WriteBytes(TrlPart(), CTrlFile::WriteFile(part, {}));
-        WriteBytes(JwwPart(), CJwwWriter::WriteFile(part, {}));
+        WriteBytes(DxfPart(), CDxfFile::WriteFile(part, {}).bytes);
+        WriteBytes(TrlPart(), CTrlFile::WriteFile(part, {}).bytes);
+        WriteBytes(JwwPart(), CJwwWriter::WriteFile(part, {}).bytes);
     }
     void TearDown() override
     {
@@ -93,11 +93,15 @@ protected:
     }
 
     TempFolder folder_;
+    std::vector<std::string> notices_;
+    std::function<void(const std::string&)> notice_ = [this](const std::string& text) {
+        notices_.push_back(text);
+    };
 };
 
 TEST_F(PartsPickerTest, TheTreeShowsTheFolderAndItsPartsButNotItsDotFolders)
 {
-    CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
+    CPopInportDlg& picker = *Open<CPopInportDlg>(services_, notice_);
     EXPECT_EQ(picker.windowTitle(), QString("部品データ"));
     ASSERT_EQ(picker.Tree()->topLevelItemCount(), 1);
     EXPECT_EQ(PartsTreeItemPath(*picker.Tree()->topLevelItem(0)), std::filesystem::absolute(g_partsFolder));
@@ -115,7 +119,7 @@ TEST_F(PartsPickerTest, APartOfEachFormatIsReadAndShownWithItsSize)
         {DxfPart(), "parts-picker-dxf"}, {TrlPart(), "parts-picker-trl"}, {JwwPart(), "parts-picker-jww"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.render);
-        CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
+        CPopInportDlg& picker = *Open<CPopInportDlg>(services_, notice_);
         EXPECT_EQ(DrawnPixels(picker), 0);
         Choose(picker, row.file);
         ASSERT_NE(g_partsEntityList.first(), nullptr);
@@ -147,7 +151,7 @@ TEST_F(PartsPickerTest, APartThatCannotBeReadIsToldAndTheOldPreviewGoes)
         std::filesystem::path file;
         const char* message;
     } rows[] = {{damagedTrl, kTrlNotTrl}, {damagedJww, kJwwNotJww}};
-    CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
+    CPopInportDlg& picker = *Open<CPopInportDlg>(services_, notice_);
     for (const auto& row : rows) {
         services_ = ScriptedUserServices();
         Choose(picker, DxfPart());
@@ -163,7 +167,7 @@ TEST_F(PartsPickerTest, APartThatCannotBeReadIsToldAndTheOldPreviewGoes)
 
 TEST_F(PartsPickerTest, AFolderOrAFileGoneKeepsThePartReadLast)
 {
-    CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
+    CPopInportDlg& picker = *Open<CPopInportDlg>(services_, notice_);
     Choose(picker, DxfPart());
     const EntityRecord* read = g_partsEntityList.first();
     ASSERT_NE(read, nullptr);
@@ -176,7 +180,7 @@ TEST_F(PartsPickerTest, AFolderOrAFileGoneKeepsThePartReadLast)
 
 TEST_F(PartsPickerTest, TheBasePointScaleAndAngleReachTheToolsValues)
 {
-    CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
+    CPopInportDlg& picker = *Open<CPopInportDlg>(services_, notice_);
     Choose(picker, DxfPart());
     const PartExtent extent = *picker.Extent();
     picker.BasePointList()->setCurrentIndex(kBaseTopLeft);
@@ -227,7 +231,7 @@ TEST_F(PartsPickerTest, OpeningPastTheDisplaysEdgeShiftsLeftAndAMoveAddsTheShift
     g_displayWidth = 1024;
     g_pickerX = 900;
     g_pickerY = 150;
-    CPopInportDlg& picker = *Open<CPopInportDlg>(services_);
+    CPopInportDlg& picker = *Open<CPopInportDlg>(services_, notice_);
     const QRect placed = picker.geometry();
     EXPECT_EQ(placed.x() + placed.width(), 1024 - 20);
     EXPECT_EQ(placed.y(), 150);

@@ -199,7 +199,7 @@ TEST(DxfExportEzdxf, EzdxfReadsEveryKindAndHatchingCleanly)
         DrawingBuilder draw(lists[i]);
         draw.Module();
         cases[i].build(draw, lists[i]);
-        files.push_back(CDxfFile::WriteFile(lists[i], {cases[i].selectionOnly, 100.0f}));
+        files.push_back(CDxfFile::WriteFile(lists[i], {cases[i].selectionOnly, 100.0f}).bytes);
         paths.push_back(folder.Path() / ("case" + std::to_string(i) + ".dxf"));
         std::ofstream(paths.back(), std::ios::binary)
             .write(reinterpret_cast<const char*>(files.back().data()), std::streamsize(files.back().size()));

@@ -3,14 +3,19 @@
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -213,7 +218,8 @@ TEST_F(ImageFileCacheTest, APictureAtOneSizeIsTheSameWhateverWasDrawnBefore)
     const std::string path = Path("detail.png");
     QImage picture(400, 300, QImage::Format_ARGB32);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) picture.setPixel(x, y, qRgb((x * 37) % 256, (y * 59) % 256, (x ^ y) % 256));
+        for (int x = 0; x < 400; ++x)
+            picture.setPixel(x, y, qRgb((x * 37) % 256, (y * 59) % 256, (x ^ y) % 256));
     ASSERT_TRUE(picture.save(QString::fromStdString(Cp932ToUtf8(path)), "PNG"));
     for (const bool dimmed : {false, true}) {
         ImageFileCache fresh;
@@ -297,6 +303,56 @@ TEST_F(ImageFileCacheTest, ANameThatIsNoBoundedRegularPictureIsMissingAndRemembe
     }
     // A device that would give bytes without end.
     EXPECT_EQ(cache.Find("/dev/zero", false, kWhole), nullptr);
+}
+
+// An icns file whose table of contents gives its one entry, a PNG picture,
+// a length shorter than the entry's own header: the icns reader takes the
+// length left, some 4 GB, for the buffer it reads the entry into.
+std::string IcnsOfAnEntryShorterThanItsHeader()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    picture.save(&buffer, "PNG");
+    const auto big = [](std::uint32_t value) {
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += char(value >> shift);
+        return bytes;
+    };
+    const std::string entries =
+        "TOC " + big(16) + "ic08" + big(0) + "ic08" + big(8 + std::uint32_t(png.size())) + png.toStdString();
+    return "icns" + big(8 + std::uint32_t(entries.size())) + entries;
+}
+
+// Exits with 0 when the picture at `path` is missing to a cache that the
+// address space leaves half a gigabyte to grow by.
+[[noreturn]] void FindWithLittleMemoryLeft(const std::string& path)
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+    const rlimit bound{limit, limit};
+    ::setrlimit(RLIMIT_AS, &bound);
+    ImageFileCache cache;
+    std::_Exit(cache.Find(path, false, {100, 100}) == nullptr ? 0 : 1);
+}
+
+// The sanitizers' allocators cannot run within such a bound.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+TEST_F(ImageFileCacheTest, DISABLED_APictureWhoseReaderIsRefusedMemoryIsMissing)
+#else
+TEST_F(ImageFileCacheTest, APictureWhoseReaderIsRefusedMemoryIsMissing)
+#endif
+{
+    const std::string path = Path("claims.jpg");  // told by its bytes, not its name
+    WriteBytes(path, IcnsOfAnEntryShorterThanItsHeader());
+    // In a child whose address space cannot grow by a gigabyte, as on a
+    // system that does not promise memory it lacks; a child started afresh,
+    // as the repaint's threads may hold what a forked one would wait for.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(FindWithLittleMemoryLeft(path), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

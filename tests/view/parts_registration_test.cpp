@@ -70,7 +70,7 @@ protected:
             call.settings = settings;
             for (const EntityRecord* e = list.first(); e; e = e->next)
                 if (e->state == ES_SELECTED) call.selected.push_back({e, e->kind, e->parent});
-            return std::vector<std::uint8_t>(name.begin(), name.end());
+            return ExchangeWriteResult{{name.begin(), name.end()}, {}, {}};
         };
     }
     std::string FileText(const std::filesystem::path& file)
@@ -215,7 +215,8 @@ TEST_F(PartsRegistrationTest, TheProgramsWritersWriteTheSelectionAsAPartFile)
 }
 
 // The program's own JWW writer: the selected wall's four outline lines, at
-// the scale 100 of part files.
+// the scale 100 of part files; the selected hatching, which JWW cannot hold,
+// is said to be left out.
 TEST_F(PartsRegistrationTest, TheJwwWriterWritesTheSelectionAsAPartFile)
 {
     Doc().Writers().jww = CJwwWriter::WriteFile;
@@ -224,13 +225,17 @@ TEST_F(PartsRegistrationTest, TheJwwWriterWritesTheSelectionAsAPartFile)
     AddWall(
         {kDrawingOriginX, kDrawingOriginY + 5000.0f, kDrawingOriginX + 3000.0f, kDrawingOriginY + 5000.0f});
     wall->state = ES_SELECTED;
+    const std::vector<std::int16_t> hatchCodes = {3, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20};
+    const std::vector<float> hatch = {100, 100, 0, 0, 0, 100, 100, 0, 0, 100, 0, 0, 100};
+    Doc().m_entities.AddEntity({EK_HATCH, 0, 0, 1, 0, 0, 13}, hatchCodes, 0, hatch);
+    Doc().m_entities.last()->state = ES_SELECTED;
     choice_->format = 2;
     const std::filesystem::path file = folder_.Path() / "part.jww";
     services_.QueueFileToSave(file.string());
 
     Run(kCmdRegisterParts);
 
-    EXPECT_TRUE(services_.Messages().empty());
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{"書き出せなかった図形: ハッチング 1 個"});
     const auto bytes = ReadFilePrefix(file, kJwwHeaderSize + 2);
     ASSERT_TRUE(bytes);
     ByteReader in(*bytes);
