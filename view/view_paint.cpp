@@ -7,10 +7,17 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_image_bands.h"
+#include "view/place_index.h"
+
+#include <cstddef>
 
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
+
+// A drawing of at most as many records is painted on the calling thread: its
+// picture takes less than waking the bands' threads and copying their rows.
+constexpr std::size_t kLightPictureRecords = 2000;
 
 }  // namespace
 
@@ -48,8 +55,9 @@ void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)
     UpdateVisibleRect();
     // Built here, once: the bands only read it.
     if (m_cullPainting) PreparePlaceIndex();
+    const bool light = !m_drawing || (m_cullPainting && m_placeIndex->Size() <= kLightPictureRecords);
     const double unitsPerPixel = double(m_zoom) / double(m_scale);
-    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, [this](QtDeviceContext& dc) {
+    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, light, [this](QtDeviceContext& dc) {
         // The band's part of the window's background, as EraseBackground
         // fills the whole.
         dc.FillRect(dc.GetClipBox(), {BrushStyle::Solid, m_backgroundColour});

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -309,10 +310,16 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
     return took;
 }
 
-void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel, bool light,
                              const std::function<void(QtDeviceContext&)>& paint)
 {
     using Clock = std::chrono::steady_clock;
+    const int forced = ForcedImageBandCount();
+    if (light && forced == 0) {
+        const std::array<int, 2> whole{0, image.height()};
+        PaintImageInBands(image, scrollPosition, whole, paint);
+        return;
+    }
     if (unitsPerPixel != unitsPerPixel_) {
         // A picture at another scale may cost anything: bands, which lose
         // little on a small picture and save much on a large one.
@@ -325,7 +332,6 @@ void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unit
     for (const std::chrono::nanoseconds t : bandsTook_) bandsTogether += t;
     const bool oneThread = inBands_ && !rows_.empty() && bandsTogether < kOneThreadTriedBelow &&
                            (!onOneThread_ || *onOneThread_ <= *inBands_);
-    const int forced = ForcedImageBandCount();
     const int bands = forced > 0 ? forced : oneThread ? 1 : ImageBandCount();
     // The rows split as the bands before took, where they were as many over
     // an image as high.

@@ -78,8 +78,12 @@ public:
     static constexpr std::chrono::nanoseconds kOneThreadTriedBelow = std::chrono::milliseconds(8);
 
     // PaintImageInBands in as many bands as pay; unitsPerPixel (the
-    // drawing's units per pixel) tells the scales apart.
-    void Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+    // drawing's units per pixel) tells the scales apart. A light picture
+    // (the caller knows it has few figures to draw) is painted on the
+    // calling thread straight into the image, unless a count is forced:
+    // waking the threads and copying the bands' rows would cost more than
+    // the picture, and nothing is learnt from it.
+    void Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel, bool light,
                const std::function<void(QtDeviceContext&)>& paint);
 
 private:

@@ -10,8 +10,11 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <span>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +47,34 @@ TEST(ImageBandRows, BandsShareWhatTheBandsBeforeTookEvenly)
     }
     EXPECT_EQ(EvenImageBandRows(10, 4), (std::vector<int>{0, 2, 5, 7, 10}));
     EXPECT_EQ(EvenImageBandRows(2, 4), (std::vector<int>{0, 1, 2}));  // no more bands than rows
+}
+
+// A light picture is painted once, on the calling thread, straight into the
+// image (a context without a clip); a forced count is taken all the same.
+TEST(ImageBandPlanner, LightPictureIsPaintedOnTheCallingThread)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    ImageBandPlanner planner;
+    const auto paintings = [&](bool light) {
+        std::vector<std::thread::id> threads;
+        std::vector<IntRect> clips;
+        std::mutex mutex;
+        planner.Paint(image, {}, 1.0, light, [&](QtDeviceContext& dc) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+            clips.push_back(dc.GetClipBox());
+        });
+        return std::pair(threads, clips);
+    };
+    for (int picture = 0; picture < 3; ++picture) {
+        const auto [threads, clips] = paintings(true);
+        ASSERT_EQ(threads.size(), 1u);
+        EXPECT_EQ(threads.front(), std::this_thread::get_id());
+        EXPECT_EQ(clips.front(), (IntRect{0, 0, 64, 48}));
+    }
+    ForceImageBandCount(3);
+    EXPECT_EQ(paintings(true).first.size(), 3u);
+    ForceImageBandCount(0);
 }
 
 // Figures of every pen, many crossing several bands or reaching beyond the
