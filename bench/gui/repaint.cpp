@@ -1,10 +1,10 @@
 // A full repaint of a large drawing into the view's back buffer of
 // 1920 x 1080, at fit-all and at a close zoom of 16 x 9 m about the middle
-// of the drawing, against a floor: the same device segments (as the painters
-// hand them to the device context, after the transform and their clipping)
-// drawn with one QPainter and one drawLine each in the same pens. Texts,
-// fills and images have no floor of their own: they count only in the
-// repaint. At the close zoom also a scroll by 40 pixels and one zoom step,
+// of the drawing, against a floor: the same picture (the painters'
+// primitives as a recording context takes them down) drawn by Qt in its
+// quickest plain way on one thread (repaint_floor.h), and that floor shared
+// among the cores for the repaint in bands. The floor's texts are also timed
+// alone. At the close zoom also a scroll by 40 pixels and one zoom step,
 // each with its repaint; and the resident memory of the process with the
 // drawing alone and with the view painted and picked in.
 //
@@ -19,12 +19,13 @@
 // Run it in a release build. Options: --records N (another size), --drawing
 // houses or mixed, --only fit or --only close, --runs N (repaints timed,
 // median kept), --save FOLDER (keeps the pictures as fit-all.png and
-// close-zoom.png), --check FOLDER (counts the pixels that differ from the
+// close-zoom.png, and the floor's beside them), --check FOLDER (counts the pixels that differ from the
 // pictures kept there: a change meant to leave the picture as it was must
 // show none), --bands N (the repaint in N bands, each on a thread of its
-// own; one per core by default) and --band-counts on (the repaint again in
+// own; one per core by default), --band-counts on (the repaint again in
 // 1, 2, 4 and 8 bands, each against the floor and the one-band repaint, its
-// pixels against the default's).
+// pixels against the default's) and --busy on (the repaint as planned and in
+// one band while a busy loop holds every core).
 #include "bench/gui/repaint_floor.h"
 #include "bench/gui/view_timing.h"
 #include "bench/mixed_plan_drawing.h"
@@ -48,13 +49,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -275,6 +279,7 @@ struct Options {
     QString checkFolder;             // compares the pictures with those kept there
     std::string drawing = "houses";  // or "mixed"
     bool bandCounts = false;         // also repaints in 1, 2, 4 and 8 bands
+    bool busy = false;               // also repaints with every core held by a busy loop
     int bands = 0;                   // the band count of the repaint; 0: one per core
 };
 
@@ -334,6 +339,7 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
     // floor, the floor on as many cores and the one-band repaint; each
     // picture checked as the default's.
     bool same = KeepAndCheck(view.BackBuffer(), fileName, options);
+    if (options.busy && options.bands == 0) MeasureBusy(view, runs);
     if (!options.bandCounts) return same;
     const QImage picture = view.BackBuffer().copy();
     double oneBand = 0.0;
@@ -351,6 +357,39 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
     }
     ForceImageBandCount(options.bands);
     return same;
+}
+
+// Every core held by a busy loop while `measure` runs.
+void WithCoresBusy(const std::function<void()>& measure)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> loops;
+    for (int i = 0; i < QThread::idealThreadCount(); ++i)
+        loops.emplace_back([&stop] {
+            for (volatile std::uint64_t n = 0; !stop.load(std::memory_order_relaxed);) n = n + 1;
+        });
+    measure();
+    stop = true;
+    for (std::thread& loop : loops) loop.join();
+}
+
+// The repaint as its planner paints it (after a few pictures to learn the
+// count from) and on one band, while every core is held by a busy loop:
+// bands that do not get their cores must not make the repaint slower.
+void MeasureBusy(CQuendolView& view, int runs)
+{
+    WithCoresBusy([&] {
+        ForceImageBandCount(1);
+        const RunTimes oneBand = TimeRuns(runs, [&] { view.FullRedraw(); });
+        ForceImageBandCount(0);
+        for (int i = 0; i < 6; ++i) view.FullRedraw();
+        const RunTimes planned = TimeRuns(runs, [&] { view.FullRedraw(); });
+        std::printf(
+            "  every core busy: one band %.2f ms (slowest %.2f ms), as planned %.2f ms (slowest %.2f ms), "
+            "ratio %.2f\n",
+            oneBand.median, oneBand.slowest, planned.median, planned.slowest,
+            planned.median / oneBand.median);
+    });
 }
 
 }  // namespace
@@ -372,6 +411,7 @@ int main(int argc, char** argv)
         if (option == "--drawing") options.drawing = argv[i + 1];
         if (option == "--bands") options.bands = std::atoi(argv[i + 1]);
         if (option == "--band-counts") options.bandCounts = std::string(argv[i + 1]) == "on";
+        if (option == "--busy") options.busy = std::string(argv[i + 1]) == "on";
     }
     ForceImageBandCount(options.bands);
 
