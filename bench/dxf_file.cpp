@@ -50,7 +50,7 @@ std::size_t WriteBenchFile()
             figures.AppendTo(list);
         }
     }
-    const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {false, 100.0f}).bytes;
+    const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {}).bytes;
     std::ofstream(BenchFile(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return bytes.size();

@@ -27,8 +27,9 @@
 // Files longer than this are not read: a drawing of a million entities
 // stays well below it.
 inline constexpr std::size_t kMaxDxfFileBytes = std::size_t(1) << 30;
-// A longer line is damage (DXF itself limits a value to 2049 characters), and
-// so is a text that is longer once read: the writer must give it back whole.
+// A longer line is damage (DXF itself limits a value to 2049 characters); a
+// text that is longer once read is left out, as the writer could not give it
+// back whole.
 inline constexpr std::size_t kMaxDxfLineBytes = std::size_t(1) << 16;
 
 inline constexpr char kDxfReadOpenError[] = "ＤＸＦファイルの読み込みオープンエラー！";
@@ -39,9 +40,7 @@ inline constexpr char kDxfDamaged[] = "ＤＸＦファイルが壊れていま�
 inline constexpr char kDxfWriteOpenError[] = "ＤＸＦファイルの書き込みオープンエラー！";
 
 // An element read, waiting to be appended.
-struct DxfElement : ShortReadElement {
-    int line = 0;  // where the file names it
-};
+using DxfElement = ShortReadElement;
 
 using DxfReadResult = ExchangeReadResult;
 

@@ -56,7 +56,6 @@ constexpr std::array<std::string_view, 3> kOwnedEntities = {"VERTEX", "SEQEND", 
 struct ReadEntity {
     std::string_view name;           // as the file names it
     const ReadKind* kind = nullptr;  // null for an entity this program does not read
-    int line = 0;                    // of its name
     std::int16_t lineType = 0;
     std::array<double, 5> values{};
     std::array<bool, 5> given{};
@@ -250,7 +249,6 @@ private:
                 return false;
             } else {
                 pending_.name = value;
-                pending_.line = line_;
                 const auto known = std::ranges::find(kReadKinds, value, &ReadKind::name);
                 if (known != kReadKinds.end()) pending_.kind = &*known;
             }
@@ -322,7 +320,9 @@ Plane PlaneOf(const ReadEntity& e)
 
 double Turn(double degrees)
 {
-    const double turned = std::fmod(degrees, 360.0);
+    // Adding 0 makes a negated 0 (a mirrored text at 0 degrees) a plain 0,
+    // which the writers would otherwise give back as "-0".
+    const double turned = std::fmod(degrees, 360.0) + 0.0;
     return turned < 0.0 ? turned + 360.0 : turned;
 }
 
@@ -415,10 +415,15 @@ DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> byt
             kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
         element.codes = kind.storedCodes;
         element.values = StoredValues(e, textSize, plane);
-        element.line = e.line;
         if (!e.text.empty()) {
             element.text = DxfTextToCp932(e.text, encoding);
-            if (element.text.size() > kMaxDxfLineBytes) return {false, LineMessage(kDxfDamaged, e.line)};
+            // The writer could not give it back whole: left out and counted
+            // as the elements of values the drawing cannot keep.
+            if (element.text.size() > kMaxDxfLineBytes) {
+                elements.pop_back();
+                ++losses.refused;
+                continue;
+            }
             // A line end inside a text (a carriage return in the value, or
             // one an escape or a code page spells) would end the line once
             // written: a space, as the writer writes it.

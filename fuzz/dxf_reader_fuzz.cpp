@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dxf.AppendTo(list);
 
     const DxfExtents origin = ComputeExtents(list);
-    const std::vector<std::uint8_t> written = CDxfFile::WriteFile(list, {false, 100.0f}).bytes;
+    const std::vector<std::uint8_t> written = CDxfFile::WriteFile(list, {}).bytes;
     // A drawing wider than the stored coordinates reach, once moved to the
     // origin, cannot come back: the reader refuses it as it refuses any
     // coordinate out of bounds.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -164,9 +165,6 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         {File({{0, "POINT"}, {10, "1,5"}, {20, "2"}}), at(kDxfDamaged, 8)},
         {"  0\nSECTION\n  2\nENTITIES\nten\nPOINT\n", at(kDxfDamaged, 5)},
         {File({{0, "TEXT"}, {1, std::string(kMaxDxfLineBytes + 1, 'x')}}), at(kDxfDamaged, 8)},
-        // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
-        {File({{0, "TEXT"}, {1, Repeated("한", 20000)}}, {{9, "$ACADVER"}, {1, "AC1021"}}),
-         at(kDxfDamaged, 16)},
         {File({{0, "POINT"}, {10, "inf"}}), at(kDxfDamaged, 8)},
         {File({{0, "POINT"}}, {{9, "$TEXTSIZE"}, {40, "big"}}), at(kDxfDamaged, 8)},
         {File({{0, "CIRCLE"}, {230, "down"}}), at(kDxfDamaged, 8)},
@@ -194,6 +192,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
         Pairs entities;
         std::vector<std::vector<float>> kept;  // values, centred
         int refused;
+        Pairs header = {};
     };
     const Far cases[] = {
         {"a line reaching 1e9 among lines of a plan",
@@ -218,6 +217,12 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
          {{0, "POINT"}, {10, "0"}, {20, "0"}, {0, "POINT"}, {10, "21000000"}, {20, "0"}},
          {{10660160, 68250}},
          1},
+        // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
+        {"a text too long once read",
+         {{0, "TEXT"}, {1, Repeated("한", 20000)}, {0, "POINT"}, {10, "5"}, {20, "0"}},
+         {{160160, 68250}},
+         1,
+         {{9, "$ACADVER"}, {1, "AC1021"}}},
         {"a coordinate too large for a number",
          {{0, "POINT"}, {10, "1e400"}, {20, "0"}, {0, "POINT"}, {10, "5"}, {20, "-1e-400"}},
          {{160160, 68250}},
@@ -226,7 +231,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
     for (const Far& c : cases) {
         SCOPED_TRACE(c.name);
         CDxfFile dxf;
-        const DxfReadResult result = dxf.ReadBytes(true, Bytes(File(c.entities)));
+        const DxfReadResult result = dxf.ReadBytes(true, Bytes(File(c.entities, c.header)));
         ASSERT_TRUE(result.ok) << result.message;
         EntityList list;
         const ExchangeLosses losses = dxf.AppendTo(list);
@@ -249,7 +254,8 @@ TEST(DxfReaderTest, PlacesMirroredFiguresAndCountsThoseItCannotPlace)
         {0, "TEXT"},   {10, "400"}, {20, "0"},     {40, "10"},  {50, "30"},  {1, "t"},      {230, "-1"},
         {0, "CIRCLE"}, {10, "1"},   {20, "2"},     {40, "3"},   {210, "1"},  {230, "0"},    {0, "LINE"},
         {67, "1"},     {10, "0"},   {20, "0"},     {11, "1"},   {21, "1"},   {0, "CIRCLE"}, {10, "5"},
-        {20, "6"},     {40, "7"},   {67, "0"},
+        {20, "6"},     {40, "7"},   {67, "0"},     {0, "TEXT"}, {10, "0"},   {20, "0"},     {1, "u"},
+        {230, "-1"},
     };
     CDxfFile dxf;
     ASSERT_TRUE(dxf.ReadBytes(false, Bytes(File(entities))).ok);
@@ -258,9 +264,12 @@ TEST(DxfReaderTest, PlacesMirroredFiguresAndCountsThoseItCannotPlace)
     EXPECT_EQ(Elements(list), (std::vector<Element>{{EK_ARC, 1, 0, kArc, {-200, 100, 50, 90, 180}, ""},
                                                     {EK_CIRCLE, 0, 0, kCircle, {-300, 100, 20}, ""},
                                                     {EK_TEXT, 0, 0, kText, {-400, 0, 10, 10, 330}, "t"},
-                                                    {EK_CIRCLE, 0, 0, kCircle, {5, 6, 7}, ""}}));
+                                                    {EK_CIRCLE, 0, 0, kCircle, {5, 6, 7}, ""},
+                                                    {EK_TEXT, 0, 0, kText, {0, 0, 2.5, 2.5, 0}, "u"}}));
+    // Turned the other way from 0, a text stays at 0, not -0.
+    EXPECT_FALSE(std::signbit(Elements(list).back().values[4]));
     EXPECT_EQ(losses.counts, (std::vector<ExchangeLosses::Count>{{ExchangeLoss::PaperSpace, "LINE", 1},
-                                                                 {ExchangeLoss::Approximated, "TEXT", 1},
+                                                                 {ExchangeLoss::Approximated, "TEXT", 2},
                                                                  {ExchangeLoss::NotRead, "CIRCLE", 1}}));
 }
 

@@ -78,7 +78,9 @@ TEST(LongSplineExport, IsBoundedAndReadsBackAsTheSameCurveWithinAPixel)
         double worst = 0.0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto& l = lines[i];
-            if (i > 0) ASSERT_EQ(l[0], lines[i - 1][2]) << i;
+            if (i > 0) {
+                ASSERT_EQ(l[0], lines[i - 1][2]) << i;
+            }
             for (const double t : {0.0, 0.5, 1.0}) {
                 const double x = l[0] + t * (l[2] - l[0]) - x0, y = l[1] + t * (l[3] - l[1]) - y0;
                 worst = std::max(worst, std::abs(y - Curve(x)));

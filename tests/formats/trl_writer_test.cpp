@@ -152,7 +152,9 @@ TEST(TrlWriterTest, SelectionOnlyKeepsTheWholeDrawingsOrigin)
     DrawingBuilder d(list);
     d.Line(1000, 2000, 5000, 2000);
     d.Point(3000, 2000)->state = ES_SELECTED;
-    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, {true}).bytes;
+    ExchangeWriteSettings selected;
+    selected.selectionOnly = true;
+    const std::vector<std::uint8_t> file = CTrlFile::WriteFile(list, selected).bytes;
     ASSERT_EQ(RecordCount(file), 1u);
     EXPECT_EQ(RecordOf(file, 0).kind, EK_POINT);
     EXPECT_EQ(RecordOf(file, 0).a, 2400.0f);
