@@ -303,6 +303,39 @@ bool KeepAndCheck(const QImage& picture, const QString& name, const Options& opt
     return differing == 0;
 }
 
+// Every core held by a busy loop while `measure` runs.
+void WithCoresBusy(const std::function<void()>& measure)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> loops;
+    for (int i = 0; i < QThread::idealThreadCount(); ++i)
+        loops.emplace_back([&stop] {
+            for (volatile std::uint64_t n = 0; !stop.load(std::memory_order_relaxed);) n = n + 1;
+        });
+    measure();
+    stop = true;
+    for (std::thread& loop : loops) loop.join();
+}
+
+// The repaint as its planner paints it (after a few pictures to learn the
+// count from) and on one band, while every core is held by a busy loop:
+// bands that do not get their cores must not make the repaint slower.
+void MeasureBusy(CQuendolView& view, int runs)
+{
+    WithCoresBusy([&] {
+        ForceImageBandCount(1);
+        const RunTimes oneBand = TimeRuns(runs, [&] { view.FullRedraw(); });
+        ForceImageBandCount(0);
+        for (int i = 0; i < 6; ++i) view.FullRedraw();
+        const RunTimes planned = TimeRuns(runs, [&] { view.FullRedraw(); });
+        std::printf(
+            "  every core busy: one band %.2f ms (slowest %.2f ms), as planned %.2f ms (slowest %.2f ms), "
+            "ratio %.2f\n",
+            oneBand.median, oneBand.slowest, planned.median, planned.slowest,
+            planned.median / oneBand.median);
+    });
+}
+
 bool Measure(CQuendolView& view, const char* name, const QString& fileName, int runs, const Options& options)
 {
     RecordingDeviceContext recording({kWidth, kHeight});
@@ -357,39 +390,6 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
     }
     ForceImageBandCount(options.bands);
     return same;
-}
-
-// Every core held by a busy loop while `measure` runs.
-void WithCoresBusy(const std::function<void()>& measure)
-{
-    std::atomic<bool> stop{false};
-    std::vector<std::thread> loops;
-    for (int i = 0; i < QThread::idealThreadCount(); ++i)
-        loops.emplace_back([&stop] {
-            for (volatile std::uint64_t n = 0; !stop.load(std::memory_order_relaxed);) n = n + 1;
-        });
-    measure();
-    stop = true;
-    for (std::thread& loop : loops) loop.join();
-}
-
-// The repaint as its planner paints it (after a few pictures to learn the
-// count from) and on one band, while every core is held by a busy loop:
-// bands that do not get their cores must not make the repaint slower.
-void MeasureBusy(CQuendolView& view, int runs)
-{
-    WithCoresBusy([&] {
-        ForceImageBandCount(1);
-        const RunTimes oneBand = TimeRuns(runs, [&] { view.FullRedraw(); });
-        ForceImageBandCount(0);
-        for (int i = 0; i < 6; ++i) view.FullRedraw();
-        const RunTimes planned = TimeRuns(runs, [&] { view.FullRedraw(); });
-        std::printf(
-            "  every core busy: one band %.2f ms (slowest %.2f ms), as planned %.2f ms (slowest %.2f ms), "
-            "ratio %.2f\n",
-            oneBand.median, oneBand.slowest, planned.median, planned.slowest,
-            planned.median / oneBand.median);
-    });
 }
 
 }  // namespace
