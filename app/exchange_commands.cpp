@@ -8,7 +8,8 @@
 // out (kinds the other format or this program has no place for, values the
 // drawing cannot keep) is counted by kind and said once. A JWW file
 // damaged in its element list gives the elements before the damage, and
-// the import then says why the rest was not read.
+// the import then says why the rest was not read. A file of more elements
+// than the program takes is refused whole, with their number.
 #include "app/main_frame.h"
 #include "app/quendol2_app.h"
 #include "document/exchange_file.h"
@@ -102,7 +103,7 @@ void CQuendol2App::OnImportDxf()
     const std::optional<std::string> path = userServices_.ChooseFileToOpen(kDxfFormat.open);
     if (!path) return;
     CDxfFile dxf;
-    const DxfReadResult read = dxf.ReadFile(true, *path);
+    const DxfReadResult read = dxf.ReadFile(true, *path, mostImportedElements_);
     ImportElements(read.ok, read.message, dxf.Elements().size(),
                    [&dxf](EntityList& list) { return dxf.AppendTo(list); });
 }
@@ -113,7 +114,7 @@ void CQuendol2App::OnImportTrl()
     if (!path) return;
     CTrlFile trl;
     trl.Reset();
-    const TrlReadResult read = trl.ReadFile(true, *path);
+    const TrlReadResult read = trl.ReadFile(true, *path, mostImportedElements_);
     ImportElements(read.ok, read.message, trl.Elements().size(),
                    [&trl](EntityList& list) { return trl.AppendTo(list); });
 }
@@ -123,7 +124,7 @@ void CQuendol2App::OnImportJwc()
     const std::optional<std::string> path = userServices_.ChooseFileToOpen(kJwcOpen);
     if (!path) return;
     CJwcReader jwc;
-    const ExchangeReadResult read = jwc.ReadFile(*path);
+    const ExchangeReadResult read = jwc.ReadFile(*path, mostImportedElements_);
     ImportElements(read.ok, read.message, jwc.Elements().size(),
                    [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
@@ -134,7 +135,7 @@ void CQuendol2App::OnImportJww()
     if (!path) return;
     CJwwReader jww;
     // A damaged element list gives the elements before the damage, and says why.
-    const JwwReadResult read = jww.ReadFile(*path);
+    const JwwReadResult read = jww.ReadFile(*path, mostImportedElements_);
     ImportElements(read.ok, read.message, jww.Elements().size(),
                    [&jww](EntityList& list) { return jww.AppendTo(list); });
 }

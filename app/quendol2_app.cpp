@@ -177,9 +177,10 @@ void CQuendol2App::BindCommands()
     mainFrame_->BindCommand(kCmdFileOpen, [this] { OnFileOpen(); });
     mainFrame_->BindCommand(kCmdFileSave, [this] { OnFileSave(); });
     mainFrame_->BindCommand(kCmdFileSaveAs, [this] { OnFileSaveAs(); });
-    mainFrame_->BindCommand(kCmdFileSendMail, [this] {
-        document_->OnFileSendMail([this] { OnFileSaveAs(); }, *profile_, *mailClient_);
-    });
+    // Offered where a mail program can be started.
+    mainFrame_->BindCommand(
+        kCmdFileSendMail, [this] { document_->OnFileSendMail([this] { OnFileSaveAs(); }, *mailClient_); },
+        [this](CommandUi& ui) { ui.enabled = mailClient_->Available(); });
     mainFrame_->BindCommand(kCmdPlanInfo, [this] { document_->OnPlanInfo(); });
     mainFrame_->BindCommand(kCmdRoomAttributes, [this] {
         document_->OnRoomAttributes();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
+#include "formats/read_element.h"
 #include "platform/app_paths.h"
 #include "platform/profile.h"
 #include "platform/recent_file_list.h"
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,6 +52,9 @@ public:
     CMainFrame* GetMainFrame() const { return mainFrame_.get(); }
     CQuendol2Doc* GetDocument() const { return document_.get(); }
     const RecentFileList& GetRecentFiles() const { return recentFiles_; }
+    // The most elements an import takes (kMostReadElements); tests make it
+    // small so that their files stay small.
+    void SetMostImportedElements(std::size_t most) { mostImportedElements_ = most; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +115,7 @@ private:
     std::unique_ptr<CQuendol2Doc> document_;
     std::unique_ptr<CMainFrame> mainFrame_;
     int startExitCode_ = kStartFailedExitCode;
+    std::size_t mostImportedElements_ = kMostReadElements;
 };
 
 // The application object while it exists, else null.

@@ -9,11 +9,9 @@
 #include "bench/mixed_drawing.h"
 #include "formats/binary_file_io.h"
 #include "model/entity_list.h"
-#include "platform/cp932.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,18 +36,7 @@ std::size_t WriteBenchFile()
 {
     EntityList list;
     MixedDrawing figures(7, 150000.0f);
-    constexpr std::array<const char*, 4> kRooms = {"洋室 6帖 9.94㎡", "和室 8帖", "ｷｯﾁﾝ", "①玄関"};
-    constexpr std::array<std::int16_t, 5> kTextCodes = {10, 20, 30, 40, 50};
-    for (int i = 0; i < kEntities; ++i) {
-        if (i % kTextEvery == 0) {
-            const std::string text = Utf8ToCp932(kRooms[std::size_t(i / kTextEvery) % kRooms.size()]);
-            const std::array<float, 5> values = {figures.Uniform(-150000, 150000),
-                                                 figures.Uniform(-150000, 150000), 250, 250, 0};
-            list.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, kTextCodes, 0, values, text);
-        } else {
-            figures.AppendTo(list);
-        }
-    }
+    AppendMixedWithRoomTexts(list, figures, kEntities, kTextEvery);
     const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {}).bytes;
     std::ofstream(BenchFile(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

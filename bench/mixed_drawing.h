@@ -1,11 +1,13 @@
-// The drawing that the snapping and picking benchmarks share.
+// The drawing that the snapping, picking and exchange benchmarks share.
 #pragma once
 
 #include "model/entity_list.h"
+#include "platform/cp932.h"
 
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 
 // Lines up to 3 m, circles and arcs up to 0.5 m in radius, spread over a
 // square (10,000 of them over 300 m give a few crossings per element).
@@ -46,3 +48,26 @@ private:
     float halfSide_;
     std::uniform_int_distribution<int> kind_{0, 3};
 };
+
+// The name of a room as a plan's text holds it (CP932), the i-th of a few.
+inline std::string RoomName(int i)
+{
+    constexpr std::array<const char*, 4> kRooms = {"洋室 6帖 9.94㎡", "和室 8帖", "ｷｯﾁﾝ", "①玄関"};
+    return Utf8ToCp932(kRooms[std::size_t(i) % kRooms.size()]);
+}
+
+// `count` elements of the mixed figures, of which one in `textEvery` is a
+// room's name instead: the drawing the exchange benchmarks read.
+inline void AppendMixedWithRoomTexts(EntityList& list, MixedDrawing& figures, int count, int textEvery)
+{
+    constexpr std::array<std::int16_t, 5> kTextCodes = {10, 20, 30, 40, 50};
+    for (int i = 0; i < count; ++i) {
+        if (i % textEvery == 0) {
+            const std::array<float, 5> values = {figures.Uniform(-150000, 150000),
+                                                 figures.Uniform(-150000, 150000), 250, 250, 0};
+            list.AddEntity({EK_TEXT, 0, 0, 1, 0, 0, 5}, kTextCodes, 0, values, RoomName(i / textEvery));
+        } else {
+            figures.AppendTo(list);
+        }
+    }
+}

@@ -40,15 +40,13 @@ void CQuendol2Doc::OnPlanInfo()
     m_planInfoEntered = 1;
 }
 
-void CQuendol2Doc::OnFileSendMail(const std::function<void()>& saveAs, const Profile& profile,
-                                  MailClient& mail)
+void CQuendol2Doc::OnFileSendMail(const std::function<void()>& saveAs, MailClient& mail)
 {
     m_stored = 0;
     saveAs();
-    // Only a drawing that was saved just now is sent; a failed mail start
-    // sends nothing and says nothing, as a failed logon did.
-    if (m_stored != 1 || !MailEnabled(profile)) return;
-    mail.ComposeWithAttachment(m_savePath);
+    // Only a drawing that was saved just now is sent.
+    if (m_stored != 1) return;
+    if (!mail.ComposeWithAttachment(m_savePath)) userServices_.ShowMessage(MailNotStartedMessage(m_savePath));
 }
 
 void CQuendol2Doc::OnRoomAttributes()

@@ -1,6 +1,7 @@
 #include "document/drawing_mail.h"
 
-bool MailEnabled(const Profile& profile)
+std::string MailNotStartedMessage(const std::filesystem::path& savedFile)
 {
-    return profile.GetInt("Mail", "MAPI", 0) != 0;
+    return "メールソフトを起動できませんでした。図面は次のファイルに保存されています。\n" +
+           savedFile.string();
 }

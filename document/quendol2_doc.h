@@ -17,7 +17,6 @@
 #include "model/snap_point_list.h"
 #include "model/snap_undo_link.h"
 #include "platform/colour.h"
-#include "platform/profile.h"
 #include "platform/user_services.h"
 
 #include <array>
@@ -91,9 +90,9 @@ public:
     bool EditPlanInfo(std::int16_t mode);
     void OnPlanInfo();  // 32793
     // 57612: saves through `saveAs` (the save-as command of the main window)
-    // and, when that saved the drawing and the profile's "Mail"/"MAPI" is not
-    // 0, hands the saved file to the mail program.
-    void OnFileSendMail(const std::function<void()>& saveAs, const Profile& profile, MailClient& mail);
+    // and, when that saved the drawing, hands the saved file to the mail
+    // program; one that cannot be started is said, naming the saved file.
+    void OnFileSendMail(const std::function<void()>& saveAs, MailClient& mail);
     void OnRoomAttributes();        // 32823
     void OnPillarWallAttributes();  // 32824
     void OnPartsFolder();           // 32825

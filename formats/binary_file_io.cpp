@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -50,6 +51,7 @@ ReadableFile::ReadableFile(const std::filesystem::path& file)
         return;
     }
     if (S_ISREG(status.st_mode)) length_ = static_cast<std::uint64_t>(status.st_size);
+    folder_ = S_ISDIR(status.st_mode);
     // Non-blocking only for the open: reading a pipe waits for what its
     // writer has still to send.
     const int flags = ::fcntl(fd_.get(), F_GETFL);
@@ -91,13 +93,24 @@ int ReadableFile::ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit)
     return error;
 }
 
+ReadableFile OpenUserFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    ReadableFile f(file);
+    if (f.openError_ != 0) return f;
+    if (!f.length_)
+        f.openError_ = f.folder_ ? EISDIR : ENOTSUP;
+    else if (*f.length_ > maxBytes)
+        f.openError_ = EFBIG;
+    if (f.openError_ != 0) f.fd_ = FileDescriptor();
+    return f;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& file,
                                                         std::size_t maxBytes)
 {
-    ReadableFile f(file);
+    ReadableFile f = OpenUserFile(file, std::numeric_limits<std::uint64_t>::max());
     std::vector<std::uint8_t> bytes;
-    // A folder opens; its first read fails.
-    if (f.ReadOn(bytes, maxBytes) != 0) return std::nullopt;
+    if (f.OpenError() != 0 || f.ReadOn(bytes, maxBytes) != 0) return std::nullopt;
     return bytes;
 }
 
@@ -327,13 +340,12 @@ void CreateParentFolder(const std::filesystem::path& file)
 
 WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes)
 {
-    constexpr char kTooLarge[] = "ファイルが大きすぎます。";
-    ReadableFile f(file);
+    ReadableFile f = OpenUserFile(file, maxBytes);
     if (f.OpenError() != 0) return {{}, FileErrorText(f.OpenError(), FileAccess::Reading)};
-    if (f.Length().value_or(0) > maxBytes) return {{}, kTooLarge};
     WholeFile whole;
     if (const int error = f.ReadOn(whole.bytes, maxBytes + 1))
         return {{}, FileErrorText(error, FileAccess::Reading)};
-    if (whole.bytes.size() > maxBytes) return {{}, kTooLarge};
+    // The file grew after it was opened.
+    if (whole.bytes.size() > maxBytes) return {{}, FileErrorText(EFBIG, FileAccess::Reading)};
     return whole;
 }

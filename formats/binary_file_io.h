@@ -1,8 +1,10 @@
-// Whole-file reads and writes: drawings, settings and room presets.
+// Whole-file reads and writes: drawings, settings, room presets, and the
+// files a user chooses to import, to place as a part or as a picture.
 //
-// Reads are bounded by the caller and read into a buffer of the size the file
-// has, never more than asked for; a named pipe or a device is read as far as
-// the caller allows and no further.
+// A file the user chose is opened by OpenUserFile alone: the open never
+// waits, and anything but a regular file within the reader's bound is
+// refused before a byte is read. Only the native open reads a pipe, as far
+// as the caller allows and no further.
 //
 // A write never changes the file in place: the new bytes go to a temporary
 // file in the target's folder that replaces the target only once every byte is
@@ -26,11 +28,15 @@ class ReadableFile {
 public:
     explicit ReadableFile(const std::filesystem::path& file);
 
-    // 0 once open, else the errno of the failed open.
+    // 0 once open, else the errno of the failed open (or of OpenUserFile's
+    // refusal).
     int OpenError() const { return openError_; }
     // The length a regular file had when it was opened; nothing for a pipe
     // or a device, whose end is known only by reading up to it.
     std::optional<std::uint64_t> Length() const { return length_; }
+    // The open descriptor, for a reader that reads through a file object of
+    // its own (Qt's image readers); -1 when not open.
+    int Descriptor() const { return fd_.get(); }
 
     // Appends what follows in the file to `bytes` until the file ends or
     // `bytes` holds `limit` bytes. 0, or the errno of the read that failed
@@ -38,18 +44,31 @@ public:
     int ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit);
 
 private:
+    friend ReadableFile OpenUserFile(const std::filesystem::path& file, std::uint64_t maxBytes);
+
     FileDescriptor fd_;
     int openError_ = 0;
+    bool folder_ = false;
     std::optional<std::uint64_t> length_;
 };
 
-// At most maxBytes bytes from the start of the file; nothing when the file
-// cannot be opened or read (a folder of that name included).
+// Opens a file the user chose (or one any program may have put in its
+// place) to be read. The checks are made on the opened file, before a byte
+// is read, so that a pipe whose writer never ends, a device that never ends
+// (/dev/zero) or a file far beyond the reader's bound is refused at once
+// rather than holding the program up or filling its memory. Refused, the
+// file is closed and OpenError() says why, for FileErrorText: EISDIR for a
+// folder, ENOTSUP for a pipe, a socket or a device, EFBIG for a regular file
+// longer than maxBytes, or the open's own error.
+ReadableFile OpenUserFile(const std::filesystem::path& file, std::uint64_t maxBytes);
+
+// At most maxBytes bytes from the start of a regular file of any length;
+// nothing when the file is refused (OpenUserFile) or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFilePrefix(const std::filesystem::path& file,
                                                         std::size_t maxBytes);
 
-// A whole file of at most maxBytes bytes, or why it was not read, in words
-// for the user after the file's name.
+// A whole regular file of at most maxBytes bytes (OpenUserFile), or why it
+// was not read, in words for the user after the file's name.
 struct WholeFile {
     std::vector<std::uint8_t> bytes;
     std::string failure;  // empty when read

@@ -51,10 +51,13 @@ public:
     // Reads the file whole. Read, its elements wait to be appended; centred,
     // the middle of their extents lies on the user origin (the import), else
     // they keep the file's coordinates (the parts picker). Refused, nothing
-    // waits and the result says why.
-    DxfReadResult ReadFile(bool centre, const std::filesystem::path& file);
+    // waits and the result says why; a file of more than mostElements
+    // elements is refused with their number.
+    DxfReadResult ReadFile(bool centre, const std::filesystem::path& file,
+                           std::size_t mostElements = kMostReadElements);
     // The same for the bytes of a file.
-    DxfReadResult ReadBytes(bool centre, std::span<const std::uint8_t> bytes);
+    DxfReadResult ReadBytes(bool centre, std::span<const std::uint8_t> bytes,
+                            std::size_t mostElements = kMostReadElements);
     const std::vector<DxfElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what the file held that the
     // drawing did not get: entities this program does not read, those of the

@@ -119,7 +119,7 @@ struct ParseOutcome {
 
 class DxfParser {
 public:
-    explicit DxfParser(std::string_view text) : text_(text)
+    DxfParser(std::string_view text, std::size_t mostElements) : text_(text), bound_(mostElements)
     {
         if (text_.starts_with(kUtf8Bom)) text_.remove_prefix(kUtf8Bom.size());
     }
@@ -143,6 +143,7 @@ public:
         if (tooLong_) return Fail(LineMessage(kDxfDamaged, line_ + 1));
         if (section_ != Section::None) return Fail(LineMessage(kDxfTruncated, line_));
         if (!sawEntities) return Fail(kDxfNoEntitiesSection);
+        if (bound_.Exceeded()) return Fail(bound_.Refusal());
         return std::move(outcome_);
     }
 
@@ -231,7 +232,7 @@ private:
         if (e.paperSpace)
             outcome_.losses.Add(ExchangeLoss::PaperSpace, e.name);
         else if (e.kind)
-            outcome_.entities.push_back(e);
+            Keep();
         else if (std::ranges::find(kOwnedEntities, e.name) == kOwnedEntities.end())
             outcome_.losses.Add(ExchangeLoss::NotRead, e.name);
     }
@@ -283,6 +284,16 @@ private:
         return true;
     }
 
+    // The element read is kept while within the bound; past it those kept
+    // go at once and the rest are only counted.
+    void Keep()
+    {
+        if (bound_.Take())
+            outcome_.entities.push_back(pending_);
+        else if (outcome_.entities.capacity() > 0)
+            outcome_.entities = {};
+    }
+
     bool Damaged()
     {
         outcome_ = Fail(LineMessage(kDxfDamaged, line_));
@@ -297,6 +308,7 @@ private:
     Section section_ = Section::None;
     std::string_view variable_;
     ReadEntity pending_;
+    ElementBound bound_;
     ParseOutcome outcome_;
 };
 
@@ -377,21 +389,22 @@ void Centre(std::vector<DxfElement>& elements)
 
 }  // namespace
 
-DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file)
+DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
-    return ReadBytes(centre, whole.bytes);
+    return ReadBytes(centre, whole.bytes, mostElements);
 }
 
-DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes)
+DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
     ParseOutcome parsed =
-        DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).Parse();
+        DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mostElements)
+            .Parse();
     if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);

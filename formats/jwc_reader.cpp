@@ -60,15 +60,15 @@ std::size_t MovedValues(const ShortReadElement& e)
 
 }  // namespace
 
-ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file)
+ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxJwcFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwcOpenError, file, whole.failure)};
-    return Read(whole.bytes);
+    return Read(whole.bytes, mostElements);
 }
 
-ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes)
+ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
     Sections sections;
@@ -86,6 +86,9 @@ ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes)
         SectionCount(sections.texts, textOffset, kTextSize, bytes.size());
     if (!texts) return {false, kJwcTextsError};
 
+    // The header counts every element: the bound is checked before one is read.
+    if (ElementBound bound(mostElements); !bound.Take(*lines + *arcs + *texts))
+        return {false, bound.Refusal()};
     elements_.reserve(*lines + *arcs + *texts);
     ReadLines(bytes, sections.offset, *lines);
     ReadArcs(bytes, offset, *arcs);

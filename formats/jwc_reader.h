@@ -36,9 +36,12 @@ class CJwcReader {
 public:
     // Reads the file whole. Read, its elements wait to be appended, the
     // middle of their extents on the user origin. Refused, nothing waits and
-    // the result says why.
-    ExchangeReadResult ReadFile(const std::filesystem::path& file);
-    ExchangeReadResult Read(std::span<const std::uint8_t> bytes);
+    // the result says why; a file of more than mostElements elements is
+    // refused with their number.
+    ExchangeReadResult ReadFile(const std::filesystem::path& file,
+                                std::size_t mostElements = kMostReadElements);
+    ExchangeReadResult Read(std::span<const std::uint8_t> bytes,
+                            std::size_t mostElements = kMostReadElements);
     const std::vector<ShortReadElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what was left out (values the
     // list could not keep).

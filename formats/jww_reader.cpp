@@ -24,16 +24,16 @@ const CJwwReader::ElementClass CJwwReader::kElementClasses[] = {
     {"CDataBlo", &CJwwReader::SkipBlock},
 };
 
-JwwReadResult CJwwReader::ReadFile(const std::filesystem::path& file)
+JwwReadResult CJwwReader::ReadFile(const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxJwwFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwwOpenError, file, whole.failure)};
-    return Read(whole.bytes);
+    return Read(whole.bytes, mostElements);
 }
 
-JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes)
+JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
@@ -41,12 +41,15 @@ JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes)
     ByteReader in(bytes);
     if (std::string refusal = ReadHeader(in); !refusal.empty()) return {false, std::move(refusal)};
     m_paperCentre = {m_paperSize[0] * 0.5f, m_paperSize[1] * 0.5f};
-    std::string message = ReadObjects(in);
+    ElementBound bound(mostElements);
+    std::string message = ReadObjects(in, bound);
+    // Counted up to where the list was read: a damaged rest is not counted.
+    if (bound.Exceeded()) return {false, bound.Refusal()};
     Recentre();
     return {true, std::move(message)};
 }
 
-std::string CJwwReader::ReadObjects(ByteReader& in)
+std::string CJwwReader::ReadObjects(ByteReader& in, ElementBound& bound)
 {
     const ArchiveRead<std::uint32_t> count = ReadArchiveCount(in);
     if (!count.ok()) return kJwwTruncated;
@@ -67,6 +70,11 @@ std::string CJwwReader::ReadObjects(ByteReader& in)
             // The record's elements are incomplete.
             elements_.erase(elements_.begin() + std::ptrdiff_t(before), elements_.end());
             return status == ArchiveStatus::Truncated ? kJwwTruncated : kJwwUnknownElement;
+        }
+        // Past the bound nothing is kept: the rest are only counted.
+        if (!bound.Take(elements_.size() - before)) {
+            elements_.clear();
+            elements_.shrink_to_fit();
         }
     }
     return {};

@@ -55,8 +55,9 @@ struct JwwReadResult {
 
 class CJwwReader {
 public:
-    JwwReadResult ReadFile(const std::filesystem::path& file);
-    JwwReadResult Read(std::span<const std::uint8_t> bytes);
+    // A file of more than mostElements elements is refused with their number.
+    JwwReadResult ReadFile(const std::filesystem::path& file, std::size_t mostElements = kMostReadElements);
+    JwwReadResult Read(std::span<const std::uint8_t> bytes, std::size_t mostElements = kMostReadElements);
 
     const std::vector<ReadElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what was left out: solids and
@@ -85,7 +86,7 @@ private:
     // Empty when the block was read, else why the file is refused.
     std::string ReadHeader(ByteReader& in);
     // Empty when the whole list was read, else why it ends where it does.
-    std::string ReadObjects(ByteReader& in);
+    std::string ReadObjects(ByteReader& in, ElementBound& bound);
     static const ElementClass* ReadClassName(std::string_view name);
 
     Attributes ReadAttributes(ByteReader& in);

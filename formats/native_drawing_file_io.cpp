@@ -5,6 +5,7 @@
 #include "platform/file_error_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 
@@ -28,7 +29,9 @@ Result Failure(std::string message)
 // The bytes of a file that may be a drawing: false with the reason when it
 // cannot be read or is too long to be one. A file that is not a drawing is
 // read no further than its header, whatever its length, and left to the
-// decoder to refuse.
+// decoder to refuse. Unlike a file the user imports, a drawing may come
+// through a pipe (a shell's process substitution), so a pipe or a device is
+// read as far as a drawing may be long.
 bool ReadDrawingBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
                       std::string& problem)
 {
@@ -49,17 +52,9 @@ bool ReadDrawingBytes(const std::filesystem::path& file, std::vector<std::uint8_
     // regular file says so by its length, before its body is read; a pipe or
     // a device is read one byte past the largest drawing at most.
     constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
-    const char* const tooLarge = "ファイルが大きすぎます。";
-    if (f.Length().value_or(0) > kLargestFile) {
-        problem = tooLarge;
-        return false;
-    }
-    if (const int error = f.ReadOn(bytes, kLargestFile + 1)) {
-        problem = FileErrorText(error, FileAccess::Reading);
-        return false;
-    }
-    if (bytes.size() > kLargestFile) {
-        problem = tooLarge;
+    const int error = f.Length().value_or(0) > kLargestFile ? EFBIG : f.ReadOn(bytes, kLargestFile + 1);
+    if (error != 0 || bytes.size() > kLargestFile) {
+        problem = FileErrorText(error != 0 ? error : EFBIG, FileAccess::Reading);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "formats/read_element.h"
 
+#include <cstdio>
+
 int AppendReadElements(std::span<const ReadElement> elements, EntityList& list)
 {
     int refused = 0;
@@ -19,4 +21,23 @@ std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem
                                const std::string& reason)
 {
     return std::string(firstLine) + "\n" + file.string() + ": " + reason;
+}
+
+namespace {
+
+// A count with its thousands set apart ("7,000,000").
+std::string Grouped(std::size_t n)
+{
+    std::string digits = std::to_string(n);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string ElementBound::Refusal() const
+{
+    char text[256];
+    std::snprintf(text, sizeof text, kTooManyElements, Grouped(met_).c_str(), Grouped(most_).c_str());
+    return text;
 }

@@ -54,6 +54,40 @@ struct ShortReadElement {
 std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem::path& file,
                                const std::string& reason);
 
+// The most elements an import, or a part the parts picker previews, brings
+// into a drawing: the program stays usable with this many (it paints,
+// picks and snaps them without a long pause). A file of more is refused
+// whole. The native open has no such bound: it reads what the program
+// itself saved.
+inline constexpr std::size_t kMostReadElements = 2'000'000;
+
+inline constexpr char kTooManyElements[] =
+    "このファイルには図形が %s 個あります。読み込める図形は %s 個までです。";
+
+// The elements a reader meets, counted against the bound as it reads: past
+// the bound the reader keeps none and only counts the rest, so that a file
+// of millions of tiny elements costs the memory of the bound at most.
+class ElementBound {
+public:
+    explicit ElementBound(std::size_t most) : most_(most) {}
+
+    // Counts n more elements; true while every element met is within the
+    // bound.
+    bool Take(std::size_t n = 1)
+    {
+        met_ += n;
+        return met_ <= most_;
+    }
+    bool Exceeded() const { return met_ > most_; }
+    std::size_t Met() const { return met_; }
+    // The refusal: how many elements the file holds and how many are taken.
+    std::string Refusal() const;
+
+private:
+    std::size_t most_;
+    std::size_t met_ = 0;
+};
+
 struct ExchangeReadResult {
     bool ok = false;
     // Why the file was not read, for the user; empty when it was.

@@ -59,9 +59,12 @@ public:
     // Reads a file whole. Read, its elements wait to be appended; recentred,
     // the middle of their extents lies on the user origin (the import), else
     // they keep the file's coordinates (the parts picker). Refused, nothing
-    // waits and the result says why.
-    TrlReadResult ReadFile(bool recentre, const std::filesystem::path& file);
-    TrlReadResult Read(bool recentre, std::span<const std::uint8_t> bytes);
+    // waits and the result says why; a file of more than mostElements
+    // elements is refused with their number.
+    TrlReadResult ReadFile(bool recentre, const std::filesystem::path& file,
+                           std::size_t mostElements = kMostReadElements);
+    TrlReadResult Read(bool recentre, std::span<const std::uint8_t> bytes,
+                       std::size_t mostElements = kMostReadElements);
     const std::vector<TrlElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what was left out: records
     // beyond the coordinate bounds or of counts that cannot be, and elements

@@ -59,7 +59,10 @@ std::optional<std::int64_t> SlotInteger(double v)
 
 class TrlReader {
 public:
-    TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl) : in_(bytes), trl_(trl) {}
+    TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl, ElementBound& bound)
+        : in_(bytes), trl_(trl), bound_(bound)
+    {
+    }
 
     // Records of the kinds read passed over: out of the coordinate bounds, or
     // with counts that cannot be.
@@ -117,10 +120,16 @@ private:
         std::vector<TrlElement> elements;
         for (std::uint64_t i = 0; i < count; ++i) {
             bool readKind = true;
-            if (std::optional<TrlElement> e = Record(table + layout.size * i, layout, readKind))
+            std::optional<TrlElement> e = Record(table + layout.size * i, layout, readKind);
+            if (!e) {
+                if (readKind) ++refused;
+                continue;
+            }
+            // Past the bound those kept go at once and the rest are only counted.
+            if (bound_.Take())
                 elements.push_back(std::move(*e));
-            else if (readKind)
-                ++refused;
+            else if (elements.capacity() > 0)
+                elements = {};
         }
         return elements;
     }
@@ -288,6 +297,7 @@ private:
 
     ByteReader in_;
     CTrlFile& trl_;
+    ElementBound& bound_;
 };
 
 void Recentre(std::vector<TrlElement>& elements)
@@ -307,21 +317,22 @@ void Recentre(std::vector<TrlElement>& elements)
 
 }  // namespace
 
-TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& file)
+TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxTrlFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
-    return Read(recentre, whole.bytes);
+    return Read(recentre, whole.bytes, mostElements);
 }
 
-TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
+TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
     losses_ = {};
     if (bytes.size() < kTrlHeaderCopySize || bytes[0] != 'T' || bytes[1] != 'R') return {false, kTrlNotTrl};
     std::ranges::copy(bytes.first(kTrlHeaderCopySize), m_header.begin());
-    TrlReader reader(bytes, *this);
+    ElementBound bound(mostElements);
+    TrlReader reader(bytes, *this, bound);
     std::vector<TrlElement> elements;
     try {
         switch (std::int8_t(bytes[kVersionOffset])) {
@@ -341,6 +352,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes)
     } catch (const Damaged&) {
         return {false, kTrlDamaged};
     }
+    if (bound.Exceeded()) return {false, bound.Refusal()};
     if (recentre) Recentre(elements);
     elements_ = std::move(elements);
     losses_ = {};

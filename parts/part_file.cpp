@@ -25,27 +25,28 @@ std::vector<std::string> Appended(bool read, const std::string& message,
 
 }  // namespace
 
-std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part)
+std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part,
+                                      std::size_t mostElements)
 {
     part.FreeAll();
     switch (GetFileTypeByExtension(file.string())) {
         case kFileTypeDxf: {
             CDxfFile dxf;
-            const DxfReadResult read = dxf.ReadFile(false, file);
+            const DxfReadResult read = dxf.ReadFile(false, file, mostElements);
             return Appended(
                 read.ok, read.message, [&dxf](EntityList& list) { return dxf.AppendTo(list); }, part);
         }
         case kFileTypeTrl: {
             CTrlFile trl;
             trl.Reset();
-            const TrlReadResult read = trl.ReadFile(false, file);
+            const TrlReadResult read = trl.ReadFile(false, file, mostElements);
             return Appended(
                 read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); }, part);
         }
         case kFileTypeJww: {
             CJwwReader jww;
             // A damaged element list gives the elements before the damage, and says why.
-            const JwwReadResult read = jww.ReadFile(file);
+            const JwwReadResult read = jww.ReadFile(file, mostElements);
             return Appended(
                 read.ok, read.message, [&jww](EntityList& list) { return jww.AppendTo(list); }, part);
         }

@@ -4,6 +4,7 @@
 // centres them (the reference point comes from the extent either way).
 #pragma once
 
+#include "formats/read_element.h"
 #include "model/entity_list.h"
 
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include <vector>
 
 // Empties the list and appends the part's elements. What the user is told
-// (UTF-8), in order: why the file, or the rest of it, was not read; what it
-// held that the list did not get (ElementsRefusedMessage). Nothing when it
-// was read whole; a file of another type adds nothing and says nothing.
-std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part);
+// (UTF-8), in order: why the file, or the rest of it, was not read (a file
+// of more than mostElements elements is not read); what it held that the
+// list did not get (ElementsRefusedMessage). Nothing when it was read whole;
+// a file of another type adds nothing and says nothing.
+std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityList& part,
+                                      std::size_t mostElements = kMostReadElements);

@@ -25,8 +25,11 @@ constexpr ErrorText kErrorTexts[] = {
     {ENOENT, "ファイルが見つかりません。", "保存先のフォルダーが見つかりません。"},
     {ENOTDIR, "ファイルが見つかりません。", "保存先のフォルダーが見つかりません。"},
     {EIO, "ディスクの読み書き中にエラーが発生しました。", "ディスクの読み書き中にエラーが発生しました。"},
-    // Saving refuses to replace a pipe or a device with a drawing.
+    // Reading refuses a pipe or a device, and saving to replace one with a
+    // drawing.
     {ENOTSUP, "通常のファイルではありません。", "通常のファイルではないため保存できません。"},
+    // Longer than the reader takes; a write past what the file system takes.
+    {EFBIG, "ファイルが大きすぎます。", "ファイルが大きすぎます。"},
 };
 
 }  // namespace

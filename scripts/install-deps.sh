@@ -28,6 +28,7 @@ fontconfig
 locales
 xvfb
 xauth
+xdg-utils
 "
 
 missing=""

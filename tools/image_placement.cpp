@@ -1,7 +1,11 @@
 #include "tools/image_placement.h"
 
+#include "formats/binary_file_io.h"
 #include "platform/cp932.h"
+#include "platform/file_error_text.h"
+#include "view/image_file_cache.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QString>
 
@@ -40,8 +44,19 @@ FileDialogRequest ImageFileRequest(const std::string& folder)
 
 ImageSize ReadImageSize(const std::string& utf8Path)
 {
+    // Opened as the painter opens it: a pipe, a device, a folder or a file
+    // the painter would not read is refused before anything waits on it.
+    const ReadableFile opened = OpenUserFile(
+        QFile::encodeName(QString::fromStdString(utf8Path)).toStdString(), ImageFileCache::kMostFileBytes);
+    if (opened.OpenError() != 0)
+        return {{},
+                std::string(kUnreadableMessage) + "\n" + utf8Path + ": " +
+                    FileErrorText(opened.OpenError(), FileAccess::Reading)};
+    QFile device;
+    if (!device.open(opened.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return {{}, kUnreadableMessage};
     // The size from the file's header: the picture itself is not decoded.
-    QImageReader reader(QString::fromStdString(utf8Path));
+    QImageReader reader(&device);
     const QSize size = reader.size();
     if (!size.isValid()) return {{}, kUnreadableMessage};
     if (size.isEmpty()) return {{}, kNoPixelsMessage};

@@ -100,13 +100,10 @@ std::optional<Picture> DecodePicture(const std::vector<std::uint8_t>& bytes, Int
 // `mostPixels` that Qt reads.
 std::optional<Picture> ReadPicture(const std::filesystem::path& file, IntSize need, std::int64_t mostPixels)
 {
-    // Opening does not wait on a named pipe, and only a regular file has a
-    // length: a pipe, a device or a folder is never read.
-    ReadableFile opened(file);
-    const std::optional<std::uint64_t> length = opened.Length();
-    if (!length || *length > ImageFileCache::kMostFileBytes) return std::nullopt;
+    ReadableFile opened = OpenUserFile(file, ImageFileCache::kMostFileBytes);
     std::vector<std::uint8_t> bytes;
-    if (opened.ReadOn(bytes, std::size_t(*length)) != 0) return std::nullopt;
+    if (opened.OpenError() != 0 || opened.ReadOn(bytes, std::size_t(*opened.Length())) != 0)
+        return std::nullopt;
     // Some readers set aside what a damaged header claims (the icns reader a
     // buffer of an entry's stated length) and throw when the system refuses
     // it: the picture is then missing, and the paint goes on.

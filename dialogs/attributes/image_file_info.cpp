@@ -1,9 +1,10 @@
 #include "dialogs/attributes/image_file_info.h"
 
-#include <array>
+#include "formats/binary_file_io.h"
+
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -67,15 +68,13 @@ IntRect FitImageRect(const IntRect& box, IntSize picture)
 
 int ImageFileDepth(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 32> header{};
-    in.read(reinterpret_cast<char*>(header.data()), std::streamsize(header.size()));
-    const auto size = std::size_t(in.gcount());
-    if (size >= 2 && header[0] == 'B' && header[1] == 'M') return BmpDepth(header.data(), size);
-    if (size >= 8 && std::memcmp(header.data(), "\x89PNG\r\n\x1a\n", 8) == 0)
-        return PngDepth(header.data(), size);
+    const std::vector<std::uint8_t> read = ReadFilePrefix(file, 32).value_or(std::vector<std::uint8_t>());
+    const unsigned char* const header = read.data();
+    const std::size_t size = read.size();
+    if (size >= 2 && header[0] == 'B' && header[1] == 'M') return BmpDepth(header, size);
+    if (size >= 8 && std::memcmp(header, "\x89PNG\r\n\x1a\n", 8) == 0) return PngDepth(header, size);
     // GIF pictures and JPEG photographs come as 8-bit indexed and 24-bit.
-    if (size >= 6 && std::memcmp(header.data(), "GIF8", 4) == 0) return 8;
+    if (size >= 6 && std::memcmp(header, "GIF8", 4) == 0) return 8;
     if (size >= 3 && header[0] == 0xFF && header[1] == 0xD8 && header[2] == 0xFF) return 24;
     return 0;
 }

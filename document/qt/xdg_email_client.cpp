@@ -4,10 +4,22 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+
+namespace {
+
+const QString kLauncher = QStringLiteral("xdg-email");
+
+}  // namespace
+
+bool XdgEmailClient::Available() const
+{
+    return !QStandardPaths::findExecutable(kLauncher).isEmpty();
+}
 
 bool XdgEmailClient::ComposeWithAttachment(const std::filesystem::path& file)
 {
     // Detached: the mail program outlives the command, as the mail dialog did.
-    return QProcess::startDetached("xdg-email", {"--attach", QFile::decodeName(file.c_str())});
+    return QProcess::startDetached(kLauncher, {"--attach", QFile::decodeName(file.c_str())});
 }

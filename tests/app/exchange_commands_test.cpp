@@ -21,7 +21,13 @@
 
 #include <QAction>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -365,6 +371,116 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
         EXPECT_EQ(services_.MessageTexts(), c.messages);
         EXPECT_EQ(KindsOf(Doc().m_entities), before);
         EXPECT_TRUE(Doc().IsModified());
+        services_ = ScriptedUserServices();
+    }
+}
+
+// A file that is no regular file, or one far beyond what a reader takes, is
+// refused on opening, before a byte is read: none of them may hold the
+// program up (a pipe whose writer never ends would block the read for good;
+// a regression then fails by the test's time-out) or fill its memory
+// (/dev/zero never ends; the sparse file takes no room on the disk).
+TEST_F(ExchangeCommandsTest, ImportsRefuseAPipeADeviceAFolderAndAnOversizedFileAtOnce)
+{
+    TempFolder folder;
+    const std::filesystem::path idlePipe = folder.Path() / "idle.dxf";
+    ASSERT_EQ(::mkfifo(idlePipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::filesystem::path fedPipe = folder.Path() / "fed.dxf";
+    ASSERT_EQ(::mkfifo(fedPipe.c_str(), 0600), 0) << std::strerror(errno);
+    // Held open for writing and never closed until the test ends.
+    const FileDescriptor writer(::open(fedPipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(writer) << std::strerror(errno);
+    ASSERT_EQ(::write(writer.get(), "  0\n", 4), 4);
+    const std::filesystem::path oversized = folder.Path() / "oversized";
+    WriteText(oversized, kPlan);
+    std::filesystem::resize_file(oversized, kMaxDxfFileBytes + 1);
+    static_assert(kMaxDxfFileBytes == kMaxTrlFileBytes && kMaxDxfFileBytes == kMaxJwcFileBytes &&
+                  kMaxDxfFileBytes == kMaxJwwFileBytes);
+
+    const std::pair<int, const char*> imports[] = {{kCmdImportDxf, kDxfReadOpenError},
+                                                   {kCmdImportTrl, kTrlReadOpenError},
+                                                   {kCmdImportJwc, kJwcOpenError},
+                                                   {kCmdImportJww, kJwwOpenError}};
+    const std::pair<std::filesystem::path, const char*> files[] = {
+        {idlePipe, "通常のファイルではありません。"},    {fedPipe, "通常のファイルではありません。"},
+        {"/dev/zero", "通常のファイルではありません。"}, {folder.Path(), "ファイルではなくフォルダーです。"},
+        {oversized, "ファイルが大きすぎます。"},
+    };
+    for (const auto& [command, firstLine] : imports) {
+        for (const auto& [file, reason] : files) {
+            SCOPED_TRACE(std::string(firstLine) + " " + file.string());
+            DrawWall();
+            const std::vector<std::int16_t> before = KindsOf(Doc().m_entities);
+            services_.QueueFileToOpen(file.string());
+
+            Run(command);
+
+            EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{std::string(firstLine) + "\n" +
+                                                                         file.string() + ": " + reason});
+            EXPECT_EQ(KindsOf(Doc().m_entities), before);
+            EXPECT_TRUE(Doc().IsModified());
+            services_ = ScriptedUserServices();
+        }
+    }
+}
+
+// A file of more elements than the program takes is refused whole, saying
+// how many it holds (all of them, counted past the bound) and how many are
+// taken; one of as many as are taken is imported. The bound is made small
+// here; the benchmark imports files of the real figure.
+TEST_F(ExchangeCommandsTest, AnImportOfMoreElementsThanTheBoundIsRefusedWithTheirCount)
+{
+    constexpr std::size_t kBound = 4;
+    app_->SetMostImportedElements(kBound);
+    TempFolder folder;
+    // Lines of each format, written by its writer (JWC put together).
+    const auto write = [&](int command, int lines) {
+        EntityList plan;
+        DrawingBuilder d(plan);
+        jwc_test::Drawing jwc;
+        for (int i = 0; i < lines; ++i) {
+            d.Line(0, float(100 * i), 3640, float(100 * i));
+            jwc.lines.push_back({0, float(100 * i), 3640, float(100 * i)});
+        }
+        const std::filesystem::path file =
+            folder.Path() / ("plan" + std::to_string(command) + "_" + std::to_string(lines));
+        switch (command) {
+            case kCmdImportDxf:
+                WriteBytes(file, CDxfFile::WriteFile(plan, {}).bytes);
+                break;
+            case kCmdImportTrl:
+                WriteBytes(file, CTrlFile::WriteFile(plan, {}).bytes);
+                break;
+            case kCmdImportJww:
+                WriteBytes(file, CJwwWriter::WriteFile(plan, {}).bytes);
+                break;
+            default:
+                WriteBytes(file, jwc_test::File(jwc));
+        }
+        return file.string();
+    };
+    for (const int command : {kCmdImportDxf, kCmdImportTrl, kCmdImportJwc, kCmdImportJww}) {
+        for (const int lines : {int(kBound) + 1, 11}) {
+            SCOPED_TRACE(std::to_string(command) + ": " + std::to_string(lines) + " lines");
+            DrawWall();
+            const std::vector<std::int16_t> before = KindsOf(Doc().m_entities);
+            services_.QueueFileToOpen(write(command, lines));
+
+            Run(command);
+
+            EXPECT_EQ(services_.MessageTexts(),
+                      std::vector<std::string>{"このファイルには図形が " + std::to_string(lines) +
+                                               " 個あります。読み込める図形は 4 個までです。"});
+            EXPECT_EQ(KindsOf(Doc().m_entities), before);
+            services_ = ScriptedUserServices();
+        }
+        SCOPED_TRACE(std::to_string(command) + ": as many lines as are taken");
+        services_.QueueFileToOpen(write(command, kBound));
+        services_.QueueAnswer(MessageAnswer::No);  // the wall is not saved
+        Run(command);
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{"無　題 への変更を保存しますか?"});
+        EXPECT_EQ(KindsOf(Doc().m_entities),
+                  (std::vector<std::int16_t>{EK_MODULE, EK_LINE, EK_LINE, EK_LINE, EK_LINE}));
         services_ = ScriptedUserServices();
     }
 }

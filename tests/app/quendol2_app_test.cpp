@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <fstream>
@@ -76,7 +77,8 @@ TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
         {kCmdFileOpen, "開く(&O)...", true},
         {kCmdFileSave, "上書き保存(&S)", true},
         {kCmdFileSaveAs, "名前を付けて保存(&A)...", true},
-        {kCmdFileSendMail, "図面送信...", true},
+        // Offered where a mail program can be started.
+        {kCmdFileSendMail, "図面送信...", !QStandardPaths::findExecutable("xdg-email").isEmpty()},
         {kCmdFilePrintSetup, "プリンタの設定(&R)...", true},
         {kCmdToolSelect, "選択", true},
         {kCmdToolGeneral, "汎用機能", true},

@@ -4,7 +4,6 @@
 #include "document/protection.h"
 #include "formats/room_presets_file.h"
 #include "formats/settings_file.h"
-#include "platform/memory_profile.h"
 
 #include <fstream>
 #include <iterator>
@@ -306,29 +305,37 @@ TEST_F(DocumentFileTest, TheFirstSaveAsksForTheDrawingInformationOnceAndCancelSt
 
 class RecordingMail : public MailClient {
 public:
+    bool Available() const override { return true; }
     bool ComposeWithAttachment(const std::filesystem::path& file) override
     {
         sent.push_back(file);
-        return true;
+        return starts;
     }
+    bool starts = true;
     std::vector<std::filesystem::path> sent;
 };
 
-TEST_F(DocumentFileTest, MailSendsTheSavedFileOnlyWhenSavedAndSwitchedOn)
+// Only a drawing saved just now is sent; a mail program that cannot be
+// started is said once the drawing was saved, naming the file.
+TEST_F(DocumentFileTest, MailSendsTheSavedFileOnlyWhenSavedAndSaysWhenItCannotStart)
 {
-    MemoryProfile profile;
     RecordingMail mail;
     const auto saveAs = [this] { Doc().OnSaveDocument(File("mail.qnd")); };
 
-    Doc().OnFileSendMail(saveAs, profile, mail);
+    Doc().OnFileSendMail([] {}, mail);
     EXPECT_TRUE(mail.sent.empty());
-    EXPECT_TRUE(std::filesystem::exists(File("mail.qnd")));
-
-    profile.WriteInt("Mail", "MAPI", 1);
-    Doc().OnFileSendMail([] {}, profile, mail);
-    EXPECT_TRUE(mail.sent.empty());
-    Doc().OnFileSendMail(saveAs, profile, mail);
+    Doc().OnFileSendMail(saveAs, mail);
     EXPECT_EQ(mail.sent, std::vector<std::filesystem::path>{File("mail.qnd")});
+    EXPECT_TRUE(services_.MessageTexts().empty());
+
+    mail.starts = false;
+    std::filesystem::remove(File("mail.qnd"));
+    Doc().OnFileSendMail(saveAs, mail);
+    EXPECT_TRUE(std::filesystem::exists(File("mail.qnd")));
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{
+                  "メールソフトを起動できませんでした。図面は次のファイルに保存されています。\n" +
+                  File("mail.qnd").string()});
 }
 
 TEST_F(DocumentFileTest, SettingsCommandsRunTheirDialogsAndKeepTheirRules)

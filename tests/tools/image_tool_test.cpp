@@ -20,7 +20,11 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -401,6 +405,24 @@ TEST(ImageSizeTest, IsReadFromTheFilesHeader)
     std::ofstream(gifPath, std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
     EXPECT_EQ(ReadImageSize(gifPath).pixels, (IntSize{7, 5}));
     EXPECT_TRUE(ReadImageSize((folder.Path() / "missing.png").string()).refusal.has_value());
+}
+
+// Opened as the painter opens a picture: a pipe nobody writes, a device
+// that never ends and a folder are refused before anything waits on them.
+TEST(ImageSizeTest, RefusesAnythingButARegularFileUnread)
+{
+    TempFolder folder;
+    const std::string pipe = (folder.Path() / "pipe.png").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const std::pair<std::string, const char*> cases[] = {
+        {pipe, "通常のファイルではありません。"},
+        {"/dev/zero", "通常のファイルではありません。"},
+        {folder.Path().string(), "ファイルではなくフォルダーです。"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const ImageSize size = ReadImageSize(path);
+        EXPECT_EQ(size.refusal, "画像ファイルを読み込めません。\n" + path + ": " + reason);
+    }
 }
 
 }  // namespace

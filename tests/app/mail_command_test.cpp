@@ -1,0 +1,108 @@
+// 図面送信 (57612) in the running program: offered where xdg-email is on the
+// PATH, the drawing saved and handed to it, and the user told when it cannot
+// be started. The PATH holds only a folder of the test's own, with a fake
+// xdg-email or none.
+#include "started_app_fixture.h"
+
+#include "dialogs/settings/plan_info_dlg.h"
+#include "resources/command_ids.h"
+#include "support/dialog_script.h"
+#include "support/temp_folder.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MailCommandTest : public StartedAppFixture {
+protected:
+    void SetUp() override
+    {
+        StartedAppFixture::SetUp();
+        savedPath_ = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(QString::fromStdString(folder_.Path().string())));
+    }
+    void TearDown() override
+    {
+        qputenv("PATH", savedPath_);
+        StartedAppFixture::TearDown();
+    }
+
+    // An xdg-email in the PATH's folder, with this body.
+    void PutLauncher(const std::string& body)
+    {
+        const std::filesystem::path launcher = folder_.Path() / "xdg-email";
+        std::ofstream(launcher) << body;
+        std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    }
+    bool Offered()
+    {
+        Frame().UpdateCommandUi();
+        return Frame().CommandAction(kCmdFileSendMail)->isEnabled();
+    }
+    // Runs the command, saving to `name` in the home folder; the drawing's
+    // information, asked at its first save, is cancelled.
+    std::filesystem::path SendMail(const char* name)
+    {
+        const std::filesystem::path file = Home() / name;
+        services_.QueueFileToSave(file.string());
+        AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); }, nullptr,
+                                       false);
+        Frame().CommandAction(kCmdFileSendMail)->trigger();
+        QCoreApplication::processEvents();
+        return file;
+    }
+
+    TempFolder folder_;
+    QByteArray savedPath_;
+};
+
+TEST_F(MailCommandTest, IsOfferedOnlyWhereXdgEmailIsOnThePath)
+{
+    EXPECT_FALSE(Offered());
+    PutLauncher("#!/bin/sh\n");
+    EXPECT_TRUE(Offered());
+}
+
+TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
+{
+    // The launcher, detached, writes its arguments (a shell built-in only:
+    // nothing else is on the PATH).
+    const std::filesystem::path said = folder_.Path() / "arguments";
+    PutLauncher("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + said.string() + "'\n");
+    ASSERT_TRUE(Offered());
+
+    const std::filesystem::path saved = SendMail("plan.qnd");
+
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_TRUE(services_.MessageTexts().empty());
+    const std::string expected = "--attach\n" + saved.string() + "\n";
+    std::string arguments;
+    for (QDeadlineTimer deadline(10000); arguments != expected && !deadline.hasExpired();
+         QThread::msleep(20)) {
+        std::ifstream in(said);
+        arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(arguments, expected);
+
+    // Found, but no program the system can start.
+    PutLauncher("");
+    ASSERT_TRUE(Offered());
+
+    const std::filesystem::path again = SendMail("again.qnd");
+
+    EXPECT_TRUE(std::filesystem::exists(again));
+    EXPECT_EQ(
+        services_.MessageTexts(),
+        std::vector<std::string>{
+            "メールソフトを起動できませんでした。図面は次のファイルに保存されています。\n" + again.string()});
+}
+
+}  // namespace

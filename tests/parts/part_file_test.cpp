@@ -1,0 +1,60 @@
+// Reading a part file for the parts picker: a part is bound as an import is.
+#include "support/drawing_builder.h"
+#include "support/temp_folder.h"
+
+#include "formats/binary_file_io.h"
+#include "formats/dxf_file.h"
+#include "formats/jww_writer.h"
+#include "formats/trl_file.h"
+#include "parts/part_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A part of more elements than the bound is refused whole and says so, of
+// every type; one of as many is read. A pipe of a part's name is refused
+// before the picker waits on it.
+TEST(PartFile, RefusesMoreElementsThanTheBoundAndAPipe)
+{
+    TempFolder folder;
+    using Writer = std::function<std::vector<std::uint8_t>(const EntityList&)>;
+    const std::pair<const char*, Writer> types[] = {
+        {"part.dxf", [](const EntityList& l) { return CDxfFile::WriteFile(l, {}).bytes; }},
+        {"part.trl", [](const EntityList& l) { return CTrlFile::WriteFile(l, {}).bytes; }},
+        {"part.jww", [](const EntityList& l) { return CJwwWriter::WriteFile(l, {}).bytes; }},
+    };
+    EntityList part;
+    for (const auto& [name, writer] : types) {
+        SCOPED_TRACE(name);
+        EntityList lines;
+        DrawingBuilder d(lines);
+        for (int i = 0; i < 3; ++i) d.Line(0, float(10 * i), 100, float(10 * i));
+        const std::filesystem::path file = folder.Path() / name;
+        WriteBytes(file, writer(lines));
+
+        EXPECT_EQ(
+            ReadPartFile(file, part, 2),
+            std::vector<std::string>{"このファイルには図形が 3 個あります。読み込める図形は 2 個までです。"});
+        EXPECT_EQ(part.first(), nullptr);
+        EXPECT_TRUE(ReadPartFile(file, part, 3).empty());
+        EXPECT_NE(part.first(), nullptr);
+    }
+
+    const std::filesystem::path pipe = folder.Path() / "pipe.dxf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    EXPECT_EQ(ReadPartFile(pipe, part),
+              std::vector<std::string>{std::string(kDxfReadOpenError) + "\n" + pipe.string() +
+                                       ": 通常のファイルではありません。"});
+    EXPECT_EQ(part.first(), nullptr);
+}
+
+}  // namespace
