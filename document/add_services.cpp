@@ -45,6 +45,13 @@ bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const float>
     return true;
 }
 
+bool CQuendol2Doc::OpenStepFor(const EntityInput& input, std::span<const float> values)
+{
+    if (RefuseAdding(input, values)) return false;
+    m_entities.CommitOperation(m_snapPoints);
+    return true;
+}
+
 EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes,
                                          COLORREF colour, std::span<const float> values,
                                          std::string_view text, std::string_view fontName)

@@ -105,11 +105,16 @@ public:
     // figures are built from its values) with kOutsideDrawingAreaMessage,
     // adding nothing then; else appends the element last in the list with its children, and
     // marks the drawing modified. They leave the undo step to the caller, who
-    // closed the previous one (EntityList::CommitOperation).
+    // closed the previous one (OpenStepFor, EntityList::CommitOperation).
     // AddEntity, AddRoom and AddFixture return the element they appended, or
     // null when they added nothing: the list's last element need not be one
     // of its children (a CAD-drawing rebuild appends outlines of other rooms
     // and walls after a room), nor, after a refusal, anything new.
+    // Closes the previous undo step for an element that the add services
+    // take (EntityList::CommitOperation); when they would refuse it, shows
+    // their message instead and gives false: the previous step stays whole
+    // for Undo.
+    bool OpenStepFor(const EntityInput& input, std::span<const float> values);
     // Walls, pillars, doors and windows, stairs and the area table.
     EntityRecord* AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
                             std::span<const float> values, float widthValue);

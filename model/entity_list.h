@@ -131,7 +131,8 @@ public:
     // were given while they were out of it.
     void Undo(UserServices& ui);
     // Makes the last operation final: frees the records that are out of the
-    // list, with their snap points; the records in the list stay.
+    // list, with their snap points; the records in the list stay. Undo then
+    // takes back nothing until records are added or taken out of the list.
     void CommitOperation(SnapPointList& snapPoints);
     // The freeing part of CommitOperation for a replacement (states 3 and 4);
     // safe in every state, where it does what CommitOperation does.

@@ -96,6 +96,9 @@ void EntityList::CommitOperation(SnapPointList& snapPoints)
     FreeChain(parked_, &snapPoints);
     parked_ = nullptr;
     ResetUndo();
+    // The step just closed is final: until the next change there is nothing
+    // to take back, and taking back the last record would take a part of it.
+    nothingToUndo_ = true;
 }
 
 void EntityList::DiscardUndoChain(SnapPointList& snapPoints)

@@ -144,6 +144,19 @@ void CCircleTool::OnEndCommand(CQuendolView& v)
     if (g_clickCount != 0) EndFigure(v);
 }
 
+void CCircleTool::ForgetFigures(const CQuendolView& v, const MovedViewPoints&)
+{
+    if (!IsThreePointMode(g_toolSubMode) && g_clickCount >= 2) {
+        const Circle2 circle = ArcCircle();
+        m_anchor = v.WorldToLogical(float(circle.centre.x), float(circle.centre.y));
+    }
+}
+
+void CCircleTool::RestoreFeedback(CQuendolView& v)
+{
+    ToggleFeedback(v);
+}
+
 void CCircleTool::AddPresetFigure(CQuendolView& v, IntPoint p)
 {
     if (g_radius < kSmallestPresetRadius) return;

@@ -60,8 +60,14 @@ public:
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
     // The numeric entry was cancelled: the figure ends unmade.
     void OnEndCommand(CQuendolView& v) override;
+    // After a repaint: the feedback of the present state without the rubber
+    // figures, as after a click.
+    void RestoreFeedback(CQuendolView& v) override;
 
 private:
+    // An arc's rubber line starts on its centre again.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     // --- The click handlers, each with the click's logical point.
     // Modes 0 and 3 with the box's preset values: one click, one figure.
     void AddPresetFigure(CQuendolView& v, IntPoint p);

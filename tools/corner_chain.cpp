@@ -52,8 +52,6 @@ std::vector<float> EndChain(CDrawTool& tool, CQuendolView& v, const std::string&
     ShowToolPrompt(v, idlePrompt);
     tool.DrawClickedPolyline(v);
     WipeGridMarker(tool, v);
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
     const int count = std::clamp(g_clickCount, 0, kMaxClickedPoints);
     std::vector<float> values;
     for (int i = 0; i < count; ++i) {

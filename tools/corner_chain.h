@@ -34,8 +34,7 @@ int ChainButtonUp(CDrawTool& tool, std::int16_t& finished, CQuendolView& v, IntP
 // of the last one sets `finished` and is not counted.
 void AddChainCorner(CDrawTool& tool, std::int16_t& finished, CQuendolView& v, IntPoint p);
 // The first step of finishing: the idle prompt, the fixed segments and the
-// marker wiped, the pending undo step closed. Returns the corners as x, y
-// values.
+// marker wiped. Returns the corners as x, y values.
 std::vector<float> EndChain(CDrawTool& tool, CQuendolView& v, const std::string& idlePrompt);
 // Slot 6: the rubber line, the marker and the length label.
 void FollowChainCursor(CDrawTool& tool, CQuendolView& v, IntPoint p);

@@ -152,9 +152,9 @@ void CCornerTool::MakeCorner(CQuendolView& v, const LineElement& first, const Li
     if (corner->arc) additions.push_back(ArcElement(v, *corner->arc));
 
     CQuendol2Doc& document = v.GetDocument();
-    // Every corner that gets this far ends the previous undo step, also one
-    // that the drawing's protection refuses or that changes nothing.
-    document.m_entities.CommitOperation(document.m_snapPoints);
+    // The replacement closes the previous undo step only when the corner
+    // changes the drawing: with both trim switches off a plain corner adds
+    // nothing, and Undo still takes back the whole step before it.
     const std::array<bool, 2> trim = {g_cornerTrimLine1 != 0, g_cornerTrimLine2 != 0};
     const std::array<const LineElement*, 2> lines = {&first, &second};
     for (const LineElement* line : lines) line->record->state = ES_HIGHLIGHTED;

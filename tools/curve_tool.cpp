@@ -118,6 +118,34 @@ void CCurveTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     g_operationFinished = 1;
 }
 
+void CCurveTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
+{
+    m_work1 = 0;
+    m_rubberArc.reset();
+}
+
+void CCurveTool::RestoreFeedback(CQuendolView& v)
+{
+    switch (g_toolSubMode) {
+        case kSplineMode:
+            if (g_clickCount > 0) ToggleCrossMarker(*this, v, m_anchor);
+            return;
+        case kArcChainMode:
+            if (g_clickCount > 0) ToggleCrossMarker(*this, v, m_anchor);
+            if (g_clickCount > 1) ToggleCrossMarker(*this, v, m_current);
+            return;
+        case kFreeCurveMode: {
+            std::vector<IntPoint> stroke;
+            stroke.reserve(m_freeCurve.size());
+            for (const WorldPoint& p : m_freeCurve) stroke.push_back(v.WorldToLogical(p.x, p.y));
+            DrawStroke(v, stroke);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
 void CCurveTool::AddSplinePoint(CQuendolView& v, IntPoint p)
 {
     if (g_clickCount >= kMostSplinePoints) {

@@ -13,6 +13,7 @@
 #include "tools/draw_tool.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     // With points clicked: mode 0 adds the spline, mode 1 drops the pending
     // arc (the arcs added stay); the operation is over. A drag goes on.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the crosses at the points clicked, or the stroke
+    // dragged so far.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // Mode 2: the world points of the stroke being dragged, from the press
     // on; empty while no drag is in progress.
@@ -39,6 +43,9 @@ public:
     std::optional<StoredArc> m_rubberArc;
 
 private:
+    // The previews follow the cursor afresh at the next move.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     static constexpr int kSplineMode = 0;
     static constexpr int kArcChainMode = 1;
     static constexpr int kFreeCurveMode = 2;
@@ -72,4 +79,7 @@ private:
     void StartFreeCurve(CQuendolView& v, IntPoint p);
     void ExtendFreeCurve(CQuendolView& v, IntPoint p);
     void FinishFreeCurve(CQuendolView& v);
+    // The stroke's pieces between the logical points, in the pen the curve
+    // will have.
+    void DrawStroke(CQuendolView& v, std::span<const IntPoint> points);
 };

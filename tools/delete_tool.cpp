@@ -58,7 +58,7 @@ int CDeleteTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
     if (m_dragging && g_rubberBandShown) {
         // With the flag down, one more call wipes the rectangle last drawn.
         g_rubberBandShown = 0;
-        DrawRubberBandRect(v, p, 0);
+        DrawRubberBandRect(v, m_current, 0);
     }
     m_dragging = 0;
     if (DraggedAsWindow(m_anchor, m_current)) {
@@ -73,13 +73,14 @@ int CDeleteTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 
 void CDeleteTool::DeleteInWindow(CQuendolView& v, IntPoint p)
 {
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
     const WorldPoint a = v.LogicalToWorld(m_anchor.x, m_anchor.y);
     const WorldPoint b = v.LogicalToWorld(p.x, p.y);
+    // A window that takes nothing leaves the previous undo step whole.
     if (!SelectInRect(v, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y),
                       ES_HIGHLIGHTED))
         return;
+    CQuendol2Doc& document = v.GetDocument();
+    document.m_entities.CommitOperation(document.m_snapPoints);
     DeleteSelected(v);
     RemoveMarked(v);
 }

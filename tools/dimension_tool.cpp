@@ -7,6 +7,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/drafting_steps.h"
 #include "tools/general_tool_modes.h"
+#include "tools/moved_view_points.h"
 #include "tools/preview_canvas.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
@@ -131,6 +132,23 @@ void CDimensionTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
         EndDimension(v);
     }
     g_operationFinished = 1;
+    ToggleFeedback(v);
+}
+
+void CDimensionTool::ForgetFigures(const CQuendolView&, const MovedViewPoints& moved)
+{
+    m_previewShown = 0;
+    for (IntPoint& point : m_chainPoints) point = moved(point);
+}
+
+void CDimensionTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    for (const EntityHandle* figure : {&m_pickedFigure, &m_figures[0], &m_figures[1]})
+        if (EntityRecord* held = Held(v, *figure)) RepaintFigure(v, *held, kDrawHighlighted);
+    const std::vector<EntityRecord*> boundary = m_perimeter.Figures(v.GetDocument().m_entities);
+    for (std::size_t i = 0; i < boundary.size(); ++i)
+        RepaintFigure(v, *boundary[i], i == 0 ? kDrawSelected : kDrawHighlighted);
     ToggleFeedback(v);
 }
 

@@ -61,8 +61,15 @@ public:
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Ends the pending dimension unmade, or a chain's collection of points.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the figures picked shown as they were, and the
+    // feedback of the present state without what follows the cursor.
+    void RestoreFeedback(CQuendolView& v) override;
 
 private:
+    // The cursor's preview follows it afresh at the next move; a chain's
+    // points move with the drawing.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     // --- The clicks of each mode, with the click's logical point.
     void ClickDistance(CQuendolView& v, IntPoint p);
     void CollectChainPoint(CQuendolView& v, IntPoint p);

@@ -121,22 +121,30 @@ Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vec
 
 EntityRecord* AddDraftingElement(CDrawTool& tool, CQuendolView& v, const Recreation& element)
 {
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
-    return AddToOpenStep(tool, v, element);
+    return AddingStep(tool, v).Add(element);
 }
 
-EntityRecord* AddToOpenStep(CDrawTool& tool, CQuendolView& v, const Recreation& element)
+AddingStep::AddingStep(CDrawTool& tool, CQuendolView& v) : tool_(tool), view_(v) {}
+
+EntityRecord* AddingStep::Add(const Recreation& element)
 {
-    CQuendol2Doc& document = v.GetDocument();
+    CQuendol2Doc& document = view_.GetDocument();
     if (const std::optional<std::string> refusal = DraftingRefusal(document, element)) {
         document.GetUserServices().ShowMessage(*refusal);
         return nullptr;
     }
+    if (!first_) document.m_entities.CommitOperation(document.m_snapPoints);
     EntityRecord* added = AddRecreation(document, element);
     // The element itself: the list's last may be a child it brought.
-    if (added) PaintUnderFeedback(tool, v, *added, kDrawNormal);
+    if (added) PaintUnderFeedback(tool_, view_, *added, kDrawNormal);
+    if (!first_) first_ = added;
     return added;
+}
+
+void AddingStep::Finish()
+{
+    CQuendol2Doc& document = view_.GetDocument();
+    if (first_) document.m_entities.MarkOperationStart(first_, document.GetUserServices());
 }
 
 std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const Recreation& element)

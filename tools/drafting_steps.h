@@ -71,19 +71,34 @@ void StartFigureAt(CDrawTool& tool, CQuendolView& v, const ClickPoint& click, co
 // picker, on the view's current floor and layer; subkind and attr 0.
 Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vector<std::int16_t> codes,
                               std::vector<float> values);
-// The adding step of one element, an undo step of its own: the previous undo
-// step is closed (even when the element is then refused); a protected
+// The adding step of one element, an undo step of its own: a protected
 // drawing refuses it with its message, and so does an element with a value
 // outside the drawing area (not a number within the bounds of a stored line,
 // WithinStoredBounds, as the document's add services refuse it:
-// kOutsideDrawingAreaMessage). Otherwise it is added with its snap points,
-// the drawing marked modified, and painted at once. The element added, or
-// null when it was refused: the caller's click then goes on as it would,
-// without it.
+// kOutsideDrawingAreaMessage), and the previous undo step then stays whole
+// for Undo. Otherwise the previous step is closed and the element added with
+// its snap points, the drawing marked modified, and painted at once. The
+// element added, or null when it was refused: the caller's click then goes
+// on as it would, without it.
 EntityRecord* AddDraftingElement(CDrawTool& tool, CQuendolView& v, const Recreation& element);
-// The same within the undo step the caller opened (CommitOperation), for a
-// click that adds several elements as one step.
-EntityRecord* AddToOpenStep(CDrawTool& tool, CQuendolView& v, const Recreation& element);
+// The undo step of a click that adds several elements: each is refused or
+// added as by AddDraftingElement, and the previous step is closed by the
+// first one taken, so that a click whose elements are all refused leaves it
+// whole for Undo. Finish makes the elements taken one step that one Undo
+// takes back (EntityList::MarkOperationStart).
+class AddingStep {
+public:
+    AddingStep(CDrawTool& tool, CQuendolView& v);
+    EntityRecord* Add(const Recreation& element);
+    void Finish();
+    // The first element taken, or null.
+    EntityRecord* First() const { return first_; }
+
+private:
+    CDrawTool& tool_;
+    CQuendolView& view_;
+    EntityRecord* first_ = nullptr;
+};
 // The message with which the adding step would refuse the element, or
 // nothing when it would add it: for a click that changes the drawing only
 // where its new element is taken.

@@ -3,6 +3,7 @@
 
 #include "document/quendol2_doc.h"
 #include "platform/qt/qt_device_context.h"
+#include "tools/moved_view_points.h"
 #include "tools/undo_repaint.h"
 #include "view/entity_dispatch.h"
 #include "view/in_place_text_box.h"
@@ -94,3 +95,17 @@ void CDrawTool::OnEditUndo(CQuendolView& v)
 
 void CDrawTool::OnDeleteKey(CQuendolView&) {}
 void CDrawTool::OnSelectAll(CQuendolView&) {}
+
+void CDrawTool::FeedbackWiped(CQuendolView& v, const ViewTransform& drawnIn)
+{
+    g_rubberBandShown = 0;
+    g_snapMarkerKind = 0;
+    g_previewShown = 0;
+    m_labelShown = 0;
+    const MovedViewPoints moved(*this, drawnIn, v.Transform());
+    for (IntPoint* p : {&m_anchor, &m_current, &m_point2, &m_point3, &m_markerPoint}) *p = moved(*p);
+    ForgetFigures(v, moved);
+}
+
+void CDrawTool::RestoreFeedback(CQuendolView&) {}
+void CDrawTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&) {}

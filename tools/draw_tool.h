@@ -8,7 +8,8 @@
 // A tool holds the state of at most one operation in progress; the fields
 // below carry it. Logical units are the view's logical coordinates, world
 // units millimetres. Members are defined in the files of their concept:
-// draw_tool.cpp (construction, the view's slots), rubber_bands.cpp,
+// draw_tool.cpp (construction, the view's slots, the figures a repaint
+// wiped), rubber_bands.cpp,
 // feedback_figures.cpp, symbol_preview.cpp, segment_length_label.cpp,
 // and draw_tool_services.cpp (the selection, intersection and label slots).
 #pragma once
@@ -25,6 +26,7 @@
 #include <string_view>
 
 class CQuendolView;
+class MovedViewPoints;
 struct EntityRecord;
 
 // The most clicked points a tool holds (m_x, m_y). Every tool refuses a
@@ -60,9 +62,9 @@ public:
     void OnSelectAll(CQuendolView& v) override;
 
     // --- Slots 14 and 15: rubber bands from m_anchor to m_current. While
-    // g_rubberBandShown is 1 the band on screen is wiped and m_current
-    // becomes p; then the band is drawn and the flag raised. With the flag
-    // clear, p is not used: one call wipes the band last drawn.
+    // g_rubberBandShown is 1 the band on screen is wiped; then m_current
+    // becomes p, the band is drawn and the flag raised. With the flag clear
+    // and p the end of the band last drawn (m_current), one call wipes it.
     // penChoice non-zero: dotted in m_rubberColour, else in m_markerColour.
     virtual void DrawRubberBandRect(CQuendolView& v, IntPoint p, int penChoice);
     virtual void DrawRubberBandLine(CQuendolView& v, IntPoint p);
@@ -137,6 +139,18 @@ public:
     // shape is kept, so that Deactivate wipes what was drawn.
     void DrawMarker(CQuendolView& v, MarkerShape shape);
 
+    // --- After a repaint of the whole window wiped the figures (ViewTool).
+    // The shared flags say that none is on the screen (g_rubberBandShown,
+    // g_snapMarkerKind, g_previewShown, m_labelShown), the working points
+    // (m_anchor, m_current, m_point2, m_point3, m_markerPoint) move to the
+    // view's present coordinates, and the tool forgets its own
+    // (ForgetFigures). The next move draws the figures that follow the
+    // cursor afresh from the operation's state.
+    void FeedbackWiped(CQuendolView& v, const ViewTransform& drawnIn) final;
+    // Nothing in the base: a tool whose operation shows figures between
+    // moves draws them again.
+    void RestoreFeedback(CQuendolView& v) override;
+
     // --- The fields, in this order, after ViewTool's (the id and the three
     // colours).
     IntPoint m_anchor;   // start of the rubber band, logical
@@ -171,4 +185,8 @@ public:
 protected:
     // ViewTool's construction; clears the shared feedback flags.
     explicit CDrawTool(std::int32_t toolId);
+
+    // After FeedbackWiped has done the shared part: the tool's own flags of
+    // figures on the screen and its own logical points; nothing in the base.
+    virtual void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved);
 };

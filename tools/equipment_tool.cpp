@@ -151,7 +151,6 @@ void CSetubiTool::AddEquipment(CQuendolView& v, IntPoint p)
     g_clickCount = 0;
 
     CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
     const EntityInput input{EK_EQUIPMENT,
                             std::int16_t(g_equipCategory * 100 + g_pickerItem),
                             g_equipRefPoint,
@@ -161,6 +160,7 @@ void CSetubiTool::AddEquipment(CQuendolView& v, IntPoint p)
                             5};
     const float values[] = {m_x[0], m_y[0], m_previewAngle, 0.0f, 0.0f};
     g_previewShown = 0;
+    if (!document.OpenStepFor(input, values)) return;
     if (const EntityRecord* equipment =
             document.AddFixture(input, 0, g_equipDefaultValue, values, g_stairsWidth)) {
         DrawEntityWithSymbolParts(v, *v.ClientDc(), equipment, kDrawNormal);

@@ -90,6 +90,23 @@ void CExpansionTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     g_operationFinished = 1;
 }
 
+void CExpansionTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
+{
+    m_work1 = 0;
+}
+
+void CExpansionTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    // The other modes show their picks by the figure's state, which the
+    // repaint has kept.
+    if (g_toolSubMode == kStretch) {
+        if (EntityRecord* figure = Figure(v)) PaintUnderFeedback(*this, v, *figure, kDrawHighlighted);
+    } else if (g_toolSubMode == kCut && g_clickCount == 2) {
+        ToggleCrossMarker(*this, v, m_point2);
+    }
+}
+
 EntityRecord* CExpansionTool::Figure(const CQuendolView& v) const
 {
     return m_figure.Find(v.GetDocument().m_entities);
@@ -113,9 +130,8 @@ std::string CExpansionTool::FirstPrompt()
 void CExpansionTool::Replace(CQuendolView& v, const std::vector<Change>& changes)
 {
     CQuendol2Doc& document = v.GetDocument();
-    // The figures gave a change: the previous step is over, also when the
-    // change is then refused or comes to nothing.
-    document.m_entities.CommitOperation(document.m_snapPoints);
+    // Nothing to change leaves the previous undo step whole; the replacement
+    // closes it once it changes the drawing.
     if (changes.empty()) return;
     std::unordered_map<const EntityRecord*, const std::vector<Recreation>*> replacements;
     // Where the old figures were and the new ones come is painted again.

@@ -45,6 +45,9 @@ public:
     // the picked figure shown normally again and the mode's first prompt
     // written. Nothing with no figure picked.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the figure to stretch shown highlighted again, or the
+    // cross at a cut's start.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // The figure the first click of the operation picked: mode 0 the one to
     // stretch, 1 the reference line, 2 the one to cut, 3 the first bounding
@@ -65,6 +68,9 @@ public:
     };
 
 private:
+    // The cut preview follows the cursor afresh at the next move.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     // --- Modes 0 and 1.
     void ExtendOrTrim(CQuendolView& v, IntPoint p);
     // The figure picked at m_x[0], m_y[0] to the boundary picked at the
@@ -109,9 +115,9 @@ private:
     // Ends the operation: the mode's first prompt, no click counted, the
     // picked figure shown normally.
     void EndOperation(CQuendolView& v);
-    // The replacement of one click: the previous undo step is closed
-    // whatever comes of it; a protected drawing, or a new figure beyond the
-    // drawing area, refuses it with one message and changes nothing.
+    // The replacement of one click, an undo step of its own; a protected
+    // drawing, or a new figure beyond the drawing area, refuses it with one
+    // message and changes nothing, and the previous undo step stays whole.
     void Replace(CQuendolView& v, const std::vector<Change>& changes);
     static std::string FirstPrompt();
 };

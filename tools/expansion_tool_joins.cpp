@@ -52,11 +52,8 @@ void CExpansionTool::JoinFigures(CQuendolView& v, IntPoint p)
     if (!firstLine) return;
     const std::optional<std::vector<Segment2>> joined =
         JoinLines(*firstLine, {m_x[0], m_y[0]}, *line, {m_x[1], m_y[1]});
-    if (!joined) {
-        // Parallel lines: nothing changes, but the step is over all the same.
-        Replace(v, {});
-        return;
-    }
+    // Parallel lines: nothing changes.
+    if (!joined) return;
     // Both take the first line's pen; the new lines come in this order
     // whichever line is first in the drawing.
     Change change{first, {}};

@@ -34,17 +34,25 @@ void CCurveTool::StartFreeCurve(CQuendolView& v, IntPoint p)
 
 void CCurveTool::ExtendFreeCurve(CQuendolView& v, IntPoint p)
 {
-    {
-        // In the normal raster mode: the stroke stays where it is drawn.
-        const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
-        dc->SelectPen(ScreenPenOf(CurrentPenCode(), kDrawNormal, g_penColour));
-        dc->MoveTo(v.LogicalToDevice(m_point2));
-        dc->LineTo(v.LogicalToDevice(p));
-    }
+    const IntPoint piece[] = {m_point2, p};
+    DrawStroke(v, piece);
     // Every move adds a point, however near the last one.
     ++g_clickCount;
     m_point2 = p;
     m_freeCurve.push_back(v.LogicalToWorld(p.x, p.y));
+}
+
+void CCurveTool::DrawStroke(CQuendolView& v, std::span<const IntPoint> points)
+{
+    if (points.size() < 2) return;
+    // In the normal raster mode: the stroke stays where it is drawn.
+    const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+    dc->SelectPen(ScreenPenOf(CurrentPenCode(), kDrawNormal, g_penColour));
+    // Piece by piece, each with its own move, as the moves drew them.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        dc->MoveTo(v.LogicalToDevice(points[i - 1]));
+        dc->LineTo(v.LogicalToDevice(points[i]));
+    }
 }
 
 void CCurveTool::FinishFreeCurve(CQuendolView& v)

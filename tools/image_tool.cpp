@@ -63,6 +63,11 @@ void CImageTool::OnEndCommand(CQuendolView& v)
     OnRButtonDown(v, 0, {});
 }
 
+void CImageTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount > 0) ToggleCrossMarker(*this, v, m_anchor);
+}
+
 void CImageTool::PlaceImage(CQuendolView& v, IntPoint p)
 {
     const ClickPoint click = SnappedClickPoint(*this, v, p);

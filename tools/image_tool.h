@@ -20,6 +20,8 @@ public:
     // Both give the image up after the first click.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
     void OnEndCommand(CQuendolView& v) override;
+    // After a repaint: the cross at the first corner.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // The work of a click: the start corner, or the second point and the
     // image.

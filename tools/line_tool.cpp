@@ -3,11 +3,13 @@
 // of a line.
 #include "tools/line_tool.h"
 
+#include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "tools/drafting_steps.h"
 #include "tools/general_tool_modes.h"
 #include "tools/shared_tool_bodies.h"
 #include "tools/tool_prompts.h"
+#include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
 
@@ -133,8 +135,12 @@ void CLineTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 
 void CLineTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
 {
-    if (g_toolSubMode == 8) {
+    if (g_toolSubMode == kTangentMode) {
         if (g_operationFinished != 0) CancelTangentLine(v);
+        return;
+    }
+    if (g_toolSubMode == kParallelLineMode) {
+        if (g_operationFinished != 0) CancelParallelLine(v);
         return;
     }
     const std::optional<std::string_view> prompt = EndedPrompt(g_toolSubMode);
@@ -144,6 +150,24 @@ void CLineTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     g_clickCount = 0;
     g_operationFinished = 1;
     ShowToolPrompt(v, std::string(*prompt));
+}
+
+void CLineTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    if (EntityRecord* first = FirstPick(v)) {
+        PaintUnderFeedback(*this, v, *first, kDrawHighlighted);
+    } else if (BandOfMode(g_toolSubMode)) {
+        ToggleCrossMarker(*this, v, m_anchor);
+    }
+}
+
+EntityRecord* CLineTool::FirstPick(const CQuendolView& v) const
+{
+    const EntityList& list = v.GetDocument().m_entities;
+    if (g_toolSubMode == kParallelLineMode) return m_baseLine.Find(list);
+    if (g_toolSubMode == kTangentMode) return m_picked[0].Find(list);
+    return nullptr;
 }
 
 std::string CLineTool::FirstPrompt(int mode)

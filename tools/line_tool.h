@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 
+class AddingStep;
+
 class CLineTool : public CDrawTool {
 public:
     CLineTool();
@@ -36,9 +38,13 @@ public:
     // marker.
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Modes 0, 5, 6 and 7 with a point clicked: the band and the cross are
-    // wiped and the operation ends; lines added stay. Mode 8 ends only when
-    // the view cancels it (g_operationFinished). Other modes: nothing.
+    // wiped and the operation ends; lines added stay. Modes 3 and 8 end only
+    // when the view cancels them (g_operationFinished): the first pick is
+    // shown normally again. Other modes: nothing.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the cross at the last point clicked, or the first
+    // pick of modes 3 and 8 shown highlighted again.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // Mode 3: the line picked as the base of the parallel line, from the
     // first click to the second.
@@ -51,6 +57,10 @@ public:
     std::array<bool, 2> m_pickedIsCircle{};
 
 private:
+    // The modes that hold a first pick between two clicks.
+    static constexpr int kParallelLineMode = 3;
+    static constexpr int kTangentMode = 8;
+
     // The click handlers of modes 0 to 4, each with the click's logical point.
     void DrawStraightLine(CQuendolView& v, IntPoint p);
     void DrawHorizontalConstructionLine(CQuendolView& v, IntPoint p);
@@ -62,6 +72,11 @@ private:
     // Mode 8 between its clicks, left by a tool command or an Edit > Undo:
     // the first pick is shown normally again and the next click starts over.
     void CancelTangentLine(CQuendolView& v);
+    // Mode 3 between its clicks, left the same ways: the base line likewise.
+    void CancelParallelLine(CQuendolView& v);
+    // The element of the first pick of mode 3 or 8 while it is held in the
+    // drawing, else null.
+    EntityRecord* FirstPick(const CQuendolView& v) const;
 
     // Modes 5 to 7, each with the click's logical point: a click of a chain
     // of segments that run free (DrawPolyline) or horizontal and vertical in
@@ -69,8 +84,8 @@ private:
     void DrawPolyline(CQuendolView& v, IntPoint p, bool withWidth);
     void DrawOrthoPolyline(CQuendolView& v, IntPoint p, bool withWidth);
     void ChainClick(CQuendolView& v, IntPoint p, RubberLine band, bool withWidth);
-    // The lines of one segment in the click's undo step; the first added.
-    EntityRecord* AddChainSegment(CQuendolView& v, const Segment2& segment, bool withWidth);
+    // The lines of one segment in the click's undo step.
+    void AddChainSegment(CQuendolView& v, AddingStep& step, const Segment2& segment, bool withWidth);
 
     // The first click of mode 3: the base line picked and shown highlighted.
     void PickParallelBase(CQuendolView& v, IntPoint p);

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kStraightLineMode = 0;
-constexpr int kParallelLineMode = 3;
 
 constexpr char kEndPointPrompt[] = "終端を指示して下さい。";
 constexpr char kSidePrompt[] = "作図方向を指示して下さい。";
@@ -125,6 +124,15 @@ void CLineTool::PickParallelBase(CQuendolView& v, IntPoint p)
     m_baseLine = EntityHandle(base);
     g_clickCount = 1;
     ShowToolPrompt(v, kSidePrompt);
+}
+
+void CLineTool::CancelParallelLine(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    if (EntityRecord* base = FirstPick(v)) PaintUnderFeedback(*this, v, *base, kDrawNormal);
+    g_clickCount = 0;
+    m_baseLine.Reset();
+    ShowToolPrompt(v, FirstPrompt(kParallelLineMode));
 }
 
 void CLineTool::DrawParallelLine(CQuendolView& v, IntPoint p)

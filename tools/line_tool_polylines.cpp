@@ -95,10 +95,9 @@ void CLineTool::ChainClick(CQuendolView& v, IntPoint p, RubberLine band, bool wi
     if (!end) return;
 
     ToggleCrossMarker(*this, v, m_anchor);
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
-    if (EntityRecord* first = AddChainSegment(v, {last, *end}, withWidth))
-        document.m_entities.MarkOperationStart(first, document.GetUserServices());
+    AddingStep step(*this, v);
+    AddChainSegment(v, step, {last, *end}, withWidth);
+    step.Finish();
 
     if (ortho) m_orthoMode = axis == ChainAxis::Vertical ? 1 : 2;
     m_x[0] = float(end->x);
@@ -107,7 +106,7 @@ void CLineTool::ChainClick(CQuendolView& v, IntPoint p, RubberLine band, bool wi
     ToggleCrossMarker(*this, v, m_anchor);
 }
 
-EntityRecord* CLineTool::AddChainSegment(CQuendolView& v, const Segment2& segment, bool withWidth)
+void CLineTool::AddChainSegment(CQuendolView& v, AddingStep& step, const Segment2& segment, bool withWidth)
 {
     CQuendol2Doc& document = v.GetDocument();
     // Each side's offset line, and the corner its line of the previous
@@ -120,34 +119,27 @@ EntityRecord* CLineTool::AddChainSegment(CQuendolView& v, const Segment2& segmen
         for (const WidthSide& s : kWidthSides) {
             const std::optional<LineElement> previous =
                 FindLineElement(document.m_entities, m_picked[s.held]);
-            const std::optional<OffsetStep> step = OffsetLineStep(
+            const std::optional<OffsetStep> offset = OffsetLineStep(
                 segment.start, segment.end, s.side, GapOf(s.side),
                 previous ? std::optional<Segment2>({previous->first, previous->second}) : std::nullopt);
             // No line on this side: its line of an earlier segment stays the
             // one the next corner meets.
-            if (!step) {
+            if (!offset) {
                 offsets.emplace_back();
                 continue;
             }
-            Recreation line = NewLine(v, EK_LINE, step->line);
-            if (step->movedEnd && !DraftingRefusal(document, line))
-                MoveLineEnd(*this, v, *previous->record, *step->movedEnd, step->line.start);
+            Recreation line = NewLine(v, EK_LINE, offset->line);
+            if (offset->movedEnd && !DraftingRefusal(document, line))
+                MoveLineEnd(*this, v, *previous->record, *offset->movedEnd, offset->line.start);
             offsets.emplace_back(std::move(line));
         }
     }
 
-    EntityRecord* first = nullptr;
-    const auto add = [&](const Recreation& element) {
-        EntityRecord* added = AddToOpenStep(*this, v, element);
-        if (!first) first = added;
-        return added;
-    };
-    if (!withWidth || g_wideLineCentre != 0) add(NewLine(v, EK_LINE, segment));
+    if (!withWidth || g_wideLineCentre != 0) step.Add(NewLine(v, EK_LINE, segment));
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         if (!offsets[i]) continue;
         // A refused line leaves its side without one: the next segment's
         // line there starts afresh at the foot of its first point.
-        m_picked[kWidthSides[i].held] = EntityHandle(add(*offsets[i]));
+        m_picked[kWidthSides[i].held] = EntityHandle(step.Add(*offsets[i]));
     }
-    return first;
 }

@@ -156,7 +156,6 @@ void CMoveTool::OnSelectAll(CQuendolView& v)
     WipeSnapMarker(*this, v);
     m_work1 = 0;
     g_rubberBandShown = 0;
-    document.m_entities.CommitOperation(document.m_snapPoints);
     for (EntityRecord* e = document.m_entities.first(); e; e = e->next) {
         if (e->floor != v.m_currentFloor || e->layer != v.m_currentLayer || NeverPlaced(*e)) continue;
         e->state = ES_HIGHLIGHTED;
@@ -164,6 +163,17 @@ void CMoveTool::OnSelectAll(CQuendolView& v)
     v.InvalidateView();
     g_clickCount = 2;
     if (IsValidMode(g_toolSubMode)) ShowToolPrompt(v, kBasePrompts[g_toolSubMode]);
+}
+
+void CMoveTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
+{
+    m_work1 = 0;
+}
+
+void CMoveTool::RestoreFeedback(CQuendolView& v)
+{
+    // The flags cleared, the state shows what stays between moves.
+    ToggleFeedback(v);
 }
 
 void CMoveTool::StepMoveCopy(CQuendolView& v, IntPoint p)
@@ -229,8 +239,8 @@ bool CMoveTool::SelectInBox(CQuendolView& v, IntPoint p)
     const WorldPoint end = v.LogicalToWorld(p.x, p.y);
     m_x[1] = end.x;
     m_y[1] = end.y;
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
+    // A selection changes nothing of the drawing: the undo step before it
+    // stays whole until the move or copy itself.
     const float xmin = std::min(m_x[0], m_x[1]), xmax = std::max(m_x[0], m_x[1]);
     const float ymin = std::min(m_y[0], m_y[1]), ymax = std::max(m_y[0], m_y[1]);
     if (SelectInRect(v, xmin, ymin, xmax, ymax, ES_HIGHLIGHTED) != 0) return true;

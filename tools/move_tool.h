@@ -51,8 +51,13 @@ public:
     // moves (not the module record, endless lines or the area table); the
     // next click is the base point.
     void OnSelectAll(CQuendolView& v) override;
+    // After a repaint: the cross at the base point.
+    void RestoreFeedback(CQuendolView& v) override;
 
 private:
+    // The box and the axis follow the cursor afresh at the next move.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     // One click of modes 0 and 1 (box, box end, base, destination) and of the
     // mirror modes (box and box end as those of a move, then the base).
     void StepMoveCopy(CQuendolView& v, IntPoint p);

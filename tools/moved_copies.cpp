@@ -164,6 +164,13 @@ EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
             if (roomParent && cadDrawingMode) return EditFate::Keep;
             if (parent && (IsRoomKind(parent->kind) || OwnerMakesMembers(parent->kind)))
                 return EditFate::Drop;
+            // A wall's outline line (CAD-drawing mode) is built again for the
+            // wall where it stands after the move; moved as a line of its
+            // own, it would no longer follow its wall.
+            if (parent && parent->kind == EK_WALL)
+                return parent->state == ES_SELECTED || parent->state == ES_MARKED_FOR_REMOVAL
+                           ? EditFate::Drop
+                           : EditFate::Keep;
             return EditFate::Recreate;
         case EK_CIRCLE:
         case EK_ARC:

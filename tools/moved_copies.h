@@ -43,7 +43,8 @@ std::size_t LeaderTextCount(const EntityRecord& text);
 std::vector<std::int16_t> PairCodes(std::size_t count);
 
 // The fate of a selected entity in a move by its kind and owner. Rooms and
-// their outline lines and labels stay in CAD-drawing mode.
+// their outline lines and labels stay in CAD-drawing mode; a wall's outline
+// lines go with their wall, which the move builds them anew for.
 EditFate MoveFateOf(const EntityRecord& entity, bool cadDrawingMode);
 
 // The values of the moved copy, shifted by (dx, dy) where the kind keeps

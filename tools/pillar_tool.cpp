@@ -26,7 +26,6 @@ int CHashiraTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
     WorldPoint at;
     if (!v.PickEntity(SnapPickFilter(kPickAnyKind), p.x, p.y, at.x, at.y)) at = v.LogicalToWorld(p.x, p.y);
     CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
     const EntityInput input{EK_PILLAR,
                             g_pillarKind,
                             0,
@@ -35,6 +34,7 @@ int CHashiraTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
                             std::int16_t(v.m_currentLayer),
                             4};
     const float values[] = {at.x, at.y, g_pillarSize, 0.0f};
+    if (!document.OpenStepFor(input, values)) return 0;
     if (const EntityRecord* pillar =
             document.AddEntity(input, 0, g_memberDefaultValue, values, g_stairsWidth)) {
         DrawEntityWithSymbolParts(v, *v.ClientDc(), pillar, kDrawNormal);

@@ -95,16 +95,11 @@ void CPointTool::AddFeaturePoint(CQuendolView& v, IntPoint p)
 
 void CPointTool::AddPoints(CQuendolView& v, std::span<const Point2> points)
 {
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
-    EntityRecord* first = nullptr;
+    AddingStep step(*this, v);
     for (const Point2& at : points) {
-        EntityRecord* point =
-            AddToOpenStep(*this, v,
-                          NewDraftingElement(v, EK_POINT, {std::begin(kPointCodes), std::end(kPointCodes)},
-                                             {float(at.x), float(at.y)}));
-        if (!first) first = point;
+        step.Add(NewDraftingElement(v, EK_POINT, {std::begin(kPointCodes), std::end(kPointCodes)},
+                                    {float(at.x), float(at.y)}));
     }
     // One Undo takes back every point of the click.
-    if (first) document.m_entities.MarkOperationStart(first, document.GetUserServices());
+    step.Finish();
 }

@@ -8,7 +8,7 @@
 // The class's members live in two files: point_tool.cpp (the slots the view
 // calls, the one-click modes and the adding of points) and
 // point_tool_two_picks.cpp (the crossings and the point moved along a line,
-// whose figures are picked by two clicks).
+// whose figures are picked by two clicks, with the cancel of a first pick).
 #pragma once
 
 #include "geometry/point2.h"
@@ -27,6 +27,11 @@ public:
     int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p) override;
     // The snap marker.
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // Modes 2 and 3 with a first pick: the pick is shown normally again and
+    // the pair starts over.
+    void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: a first pick shown highlighted again.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // Modes 2 and 3: the element the first click picked, until the second.
     EntityHandle m_firstPick;
@@ -54,8 +59,7 @@ private:
     // shown normally again. The first pick, or null (with a beep) when it
     // has left the drawing since.
     EntityRecord* EndPair(CQuendolView& v, EntityRecord& second);
-    // Adds point elements at the points (world), in order, as one undo step:
-    // the previous step is closed, and each point is refused as the adding
-    // step refuses it.
+    // Adds point elements at the points (world), in order, as one undo step
+    // (AddingStep): each point is refused as the adding step refuses it.
     void AddPoints(CQuendolView& v, std::span<const Point2> points);
 };

@@ -40,6 +40,24 @@ std::string FirstPrompt(int mode)
 
 }  // namespace
 
+void CPointTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
+{
+    if (g_clickCount == 0) return;
+    g_clickCount = 0;
+    m_pickFilter = kPickPointsAndLines;
+    if (EntityRecord* first = std::exchange(m_firstPick, {}).Find(v.GetDocument().m_entities))
+        PaintUnderFeedback(*this, v, *first, kDrawNormal);
+    ShowToolPrompt(v, FirstPrompt(g_toolSubMode));
+    g_operationFinished = 1;
+}
+
+void CPointTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 0) return;
+    if (EntityRecord* first = m_firstPick.Find(v.GetDocument().m_entities))
+        PaintUnderFeedback(*this, v, *first, kDrawHighlighted);
+}
+
 bool CPointTool::HoldFirstPick(CQuendolView& v, EntityRecord& picked)
 {
     PaintUnderFeedback(*this, v, picked, kDrawHighlighted);
@@ -72,13 +90,9 @@ void CPointTool::AddIntersectionPoints(CQuendolView& v, IntPoint p)
     EntityRecord* first = EndPair(v, *picked);
     if (!first) return;
     const std::optional<FigureIntersections> crossings = IntersectFigures(*first, *picked);
-    if (!crossings) {
-        // Figures that are never intersected: the undo step closes, and
-        // nothing is said.
-        CQuendol2Doc& document = v.GetDocument();
-        document.m_entities.CommitOperation(document.m_snapPoints);
-        return;
-    }
+    // Figures that are never intersected: nothing is said, and the previous
+    // undo step stays whole.
+    if (!crossings) return;
     if (crossings->count == 0) {
         RefuseWithBeep(v);
         return;

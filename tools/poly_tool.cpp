@@ -170,6 +170,20 @@ void CPolyTool::Cancel(CQuendolView& v)
     g_operationFinished = 1;
 }
 
+void CPolyTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
+{
+    m_work1 = 0;
+}
+
+void CPolyTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_clickCount == 1) {
+        ToggleCrossMarker(*this, v, m_anchor);
+    } else if (g_clickCount == 2 && g_toolSubMode == kParallelogramMode) {
+        ToggleCrossMarker(*this, v, m_current);  // at the base's end
+    }
+}
+
 std::string CPolyTool::FirstPrompt(int mode)
 {
     return std::string(GeneralToolPrompt(kPolyToolKind, mode));

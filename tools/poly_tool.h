@@ -35,12 +35,18 @@ public:
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
     // The numeric input cancelled, or "キャンセル": the figure is dropped.
     void OnEndCommand(CQuendolView& v) override;
+    // After a repaint: the cross at the point the step under way starts
+    // from.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // The polygon preview waits until the cursor has left the centre after
     // the radius point was given.
     bool m_previewArmed = false;
 
 private:
+    // The previews follow the cursor afresh at the next move.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
+
     // The modes, as the general-tool picker lists them.
     static constexpr int kBoxMode = 0;
     static constexpr int kParallelogramMode = 1;

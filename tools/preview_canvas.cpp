@@ -124,6 +124,11 @@ void PreviewCanvas::Circle(const CircleFigure& f)
         const double r = degrees * std::numbers::pi / 180.0;
         return Device({f.centreX + f.radius * std::cos(r), f.centreY + f.radius * std::sin(r)});
     };
+    // As the painter places it: through its end points.
+    if (TooShortForRays(f, double(view_.m_scale) / double(view_.m_zoom))) {
+        DeviceSegment(radial(f.fromDegrees), radial(f.toDegrees));
+        return;
+    }
     dc_.Arc(box, radial(f.fromDegrees), radial(f.toDegrees));
 }
 

@@ -144,6 +144,11 @@ void CRoomTool::OnEndCommand(CQuendolView& v)
     DrawStoredAnchorRectangle(*this, v);
 }
 
+void CRoomTool::RestoreFeedback(CQuendolView& v)
+{
+    if (ByLines()) DrawClickedPolyline(v);
+}
+
 void CRoomTool::ToggleLabels(CQuendolView& v)
 {
     if (ByLines()) {
@@ -213,9 +218,6 @@ void CRoomTool::AddRectangleRoom(CQuendolView& v, IntPoint p)
         RefuseWithBeep(v);
         return;
     }
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
-
     const float xmin = std::min(m_x[0], m_x[1]), xmax = std::max(m_x[0], m_x[1]);
     const float ymin = std::min(m_y[0], m_y[1]), ymax = std::max(m_y[0], m_y[1]);
     const float ring[][2] = {{xmin, ymin}, {xmin, ymax}, {xmax, ymax}, {xmax, ymin}, {xmin, ymin}};
@@ -303,8 +305,6 @@ void CRoomTool::CloseOutline(CQuendolView& v)
         g_clickCount = 0;
         return;
     }
-    CQuendol2Doc& document = v.GetDocument();
-    document.m_entities.CommitOperation(document.m_snapPoints);
     const std::size_t count = std::size_t(g_clickCount);
     OrientOutline(std::span(m_x.data(), count), std::span(m_y.data(), count));
     float cx = 0.0f, cy = 0.0f;
@@ -347,6 +347,7 @@ void CRoomTool::AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t 
     const std::size_t slot =
         std::size_t(preset.colourIndex) < palette.size() ? std::size_t(preset.colourIndex) : 0;
     const float areaM2 = float(double(float(area)) / 1000000.0);
+    if (!document.OpenStepFor(input, values)) return;
     EntityRecord* room =
         document.AddRoom(label, input, g_wallColour, palette[slot], g_wallWidth, g_memberDefaultValue, areaM2,
                          labelX, labelY, kLabelHeight, codes, values);

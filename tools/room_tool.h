@@ -22,6 +22,8 @@ public:
     // g_operationFinished 1 ends the operation and wipes all feedback.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
     void OnEndCommand(CQuendolView& v) override;
+    // After a repaint: the fixed edges of a room by lines.
+    void RestoreFeedback(CQuendolView& v) override;
 
 private:
     bool ByLines() const;
@@ -37,7 +39,8 @@ private:
     // Wipes the rubber band (rectangle or line) when it is on screen.
     void WipeRubberBand(CQuendolView& v);
     // The room of the g_clickCount points held, with the label text and its
-    // position, added, painted and counted in the area table.
+    // position, added in an undo step of its own, painted and counted in the
+    // area table.
     void AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t kind, double area,
                  const std::string& label, float labelX, float labelY);
 };

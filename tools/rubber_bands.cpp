@@ -8,13 +8,16 @@
 
 #include <algorithm>
 
+// Each band drawn runs to p, also the first after a click or a repaint: a
+// band from the anchor to itself would show nothing until the next move.
+// With the flag down and p the band's own end (m_current), a call draws the
+// band on the screen once more, which wipes it.
+
 void CDrawTool::DrawRubberBandRect(CQuendolView& v, IntPoint p, int penChoice)
 {
     InvertingDraw draw(v, PenStyle::Dot, penChoice != 0 ? m_rubberColour : m_markerColour);
-    if (g_rubberBandShown == 1) {
-        draw.Box(draw.Device(m_anchor), draw.Device(m_current));
-        m_current = p;
-    }
+    if (g_rubberBandShown == 1) draw.Box(draw.Device(m_anchor), draw.Device(m_current));
+    m_current = p;
     draw.Box(draw.Device(m_anchor), draw.Device(m_current));
     g_rubberBandShown = 1;
 }
@@ -22,10 +25,8 @@ void CDrawTool::DrawRubberBandRect(CQuendolView& v, IntPoint p, int penChoice)
 void CDrawTool::DrawRubberBandLine(CQuendolView& v, IntPoint p)
 {
     InvertingDraw draw(v, PenStyle::Solid, m_rubberColour);
-    if (g_rubberBandShown == 1) {
-        draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
-        m_current = p;
-    }
+    if (g_rubberBandShown == 1) draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
+    m_current = p;
     draw.Segment(draw.Device(m_anchor), draw.Device(m_current));
     g_rubberBandShown = 1;
 }
@@ -36,8 +37,11 @@ void CDrawTool::DrawOrthoRubberLine(CQuendolView& v, IntPoint p)
     if (g_rubberBandShown == 1) {
         draw.Segment(draw.Device(m_anchor),
                      draw.Device(OrthoRubberEnd(m_anchor, m_current, m_orthoMode).end));
-        m_current = p;
     }
+    // One from the anchor to itself would also take the horizontal for the
+    // direction whatever way the cursor went, and a click before the next
+    // move would follow it.
+    m_current = p;
     const OrthoEnd band = OrthoRubberEnd(m_anchor, m_current, m_orthoMode);
     draw.Segment(draw.Device(m_anchor), draw.Device(band.end));
     m_orthoDirection = band.horizontal ? 1 : 0;

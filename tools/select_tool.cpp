@@ -8,6 +8,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/attribute_dialogs.h"
+#include "tools/moved_view_points.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -111,6 +113,12 @@ void CSelectTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint p)
     DropSelection(v);
 }
 
+void CSelectTool::ForgetFigures(const CQuendolView&, const MovedViewPoints& moved)
+{
+    m_previewShown = 0;
+    m_dragStart = moved(m_dragStart);
+}
+
 void CSelectTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 {
     if (m_state == 2) {
@@ -130,10 +138,10 @@ int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 {
     m_previewShown = 0;
     if (m_buttonDown) {
-        g_rubberBandShown = 0;
         m_buttonDown = 0;
-        // With the flag down, one more call wipes the rectangle last drawn.
-        if (m_state == 0) DrawRubberBandRect(v, p, 0);
+        // With the flag down, one more call wipes the rectangle last drawn,
+        // when it is still on the screen.
+        if (m_state == 0 && std::exchange(g_rubberBandShown, 0) == 1) DrawRubberBandRect(v, m_current, 0);
     }
     if (m_state == 2) {
         if (m_dragMode == 0) {

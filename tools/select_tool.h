@@ -88,6 +88,9 @@ public:
     std::int32_t m_gripVertex = 0;    // the grabbed vertex, or the dragged room edge
 
 private:
+    // A drag's preview starts afresh at the next move; its start moves with
+    // the drawing.
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
     void PickByClick(CQuendolView& v, IntPoint p);
     // Every selected entity back to state 0 (repainting the view when there
     // was one); state 0, nothing picked.

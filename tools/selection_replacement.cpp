@@ -89,13 +89,21 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     std::vector<Planned> plan = PlanSelection(list, rule, scope.state);
     const auto storable = [](const Planned& p) {
-        return p.edit.fate != EditFate::Recreate ||
-               (RecreationStorable(p.edit.recreation) && std::ranges::all_of(p.edit.further, RecreationStorable));
+        return p.edit.fate != EditFate::Recreate || (RecreationStorable(p.edit.recreation) &&
+                                                     std::ranges::all_of(p.edit.further, RecreationStorable));
     };
     if (!std::ranges::all_of(plan, storable) || !std::ranges::all_of(scope.additions, RecreationStorable)) {
         ui.ShowMessage(kOutsideDrawingAreaMessage);
         Deselect(list, scope.state);
         result.refused = true;
+        return result;
+    }
+    // A copy only adds: what it drops stays where it is.
+    const bool changes = !scope.additions.empty() || std::ranges::any_of(plan, [&](const Planned& p) {
+        return p.edit.fate == EditFate::Recreate || (p.edit.fate == EditFate::Drop && !scope.copy);
+    });
+    if (!changes) {
+        Deselect(list, scope.state);
         return result;
     }
 

@@ -40,6 +40,9 @@ struct ReplacementResult {
 //   which a re-creation would leave the drawing area ("図面で扱える範囲を超える
 //   座標を含むため、追加できません。", once): every selected entity goes back to
 //   state 0 and nothing else changes;
+// - a rule that keeps every entity (a copy: that re-creates none), with no
+//   additions, changes nothing either: the entities go back to state 0 and
+//   the previous undo step stays whole for Undo;
 // - a copy closes the previous undo step, puts every original back to state
 //   0 and adds the re-creations as one addition (MarkOperationStart);
 // - otherwise the previous undo step is closed, the kept entities go back

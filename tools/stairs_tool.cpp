@@ -44,6 +44,11 @@ void CStairsTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     StepBackChain(*this, v, kIdlePrompt);
 }
 
+void CStairsTool::RestoreFeedback(CQuendolView& v)
+{
+    DrawClickedPolyline(v);
+}
+
 void CStairsTool::AddPoint(CQuendolView& v, IntPoint p)
 {
     AddChainCorner(*this, m_finished, v, p);
@@ -62,6 +67,7 @@ void CStairsTool::AddStairs(CQuendolView& v)
                             std::int16_t(values.size())};
     m_finished = 0;
     g_clickCount = 0;
+    if (!document.OpenStepFor(input, values)) return;
     if (const EntityRecord* stairs =
             document.AddEntity(input, 0, g_memberDefaultValue, values, g_stairsWidth))
         DrawEntityWithSymbolParts(v, *v.ClientDc(), stairs, kDrawNormal);

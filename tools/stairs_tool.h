@@ -16,6 +16,8 @@ public:
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Steps back one point; with g_operationFinished 1 drops them all.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the fixed segments of the corners clicked.
+    void RestoreFeedback(CQuendolView& v) override;
 
     void AddPoint(CQuendolView& v, IntPoint p);
     // Adds the stairs through the points clicked and paints them.

@@ -38,10 +38,6 @@ void CTateguTool::Prompt(CQuendolView& v, const char* text) const
 
 void CTateguTool::Sync(CQuendolView& v)
 {
-    if (v.RepaintCount() != m_seenRepaints) {
-        ForgetFeedback(v);
-        m_seenRepaints = v.RepaintCount();
-    }
     const std::uint16_t index = std::uint16_t(g_fittingIndex);
     if (index != m_seenIndex) {
         FollowPickerChange(v, FittingVariantOf(m_seenIndex), FittingVariantOf(index));
@@ -49,21 +45,17 @@ void CTateguTool::Sync(CQuendolView& v)
     }
 }
 
-void CTateguTool::ForgetFeedback(CQuendolView& v)
+void CTateguTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&)
 {
-    // What followed the cursor is drawn afresh at the next mouse move.
-    g_snapMarkerKind = 0;
+    // The preview is drawn afresh at the next mouse move.
     m_previewShown = false;
-    g_rubberBandShown = 0;
-    if (g_clickCount <= 0) return;
-    // The band starts again where its point now lies on the canvas, which a
-    // zoom has moved.
-    const bool polyline = PlacementOf(FittingVariantOf(m_seenIndex)) == FittingPlacement::Polyline;
-    const int from = polyline ? std::min(g_clickCount, kMaxClickedPoints) - 1 : 0;
-    m_anchor = m_current = v.WorldToLogical(m_x[from], m_y[from]);
-    // The clicked path belongs to the operation, not to the cursor: it is
-    // shown again at once, so that what later erases it finds it there.
-    if (polyline) DrawClickedPolyline(v);
+}
+
+void CTateguTool::RestoreFeedback(CQuendolView& v)
+{
+    // The clicked path of the variant shown when the repaint came.
+    if (g_clickCount > 0 && PlacementOf(FittingVariantOf(m_seenIndex)) == FittingPlacement::Polyline)
+        DrawClickedPolyline(v);
 }
 
 void CTateguTool::FollowPickerChange(CQuendolView& v, FittingVariant from, FittingVariant to)

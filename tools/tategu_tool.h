@@ -39,6 +39,8 @@ public:
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Slot 10: drops the operation.
     void OnEndCommand(CQuendolView& v) override;
+    // After a repaint: the clicked path of an opening along a polyline.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // The kind of the variant g_fittingIndex names (read as unsigned), also in
     // `kind`, with its subkind: 0 and 0 from index 24 on.
@@ -62,11 +64,10 @@ public:
 
 private:
     FittingVariant Variant() const;
-    // Brings the tool up to the view and the picker before a message: after
-    // a repaint of the whole view it forgets the figures that were on it;
-    // after a picker change it erases what it shows of the old variant.
+    // Brings the tool up to the picker before a message: after a picker
+    // change it erases what it shows of the old variant.
     void Sync(CQuendolView& v);
-    void ForgetFeedback(CQuendolView& v);
+    void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
     void FollowPickerChange(CQuendolView& v, FittingVariant from, FittingVariant to);
     // Erases every figure of the operation and drops its points.
     void DropOperation(CQuendolView& v, FittingPlacement shown);
@@ -76,7 +77,7 @@ private:
     // tategu_placement.cpp
     void StorePoint(int i, WorldPoint p);
     // The previous undo step closed, the fitting added and painted with its
-    // children.
+    // children; or refused with the add services' message.
     void Commit(CQuendolView& v, const EntityInput& input, std::span<const float> values);
 
     // tategu_feedback.cpp
@@ -99,9 +100,8 @@ private:
     PreviewFigure m_previewFigure;
     COLORREF m_previewColour = 0;
     bool m_previewShown = false;
-    // The picker index and the view's repaint count at the last message.
+    // The picker index at the last message.
     std::uint16_t m_seenIndex = 0;
-    std::uint64_t m_seenRepaints = 0;
 };
 
 // The first room edge within 10 pixels (in x and in y) of the logical point

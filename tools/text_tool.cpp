@@ -146,6 +146,11 @@ void CTextTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     if (byCommand) CloseBox(v);
 }
 
+void CTextTool::RestoreFeedback(CQuendolView& v)
+{
+    if (g_toolSubMode == kLeaderTextMode && g_clickCount == 1) ToggleCrossMarker(*this, v, m_anchor);
+}
+
 void CTextTool::ClickPlainText(CQuendolView& v, IntPoint p)
 {
     m_editing = 0;

@@ -33,6 +33,8 @@ public:
     // its first point ends; an open box stays. The view's cancel by command
     // ends both.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the cross at a leader's first point.
+    void RestoreFeedback(CQuendolView& v) override;
 
     // 1 while the box edits the free text m_editedText.
     int m_editing = 0;

@@ -44,6 +44,11 @@ void CWallTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
     StepBackChain(*this, v, kIdlePrompt);
 }
 
+void CWallTool::RestoreFeedback(CQuendolView& v)
+{
+    DrawClickedPolyline(v);
+}
+
 void CWallTool::AddCorner(CQuendolView& v, IntPoint p)
 {
     AddChainCorner(*this, m_finishWall, v, p);
@@ -64,6 +69,7 @@ void CWallTool::FinishWall(CQuendolView& v)
                             std::int16_t(values.size())};
     g_clickCount = 0;
     m_finishWall = 0;
+    if (!document.OpenStepFor(input, values)) return;
     const EntityRecord* wall =
         document.AddEntity(input, g_wallColour, g_memberDefaultValue, values, g_wallWidth);
     if (wall && v.GetLayerDisplayMode(wall->floor, wall->layer) != kDisplayHidden)

@@ -15,6 +15,8 @@ public:
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Steps back one corner; with g_operationFinished 1 drops them all.
     void OnRButtonDown(CQuendolView& v, unsigned flags, IntPoint p) override;
+    // After a repaint: the fixed segments of the corners clicked.
+    void RestoreFeedback(CQuendolView& v) override;
 
     void AddCorner(CQuendolView& v, IntPoint p);
     // Adds the wall through the corners clicked and paints it.

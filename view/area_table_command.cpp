@@ -45,7 +45,6 @@ void CQuendolView::PlaceAreaTable(IntPoint logical)
         wx = click.x;
         wy = click.y;
     }
-    document_.m_entities.CommitOperation(document_.m_snapPoints);
     const PlacedAreaTable placed =
         MakePlacedAreaTable(document_.m_entities, document_.m_buildingArea, wx, wy);
     const EntityInput input{EK_AREA_TABLE,
@@ -55,7 +54,9 @@ void CQuendolView::PlaceAreaTable(IntPoint logical)
                             static_cast<std::int16_t>(m_currentFloor),
                             static_cast<std::int16_t>(m_currentLayer),
                             static_cast<std::int16_t>(placed.values.size())};
-    // A protected drawing is refused with its message.
+    // A protected drawing is refused with its message, and the previous undo
+    // step stays whole.
+    if (!document_.OpenStepFor(input, placed.values)) return;
     if (!document_.AddEntity(input, 0, 0.0f, placed.values, 0.0f)) return;
     const EntityRecord* last = document_.m_entities.last();
     if (last && last->parent) {

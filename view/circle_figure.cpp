@@ -1,6 +1,7 @@
 #include "view/circle_figure.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -24,12 +25,29 @@ std::optional<CircleFigure> ReadCircleFigure(const EntityRecord& entity)
     const double end = ValueOfCode(entity, 51);
     for (double v : {figure.centreX, figure.centreY, figure.radius, start, end})
         if (!std::isfinite(v)) return std::nullopt;
-    const double startWhole = std::trunc(start);
-    const double endWhole = std::trunc(end);
-    figure.fullCircle = entity.kind != EK_ARC || startWhole == endWhole ||
-                        (startWhole == 0 && endWhole == 360) || (startWhole == 360 && endWhole == 0);
+    // Only angles naming one direction give the whole circle: an arc of
+    // half a degree has two angles of the same whole degrees.
+    figure.fullCircle = entity.kind != EK_ARC || std::fmod(end - start, 360.0) == 0.0;
     const bool counterClockwise = entity.subkind == 1;
     figure.fromDegrees = counterClockwise ? start : end;
     figure.toDegrees = counterClockwise ? end : start;
     return figure;
+}
+
+double SweepDegrees(const CircleFigure& figure)
+{
+    if (figure.fullCircle) return 360.0;
+    const double sweep = std::fmod(figure.toDegrees - figure.fromDegrees, 360.0);
+    return sweep <= 0.0 ? sweep + 360.0 : sweep;
+}
+
+bool TooShortForRays(const CircleFigure& figure, double pixelsPerMm)
+{
+    // A ray's end point moves by up to 0.71 pixel onto its pixel, and the
+    // box's centre by up to 0.5: beyond 4 pixels the rays keep their order.
+    constexpr double kShortestArcPixels = 4.0;
+    if (figure.fullCircle) return false;
+    const double length =
+        std::abs(figure.radius) * pixelsPerMm * SweepDegrees(figure) * std::numbers::pi / 180.0;
+    return length < kShortestArcPixels;
 }

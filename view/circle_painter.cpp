@@ -39,17 +39,13 @@ Point2 RadialPoint(const CircleFigure& f, double degrees)
 // double precision: its box in logical units would saturate, and a rasteriser
 // would flatten a circle of millions of pixels too coarsely to show where it
 // runs. None for a radius beyond kLargestFlattenedRadius device units, which
-// doubles no longer place to the pixel.
+// doubles no longer place to the pixel. An arc too short for Arc's rays is
+// drawn through these pieces too.
 std::vector<PolylinePiece> FarCircleParts(const ViewState& view, const DeviceContext& dc,
                                           const CircleFigure& f, int deviceFlag)
 {
     double from = f.fromDegrees;
-    double sweep = 360.0;
-    if (!f.fullCircle) {
-        // As Arc takes its rays: equal rays give the whole circle.
-        sweep = std::fmod(f.toDegrees - f.fromDegrees, 360.0);
-        if (sweep <= 1e-12) sweep += 360.0;
-    }
+    const double sweep = SweepDegrees(f);
     if (f.radius < 0) from += 180.0;  // radial points of a negative radius point the other way
     const PointF centre = TargetPointF(view, {f.centreX, f.centreY}, deviceFlag);
     const double radius = std::abs(f.radius) * double(view.m_scale) / double(view.m_zoom);
@@ -67,12 +63,15 @@ ClipBox DeviceBox(const ViewState& view, const CircleFigure& f, int deviceFlag)
     return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
 }
 
-// The circle of `bounds` (its DeviceBox) placed on the device context.
+// The circle of `bounds` (its DeviceBox) placed on the device context. A
+// circle reaching far beyond the clip box, and an arc too short for Arc's
+// rays, are placed as flattened pieces.
 PlacedCircle PlaceCircle(const ViewState& view, const DeviceContext& dc, const CircleFigure& f,
                          const ClipBox& bounds, int deviceFlag)
 {
     PlacedCircle placed;
-    if (!TargetSurfaceBox(dc).Widened(kFarFigureReach).Contains(bounds)) {
+    if (!TargetSurfaceBox(dc).Widened(kFarFigureReach).Contains(bounds) ||
+        TooShortForRays(f, double(view.m_scale) / double(view.m_zoom))) {
         placed.far = true;
         placed.pieces = FarCircleParts(view, dc, f, deviceFlag);
         return placed;

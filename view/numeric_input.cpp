@@ -34,7 +34,7 @@ void CQuendolView::OnNumericInput()
     const std::optional<float> typed =
         dialogs_.numericInput(NumericInputKind(g_currentToolId, g_toolSubMode, g_clickCount));
     g_clickCount = clickCount;
-    ViewTool* tool = FindCurrentTool();
+    ViewTool* tool = CurrentTool();
     if (typed) {
         g_typedNumber = *typed;
         g_numberTyped = 1;

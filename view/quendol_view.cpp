@@ -5,6 +5,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "view/in_place_text_box.h"
 #include "view/tool_commands.h"
+#include "view/view_tool.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -102,7 +104,7 @@ void CQuendolView::FullRedraw()
     PaintBackBuffer({});
     m_eraseBackground = 0;
     m_redrawMode = 0;
-    ++repaints_;
+    FeedbackWiped();
     viewport()->update();
 }
 
@@ -111,8 +113,32 @@ void CQuendolView::InvalidateView()
     ResizeBackBuffer();
     if (backBuffer_.isNull()) return;
     PaintBackBuffer(GetScrollPosition());
-    ++repaints_;
+    FeedbackWiped();
     viewport()->update();
+}
+
+void CQuendolView::FeedbackWiped()
+{
+    ++repaints_;
+    const ViewTransform drawnIn = std::exchange(paintedTransform_, Transform());
+    bandShown_ = false;
+    // A band being dragged keeps its anchor on the drawing.
+    if (m_mouseMode == 2) {
+        const IntPoint anchor =
+            MoveLogicalPoint({m_bandRect.anchorX, m_bandRect.anchorY}, drawnIn, paintedTransform_);
+        const IntPoint corner =
+            MoveLogicalPoint({m_bandRect.cornerX, m_bandRect.cornerY}, drawnIn, paintedTransform_);
+        m_bandRect = {anchor.x, anchor.y, corner.x, corner.y};
+    }
+    if (ViewTool* tool = FindCurrentTool()) tool->FeedbackWiped(*this, drawnIn);
+    toolFeedbackWiped_ = true;
+}
+
+ViewTool* CQuendolView::CurrentTool()
+{
+    ViewTool* tool = FindCurrentTool();
+    if (tool && std::exchange(toolFeedbackWiped_, false)) tool->RestoreFeedback(*this);
+    return tool;
 }
 
 void CQuendolView::EraseBackground()

@@ -41,6 +41,7 @@ struct ToolCommand;
 class QPrinter;
 class QtDeviceContext;
 class QtImagePainterSlot;
+class ViewTool;
 
 // The view's own rubber band (CQuendolView::m_bandPurpose).
 enum BandPurpose : std::int32_t {
@@ -81,8 +82,9 @@ public:
     std::unique_ptr<QtDeviceContext> PreparedDc();
     const QImage& BackBuffer() const { return backBuffer_; }
     // How many times the whole back buffer was painted anew (full redraws,
-    // invalidations, scrolls, zooms): a tool whose inverting figures were on
-    // it knows from a change that they are gone.
+    // invalidations, scrolls, zooms). Each such repaint wipes the inverting
+    // figures on it: the current tool is told at once
+    // (ViewTool::FeedbackWiped), and so is the view's own band.
     std::uint64_t RepaintCount() const { return repaints_; }
     InPlaceTextBox* TextEdit() const { return m_textEdit; }
     // Writes a tool's prompt (UTF-8) into the operation-message window, in
@@ -113,9 +115,10 @@ public:
     void OnLayerSettings();
     void OnModuleValue();
     void OnCadDrawing();
-    // 4 (the general-tool picker, when a tool is chosen): every selected or
-    // highlighted entity back to normal, and the text box hidden unless the
-    // text tool is chosen.
+    // 4 (the general-tool picker, when a tool is chosen): the current tool's
+    // operation ends as at a tool switch (EndToolOperation), every selected
+    // or highlighted entity goes back to normal, and the text box is hidden
+    // unless the text tool is chosen.
     void OnHideTextBox();
 
     // --- Output (view_output.cpp). The paint pass, with m_copying set (no
@@ -133,8 +136,13 @@ public:
     void CaptureBandImage(const BandRect& band);
 
     // --- Tool routing (tool_routing.cpp, tool_switch.cpp). Every routed
-    // message and command finds the current tool afresh (FindCurrentTool);
+    // message and command finds the current tool afresh (CurrentTool);
     // without one it does nothing.
+    // The current tool (FindCurrentTool) for a message or command. When a
+    // repaint of the whole window has wiped its figures since its last
+    // message, it first draws again those of its operation
+    // (ViewTool::RestoreFeedback).
+    ViewTool* CurrentTool();
     // The tool commands 32771 to 32779 and 32781: slot 0 of the current
     // tool, the switch, the new tool's globals and its first prompt.
     void OnToolCommand(const ToolCommand& command);
@@ -234,11 +242,13 @@ private:
     void ShowCursorPosition(IntPoint logical);
     // The band: its first click, a move while it is dragged, the release of
     // a click (the first arms the drag, the second ends the band), and
-    // drawing it (inverting, so that drawing it again wipes it).
+    // drawing it (inverting, so that drawing it again wipes it). WipeBand
+    // draws it again only while it is on the screen (bandShown_).
     void StartBand(IntPoint logical);
     void DragBand(IntPoint logical);
     void BandButtonUp();
     void DrawBand();
+    void WipeBand();
     // Where a band's anchor or corner goes: the logical point of the point
     // found on the figure under it while snapping is on, else the point.
     IntPoint SnapBandPoint(IntPoint logical) const;
@@ -268,6 +278,10 @@ private:
     void PaintBackBuffer(IntPoint scrollPosition);
     // m_visibleRect from the window's size, scale and origins.
     void UpdateVisibleRect();
+    // After the whole back buffer was painted anew: the inverting figures on
+    // it are gone. The current tool and the view's band forget theirs and
+    // take their logical points to the present coordinates.
+    void FeedbackWiped();
     // The world point at the window's upper-left corner.
     WorldPoint WindowCornerWorld() const;
 
@@ -285,6 +299,13 @@ private:
     // The view holds the mouse from a left button-down to its button-up.
     bool mouseCaptured_ = false;
     std::uint64_t repaints_ = 0;
+    // The coordinates of the last repaint of the whole back buffer: those in
+    // which the figures on it were drawn, every change of them being painted.
+    ViewTransform paintedTransform_;
+    // A repaint wiped the current tool's figures since its last message.
+    bool toolFeedbackWiped_ = false;
+    // The view's band is on the screen.
+    bool bandShown_ = false;
     int bandCursor_ = 0;  // the cursor resource on show; 0 the default
     // The prompt the current tool wrote last, and whether a prompt of the
     // view's own stands over it.

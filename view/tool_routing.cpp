@@ -48,7 +48,7 @@ std::vector<CommandBinding> CQuendolView::ToolCommandBindings()
 {
     const auto toTool = [this](void (ViewTool::*slot)(CQuendolView&)) {
         return [this, slot] {
-            if (ViewTool* tool = FindCurrentTool()) (tool->*slot)(*this);
+            if (ViewTool* tool = CurrentTool()) (tool->*slot)(*this);
         };
     };
     std::vector<CommandBinding> bindings = {
@@ -78,7 +78,7 @@ std::vector<CommandBinding> CQuendolView::ToolCommandBindings()
 
 void CQuendolView::OnEditUndo()
 {
-    ViewTool* tool = FindCurrentTool();
+    ViewTool* tool = CurrentTool();
     if (!tool) return;
     tool->OnEditUndo(*this);
     FollowAreaTable(document_.m_entities);
@@ -86,7 +86,7 @@ void CQuendolView::OnEditUndo()
 
 void CQuendolView::OnToolCancel()
 {
-    if (ViewTool* tool = FindCurrentTool()) tool->OnEndCommand(*this);
+    if (ViewTool* tool = CurrentTool()) tool->OnEndCommand(*this);
 }
 
 void CQuendolView::mousePressEvent(QMouseEvent* event)
@@ -115,7 +115,7 @@ void CQuendolView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         // The double click takes the place of the second button-down, in
         // every mouse mode: the view does not hold the mouse for it.
-        if (ViewTool* tool = FindCurrentTool())
+        if (ViewTool* tool = CurrentTool())
             tool->OnLButtonDblClk(*this, MouseFlags(*event), DeviceToLogical(event->position()));
     } else if (event->button() == Qt::RightButton) {
         // A quick second right click steps back once more, as the first did.
@@ -144,7 +144,7 @@ void CQuendolView::OnLButtonDown(IntPoint logical, unsigned flags)
     if (m_mouseMode == 1) {
         StartBand(logical);
     } else if (m_mouseMode == 0) {
-        if (ViewTool* tool = FindCurrentTool()) tool->OnLButtonDown(*this, flags, logical);
+        if (ViewTool* tool = CurrentTool()) tool->OnLButtonDown(*this, flags, logical);
     }
 }
 
@@ -161,7 +161,7 @@ void CQuendolView::OnLButtonUp(IntPoint logical, unsigned flags)
         }
     }
     if (m_mouseMode == 0) {
-        if (ViewTool* tool = FindCurrentTool()) tool->OnLButtonUp(*this, flags, logical);
+        if (ViewTool* tool = CurrentTool()) tool->OnLButtonUp(*this, flags, logical);
     } else {
         BandButtonUp();
     }
@@ -171,21 +171,21 @@ void CQuendolView::OnLButtonUp(IntPoint logical, unsigned flags)
 void CQuendolView::OnRButtonDown(IntPoint device, unsigned flags)
 {
     if (m_mouseMode == 2 && m_bandPurpose == kBandImageSave) {
-        DrawBand();
+        WipeBand();
         m_mouseMode = 0;
         EndBandCommand();
         return;
     }
     // The point as the message brings it: tools take a right click as a
     // step back or a cancel and do not use its position.
-    if (ViewTool* tool = FindCurrentTool()) tool->OnRButtonDown(*this, flags, device);
+    if (ViewTool* tool = CurrentTool()) tool->OnRButtonDown(*this, flags, device);
 }
 
 void CQuendolView::OnMouseMove(IntPoint logical, unsigned flags)
 {
     if (m_bandPurpose == kBandAreaTable) return;
     if (m_mouseMode == 0) {
-        if (ViewTool* tool = FindCurrentTool()) {
+        if (ViewTool* tool = CurrentTool()) {
             tool->m_rubberColour = m_feedbackColour;
             tool->m_markerColour = m_highlightColour;
             tool->m_spareColour = m_backgroundColour;

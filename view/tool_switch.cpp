@@ -20,7 +20,7 @@ void CQuendolView::OnToolCommand(const ToolCommand& command)
 
 void CQuendolView::SwitchTool(int pickerKind)
 {
-    if (ViewTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
+    if (ViewTool* tool = CurrentTool()) tool->CancelOperation(*this);
     // Without a main window there are no pickers to exchange.
     if (!neighbours_.closePicker || !neighbours_.openPicker) return;
     if (pickerKind == g_pickerKind) {
@@ -41,5 +41,5 @@ void CQuendolView::SwitchTool(int pickerKind)
 void CQuendolView::EndToolOperation()
 {
     ResetCurrentTool();
-    if (ViewTool* tool = FindCurrentTool()) tool->CancelOperation(*this);
+    if (ViewTool* tool = CurrentTool()) tool->CancelOperation(*this);
 }

@@ -22,7 +22,7 @@ constexpr char kImageBandEndPrompt[] = "画像保存する図形を囲んで終�
 void CQuendolView::OnSaveImage()
 {
     // A band being dragged is wiped as it is given up, not left on the screen.
-    if (m_mouseMode == 2) DrawBand();
+    if (m_mouseMode == 2) WipeBand();
     m_mouseMode = 1;
     m_bandPurpose = kBandImageSave;
     ShowCommandPrompt(kImageBandStartPrompt);
@@ -48,7 +48,7 @@ void CQuendolView::StartBand(IntPoint logical)
 void CQuendolView::DragBand(IntPoint logical)
 {
     if (logical.x == m_bandRect.cornerX && logical.y == m_bandRect.cornerY) return;
-    DrawBand();
+    WipeBand();
     m_bandRect.cornerX = logical.x;
     m_bandRect.cornerY = logical.y;
     DrawBand();
@@ -63,7 +63,7 @@ void CQuendolView::BandButtonUp()
         return;
     }
     m_mouseMode = 0;
-    DrawBand();
+    WipeBand();
     if (m_bandPurpose == kBandZoom) {
         ZoomToRect();
     } else if (m_bandPurpose == kBandImageSave) {
@@ -86,8 +86,8 @@ void CQuendolView::DrawBand()
     const int right = std::max(m_bandRect.anchorX, m_bandRect.cornerX);
     const int top = std::min(m_bandRect.anchorY, m_bandRect.cornerY);
     const int bottom = std::max(m_bandRect.anchorY, m_bandRect.cornerY);
-    // An empty band draws nothing, so that the first move of a drag, which
-    // wipes the band of the click, leaves no dot behind.
+    // An empty band draws nothing, so that the first move of a drag leaves
+    // no dot behind.
     if (left == right || top == bottom) return;
     const std::unique_ptr<QtDeviceContext> dc = PreparedDc();
     const RasterOp saved = dc->SetRop2(RasterOp::NotXorPen);
@@ -95,6 +95,13 @@ void CQuendolView::DrawBand()
     dc->SelectBrush({BrushStyle::Null});
     dc->Rectangle({left, top, right, bottom});
     dc->SetRop2(saved);
+    bandShown_ = !bandShown_;
+}
+
+void CQuendolView::WipeBand()
+{
+    // A repaint may have wiped it already: drawn again, it would stay.
+    if (bandShown_) DrawBand();
 }
 
 void CQuendolView::UpdateBandCursor()

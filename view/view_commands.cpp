@@ -141,7 +141,7 @@ void CQuendolView::OnViewRangeZoom()
         return;
     }
     // A band being dragged is wiped as it is given up, not left on the screen.
-    if (m_mouseMode == 2) DrawBand();
+    if (m_mouseMode == 2) WipeBand();
     m_mouseMode = 0;
     // An image band given up here ends as one given up with the right
     // button: left armed for image, the next range zoom would save an image.
@@ -225,6 +225,10 @@ void CQuendolView::OnCadDrawing()
 
 void CQuendolView::OnHideTextBox()
 {
+    // The picker makes the new tool current without telling the old one: its
+    // operation ends here as at a tool switch, so that its marker, its
+    // figures and the picks it shows highlighted do not stay on the screen.
+    EndToolOperation();
     bool deselected = false;
     std::unique_ptr<QtDeviceContext> dc;
     for (EntityRecord* e = document_.m_entities.first(); e; e = e->next) {

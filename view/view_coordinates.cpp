@@ -45,6 +45,13 @@ WorldPoint LogicalToWorld(const ViewTransform& t, int lx, int ly)
     return {x / t.scale * t.zoom, y / t.scale * t.zoom};
 }
 
+IntPoint MoveLogicalPoint(IntPoint p, const ViewTransform& from, const ViewTransform& to)
+{
+    if (from == to) return p;
+    const WorldPoint world = LogicalToWorld(from, p.x, p.y);
+    return WorldToLogical(to, world.x, world.y);
+}
+
 int PixelsPerModule(const ViewTransform& t, float module)
 {
     return SaturatingTrunc(t.scale * module / t.zoom + 0.5f);

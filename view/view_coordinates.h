@@ -61,6 +61,9 @@ std::int32_t SaturatingTrunc(float value);
 IntPoint WorldToLogical(const ViewTransform& t, float wx, float wy);
 // wx = (lx + ox) / s * z; wy = (H - ly + oy) / s * z.
 WorldPoint LogicalToWorld(const ViewTransform& t, int lx, int ly);
+// The logical point, in `to`, of the world point that the logical point p
+// stands for in `from`: where a point of the screen lands after a zoom.
+IntPoint MoveLogicalPoint(IntPoint p, const ViewTransform& from, const ViewTransform& to);
 // The on-screen size of one module: trunc(s * module / z + 0.5).
 int PixelsPerModule(const ViewTransform& t, float module);
 

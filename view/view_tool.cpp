@@ -1,5 +1,6 @@
 #include "view/view_tool.h"
 
+#include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 
 #include <algorithm>
@@ -33,5 +34,5 @@ ViewTool* FindCurrentTool()
 
 void DeactivateCurrentTool(CQuendolView& view)
 {
-    if (ViewTool* tool = FindCurrentTool()) tool->Deactivate(view);
+    if (ViewTool* tool = view.CurrentTool()) tool->Deactivate(view);
 }

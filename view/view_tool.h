@@ -61,6 +61,18 @@ public:
     // the point (0, 0); g_operationFinished is 0 again afterwards.
     void CancelOperation(CQuendolView& v);
 
+    // A repaint of the whole window (a scroll, a zoom, a command's redraw)
+    // has wiped every inverting figure of the tool. Its logical points were
+    // taken in `drawnIn`, the view's coordinates before the repaint: the
+    // tool forgets what it showed and takes its points to the view's present
+    // coordinates, so that the next mouse move draws its figures afresh.
+    virtual void FeedbackWiped(CQuendolView& v, const ViewTransform& drawnIn) = 0;
+    // After FeedbackWiped, before the tool's next message: the figures that
+    // stand for the operation itself rather than for the cursor (crosses at
+    // clicked points, the clicked path, picks shown highlighted) are drawn
+    // again, so that what later wipes them finds them there.
+    virtual void RestoreFeedback(CQuendolView& v) = 0;
+
     std::int32_t m_toolId = 0;
     // Rubber lines, clicked polylines and previews; black until the view
     // copies its colours in.
@@ -80,5 +92,5 @@ extern std::vector<ViewTool*> g_toolList;
 // The first tool of g_toolList whose id is g_currentToolId; null when no tool
 // has that id (8, 21 and ids outside the table), and the call is dropped.
 ViewTool* FindCurrentTool();
-// Slot 0 of the current tool, when there is one.
+// Slot 0 of the current tool, when there is one (CQuendolView::CurrentTool).
 void DeactivateCurrentTool(CQuendolView& view);

@@ -185,6 +185,23 @@ TEST_F(UndoTest, SeveralAdditionsGoBackFromTheFirstAdded)
     EXPECT_EQ(PointTags().size(), 12u);
 }
 
+TEST_F(UndoTest, AStepClosedWithNothingAddedIsNotTakenBackInPart)
+{
+    Line(1);
+    list.CommitOperation(snaps);
+    Line(2);
+    EntityRecord* first = list.last();
+    Line(3);
+    list.MarkOperationStart(first, ui);
+    // The next step closes this one and adds nothing: Undo takes back
+    // neither the whole closed step nor its last line.
+    list.CommitOperation(snaps);
+    list.Undo(ui);
+    EXPECT_EQ(Tags(list), (Tags_{0, 1, 2, 3}));
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(ui.Messages().empty());
+}
+
 TEST_F(UndoTest, ReplacementSwapsOldAndNewRecords)
 {
     Line(1), Line(2), Line(3), Line(9);

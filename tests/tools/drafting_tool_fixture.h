@@ -137,6 +137,15 @@ protected:
         picker_.ChooseTool(toolKind);
         picker_.ChooseMode(mode);
     }
+    // A tool command, or with 0 the general tool `toolKind` in `mode`.
+    void Take(int command, int toolKind, int mode)
+    {
+        if (command != 0) {
+            Run(command);
+        } else {
+            Choose(toolKind, mode);
+        }
+    }
     // The pen (0..7) and the line style (0..7) of the picker: new elements
     // take the pen code pen + 10 x style and the pen's colour.
     static void ChoosePen(int pen, int lineStyle)

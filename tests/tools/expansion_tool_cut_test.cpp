@@ -345,10 +345,10 @@ TEST_F(ExpansionToolFixture, GeneratedLinesAreNotCut)
     EXPECT_EQ(member->parent, door);
 }
 
-// A click that the figures allow closes the previous undo step, even when
-// nothing then changes (parallel lines joined); a change that the figures do
-// not allow (a circle the boundary only touches) closes nothing.
-TEST_F(ExpansionToolFixture, WhichClicksCloseThePreviousUndoStep)
+// A click that changes nothing closes no undo step, whether the figures do
+// not allow the change (a circle the boundary only touches) or it comes to
+// nothing (parallel lines joined): Undo takes back the step before whole.
+TEST_F(ExpansionToolFixture, AClickThatChangesNothingClosesNoUndoStep)
 {
     Build({DrawnCircle(0, 0, 100), DrawnLine(-200, 100, 200, 100), DrawnLine(-200, 150, 200, 150),
            DrawnArc(300, 0, 50, 0, 180, 1)});
@@ -362,8 +362,11 @@ TEST_F(ExpansionToolFixture, WhichClicksCloseThePreviousUndoStep)
     Choose(kExpansionToolKind, Mode::kJoin);
     ClickAt(150, 100);
     ClickAt(150, 150);
-    EXPECT_EQ(Doc().m_entities.undoState(), 0);
-    EXPECT_EQ(Doc().m_entities.operationStart(), nullptr);
+    EXPECT_EQ(Doc().m_entities.undoState(), UNDO_REPLACED);
+    EXPECT_EQ(OfKind(EK_CIRCLE).size(), 2u);
+    Play({UndoStep()});
+    EXPECT_EQ(OfKind(EK_CIRCLE).size(), 1u);
+    EXPECT_EQ(OfKind(EK_ARC).size(), 1u);
     ExpectNoFeedbackLeft();
 }
 

@@ -148,7 +148,7 @@ TEST_F(FeedbackDrawingTest, EveryFigureShowsOnceAndIsGoneWhenDrawnAgain)
     }
 }
 
-TEST_F(FeedbackDrawingTest, ABandAfterAClickShowsFromItsSecondCallAndFollowsThePoint)
+TEST_F(FeedbackDrawingTest, ABandAfterAClickRunsToThePointAtOnceAndFollowsIt)
 {
     CDrawTool& t = *tool_;
     const QImage before = View().BackBuffer().copy();
@@ -156,8 +156,8 @@ TEST_F(FeedbackDrawingTest, ABandAfterAClickShowsFromItsSecondCallAndFollowsTheP
     g_rubberBandShown = 0;
     t.DrawRubberBandLine(View(), Logical(80, 80));
     EXPECT_EQ(g_rubberBandShown, 1);
-    EXPECT_EQ(t.m_current, Logical(0, 0));  // the point is not used yet
-    EXPECT_EQ(View().BackBuffer(), before);
+    EXPECT_EQ(t.m_current, Logical(80, 80));
+    EXPECT_NE(View().BackBuffer(), before);
 
     t.DrawRubberBandLine(View(), Logical(80, 20));
     const QImage first = View().BackBuffer().copy();
@@ -168,9 +168,9 @@ TEST_F(FeedbackDrawingTest, ABandAfterAClickShowsFromItsSecondCallAndFollowsTheP
     t.DrawRubberBandLine(View(), Logical(-60, 40));
     EXPECT_EQ(t.m_current, Logical(-60, 40));
 
-    // Cleared and called once: the band last drawn is wiped.
+    // Cleared and called once at its end: the band last drawn is wiped.
     g_rubberBandShown = 0;
-    t.DrawRubberBandLine(View(), {});
+    t.DrawRubberBandLine(View(), t.m_current);
     EXPECT_EQ(View().BackBuffer(), before);
 }
 
@@ -178,7 +178,10 @@ TEST_F(FeedbackDrawingTest, TheOrthogonalBandRemembersItsDirection)
 {
     CDrawTool& t = *tool_;
     t.m_anchor = t.m_current = Logical(0, 0);
-    g_rubberBandShown = 1;
+    // The first band after a click takes its direction from the cursor.
+    g_rubberBandShown = 0;
+    t.DrawOrthoRubberLine(View(), Logical(5, 60));
+    EXPECT_EQ(t.m_orthoDirection, 0);
     t.DrawOrthoRubberLine(View(), Logical(5, 5));
     EXPECT_EQ(t.m_orthoDirection, 1);
     t.DrawOrthoRubberLine(View(), Logical(5, 6));

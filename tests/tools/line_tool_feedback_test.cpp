@@ -120,9 +120,8 @@ TEST_F(LineToolTest, AnUndoInTheMiddleOfALineEndsItAndTakesBackTheLastLine)
     ExpectNoFeedbackLeft();
 }
 
-// The base of a parallel line is held by its handle: an Undo between the two
-// clicks that takes the base line out of the drawing leaves nothing that the
-// second click could read.
+// An Undo between the two clicks of a parallel line ends it, as a tool
+// switch does: the base it takes out of the drawing is not held.
 TEST_F(LineToolTest, AnUndoThatTakesTheBaseLineAwayBetweenTheClicksStartsTheParallelLineOver)
 {
     Choose(1, 0);
@@ -134,9 +133,10 @@ TEST_F(LineToolTest, AnUndoThatTakesTheBaseLineAwayBetweenTheClicksStartsThePara
     EXPECT_EQ(LastPrompt(), kSidePrompt);
     EXPECT_EQ(Shown(500, 0), Pixel(View().m_highlightColour));
     Play({UndoStep()});
-    // The mode does not end by a cancel: the second click comes.
-    EXPECT_EQ(g_clickCount, 1);
+    EXPECT_EQ(g_clickCount, 0);
+    EXPECT_EQ(LastPrompt(), kParallelPrompt);
     EXPECT_NE(Doc().m_entities.last()->serial, base);
+    // Nothing under the click: no base picked.
     Play({ClickStep(300, 500)});
     EXPECT_EQ(Beeps(), 1u);
     EXPECT_EQ(g_clickCount, 0);

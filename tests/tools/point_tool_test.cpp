@@ -480,10 +480,11 @@ TEST_F(PointToolFixture, TheFirstFigureStaysHighlightedUntilTheSecondPick)
     ExpectNoFeedbackLeft();
 }
 
-// The first pick is held by its handle: an Undo between the clicks that
-// takes it out of the drawing leaves nothing the second click could read,
-// and the next step frees it.
-TEST_F(PointToolFixture, AFirstFigureUndoneBetweenTheClicksIsNeverRead)
+// An Undo between the clicks ends the pair, as a right click does, whether
+// or not it takes the first pick out of the drawing: the pick is shown
+// normally again, and the next click is a first pick; the step after frees
+// the line undone.
+TEST_F(PointToolFixture, AnUndoBetweenTheClicksEndsThePair)
 {
     Add(UserLine(-2000, 500, 2000, 500));
     Choose(1, 0);
@@ -491,15 +492,15 @@ TEST_F(PointToolFixture, AFirstFigureUndoneBetweenTheClicksIsNeverRead)
     Choose(0, 2);
     Play({ClickStep(0, -700), UndoStep()});
     ASSERT_EQ(Elements().size(), 2u);
-    EXPECT_EQ(g_clickCount, 1);
-    MarkDrawing();
-    Play({ClickStep(1500, 500)});
-    EXPECT_EQ(Beeps(), 1u);
     EXPECT_EQ(g_clickCount, 0);
     EXPECT_EQ(LastPrompt(), kFirstFigurePrompt);
-    EXPECT_TRUE(Added().empty());
     MoveAway();
     ExpectNoFeedbackLeft();
+    MarkDrawing();
+    Play({ClickStep(1500, 500)});
+    EXPECT_EQ(Beeps(), 0u);
+    EXPECT_EQ(g_clickCount, 1);
+    Play({RightClickStep()});
     // The next step frees the line undone; the mode goes on as before.
     Choose(1, 0);
     Play({ClickStep(-1000, -1000), ClickStep(-1000, 1000)});
@@ -509,38 +510,23 @@ TEST_F(PointToolFixture, AFirstFigureUndoneBetweenTheClicksIsNeverRead)
     ExpectElements(Added(), {Point(-1000, 500)});
 }
 
-TEST_F(PointToolFixture, AnUndoBetweenTheClicksOfAMovedPoint)
+TEST_F(PointToolFixture, ARightClickBetweenTheClicksOfAMovedPointStartsThePairOver)
 {
     Add(UserPoint(300, 0));
     Add(UserLine(0, 0, 1000, 0));
-    Add(UserLine(0, -500, 1000, -500));
     g_distance = 200.0f;
-    // The first pick stays in the drawing: the second click uses it.
-    Choose(1, 0);
-    Play({ClickStep(0, -1000), ClickStep(0, -2000)});
     Choose(0, 3);
-    Play({ClickStep(300, 0), UndoStep()});
-    MarkDrawing();
-    Play({ClickStep(800, 0)});
-    ExpectElements(Added(), {Point(500, 0)});
-    // A point placed, picked first and undone: the line finds no pair. (A
-    // line picked is shown normally again over what lies on it: this one
-    // has nothing.)
-    Choose(0, 0);
-    Play({ClickStep(700, 300)});
-    Choose(0, 3);
-    MoveAway();
-    Play({ClickStep(700, 300)});
+    Play({ClickStep(300, 0)});
     EXPECT_EQ(LastPrompt(), kLineAfterPointPrompt);
-    Play({UndoStep()});
-    MarkDrawing();
-    Play({ClickStep(100, -500)});
-    EXPECT_TRUE(Added().empty());
-    EXPECT_EQ(Beeps(), 1u);
+    Play({RightClickStep()});
     EXPECT_EQ(g_clickCount, 0);
     EXPECT_EQ(LastPrompt(), kAlongLinePrompt);
     MoveAway();
     ExpectNoFeedbackLeft();
+    // The line picked first now, and the point after it.
+    MarkDrawing();
+    Play({ClickStep(800, 0), ClickStep(300, 0)});
+    ExpectElements(Added(), {Point(500, 0)});
 }
 
 TEST_F(PointToolFixture, TabFocusesTheBoxOfTheModesThatHaveOne)

@@ -94,7 +94,8 @@ TEST(ReadCircleFigure, WholeCirclesAndTheWayArcsRun)
         {EK_ARC, 1, 0, 90, false, 0, 90},
         {EK_ARC, -1, 0, 90, false, 90, 0},  // the three quarters from 90 on to 360
         {EK_ARC, 0, 0, 90, false, 90, 0},
-        {EK_ARC, 1, 10.2f, 10.7f, true, 10.2f, 10.7f},
+        {EK_ARC, 1, 10.2f, 10.7f, false, 10.2f, 10.7f},  // half a degree in one whole degree
+        {EK_ARC, -1, 10.2f, 10.2f, true, 0, 0},
         {EK_ARC, 1, 0, 360, true, 0, 360},
         {EK_ARC, -1, 360, 0, true, 0, 360},
         {EK_ARC, 1, 359.9f, 0.5f, false, 359.9f, 0.5f},

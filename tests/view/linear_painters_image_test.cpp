@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -126,6 +127,35 @@ bool InkNear(const QImage& image, double x, double y, QRgb colour)
         }
     }
     return false;
+}
+
+TEST_F(LinearPaintersImageTest, AnArcOfAFractionOfADegreeIsDrawnAsTheShortArcItIs)
+{
+    // Half a degree, once a pixel long and once drawn by Arc (about 8
+    // pixels), each through the image's middle.
+    const struct {
+        float radius;
+        float centreX;
+    } arcs[] = {{150, 150}, {1000, -700}};
+    for (const auto& a : arcs) {
+        SCOPED_TRACE(a.radius);
+        QImage image(600, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Paint(image, Circle(EK_ARC, kX + a.centreX, kY + 200, a.radius, 10.2f, 10.7f, 1));
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(inked, 0);
+        EXPECT_LE(inked, int(a.radius * 0.5 * std::numbers::pi / 180.0) + 3);
+        // Where it runs, near 10.45 degrees.
+        const double t = 10.45 * std::numbers::pi / 180.0;
+        const int x = int(std::lround(a.centreX + a.radius * std::cos(t)));
+        const int y = int(std::lround(200 - a.radius * std::sin(t)));
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) near = near || image.pixel(x + dx, y + dy) == qRgb(220, 0, 0);
+        EXPECT_TRUE(near);
+    }
 }
 
 TEST_F(LinearPaintersImageTest, ACircleAndALineAMillionKilometresLongSeenUpClose)

@@ -372,7 +372,7 @@ TEST_F(LinearPaintersTest, CirclesAndArcsByGdisArc)
         {EK_CIRCLE, 0, 0, 0, {400, 500}, {400, 500}},  // the box's first corner twice: whole
         {EK_ARC, 1, 0, 90, {600, 400}, {500, 300}},
         {EK_ARC, -1, 0, 90, {500, 300}, {600, 400}},  // the three quarters from 90 on
-        {EK_ARC, 1, 10.2f, 10.7f, {400, 500}, {400, 500}},
+        {EK_ARC, 1, 10.2f, 10.2f, {400, 500}, {400, 500}},
         {EK_ARC, 1, 0, 360, {400, 500}, {400, 500}},
         {EK_ARC, 1, 180, 270, {400, 400}, {500, 500}},
     };

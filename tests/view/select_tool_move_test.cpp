@@ -2,6 +2,8 @@
 // release move the selection in one undo step.
 #include "select_tool_fixture.h"
 
+#include "document/outline_builder.h"
+
 #include <functional>
 
 namespace {
@@ -92,25 +94,41 @@ TEST_F(SelectToolMoveTest, ANameTextMovedAloneStaysItsRoomsLabel)
     EXPECT_FALSE(InList(plan_.roomLabel));
 }
 
-TEST_F(SelectToolMoveTest, InCadDrawingModeRoomsStayWhileTheRestMoves)
+TEST_F(SelectToolMoveTest, InCadDrawingModeRoomsStayWhileTheRestMovesAndTheOutlinesFollowTheWalls)
 {
     Doc().ToggleCadDrawing();
     View().InvalidateView();
-    std::vector<EntityRecord*> outlines;
-    for (EntityRecord* e : ChildrenOf(plan_.room))
-        if (e->kind == EK_LINE) outlines.push_back(e);
-    ASSERT_FALSE(outlines.empty());
+    const auto lines = [&](const EntityRecord* parent) {
+        std::size_t count = 0;
+        for (const EntityRecord* e : Elements()) count += e->kind == EK_LINE && e->parent == parent;
+        return count;
+    };
+    const std::size_t freeLines = lines(nullptr);
+    ASSERT_GT(lines(plan_.room), 0u);
+    ASSERT_GT(lines(plan_.wall), 0u);
     Run(kCmdSelectAllKey);
-    MoveFrom(7000, 0, 910, 0);
+    MoveFrom(7000, 0, 0, -910);
     EXPECT_TRUE(InList(plan_.room));
     EXPECT_EQ(plan_.room->state, ES_NORMAL);
-    for (EntityRecord* e : outlines) {
-        EXPECT_TRUE(InList(e));
-        EXPECT_EQ(e->state, ES_NORMAL);
-    }
     EXPECT_FALSE(InList(plan_.line));
-    EXPECT_EQ(LastOfKind(EK_LINE) != nullptr, true);
     EXPECT_TRUE(Selected().empty());
+    // The outlines are built again once, for the room where it stays and the
+    // wall where it now stands: none is turned into a line of its own.
+    EXPECT_EQ(lines(nullptr), freeLines);
+    EXPECT_GT(lines(plan_.room), 0u);
+    EntityRecord* wall = LastOfKind(EK_WALL);
+    ASSERT_NE(wall, plan_.wall);
+    EXPECT_GT(lines(wall), 0u);
+    for (const EntityRecord* e : Elements()) {
+        if (e->kind != EK_LINE || !e->parent || !IsGeneratedOutline(*e)) continue;
+        EXPECT_EQ(e->state, ES_NORMAL);
+        if (e->parent != wall) continue;
+        EXPECT_NEAR(e->values[1], kY - 3640, wall->widthValue);
+        EXPECT_NEAR(e->values[3], kY - 3640, wall->widthValue);
+    }
+    Run(kCmdEditUndo);
+    EXPECT_TRUE(InList(plan_.wall));
+    EXPECT_EQ(lines(nullptr), freeLines);
 }
 
 TEST_F(SelectToolMoveTest, APlacedPartMovesWholeAndItsMembersFollowTheNewHeader)

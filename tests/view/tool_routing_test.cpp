@@ -369,6 +369,24 @@ TEST_F(BandTest, GivingUpADraggedBandLeavesNoTrace)
     EXPECT_EQ(View().BackBuffer(), screen);
 }
 
+TEST_F(BandTest, ABandScrolledAndZoomedWhileDraggedLeavesNoTrace)
+{
+    Run(kCmdViewRangeZoom);
+    Click({100, 100});
+    Move({160, 150});
+    const IntPoint scroll = View().GetScrollPosition();
+    View().ScrollToPosition({scroll.x + 30, scroll.y + 20});
+    Move({170, 160});
+    Run(kCmdViewZoomIn);
+    Move({180, 170});
+    EXPECT_EQ(View().m_bandRect.cornerX, LogicalOf({180, 170}).x);
+    Run(kCmdViewRangeZoom);
+    EXPECT_EQ(View().m_mouseMode, 0);
+    const QImage shown = View().BackBuffer().copy();
+    View().FullRedraw();
+    EXPECT_EQ(shown, View().BackBuffer());
+}
+
 TEST_F(BandTest, AnImageBandTakesItsPromptsCursorsAndTheRightButton)
 {
     RecordingTool& tool = Tool(kToolSelect);
