@@ -178,6 +178,7 @@ void CQuendol2App::OnExportJww()
 
 void CQuendol2App::ExportDrawing(const ExchangeFormat& format, const ExchangeWriteSettings& settings)
 {
+    if (CQuendolView* view = mainFrame_->GetView()) view->GiveUpViewCommand();
     const std::optional<std::string> path = userServices_.ChooseFileToSave(format.save);
     if (!path) return;
     const ExchangeWriteResult written =

@@ -31,8 +31,10 @@
 #include "parts/inport_folder_dlg.h"
 #include "parts/pop_inport_dlg.h"
 #include "platform/recent_file_list.h"
+#include "resources/command_texts.h"
 #include "resources/main_menu.h"
 #include "tools/attribute_dialogs.h"
+#include "tools/general_tool_modes.h"
 #include "view/quendol_view.h"
 #include "view/tool_commands.h"
 #include "view/view_neighbours.h"
@@ -41,11 +43,14 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -83,6 +88,17 @@ std::optional<std::size_t> PickerSlot(int pickerKind)
         default:
             return std::nullopt;
     }
+}
+
+// The message window is made as wide as the prompts of the program's tables
+// need: the commands', the tools' first ones and those of the general tools'
+// modes.
+void HoldTablePrompts(CMsgOperateDlg& window)
+{
+    for (const int id : AllCommandIds()) window.Hold(TextsOfCommand(id).prompt);
+    for (const ToolCommand& command : ToolCommands()) window.Hold(command.prompt);
+    for (int kind = 0; kind < kGeneralToolKinds; ++kind)
+        for (const GeneralToolMode& mode : GeneralToolModes(kind)) window.Hold(mode.prompt);
 }
 
 // The view tells the frame where the cursor is, what to prompt and when the
@@ -150,7 +166,8 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
                                      {[this](int command) { SendCommand(command); },
                                       [this](int boxKind) { ShowOperationBox(boxKind); },
                                       [this](const std::string& prompt) { view_->ShowPrompt(prompt); },
-                                      [this] { SetPopup(kPickerGeneralTools, nullptr); }},
+                                      [this] { SetPopup(kPickerGeneralTools, nullptr); },
+                                      [this] { return PickerSurroundingsNow(); }},
                                      this);
         });
     SetAttributeDialogDispatch(ChangeEntityAttributes);
@@ -258,6 +275,7 @@ void CMainFrame::BuildBars()
 {
     m_grigBarDlg = new CGrigBarDlg([this](int id) { SendCommand(id); });
     m_msgOperateDlg = new CMsgOperateDlg;
+    HoldTablePrompts(*m_msgOperateDlg);
     mainToolBar_ = MakeToolBar(kMainToolBar, *commands_, nullptr, this);
     gridBar_ = MakeToolBar(kGridToolBar, *commands_, m_grigBarDlg, this);
     messageBar_ = MakeToolBar(kMessageToolBar, *commands_, m_msgOperateDlg, this);
@@ -333,6 +351,21 @@ void CMainFrame::OpenPopup(int pickerKind)
     if (!picker) return;
     picker->show();
     picker->raise();
+}
+
+PickerSurroundings CMainFrame::PickerSurroundingsNow()
+{
+    // A bar just shown or hidden stands in its place once the layout has run.
+    layout()->activate();
+    QRect bar(operationBar_->mapToGlobal(QPoint(0, 0)), operationBar_->size());
+    if (!operationBar_->isVisible()) {
+        // Where it appears: across the window at the top of the view.
+        const int height = std::max(operationBar_->sizeHint().height(), operationBar_->height());
+        bar = QRect(QPoint(mapToGlobal(QPoint(0, 0)).x(), view_->mapToGlobal(QPoint(0, 0)).y()),
+                    QSize(width(), height));
+    }
+    const QWidget& drawing = *view_->viewport();
+    return {bar, drawing.mapToGlobal(drawing.rect().center()), screen()->availableGeometry()};
 }
 
 void CMainFrame::ShowContextMenu(const MenuPopup& menu, QPoint screenPoint)

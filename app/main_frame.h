@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/panels/operation_box.h"
+#include "dialogs/panels/picker_place.h"
 #include "resources/command_binding.h"
 #include "resources/main_menu.h"
 
@@ -97,6 +98,9 @@ public:
     // The open pickers show the settings in force: the pillar names, the
     // room presets and the equipment paint colours.
     void ShowSettingsInPickers();
+    // What the general-tool picker leaves in sight as it opens: the operation
+    // bar (or where it appears), the drawing's centre and the screen.
+    PickerSurroundings PickerSurroundingsNow();
     // Shows a context menu of the view at a point of the screen; its items
     // are the commands' actions.
     void ShowContextMenu(const MenuPopup& menu, QPoint screenPoint);

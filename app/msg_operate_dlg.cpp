@@ -7,6 +7,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr std::size_t kPromptBytes = 127;  // the 128-byte text less its terminating zero
@@ -19,6 +22,8 @@ constexpr int kNormalText = 16;
 // Where the text starts in the frame, and the font it is written in.
 constexpr int kTextLeft = 5;
 constexpr int kTextTop = 4;
+// The white ground leaves a pixel of the frame's inside on each side.
+constexpr int kGroundInset = 1;
 
 QtFont PromptFont()
 {
@@ -32,6 +37,14 @@ QtFont PromptFont()
     return font;
 }
 
+// How wide the window's font draws a text, in pixels, the font's width
+// (its horizontal scale) included.
+int PromptTextWidth(const QString& text)
+{
+    const QtFont font = PromptFont();
+    return int(std::ceil(QFontMetricsF(font.font).horizontalAdvance(text) * font.horizontalScale));
+}
+
 }  // namespace
 
 std::string CutPrompt(std::string_view utf8)
@@ -43,16 +56,30 @@ CMsgOperateDlg::CMsgOperateDlg(QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
-    // As wide as forty 'W' of the window's font; as high as the text needs.
+    // Forty 'W' of the desktop's font at least; a Japanese desktop's narrow
+    // font makes that too little for the prompts, which widen it (Hold).
     const QFontMetrics metrics(font());
     const QFontMetrics promptMetrics(PromptFont().font);
     setFixedSize(metrics.horizontalAdvance(QString(40, 'W')), kTextTop * 2 + promptMetrics.height());
+}
+
+void CMsgOperateDlg::Hold(std::string_view utf8)
+{
+    Widen(QString::fromStdString(Cp932ToUtf8(CutPrompt(utf8))));
+}
+
+void CMsgOperateDlg::Widen(const QString& text)
+{
+    // The text's margin on the left again on the right, inside the frame.
+    const int needed = 2 * kTextLeft + PromptTextWidth(text) + 2 * (frameWidth() + kGroundInset);
+    if (needed > width()) setFixedWidth(needed);
 }
 
 void CMsgOperateDlg::ShowPrompt(std::string_view utf8, int alert)
 {
     m_alert = alert;
     m_text = CutPrompt(utf8);
+    Widen(Text());
     repaint();
 }
 
@@ -65,7 +92,8 @@ void CMsgOperateDlg::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), ToQColor(PaletteIndexColour(kBackground)));
+    painter.fillRect(contentsRect().adjusted(kGroundInset, kGroundInset, -kGroundInset, -kGroundInset),
+                     ToQColor(PaletteIndexColour(kBackground)));
     if (m_text.empty()) return;
     const QtFont font = PromptFont();
     painter.setFont(font.font);

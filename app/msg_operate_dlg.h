@@ -1,6 +1,7 @@
 // The operation-message window on the "メッセージ" toolbar, in which every
 // tool writes its current prompt: blue for a normal prompt, red for a warning,
-// in the mapped "ＭＳゴシック" face. A prompt stays until the next one.
+// in the mapped "ＭＳゴシック" face. A prompt stays until the next one, and
+// shows whole: the window is as wide as the widest prompt it was given.
 #pragma once
 
 #include <QFrame>
@@ -22,6 +23,10 @@ public:
     // when called outside a paint event, so the prompt shows before a long
     // operation that follows it.
     void ShowPrompt(std::string_view utf8, int alert = 0);
+    // Widens the window, when it must, to show the prompt (UTF-8) whole, as
+    // its font draws it. The frame gives it the prompts of the program's
+    // tables at the start, so that the bar does not move as they show.
+    void Hold(std::string_view utf8);
 
     int Alert() const { return m_alert; }
     // The prompt as shown, UTF-8.
@@ -31,6 +36,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Widens the window to show the text (as cut) whole.
+    void Widen(const QString& text);
+
     int m_alert = 0;
     std::string m_text;  // CP932, at most 127 bytes
 };

@@ -1,5 +1,7 @@
 #include "dialogs/number_fields.h"
 
+#include "geometry/half_width_digits.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,6 +23,13 @@ std::string_view WithoutPlus(std::string_view text)
 {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     return text;
+}
+
+// The number a field's text holds, ready for from_chars: typed full-width
+// digits as ASCII, without the blanks around it and a leading plus.
+std::string NumberText(std::string_view text)
+{
+    return std::string(WithoutPlus(TrimBlanks(HalfWidthDigits(text))));
 }
 
 // A bound in its shortest form, so that 9999999 is named whole.
@@ -69,7 +78,7 @@ std::string FormatIntegerField(long value)
 
 FieldReading ReadFloatField(std::string_view text, std::optional<NumberRange> range)
 {
-    const std::string_view number = WithoutPlus(TrimBlanks(text));
+    const std::string number = NumberText(text);
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     const bool whole = !number.empty() && error == std::errc() && end == number.data() + number.size();
@@ -82,7 +91,7 @@ FieldReading ReadFloatField(std::string_view text, std::optional<NumberRange> ra
 
 FieldReading ReadIntegerField(std::string_view text, NumberRange range)
 {
-    const std::string_view number = WithoutPlus(TrimBlanks(text));
+    const std::string number = NumberText(text);
     long value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     const bool whole = !number.empty() && error == std::errc() && end == number.data() + number.size();

@@ -33,6 +33,7 @@ struct FieldReading {
     bool Taken() const { return refusal.empty(); }
 };
 
+// Both readers take full-width digits, minus and point as their ASCII forms.
 // A float field: blanks around the number are allowed, anything else makes
 // the text no number; so does a value a float cannot hold. A range names its
 // bounds in the message.

@@ -1,12 +1,15 @@
 #include "dialogs/numeric_field_check.h"
 
+#include "geometry/half_width_digits.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-std::optional<float> ReadNumericText(std::string_view text)
+std::optional<float> ReadNumericText(std::string_view typed)
 {
+    const std::string text = HalfWidthDigits(typed);
     for (char c : text) {
         if ((c < '0' || c > '9') && c != '-' && c != '.') return std::nullopt;
     }

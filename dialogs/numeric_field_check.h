@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-// The number a field's whole text holds, or none.
+// The number a field's whole text holds, or none; full-width digits, minus
+// and point count as their ASCII forms.
 std::optional<float> ReadNumericText(std::string_view text);
 
 struct NumericField {

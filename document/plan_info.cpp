@@ -1,6 +1,7 @@
 #include "document/plan_info.h"
 
 #include "document/protection.h"
+#include "geometry/half_width_digits.h"
 #include "platform/cp932.h"
 
 #include <charconv>
@@ -46,7 +47,8 @@ std::string_view TrimLeadingSpaces(std::string_view text)
 // it; `working` when they begin with no number.
 int ParseInt(std::string_view field, std::size_t chars, int working)
 {
-    std::string_view text = TrimLeadingSpaces(FirstChars(field, chars));
+    const std::string typed = HalfWidthDigits(FirstChars(field, chars));
+    std::string_view text = TrimLeadingSpaces(typed);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return working;
@@ -98,7 +100,8 @@ PlanInfoResult ApplyPlanInfo(const PlanInfoFields& fields, const DrawingHeader& 
     out.authorName = TruncateCp932(Utf8ToCp932(fields.authorName), drawing_header::kAuthorNameSize - 1);
     out.password = TruncateCp932(Utf8ToCp932(fields.password), drawing_header::kPasswordSize - 1);
 
-    const std::string_view area = TrimLeadingSpaces(FirstChars(fields.buildingArea, 14));
+    const std::string typedArea = HalfWidthDigits(FirstChars(fields.buildingArea, 14));
+    const std::string_view area = TrimLeadingSpaces(typedArea);
     float parsed = 0.0f;
     if (std::from_chars(area.data(), area.data() + area.size(), parsed).ec == std::errc()) {
         result.buildingArea = parsed;

@@ -40,5 +40,6 @@ struct PlanInfoResult {
 // its first 4, 2 and 2 characters (a part that is no number takes the same
 // part of the other date: the creation date the update date's as shown, the
 // update date the creation date's as taken), the area parsed from its first
-// 14 characters (a text that is no number keeps the previous area).
+// 14 characters (a text that is no number keeps the previous area); typed
+// full-width digits, minus and point count as their ASCII forms.
 PlanInfoResult ApplyPlanInfo(const PlanInfoFields& fields, const DrawingHeader& header, float buildingArea);

@@ -195,6 +195,9 @@ void CTextTool::ClickLeaderText(CQuendolView& v, IntPoint p)
     g_clickCount = 0;
     WipeRubberLine(*this, v);
     ToggleCrossMarker(*this, v, m_anchor);
+    // The leader's end is given: the mode's prompt again, as while a plain
+    // text's box is open.
+    ShowToolPrompt(v, FirstPrompt(kLeaderTextMode));
     // A leader without length: the next click starts a new one.
     if (click.logical == m_anchor || !v.TextEdit()) return;
     OpenBox(v, click.logical, kLeaderTextMode);

@@ -8,6 +8,7 @@
 #include "view/view_tool.h"
 
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -236,6 +237,26 @@ void CQuendolView::resizeEvent(QResizeEvent*)
     SetScrollSizes();
     renderOnScroll_ = true;
     InvalidateView();
+}
+
+void CQuendolView::moveEvent(QMoveEvent* event)
+{
+    QAbstractScrollArea::moveEvent(event);
+    const QPoint shift = event->pos() - event->oldPos();
+    if (shift.isNull() || !isVisible()) return;
+    renderOnScroll_ = false;
+    const IntPoint scroll = GetScrollPosition();
+    ScrollToPosition({scroll.x + shift.x(), scroll.y + shift.y()});
+    renderOnScroll_ = true;
+    // The resize that comes with most moves paints the window at the new
+    // place; a move alone is painted once the events of the move are done.
+    const std::uint64_t painted = repaints_;
+    QMetaObject::invokeMethod(
+        this,
+        [this, painted] {
+            if (repaints_ == painted) InvalidateView();
+        },
+        Qt::QueuedConnection);
 }
 
 void CQuendolView::scrollContentsBy(int, int)

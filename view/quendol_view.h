@@ -173,6 +173,11 @@ public:
     // --- The view's own band (view_band.cpp).
     // 32818: arms the image band, with its prompt.
     void OnSaveImage();
+    // A command on the drawing as a whole (CAD図面化, the exports) gives up
+    // what the view itself waits for (a range zoom or image band, the click
+    // that places the area table) and puts back the tool's prompt, so that
+    // the message window says what the next click does.
+    void GiveUpViewCommand();
     // The end of an image band: its corner goes to the point found on the
     // figure under it (while snapping is on), then CaptureBandImage.
     void CaptureBandBitmap();
@@ -225,6 +230,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Bars that come or go beside the view move it in the window (the
+    // operation bar at each change of the general tool's mode): the drawing
+    // stays where it was on the screen, the view scrolled by as much.
+    void moveEvent(QMoveEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -72,6 +72,14 @@ void CQuendolView::BandButtonUp()
     EndBandCommand();
 }
 
+void CQuendolView::GiveUpViewCommand()
+{
+    // A band being dragged is wiped as it is given up, not left on the screen.
+    if (m_mouseMode == 2) WipeBand();
+    m_mouseMode = 0;
+    EndBandCommand();
+}
+
 void CQuendolView::EndBandCommand()
 {
     m_bandPurpose = kBandZoom;

@@ -7,6 +7,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
+#include "resources/command_texts.h"
 #include "view/entity_dispatch.h"
 #include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
@@ -136,16 +137,15 @@ void CQuendolView::OnViewFitAll()
 void CQuendolView::OnViewRangeZoom()
 {
     ResetCurrentTool();
-    if (m_mouseMode == 0) {
-        m_mouseMode = 1;
-        return;
-    }
-    // A band being dragged is wiped as it is given up, not left on the screen.
-    if (m_mouseMode == 2) WipeBand();
-    m_mouseMode = 0;
-    // An image band given up here ends as one given up with the right
-    // button: left armed for image, the next range zoom would save an image.
-    if (m_bandPurpose == kBandImageSave) EndBandCommand();
+    const bool arm = m_mouseMode == 0;
+    // A band given up here ends as one given up with the right button: an
+    // image band left armed, the next range zoom would save an image. The
+    // wait for the area-table click goes too: the clicks are the band's.
+    GiveUpViewCommand();
+    if (!arm) return;
+    m_mouseMode = 1;
+    // The message window says what the next clicks do, not the tool.
+    ShowCommandPrompt(TextsOfCommand(kCmdViewRangeZoom).prompt);
 }
 
 void CQuendolView::OnUpdateRangeZoom(CommandUi& ui) const
@@ -218,6 +218,7 @@ void CQuendolView::OnModuleValue()
 
 void CQuendolView::OnCadDrawing()
 {
+    GiveUpViewCommand();
     ResetCurrentTool();
     // The document has every view shown again (DocumentNeighbours).
     document_.ToggleCadDrawing();

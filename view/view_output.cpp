@@ -96,6 +96,7 @@ void CQuendolView::OnEditCopy()
 
 void CQuendolView::OnSaveEmf()
 {
+    GiveUpViewCommand();
     UserServices& services = document_.GetUserServices();
     const std::optional<std::string> path = services.ChooseFileToSave(kSaveEmfRequest);
     if (!path) return;

@@ -237,6 +237,8 @@ int OpenInThisProcess(const char* file)
     const double seconds = SecondsSince(start);
     std::printf("%d %.6f %.6f %ld %ld\n", ok ? 1 : 0, seconds, cpu, PeakKilobytes(), before);
     std::fflush(stdout);
+    // The data folder of this process's document goes with it.
+    fs::remove_all(Folder());
     std::_Exit(0);  // the drawing is not freed: the figures are taken
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kMoveToolKind = 9;
 constexpr int kImageToolKind = 11;  // its one mode has no box
-constexpr int kPickerLeftOffScreen = 100;
 
 std::size_t PenOf(std::int32_t index)
 {
@@ -81,9 +80,4 @@ COLORREF GeneralToolPicking::TakeCurrentPenColour()
 {
     g_penColour = g_penColours[PenOf(g_penIndex)];
     return g_penColour;
-}
-
-int PickerLeft(int pickerX, int screenWidth)
-{
-    return pickerX > screenWidth ? kPickerLeftOffScreen : pickerX;
 }

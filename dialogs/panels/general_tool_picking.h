@@ -4,6 +4,7 @@
 // pen that new elements take.
 #pragma once
 
+#include "dialogs/panels/picker_place.h"
 #include "platform/colour.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ struct GeneralToolPickerHost {
     std::function<void(const std::string& prompt)> showPrompt;  // UTF-8, normal colour
     // The main window lets go of the picker, which its close box destroys.
     std::function<void()> releasePicker;
+    // What the picker leaves in sight as it opens.
+    std::function<PickerSurroundings()> surroundings;
 };
 
 class GeneralToolPicking {
@@ -54,7 +57,3 @@ private:
     GeneralToolPickerHost host_;
     int m_toolKind = 0;
 };
-
-// The screen x of a floating picker's client area: g_pickerX as given, or 100
-// when it lies past the screen's width.
-int PickerLeft(int pickerX, int screenWidth);

@@ -2,6 +2,7 @@
 
 #include "dialogs/colour_button.h"
 #include "dialogs/line_combo_box.h"
+#include "dialogs/panels/floating_picker.h"
 #include "dialogs/panels/general_tool_icons.h"
 #include "dialogs/pen_combo_box.h"
 #include "document/quendol2_doc.h"
@@ -14,8 +15,11 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -100,8 +104,9 @@ CPopEntityDlg::CPopEntityDlg(CQuendol2Doc& document, GeneralToolPickerHost host,
     if (QAbstractButton* current = toolGroup_->button(g_generalToolIndex)) current->setChecked(true);
     FillSubModeList(g_generalToolIndex);
     m_modeList->setFixedHeight(kVisibleModes * m_modeList->sizeHintForRow(0) + 2 * m_modeList->frameWidth());
-    PlaceAtPickerPosition();
+    // The mode's box first, so that the picker sees where the bar stands.
     SelectModeRow(picking_.Open());
+    PlaceAtPickerPosition();
     PaintColourSwatch(g_penColour);
 
     connect(toolGroup_, &QButtonGroup::idClicked, this, &CPopEntityDlg::OnToolButton);
@@ -193,14 +198,29 @@ void CPopEntityDlg::PaintColourSwatch(COLORREF colour)
 void CPopEntityDlg::PlaceAtPickerPosition()
 {
     adjustSize();
-    // For a window, the geometry is that of its client area.
-    setGeometry(QRect(QPoint(PickerLeft(g_pickerX, g_screenWidth), g_pickerY), size()));
+    const IntPoint origin = PickerOrigin(g_pickerX, g_pickerY, g_screenWidth);
+    // For a window, the geometry is that of its client area; the title bar
+    // the window system adds above it is not known before the window shows.
+    QRect client(QPoint(origin.x, origin.y), size());
+    if (host_.surroundings) {
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        const QRect frame = client.adjusted(0, -titleBar, 0, 0);
+        client.moveTopLeft(PickerPlace(frame, host_.surroundings()) + QPoint(0, titleBar));
+    }
+    setGeometry(client);
+    placedAt_ = client.topLeft();
 }
 
 void CPopEntityDlg::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
     if (!m_positioned) return;
+    // The window system may fit the picker's frame on the screen after it
+    // shows, moving it by no more than the frame's width: that is not the
+    // user's move, and the remembered place stays.
+    const QPoint shift = geometry().topLeft() - placedAt_;
+    const QPoint frame = geometry().topLeft() - frameGeometry().topLeft();
+    if (std::abs(shift.x()) <= frame.x() && std::abs(shift.y()) <= frame.y()) return;
     g_pickerX = geometry().x();
     g_pickerY = geometry().y();
 }

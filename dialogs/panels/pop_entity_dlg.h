@@ -66,13 +66,16 @@ private:
     void SelectModeRow(int row);
     void FillPenCombo();
     void PaintColourSwatch(COLORREF colour);
-    // The client area at g_pickerX (100 when past the screen), g_pickerY.
+    // The client area at g_pickerX (100 when past the screen), g_pickerY,
+    // moved where it leaves the operation bar and the drawing's centre in
+    // sight (PickerPlace).
     void PlaceAtPickerPosition();
 
     CQuendol2Doc& document_;
     const GeneralToolPickerHost host_;
     GeneralToolPicking picking_;
     bool m_positioned = false;
+    QPoint placedAt_;  // where PlaceAtPickerPosition put the client area
     std::array<QToolButton*, 12> toolButtons_{};
     QButtonGroup* toolGroup_;
     QToolButton* m_snapSwitch;

@@ -11,8 +11,9 @@
 
 #include <array>
 
-// The stairs width in mm, in the picker and in the stairs' attribute dialog.
-inline constexpr NumberRange kStairsWidthRange{0.0, 9999.0};
+// The stairs width in mm, in the picker and in the stairs' attribute dialog;
+// stairs of width 0 would have no treads.
+inline constexpr NumberRange kStairsWidthRange{1.0, 9999.0};
 
 class QButtonGroup;
 class QCheckBox;

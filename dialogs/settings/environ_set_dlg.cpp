@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr NumberRange kLengthRange{0.0, 99999.0};
+// A wall of width 0 has no sides: the doors and windows in it would be drawn
+// with the width in force and lost at the next repaint.
+constexpr NumberRange kWallWidthRange{1.0, 99999.0};
+constexpr NumberRange kPillarSizeRange{0.0, 99999.0};
 // The pillar kinds in the order of the name rows.
 constexpr int kNameRowKinds[kPillarKindCount] = {0, 2, 1, 3, 4};
 constexpr QSize kPillarPictureSize(26, 22);
@@ -109,8 +112,8 @@ void CEnvironSetDlg::ValuesToControls()
 bool CEnvironSetDlg::ValuesFromControls()
 {
     PillarWallSettings taken = m_settings;
-    if (!ReadFloatFieldInto(*wallWidth_, kLengthRange, services_, taken.wallWidth) ||
-        !ReadFloatFieldInto(*pillarSize_, kLengthRange, services_, taken.pillarSize))
+    if (!ReadFloatFieldInto(*wallWidth_, kWallWidthRange, services_, taken.wallWidth) ||
+        !ReadFloatFieldInto(*pillarSize_, kPillarSizeRange, services_, taken.pillarSize))
         return false;
     for (std::size_t kind = 0; kind < kPillarKindCount; ++kind)
         taken.pillarNames[kind] = Utf8ToCp932(nameFields_[kind]->text().toStdString());

@@ -5,6 +5,7 @@
 #include "dialogs/settings/plan_protection.h"
 #include "dialogs/settings/settings_buttons.h"
 #include "document/protection.h"
+#include "platform/cp932.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -19,6 +20,30 @@
 namespace {
 
 constexpr const char* kProtectionTexts[] = {"図面の保護をしない", "図面の書きこみ禁止", "パスワード保護"};
+
+constexpr std::size_t kPasswordBytes = drawing_header::kPasswordSize - 1;
+
+// A set password shows as this many characters whatever its length, so that
+// the dialog does not tell how long it is.
+const QString& PasswordMask()
+{
+    static const QString mask(int(kPasswordBytes), QChar('*'));
+    return mask;
+}
+
+// What an edit of the masked field put in: the edited text without the part
+// of the mask that is still there before and after the edit.
+QString TypedOverMask(const QString& edited)
+{
+    const QString& mask = PasswordMask();
+    qsizetype before = 0;
+    while (before < mask.size() && before < edited.size() && mask[before] == edited[before]) ++before;
+    qsizetype after = 0;
+    while (after < mask.size() - before && after < edited.size() - before &&
+           mask[mask.size() - 1 - after] == edited[edited.size() - 1 - after])
+        ++after;
+    return edited.mid(before, edited.size() - before - after);
+}
 
 QLabel* Label(const char* text, QWidget* parent)
 {
@@ -51,8 +76,9 @@ CPlanInfoDlg::CPlanInfoDlg(const PlanInfoFields& fields, UserServices& services,
         protection_->addButton(protectionButtons_[mode], mode);
         protection->addWidget(protectionButtons_[mode], mode, 0, 1, 3);
     }
-    QLineEdit* password = AddField(&F::password, drawing_header::kPasswordSize - 1);
+    QLineEdit* password = AddField(&F::password, kPasswordBytes);
     password->setEchoMode(QLineEdit::Password);
+    connect(password, &QLineEdit::textEdited, this, &CPlanInfoDlg::OnPasswordEdited);
     protection->addWidget(Label("パスワード", protectionGroup), 3, 0);
     protection->addWidget(password, 3, 1);
     protection->addWidget(Label("（８文字以内）", protectionGroup), 3, 2);
@@ -119,6 +145,13 @@ QLineEdit* CPlanInfoDlg::Field(std::string PlanInfoFields::*member) const
 void CPlanInfoDlg::ValuesToControls()
 {
     for (const auto& [member, edit] : fields_) edit->setText(QString::fromStdString(m_fields.*member));
+    if (!m_fields.password.empty()) {
+        QLineEdit& password = *Field(&PlanInfoFields::password);
+        passwordMasked_ = true;
+        // Room for a key typed after the mask, which the first edit then keeps alone.
+        LimitToCp932Bytes(password, 2 * kPasswordBytes);
+        password.setText(PasswordMask());
+    }
     if (m_fields.protection >= kNotProtected && m_fields.protection <= kPasswordProtected)
         protectionButtons_[m_fields.protection]->setChecked(true);
 }
@@ -126,9 +159,24 @@ void CPlanInfoDlg::ValuesToControls()
 PlanInfoFields CPlanInfoDlg::ValuesFromControls() const
 {
     PlanInfoFields fields = m_fields;
-    for (const auto& [member, edit] : fields_) fields.*member = edit->text().toStdString();
+    for (const auto& [member, edit] : fields_) {
+        // A mask left as it was keeps the stored password.
+        if (member == &PlanInfoFields::password && passwordMasked_ && edit->text() == PasswordMask())
+            continue;
+        fields.*member = edit->text().toStdString();
+    }
     if (protection_->checkedId() >= 0) fields.protection = std::int16_t(protection_->checkedId());
     return fields;
+}
+
+void CPlanInfoDlg::OnPasswordEdited(const QString& text)
+{
+    if (!passwordMasked_) return;
+    passwordMasked_ = false;
+    QLineEdit& password = *Field(&PlanInfoFields::password);
+    LimitToCp932Bytes(password, kPasswordBytes);
+    const std::string typed(TruncateCp932(Utf8ToCp932(TypedOverMask(text).toStdString()), kPasswordBytes));
+    password.setText(QString::fromStdString(Cp932ToUtf8(typed)));
 }
 
 void CPlanInfoDlg::accept()

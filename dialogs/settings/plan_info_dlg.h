@@ -2,7 +2,9 @@
 // dates, building area and protection with its password. Once the
 // information was entered (or the drawing was read), the author and the
 // creation date are locked, and OK takes no change of a password protection
-// without the stored password (plan_protection.h, CPassCancelDlg).
+// without the stored password (plan_protection.h, CPassCancelDlg). A set
+// password shows as a mask of fixed length; the first edit of the field
+// replaces the mask, and a mask left as it was keeps the stored password.
 #pragma once
 
 #include "document/plan_info.h"
@@ -42,12 +44,15 @@ private:
     void ValuesToControls();
     PlanInfoFields ValuesFromControls() const;
     QLineEdit* AddField(std::string PlanInfoFields::*member, std::size_t bytes);
+    // The first edit of the masked password field: what it typed, alone.
+    void OnPasswordEdited(const QString& text);
 
     const PlanInfoFields given_;
     UserServices& services_;
     std::vector<std::pair<std::string PlanInfoFields::*, QLineEdit*>> fields_;
     QButtonGroup* protection_;
     std::array<QRadioButton*, 3> protectionButtons_{};
+    bool passwordMasked_ = false;  // the password field shows the mask, not a typed password
 };
 
 // Runs the dialog modally: the fields on OK.

@@ -6,6 +6,7 @@
 #include "app/main_frame.h"
 #include "app/quendol2_app.h"
 #include "app/splash_wnd.h"
+#include "model/global_settings.h"
 #include "platform/scripted_user_services.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
+        savedDataFolder_ = g_dataFolder;
+        savedPartsFolder_ = g_partsFolder;
         hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(".config")));
@@ -28,6 +31,10 @@ protected:
     {
         app_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The folders the start set lie in the home folder that goes with this
+        // test: a document a later test makes must not create them again.
+        g_dataFolder = savedDataFolder_;
+        g_partsFolder = savedPartsFolder_;
         if (hadConfigHome_)
             qputenv("XDG_CONFIG_HOME", savedConfigHome_);
         else
@@ -54,6 +61,8 @@ protected:
 
 private:
     QTemporaryDir home_;
+    std::filesystem::path savedDataFolder_;
+    std::filesystem::path savedPartsFolder_;
     bool hadConfigHome_ = false;
     QByteArray savedConfigHome_;
 };

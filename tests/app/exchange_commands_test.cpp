@@ -2,6 +2,7 @@
 // runs them.
 #include "app_fixture.h"
 
+#include "app/msg_operate_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/quendol2_doc.h"
 #include "formats/binary_file_io.h"
@@ -18,6 +19,7 @@
 #include "support/drawing_builder.h"
 #include "support/temp_folder.h"
 #include "tests/formats/jwc_test_support.h"
+#include "view/quendol_view.h"
 
 #include <QAction>
 
@@ -497,6 +499,21 @@ TEST_F(ExchangeCommandsTest, ExportIsEnabledOnlyInCadDrawingMode)
     frame.UpdateCommandUi();
     for (const int command : {kCmdExportDxf, kCmdExportTrl, kCmdExportJww})
         EXPECT_TRUE(frame.CommandAction(command)->isEnabled());
+}
+
+TEST_F(ExchangeCommandsTest, AnExportGivesUpTheWaitForTheAreaTableClickAndItsPrompt)
+{
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    const CQuendolView& view = *app_->GetMainFrame()->GetView();
+    const CMsgOperateDlg& message = *app_->GetMainFrame()->MessageWindow();
+    const QString toolPrompt = message.Text();
+    Run(kCmdAreaTable);
+    ASSERT_EQ(view.m_bandPurpose, kBandAreaTable);
+    ASSERT_NE(message.Text(), toolPrompt);
+    Run(kCmdExportDxf);  // the dialog cancelled
+    EXPECT_EQ(view.m_bandPurpose, kBandZoom);
+    EXPECT_EQ(message.Text(), toolPrompt);
+    g_areaTableShown = 0;
 }
 
 TEST_F(ExchangeCommandsTest, ExportWritesTheDrawingAndMarksItModifiedOnlyWhenWritten)

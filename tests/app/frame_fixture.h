@@ -1,5 +1,6 @@
 // A main window on a new drawing, without the application object and without
-// the splash window. The document's settings files go to a temporary folder.
+// the splash window. The document's settings files and parts folder go to a
+// temporary folder.
 #pragma once
 
 #include "app/main_frame.h"
@@ -20,7 +21,9 @@ protected:
     {
         ASSERT_TRUE(dataFolder_.isValid());
         savedDataFolder_ = g_dataFolder;
+        savedPartsFolder_ = g_partsFolder;
         g_dataFolder = dataFolder_.path().toStdString();
+        g_partsFolder = g_dataFolder / "parts";
         g_showSplash = 0;
         document_ = std::make_unique<CQuendol2Doc>(services_);
         frame_ = std::make_unique<CMainFrame>(*document_, recentFiles_);
@@ -31,10 +34,12 @@ protected:
         frame_.reset();
         document_.reset();
         g_dataFolder = savedDataFolder_;
+        g_partsFolder = savedPartsFolder_;
     }
 
     QTemporaryDir dataFolder_;
     std::filesystem::path savedDataFolder_;
+    std::filesystem::path savedPartsFolder_;
     ScriptedUserServices services_;
     std::unique_ptr<CQuendol2Doc> document_;
     RecentFileList recentFiles_;

@@ -5,6 +5,7 @@
 #include "app/msg_operate_dlg.h"
 #include "app/operation_bar.h"
 #include "app/qt_translations.h"
+#include "dialogs/panels/pop_entity_dlg.h"
 #include "model/global_settings.h"
 #include "resources/accelerators.h"
 #include "resources/command_texts.h"
@@ -13,11 +14,13 @@
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
+#include "view/tool_commands.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -309,6 +312,52 @@ TEST_F(MainFrameTest, TheViewsToolCommandsExchangeTheFramesPickersAndPrompt)
     EXPECT_EQ(frame_->Popup(4), nullptr);
     EXPECT_EQ(g_currentToolId, 0);
     g_pickerKind = 0;
+}
+
+TEST_F(MainFrameTest, TheGeneralPickerLeavesTheOperationBarInSightAndTheDrawingStaysPut)
+{
+    const DrawingTools tools;
+    for (const CommandBinding& binding : frame_->GetView()->CommandBindings()) frame_->BindCommand(binding);
+    frame_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    frame_->GetView()->OnInitialUpdate();
+    QWidget& drawing = *frame_->GetView()->viewport();
+    // The remembered place covers the strip where the bar appears.
+    const QPoint viewTop = frame_->GetView()->mapToGlobal(QPoint(0, 0));
+    g_pickerX = viewTop.x() + 20;
+    g_pickerY = viewTop.y() + 4;
+    g_generalToolIndex = 1;
+    g_generalToolMode = 3;  // parallel lines, with the distance box
+    const QPoint watched = drawing.mapToGlobal(QPoint(300, 200));
+    const auto logicalAtWatched = [&] {
+        const QPoint scroll(frame_->GetView()->GetScrollPosition().x,
+                            frame_->GetView()->GetScrollPosition().y);
+        return drawing.mapFromGlobal(watched) + scroll;
+    };
+    const QPoint before = logicalAtWatched();
+
+    ASSERT_TRUE(frame_->SendCommand(kCmdToolGeneral));
+    QCoreApplication::processEvents();
+    auto* picker = qobject_cast<CPopEntityDlg*>(frame_->Popup(kPickerGeneralTools));
+    ASSERT_NE(picker, nullptr);
+    const OperationBar& bar = *frame_->GetOperationBar();
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_FALSE(picker->frameGeometry().intersects(QRect(bar.mapToGlobal(QPoint(0, 0)), bar.size())));
+    EXPECT_FALSE(picker->frameGeometry().contains(drawing.mapToGlobal(drawing.rect().center())));
+    EXPECT_EQ(logicalAtWatched(), before) << "the bar appeared";
+    EXPECT_EQ(g_pickerY, viewTop.y() + 4) << "a place the picker chose is not remembered";
+
+    picker->ModeList()->setCurrentRow(0);  // straight lines, without a box
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(logicalAtWatched(), before) << "the bar went";
+
+    ASSERT_TRUE(frame_->SendCommand(kCmdToolSelect));
+    g_pickerKind = 0;
+    g_pickerX = 40;
+    g_pickerY = 80;
+    g_generalToolIndex = 0;
+    g_generalToolMode = 0;
 }
 
 TEST(QtTranslationsTest, QtsOwnButtonsSpeakJapanese)

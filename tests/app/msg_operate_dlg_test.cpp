@@ -2,12 +2,17 @@
 
 #include "app/msg_operate_dlg.h"
 #include "platform/cp932.h"
+#include "resources/command_texts.h"
+#include "tools/general_tool_modes.h"
+#include "view/tool_commands.h"
 
 #include <QEvent>
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,7 +64,56 @@ protected:
     }
 };
 
+// The rightmost column that holds a pixel of the colour, or -1.
+int RightmostColumnOf(QWidget& widget, QColor colour)
+{
+    const QImage image = widget.grab().toImage();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = right + 1; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) right = x;
+    return right;
+}
+
 using MessageWindowTest = FrameFixture;
+
+// The longest prompt of the program's tables, in CP932 bytes: in the
+// window's fixed-pitch font, the widest.
+std::string LongestTablePrompt()
+{
+    std::vector<std::string> prompts;
+    for (const int id : AllCommandIds()) prompts.push_back(TextsOfCommand(id).prompt);
+    for (const ToolCommand& command : ToolCommands()) prompts.push_back(command.prompt);
+    for (int kind = 0; kind < kGeneralToolKinds; ++kind)
+        for (const GeneralToolMode& mode : GeneralToolModes(kind)) prompts.push_back(mode.prompt);
+    return *std::max_element(prompts.begin(), prompts.end(), [](const std::string& a, const std::string& b) {
+        return Utf8ToCp932(a).size() < Utf8ToCp932(b).size();
+    });
+}
+
+// Run also under LANG=ja_JP.UTF-8 (CTest's message_window_under_japanese_locale),
+// whose desktop font made the window too narrow for the prompts.
+TEST_F(MessageWindowTest, EveryPromptShowsWholeAndThoseOfTheTablesWithoutWideningTheWindow)
+{
+    CMsgOperateDlg& window = *frame_->MessageWindow();
+    const int built = window.width();
+    const std::string longest[] = {LongestTablePrompt(), Repeat("Ｗ", 63) + "W", Repeat("W", 127)};
+    for (const std::string& prompt : longest) {
+        window.ShowPrompt(prompt);
+        ASSERT_EQ(window.Text(), QString::fromStdString(prompt)) << "not cut to the window's 127 bytes";
+        const int right = RightmostColumnOf(window, Qt::blue);
+        ASSERT_GT(right, 0) << prompt;
+        // Cut by the window, the text would run into its frame.
+        EXPECT_LT(right, window.width() - window.frameWidth() - 2)
+            << prompt << " in a window " << window.width() << " wide, desktop font "
+            << window.font().family().toStdString();
+    }
+    window.ShowPrompt(LongestTablePrompt());
+    EXPECT_GE(window.width(), built) << "never narrower";
+    CMsgOperateDlg fresh;
+    fresh.Hold(LongestTablePrompt());
+    EXPECT_EQ(fresh.width(), built) << "the frame's window holds the longest table prompt from the start";
+}
 
 TEST_F(MessageWindowTest, APromptShowsAtOnceBlueOrRedWhenAlert)
 {

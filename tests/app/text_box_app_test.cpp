@@ -89,7 +89,15 @@ protected:
 
 TEST_F(TextBoxAppTest, TheBoxComesWithTheFocusEnterAddsItsTextAndARightClickDropsIt)
 {
-    const QPoint at = Port()->rect().center();
+    // A click off the grid takes the grid point the pick finds; the box
+    // stands on the click when the click is on one.
+    const QPoint centre = Port()->rect().center();
+    const IntPoint scroll = View().GetScrollPosition();
+    const WorldPoint near = View().LogicalToWorld(centre.x() + scroll.x, centre.y() + scroll.y);
+    WorldPoint grid;
+    View().SnapToGrid(near.x, near.y, grid.x, grid.y);
+    const IntPoint device = View().LogicalToDevice(View().WorldToLogical(grid.x, grid.y));
+    const QPoint at(device.x, device.y);
     ClickAt(at);
     EXPECT_EQ(QApplication::focusWidget(), &Box());
     EXPECT_EQ(Box().geometry().bottomLeft(), at);

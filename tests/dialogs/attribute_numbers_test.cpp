@@ -54,6 +54,8 @@ TEST(AttributeNumbers, AFieldPassesOnlyWhenItsWholeTextIsOneNumber)
         {"12 ", {}},
         {"+3", {}},
         {"", {}},
+        {"－９１０．５", -910.5f},  // typed with the Japanese input method on
+        {"１２ｍｍ", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadNumericText(c.text), c.value) << c.text;
 }

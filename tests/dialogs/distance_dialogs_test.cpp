@@ -1,11 +1,11 @@
 // The two distance dialogs of the door and window tool: their texts, the
 // fields starting at 0, and a refused entry keeping the dialog open. Both
-// are rendered to kaikou_dlg.png and kaikou2_dlg.png in the working
-// directory.
+// are rendered as the test artefacts kaikou_dlg.png and kaikou2_dlg.png.
 #include "dialogs/panels/distance_fields.h"
 #include "dialogs/panels/kaikou2_dlg.h"
 #include "dialogs/panels/kaikou_dlg.h"
 #include "platform/scripted_user_services.h"
+#include "support/test_artefacts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,7 +49,7 @@ TEST(DistanceDialogsTest, TheFittingDialogShowsItsTwoFieldsAt0AndTakesThemOnOk)
               (std::vector<std::string>{"始端からの距離", "㎜", "建具長さ", "㎜", "実　行", "キャンセル"}));
     EXPECT_EQ(dialog.StartDistanceField()->text(), "0");
     EXPECT_EQ(dialog.LengthField()->text(), "0");
-    dialog.grab().save("kaikou_dlg.png");
+    dialog.grab().save(TestArtefactPath("kaikou_dlg.png"));
 
     Open(dialog);
     dialog.StartDistanceField()->setText("450");
@@ -87,7 +87,7 @@ TEST(DistanceDialogsTest, TheOpeningDialogRefuses100Walls)
     EXPECT_EQ(TextsOf(dialog), (std::vector<std::string>{"始端からの距離", "㎜", "長さ（終壁から）", "㎜",
                                                          "壁またぎ数", "実　行", "キャンセル"}));
     EXPECT_EQ(dialog.WallsField()->text(), "0");
-    dialog.grab().save("kaikou2_dlg.png");
+    dialog.grab().save(TestArtefactPath("kaikou2_dlg.png"));
 
     Open(dialog);
     dialog.StartDistanceField()->setText("600");

@@ -52,6 +52,12 @@ TEST(NumberFields, OnlyAWholeNumberIsTaken)
             EXPECT_EQ(reading.refusal, "数値を入力してください。") << c.text;
         }
     }
+    // Typed with the Japanese input method on: full-width digits, minus and
+    // point, and nothing else of the full-width forms.
+    EXPECT_EQ(ReadFloatField("５００").value, 500.0);
+    EXPECT_EQ(ReadFloatField("－１２.５").value, -12.5);
+    EXPECT_EQ(ReadFloatField("−０．２５").value, -0.25);
+    for (const char* refused : {"１２ｍ", "１，５"}) EXPECT_FALSE(ReadFloatField(refused).Taken()) << refused;
 }
 
 TEST(NumberFields, ARangeIsInclusiveAndNamedWhenRefused)
@@ -65,6 +71,7 @@ TEST(NumberFields, ARangeIsInclusiveAndNamedWhenRefused)
     const NumberRange vertices{3.0, 24.0};
     EXPECT_EQ(ReadIntegerField("24", vertices).value, 24.0);
     EXPECT_TRUE(ReadIntegerField(" +3 ", vertices).Taken());
+    EXPECT_EQ(ReadIntegerField("２４", vertices).value, 24.0);
     for (const char* refused : {"2", "25", "3.5", "", "1e1", "99999999999999999999"})
         EXPECT_EQ(ReadIntegerField(refused, vertices).refusal, "3 から 24 までの整数を入力してください。")
             << refused;

@@ -126,6 +126,8 @@ TEST(PlanInfoTest, TheDialogShowsTheHeaderAndOkWritesItBack)
 
     fields.buildingArea = "広い";
     EXPECT_EQ(ApplyPlanInfo(fields, header, 80.5f).buildingArea, 80.5f);
+    fields.buildingArea = "１２０．２５";  // typed with the Japanese input method on
+    EXPECT_EQ(ApplyPlanInfo(fields, header, 80.5f).buildingArea, 120.25f);
 }
 
 TEST(PlanInfoTest, DatesShowWithFourDigitYearsAndAPartThatIsNoNumberTakesItsWorkingValue)
@@ -152,6 +154,7 @@ TEST(PlanInfoTest, DatesShowWithFourDigitYearsAndAPartThatIsNoNumberTakesItsWork
         // update part the creation date's as taken.
         {{"", "ab", "02", "2030", "", "-"}, 19990702, 20300702},
         {{"年", "03", "", "", "??", "15"}, 19990308, 19990315},
+        {{"２０２６", "０４", "１", "2026", "5", "６"}, 20260401, 20260506},
     };
     for (const Row& row : rows) {
         PlanInfoFields fields = shown;

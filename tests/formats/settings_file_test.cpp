@@ -128,6 +128,9 @@ protected:
         g_partsFolder = kPartsFolder;
         file_ = temp_.Path() / "data" / "quendol.pr2";
     }
+    // A settings file made for a test that has none creates the parts folder:
+    // the test's own, not the one the records name.
+    void PartsFolderOfTheTest() { g_partsFolder = temp_.Path() / "部品データ"; }
 
     // A file holding the first-run record with one change applied to it.
     template <typename Change>
@@ -169,7 +172,7 @@ TEST_F(SettingsFile, FirstRunRecordMatchesTheFileLayoutByteForByte)
 
 TEST_F(SettingsFile, MissingFileIsCreatedWithTheFirstRunRecordAndTheFolders)
 {
-    g_partsFolder = temp_.Path() / "部品データ";
+    PartsFolderOfTheTest();
     const SettingsRecord record = LoadOrCreateSettings(file_).record;
 
     EXPECT_TRUE(std::filesystem::is_directory(g_partsFolder));
@@ -465,6 +468,7 @@ TEST_F(SettingsFile, PartsFolderIsStoredOnlyWhenTheFieldCanHoldIt)
 
 TEST_F(SettingsFile, PenCommandWritesTheDialogCopyAndThenSetsThePens)
 {
+    PartsFolderOfTheTest();
     const SettingsRecord document = LoadOrCreateSettings(file_).record;
     g_wallWidth = 999.0f;  // changed by the pillar and wall dialog, never saved
 
@@ -498,6 +502,7 @@ TEST_F(SettingsFile, FailedWritesAreReportedAndLeaveGlobalsAndFile)
 
 TEST_F(SettingsFile, EquipmentColourCommandChangesOnlyTheColourFields)
 {
+    PartsFolderOfTheTest();
     const SettingsRecord document = LoadOrCreateSettings(file_).record;
     const auto before = ReadBytes(file_);
     g_equipPaintColour1[0] = 0x010203;

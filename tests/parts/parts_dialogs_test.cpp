@@ -1,7 +1,7 @@
 // The parts folder dialog and the parts registration dialog on their own,
 // under the offscreen platform: the folder browser's answers, the refusal of
 // a folder the settings file cannot hold, the registration tree on a real
-// folder tree, and both dialogs rendered to test-artefacts/.
+// folder tree, and both dialogs rendered as test artefacts.
 #include "parts/gaibu_data_save_dlg.h"
 #include "parts/inport_folder_dlg.h"
 
@@ -9,11 +9,11 @@
 #include "platform/scripted_user_services.h"
 #include "support/dialog_script.h"
 #include "support/temp_folder.h"
+#include "support/test_artefacts.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,8 +48,7 @@ std::string Kanji(int count)
 void SaveRendering(QWidget& dialog, const char* name)
 {
     dialog.adjustSize();
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(dialog.grab().toImage().save(QString("test-artefacts/%1.png").arg(name)));
+    EXPECT_TRUE(dialog.grab().toImage().save(TestArtefactPath(QString("%1.png").arg(name))));
 }
 
 QTreeWidgetItem* ChildNamed(QTreeWidgetItem& parent, const char* name)

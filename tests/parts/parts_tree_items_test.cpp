@@ -1,10 +1,10 @@
 #include "parts/parts_tree_items.h"
 
 #include "support/temp_folder.h"
+#include "support/test_artefacts.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 #include <QTreeWidget>
 
@@ -73,6 +73,5 @@ TEST(PartsTreeItemsTest, ItemsShowNamesHoldFullPathsAndSwitchFolderIcons)
     tree.setCurrentItem(&part);
     tree.resize(260, 180);
     tree.setHeaderHidden(true);
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(tree.grab().toImage().save("test-artefacts/parts-tree-icons.png"));
+    EXPECT_TRUE(tree.grab().toImage().save(TestArtefactPath("parts-tree-icons.png")));
 }

@@ -1,7 +1,7 @@
 // The parts picker under the offscreen platform: the parts folder's tree,
 // parts written by the DXF, TRL and JWW writers chosen, read and shown, the
 // settings it gives the parts tool, and where it opens. Each format's part
-// is rendered to test-artefacts/ to be looked at.
+// is rendered as a test artefact to be looked at.
 #include "dialogs/panels/picker_fixture.h"
 #include "support/drawing_builder.h"
 #include "support/temp_folder.h"
@@ -14,9 +14,9 @@
 #include "parts/pop_inport_dlg.h"
 
 #include "dialogs/preview_box.h"
+#include "support/test_artefacts.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -88,8 +88,7 @@ protected:
     }
     static void Render(CPopInportDlg& picker, const char* name)
     {
-        QDir().mkpath("test-artefacts");
-        EXPECT_TRUE(picker.grab().toImage().save(QString("test-artefacts/%1.png").arg(name)));
+        EXPECT_TRUE(picker.grab().toImage().save(TestArtefactPath(QString("%1.png").arg(name))));
     }
 
     TempFolder folder_;

@@ -321,6 +321,7 @@ protected:
     GeneralToolPicking picker_{{{},
                                 [this](int box) { boxShown_ = box; },
                                 [this](const std::string& p) { View().ShowPrompt(p); },
+                                {},
                                 {}}};
     int boxShown_ = 0;
     int boxFocuses_ = 0;

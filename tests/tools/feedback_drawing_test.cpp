@@ -4,13 +4,12 @@
 #include "view/view_fixture.h"
 
 #include "platform/qt/qt_device_context.h"
+#include "support/test_artefacts.h"
 #include "tools/inverting_draw.h"
 #include "tools/xor_label.h"
 #include "view/entity_dispatch.h"
 #include "view/in_place_text_box.h"
 #include "view/tool_ids.h"
-
-#include <QDir>
 
 #include <cmath>
 #include <functional>
@@ -208,7 +207,6 @@ TEST_F(FeedbackDrawingTest, TheSegmentLengthLabelShowsNothingForAnAlmostZeroLeng
 TEST_F(FeedbackDrawingTest, TheLengthLabelHoldsItsGlyphsWholeAtEveryPixelRatio)
 {
     const IntPoint at{30, 40};
-    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
     // The label of the length, and one wider than the box.
     for (const auto& [ratio, text] : std::initializer_list<std::pair<double, const char*>>{
              {1.0, "2730"}, {1.5, "2730"}, {2.0, "2730"}, {1.0, "123456789.5"}, {2.0, "123456789.5"}}) {
@@ -261,8 +259,8 @@ TEST_F(FeedbackDrawingTest, TheLengthLabelHoldsItsGlyphsWholeAtEveryPixelRatio)
             }
         EXPECT_EQ(changed, ink);
         EXPECT_EQ(outside, 0);
-        EXPECT_TRUE(
-            surface.save(QString("test-artefacts/length_label_%1_%2.png").arg(int(ratio * 100)).arg(text)));
+        EXPECT_TRUE(surface.save(
+            TestArtefactPath(QString("length_label_%1_%2.png").arg(int(ratio * 100)).arg(text))));
         {
             QtDeviceContext dc(surface);
             InvertXorLabel(dc, ratio, at, text);

@@ -2,12 +2,11 @@
 // draws it: walls around and between the rooms, a room by a rectangle and
 // one by lines with their labels in 帖, pillars, stairs and a kitchen. Each
 // step is undone and redone, the drawing saved and read back; the window is
-// kept as test-artefacts/small-house.png in the test's working folder.
+// kept as the test artefact small-house.png.
 #include "floor_plan_tool_fixture.h"
 
 #include "formats/room_presets_file.h"
-
-#include <QDir>
+#include "support/test_artefacts.h"
 
 #include <functional>
 
@@ -106,8 +105,7 @@ TEST_F(SmallHouseTest, EveryToolDrawsItsPartAndTheHouseComesBackFromItsFile)
 
     ExpectNoFeedbackLeft();
     const QImage drawn = View().BackBuffer().copy();
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(drawn.save("test-artefacts/small-house.png"));
+    EXPECT_TRUE(drawn.save(TestArtefactPath("small-house.png")));
 
     const std::filesystem::path file = Folder() / "house.qnd";
     ASSERT_TRUE(Doc().OnSaveDocument(file));

@@ -1,11 +1,9 @@
 // Door and window placements through the view, for looking at: two rooms
 // with fittings placed by clicks, by a double click with typed distances and
 // along two walls, and one door in progress with its direction preview.
-// Written to test-artefacts/tategu_tool_look.png and tategu_opening_look.png
-// in the test's working folder.
+// Kept as the test artefacts tategu_tool_look.png and tategu_opening_look.png.
+#include "support/test_artefacts.h"
 #include "tategu_fixture.h"
-
-#include <QDir>
 
 namespace {
 
@@ -52,8 +50,7 @@ TEST_F(TateguLookTest, FittingsPlacedAndAPreviewInProgress)
     MoveAndClick(2730, -1820);
     Move(2700, -2450);
     EXPECT_EQ(Tool().m_orientation, 2);
-    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
-    View().BackBuffer().save("test-artefacts/tategu_tool_look.png");
+    View().BackBuffer().save(TestArtefactPath("tategu_tool_look.png"));
     RightClick(0, 0);
     RightClick(0, 0);
 
@@ -65,7 +62,7 @@ TEST_F(TateguLookTest, FittingsPlacedAndAPreviewInProgress)
     MoveAndClick(-910, 0);
     Move(-1500, -500);
     EXPECT_EQ(Tool().m_orientation, 1);
-    View().BackBuffer().save("test-artefacts/tategu_opening_look.png");
+    View().BackBuffer().save(TestArtefactPath("tategu_opening_look.png"));
 }
 
 }  // namespace

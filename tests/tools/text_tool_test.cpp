@@ -283,7 +283,7 @@ const std::vector<TextRow>& Rows()
          Leaders(0),
          {ClickStep(0, 0), ClickStep(0, 0), Type("AB"), EnterStep()},
          {},
-         kLeaderEndPrompt},
+         kLeaderPrompt},
         {"ARightClickEndsALeaderAfterItsFirstPoint",
          1,
          {},
@@ -561,6 +561,8 @@ TEST_F(TextToolTest, TheLeadersRubberLineIsItsFirstSegmentAndLeavesNothingBehind
         const IntPoint mid = View().LogicalToDevice({(anchor.x + current.x) / 2, (anchor.y + current.y) / 2});
         EXPECT_EQ(View().BackBuffer().pixel(mid.x, mid.y), Pixel(View().m_feedbackColour));
         Play({end});
+        // The leader's end is given: the prompt no longer asks for it.
+        EXPECT_EQ(LastPrompt(), kLeaderPrompt);
         Box().setText("AB");
         Play({EnterStep()});
         ASSERT_EQ(Added().size(), 1u);

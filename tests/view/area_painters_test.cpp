@@ -7,9 +7,9 @@
 #include "platform/default_palette.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
+#include "support/test_artefacts.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -447,8 +447,8 @@ TEST_F(AreaPaintersTest, BothDeviceFlagsGiveTheSamePixels)
     }
 }
 
-// Hatch patterns, fills, polygons and images side by side, kept as
-// test-artefacts/area-painters.png in the test's working folder.
+// Hatch patterns, fills, polygons and images side by side, kept as the test
+// artefact area-painters.png.
 TEST_F(AreaPaintersTest, ASheetOfAreasRendersWhereItShould)
 {
     QTemporaryDir dir;
@@ -486,8 +486,7 @@ TEST_F(AreaPaintersTest, ASheetOfAreasRendersWhereItShould)
     arch.values = {25, 25, 45, 500, 20, 780, 160, 500, 20, 640, 20, 140, 780, 20};
     paint(arch);
 
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(canvas.save("test-artefacts/area-painters.png"));
+    EXPECT_TRUE(canvas.save(TestArtefactPath("area-painters.png")));
 
     const auto pixel = [&](int x, int y) { return canvas.pixelColor(At(x, y).x, At(x, y).y); };
     const QColor own(20, 90, 200);

@@ -1,11 +1,11 @@
 // A small plan added through the document's services and painted by the
-// view, read back pixel by pixel. The picture is kept as
-// test-artefacts/floor_plan_render.png in the test's working directory.
+// view, read back pixel by pixel. The picture is kept as the test artefact
+// floor_plan_render.png.
 #include "view_fixture.h"
 
 #include "model/global_settings.h"
+#include "support/test_artefacts.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <vector>
@@ -78,8 +78,7 @@ TEST_F(FloorPlanRenderTest, ASmallPlan)
     View().InvalidateView();  // on the prepared context
     const QImage& image = View().BackBuffer();
     EXPECT_TRUE(image == full);
-    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
-    EXPECT_TRUE(image.save("test-artefacts/floor_plan_render.png"));
+    EXPECT_TRUE(image.save(TestArtefactPath("floor_plan_render.png")));
 
     EXPECT_EQ(At(1365, 3640), Pixel(kWalls));              // the top wall
     EXPECT_EQ(At(6370, 1800), Pixel(kWalls));              // the right wall
@@ -127,8 +126,7 @@ TEST_F(FloorPlanRenderTest, ARoomOverTheDimmedFloorBelowKeepsAllItsEdges)
     for (const bool cull : {true, false}) {
         View().m_cullPainting = cull;
         View().FullRedraw();
-        ASSERT_TRUE(QDir().mkpath("test-artefacts"));
-        EXPECT_TRUE(View().BackBuffer().save("test-artefacts/floor_below_render.png"));
+        EXPECT_TRUE(View().BackBuffer().save(TestArtefactPath("floor_below_render.png")));
         const struct {
             const char* edge;
             float x, y;

@@ -2,17 +2,17 @@
 // named pipe, a device and a folder beside a picture that is there: read as
 // pictures, the pipe would wait for a writer for ever and the device give
 // bytes without end; each of the three shows as a missing picture, its area
-// left empty. Its window is kept as test-artefacts/picture_files.png in the
-// test's working directory. Another shows that a picture is drawn from as many
+// left empty. Its window is kept as the test artefact picture_files.png.
+// Another shows that a picture is drawn from as many
 // of its pixels as it covers, more on a printed page than in the window.
 #include "view_fixture.h"
 
 #include "platform/recording_device_context.h"
+#include "support/test_artefacts.h"
 #include "view/view_coordinates.h"
 
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QImage>
 #include <QString>
 
@@ -85,8 +85,7 @@ TEST_F(PictureFilesTest, PicturesNamingAPipeADeviceOrAFolderShowAsMissingInTheWi
 
     View().FullRedraw();
     const QImage& window = View().BackBuffer();
-    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
-    EXPECT_TRUE(window.save("test-artefacts/picture_files.png"));
+    EXPECT_TRUE(window.save(TestArtefactPath("picture_files.png")));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = kX + kPitch * float(i);
         const IntPoint middle = DevicePoint(x + kSide / 2, kY + kSide / 2);

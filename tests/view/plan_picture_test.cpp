@@ -2,15 +2,14 @@
 // document and painted by the view's own paint pass into its back buffer:
 // walls, a tatami room and a room with their labels, a door, a pillar, a
 // Japanese text, a hatching and a dimension. The picture is kept as
-// test-artefacts/plan-picture.png in the test's working folder and read
-// back at chosen places.
+// the test artefact plan-picture.png and read back at chosen places.
 #include "view_fixture.h"
 
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_image_bands.h"
+#include "support/test_artefacts.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <vector>
@@ -125,8 +124,7 @@ TEST_F(PlanPictureTest, ASmallPlanPaintedByTheViewsPaintPass)
     View().InvalidateView();  // the prepared context, as a paint message draws
     const QImage& image = View().BackBuffer();
     EXPECT_TRUE(image == full);
-    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
-    EXPECT_TRUE(image.save("test-artefacts/plan-picture.png"));
+    EXPECT_TRUE(image.save(TestArtefactPath("plan-picture.png")));
 
     // Walls, the door's opening and the pillar's footprint.
     EXPECT_EQ(PixelAt(image, 1365, 3640), Pixel(kWalls));

@@ -1,16 +1,15 @@
 // Texts, leader texts and dimensions painted on a QtDeviceContext image: as
 // inverting feedback (drawn twice they leave the image as it was) and as a
-// picture, kept as test-artefacts/texts_and_dimensions.png (and the room
-// label enlarged as test-artefacts/room_label_halo.png) in the working
-// directory.
+// picture, kept as the test artefact texts_and_dimensions.png (and the room
+// label enlarged as room_label_halo.png).
 #include "model/entity_list.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_device_context.h"
+#include "support/test_artefacts.h"
 #include "view/entity_painters.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 #include <string>
@@ -242,12 +241,11 @@ TEST_F(TextDimensionImage, APictureOfTextsLeaderTextsAndDimensions)
     dc.FillRect({roomTopLeft.x, roomTopLeft.y, roomBottomRight.x, roomBottomRight.y},
                 {BrushStyle::Solid, kRoomGrey});
     PaintAll(dc);
-    ASSERT_TRUE(QDir().mkpath("test-artefacts"));
-    ASSERT_TRUE(image.save("test-artefacts/texts_and_dimensions.png"));
+    ASSERT_TRUE(image.save(TestArtefactPath("texts_and_dimensions.png")));
     // The room label four times enlarged, where its halo can be seen.
     const QRect label(roomTopLeft.x, roomTopLeft.y, roomBottomRight.x - roomTopLeft.x,
                       roomBottomRight.y - roomTopLeft.y);
-    ASSERT_TRUE(image.copy(label).scaled(label.size() * 4).save("test-artefacts/room_label_halo.png"));
+    ASSERT_TRUE(image.copy(label).scaled(label.size() * 4).save(TestArtefactPath("room_label_halo.png")));
 
     // The room label: blue ink with white halo pixels next to it on the grey.
     int blue = 0, white = 0;

@@ -527,9 +527,10 @@ TEST_F(BandTest, TheAreaTableClickPlacesTheTableAndOnlyTheSelectToolSeesTheRelea
     g_snapEnabled = 1;
 }
 
-// Every way the image band and the wait for the area-table click end gives
-// the message window back to the tool: the prompt it wrote last, alert and
-// all, even when it wrote it while the band was armed.
+// Every way the range zoom, the image band and the wait for the area-table
+// click end, also given up by a command on the whole drawing, gives the
+// message window back to the tool: the prompt it wrote last, alert and all,
+// even when it wrote it while the band was armed.
 TEST_F(BandTest, TheToolsPromptComesBackWhenTheViewsOwnCommandEnds)
 {
     Tool(kToolRoom);
@@ -567,9 +568,31 @@ TEST_F(BandTest, TheToolsPromptComesBackWhenTheViewsOwnCommandEnds)
              Move({80, 90});
              Run(kCmdViewRangeZoom);
          }},
+        {"range zoom done", [this] { Run(kCmdViewRangeZoom); },
+         [this] {
+             Click({200, 100});
+             Move({400, 300});
+             Click({400, 300});
+         }},
+        {"range zoom given up", [this] { Run(kCmdViewRangeZoom); }, [this] { Run(kCmdViewRangeZoom); }},
         {"area table placed", [this] { Run(kCmdAreaTable); },
          [this] {
              Click({30, 40});
+         }},
+        {"area table given up by CAD図面化",
+         [this] {
+             Doc().RemoveAreaTable();  // the one placed above
+             Run(kCmdAreaTable);
+         },
+         [this] {
+             Run(kCmdCadDrawing);
+             Run(kCmdCadDrawing);
+         }},
+        {"image band given up by the metafile save", [this] { Run(kCmdSaveImage); },
+         [this] {
+             Click({20, 20});
+             Move({80, 90});
+             Run(kCmdSaveEmf);
          }},
         {"area table switched off before its click",
          [this] {
@@ -590,18 +613,12 @@ TEST_F(BandTest, TheToolsPromptComesBackWhenTheViewsOwnCommandEnds)
         EXPECT_EQ(View().m_mouseMode, 0) << c.how;
     }
     // A tool's later prompt, written while the band is armed, is the one that
-    // comes back; a range zoom, which writes none, leaves the prompt alone.
+    // comes back, also when a range zoom ended the band.
     Run(kCmdSaveImage);
     View().ShowPrompt("最大コーナー数をオーバーしました。", true);
     Run(kCmdViewRangeZoom);
     EXPECT_EQ(prompts_.back().text, "最大コーナー数をオーバーしました。");
     EXPECT_TRUE(prompts_.back().alert);
-    const std::size_t written = prompts_.size();
-    Run(kCmdViewRangeZoom);
-    Click({200, 100});
-    Move({400, 300});
-    Click({400, 300});
-    EXPECT_EQ(prompts_.size(), written);
     // The range zoom that ended an image band arms a zoom band next time.
     Run(kCmdViewRangeZoom);
     EXPECT_EQ(View().m_bandPurpose, kBandZoom);

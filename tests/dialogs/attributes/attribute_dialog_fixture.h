@@ -1,15 +1,15 @@
 // What the tests of the attribute dialogs on their own share: records made
-// in place, the dialog's labels, a render to test-artefacts/ and OK pressed
+// in place, the dialog's labels, a render as a test artefact and OK pressed
 // on a shown dialog with the scripted user services.
 #pragma once
 
 #include "dialogs/attributes/attribute_dialog.h"
 #include "model/entity_record.h"
 #include "platform/scripted_user_services.h"
+#include "support/test_artefacts.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -56,8 +56,7 @@ inline bool Has(const std::vector<std::string>& texts, const std::string& text)
 inline void Render(QWidget& dialog, const char* name)
 {
     dialog.adjustSize();
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(dialog.grab().save(QString("test-artefacts/%1.png").arg(name)));
+    EXPECT_TRUE(dialog.grab().save(TestArtefactPath(QString("%1.png").arg(name))));
 }
 
 class AttributeDialogsTest : public ::testing::Test {

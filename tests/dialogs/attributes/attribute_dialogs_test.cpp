@@ -157,13 +157,13 @@ TEST_F(AttributeDialogsTest, StairsShapesGiveTheirKindAndSubkind)
     }
 }
 
-TEST_F(AttributeDialogsTest, TheStairsWidthIsAFloatFieldFrom0To9999)
+TEST_F(AttributeDialogsTest, TheStairsWidthIsAFloatFieldFrom1To9999)
 {
     const EntityRecord stairs = Record(EK_STAIRS_A, 0, 0, {kX, kY, kX + 3640, kY});
     const struct {
         const char* text;
         bool taken;
-    } cases[] = {{"0", true}, {"1200.5", true}, {"9999.5", false},
+    } cases[] = {{"1", true}, {"1200.5", true}, {"9999.5", false}, {"0", false},
                  {"", false}, {"abc", false},   {"-1", false}};
     for (const auto& c : cases) {
         ScriptedUserServices services;
@@ -172,7 +172,7 @@ TEST_F(AttributeDialogsTest, TheStairsWidthIsAFloatFieldFrom0To9999)
         EXPECT_EQ(PressOk(dialog), c.taken) << c.text;
         if (c.taken) continue;
         EXPECT_EQ(services.MessageTexts(),
-                  std::vector<std::string>{"0 から 9999 までの数値を入力してください。"});
+                  std::vector<std::string>{"1 から 9999 までの数値を入力してください。"});
         EXPECT_TRUE(dialog.WidthEdit()->hasFocus());
     }
 }

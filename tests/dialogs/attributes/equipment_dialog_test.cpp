@@ -9,6 +9,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
+#include "support/test_artefacts.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -152,8 +153,7 @@ TEST(EquipmentPreviewTest, SheetOfEveryItem)
             QPainter(&sheet).drawImage(item * kCellW, category * kCellH, cell);
         }
     }
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(sheet.save("test-artefacts/equipment_previews.png"));
+    EXPECT_TRUE(sheet.save(TestArtefactPath("equipment_previews.png")));
 }
 
 TEST_F(AttributeDialogsTest, EquipmentDialogRender)

@@ -9,6 +9,7 @@
 #include "dialogs/preview_box.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
+#include "support/test_artefacts.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -172,8 +173,7 @@ TEST(FittingPreviewTest, SheetOfEveryFittingInEveryDirection)
             QPainter(&sheet).drawImage(direction * kCell, index * kCell, cell);
         }
     }
-    QDir().mkpath("test-artefacts");
-    EXPECT_TRUE(sheet.save("test-artefacts/fitting_previews.png"));
+    EXPECT_TRUE(sheet.save(TestArtefactPath("fitting_previews.png")));
 }
 
 TEST_F(AttributeDialogsTest, AFittingWithoutAButtonKeepsItsKindUnlessOneIsChosen)

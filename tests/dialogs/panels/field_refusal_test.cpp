@@ -43,7 +43,7 @@ TEST_F(StairsWidthTest, ARefusedWidthGivesWayToTheWidthInForce)
     EXPECT_EQ(stairs.widths, std::vector<float>{910.0f});
     EXPECT_EQ(g_stairsWidth, 910.0f);
     EXPECT_EQ(services_.MessageTexts(),
-              std::vector<std::string>{"0 から 9999 までの数値を入力してください。"});
+              std::vector<std::string>{"1 から 9999 までの数値を入力してください。"});
     EXPECT_EQ(width->text(), QString("910"));
     EXPECT_EQ(width->selectedText(), QString("910"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(picker));

@@ -32,6 +32,7 @@ protected:
         return {[this](int command) { commands.push_back(command); },
                 [this](int box) { boxes.push_back(box); },
                 [this](const std::string& prompt) { prompts.push_back(prompt); },
+                {},
                 {}};
     }
 
@@ -162,13 +163,6 @@ TEST_F(PickingTest, AChosenColourChangesTheCurrentPenOnly)
     EXPECT_EQ(g_penColour, RGB(1, 2, 3));
     for (std::size_t pen = 0; pen < kPenCount; ++pen)
         EXPECT_EQ(g_penColours[pen], pen == 4 ? RGB(1, 2, 3) : before[pen]) << pen;
-}
-
-TEST_F(PickingTest, APickerPastTheScreensWidthOpensAt100)
-{
-    EXPECT_EQ(PickerLeft(1500, 1024), 100);
-    EXPECT_EQ(PickerLeft(1024, 1024), 1024);
-    EXPECT_EQ(PickerLeft(40, 1024), 40);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // Pictures of the general-tool picker, the fourteen boxes, the
-// numeric-input dialog and the opened pen and line combos, kept in
-// test-artefacts/ in the test's working folder for a person to look at;
+// numeric-input dialog and the opened pen and line combos, kept as test
+// artefacts (support/test_artefacts.h) for a person to look at;
 // the test checks only that each has been drawn.
 #include "panel_fixture.h"
 
 #include "dialogs/line_combo_box.h"
 #include "dialogs/panels/input_num_dlg.h"
 #include "dialogs/pen_combo_box.h"
+#include "support/test_artefacts.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QPainter>
 #include <QToolButton>
 
@@ -20,12 +20,11 @@ using PanelsLookTest = PanelFixture;
 // Saves a picture; false when it is blank or cannot be written.
 bool Keep(const QPixmap& picture, const QString& name)
 {
-    QDir().mkpath("test-artefacts");
     const QImage image = picture.toImage();
     bool drawn = false;
     for (int y = 0; y < image.height() && !drawn; ++y)
         for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixel(x, y) != image.pixel(0, 0);
-    return drawn && image.save("test-artefacts/" + name + ".png");
+    return drawn && image.save(TestArtefactPath(name + ".png"));
 }
 
 TEST_F(PanelsLookTest, PickerBoxesDialogAndCombos)

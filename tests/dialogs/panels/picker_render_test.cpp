@@ -1,4 +1,4 @@
-// Every picker rendered to test-artefacts/ in the test's working folder, to
+// Every picker rendered as a test artefact (support/test_artefacts.h), to
 // be looked at; the checks here are what a look would catch first.
 #include "picker_fixture.h"
 
@@ -10,9 +10,9 @@
 
 #include "dialogs/panels/equipment_preview.h"
 #include "platform/qt/qt_device_context.h"
+#include "support/test_artefacts.h"
 #include "symbols/equipment_catalogue.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QToolButton>
@@ -24,10 +24,9 @@ protected:
     void Save(QWidget& picker, const char* name) { Save(picker.grab().toImage(), name); }
     void Save(const QImage& image, const char* name)
     {
-        QDir().mkpath("test-artefacts");
-        EXPECT_TRUE(image.save(QString("test-artefacts/%1.png").arg(name)));
+        EXPECT_TRUE(image.save(TestArtefactPath(QString("%1.png").arg(name))));
         // Three times as large, pixel for pixel, to see the icons.
-        EXPECT_TRUE(image.scaled(image.size() * 3).save(QString("test-artefacts/%1-x3.png").arg(name)));
+        EXPECT_TRUE(image.scaled(image.size() * 3).save(TestArtefactPath(QString("%1-x3.png").arg(name))));
     }
 };
 

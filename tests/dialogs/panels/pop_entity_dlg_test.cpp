@@ -13,6 +13,7 @@
 #include "tools/tool_list.h"
 
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -147,10 +148,15 @@ TEST_F(PopEntityDlgTest, ThePickerOpensAtTheRememberedPlaceAndRemembersMoves)
     EXPECT_EQ(g_pickerX, Picker()->geometry().x());
     EXPECT_EQ(g_pickerY, Picker()->geometry().y());
 
+    // A place on the screen's edge (the screen is narrower than the width
+    // the settings name) is taken as it is, and the picker kept on the screen.
     ASSERT_TRUE(frame_->SendCommand(kCmdToolSelect));
     g_pickerX = 1024;
     GeneralTools();
-    EXPECT_EQ(Picker()->geometry().x(), 1024);
+    const QRect screen = Picker()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(Picker()->geometry()));
+    EXPECT_EQ(Picker()->geometry().right(), screen.right());
+    EXPECT_EQ(g_pickerX, 1024);
 }
 
 TEST_F(PopEntityDlgTest, LineStylePenAndSnapAreTakenAtOnce)

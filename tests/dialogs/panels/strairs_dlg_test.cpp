@@ -58,7 +58,7 @@ TEST_F(StairsPickerTest, EveryControlWritesAtOnce)
 }
 
 // A refused width leaves the width in force, which the field then shows.
-TEST_F(StairsPickerTest, TheWidthTakes0To9999WhenTheFieldIsLeft)
+TEST_F(StairsPickerTest, TheWidthTakes1To9999WhenTheFieldIsLeft)
 {
     CStrairsDlg& picker = *Open<CStrairsDlg>(services_);
     struct Case {
@@ -67,11 +67,12 @@ TEST_F(StairsPickerTest, TheWidthTakes0To9999WhenTheFieldIsLeft)
         const char* shown;    // the field afterwards
         const char* message;  // "" for none
     };
-    const char* const range = "0 から 9999 までの数値を入力してください。";
+    const char* const range = "1 から 9999 までの数値を入力してください。";
     const Case cases[] = {
-        {"1200", 1200.0f, "1200", ""},     {" 0 ", 0.0f, " 0 ", ""},       {"9999", 9999.0f, "9999", ""},
-        {"10000", 9999.0f, "9999", range}, {"-1", 9999.0f, "9999", range}, {"12a", 9999.0f, "9999", range},
-        {"", 9999.0f, "9999", range},      {"455.5", 455.5f, "455.5", ""}, {"abc", 455.5f, "455.5", range},
+        {"1200", 1200.0f, "1200", ""},   {" 1 ", 1.0f, " 1 ", ""},          {"0", 1.0f, "1", range},
+        {"9999", 9999.0f, "9999", ""},   {"10000", 9999.0f, "9999", range}, {"-1", 9999.0f, "9999", range},
+        {"12a", 9999.0f, "9999", range}, {"", 9999.0f, "9999", range},      {"455.5", 455.5f, "455.5", ""},
+        {"abc", 455.5f, "455.5", range},
     };
     for (const Case& c : cases) {
         const std::size_t shown = services_.MessageTexts().size();

@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,27 +72,38 @@ TEST(EnvironSetDlgTest, ANameTakesSixDoubleByteCharactersAndNoMore)
     EXPECT_EQ(dialog.m_settings.pillarNames[1], "ABCDEFGHIJKL");
 }
 
-TEST(EnvironSetDlgTest, LengthsFrom0To99999AreTakenAndAnythingElseKeepsTheDialogOpen)
+TEST(EnvironSetDlgTest, AWallFrom1AndAPillarFrom0To99999AreTakenAndAnythingElseKeepsTheDialogOpen)
 {
     struct Row {
         const char* width;
         const char* size;
-        bool taken;
+        const char* refusal;  // empty when taken
     };
+    const char* const wallRange = "1 から 99999 までの数値を入力してください。";
+    const char* const pillarRange = "0 から 99999 までの数値を入力してください。";
     const Row rows[] = {
-        {"0", "99999", true}, {"100000", "100", false}, {"100", "-1", false}, {"1O0", "100", false}};
+        {"1", "0", ""},
+        {"99999", "99999", ""},
+        {"0", "100", wallRange},
+        {"0.5", "100", wallRange},
+        {"100000", "100", wallRange},
+        {"100", "-1", pillarRange},
+        {"1O0", "100", wallRange},
+    };
     for (const Row& row : rows) {
         ScriptedUserServices services;
         CEnvironSetDlg dialog(Settings(), services);
         dialog.WallWidthField()->setText(row.width);
         dialog.PillarSizeField()->setText(row.size);
         dialog.accept();
-        EXPECT_EQ(dialog.result() == QDialog::Accepted, row.taken) << row.width << " " << row.size;
-        EXPECT_EQ(services.Messages().size(), row.taken ? 0u : 1u) << row.width;
-        if (row.taken) {
-            EXPECT_EQ(dialog.m_settings.wallWidth, 0.0f);
-            EXPECT_EQ(dialog.m_settings.pillarSize, 99999.0f);
+        const bool taken = *row.refusal == '\0';
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, taken) << row.width << " " << row.size;
+        if (taken) {
+            EXPECT_TRUE(services.Messages().empty()) << row.width;
+            EXPECT_EQ(dialog.m_settings.wallWidth, std::stof(row.width));
+            EXPECT_EQ(dialog.m_settings.pillarSize, std::stof(row.size));
         } else {
+            EXPECT_EQ(services.MessageTexts(), std::vector<std::string>{row.refusal}) << row.width;
             EXPECT_EQ(dialog.m_settings.wallWidth, 150.0f);
         }
     }

@@ -8,7 +8,9 @@
 #include "platform/scripted_user_services.h"
 #include "support/dialog_script.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -140,6 +142,64 @@ TEST_F(PlanInfoDlgTest, EnteredInformationLocksTheAuthorAndTheCreationDate)
     for (auto member : {&F::drawingName, &F::password, &F::updateYear, &F::buildingArea})
         EXPECT_TRUE(dialog.Field(member)->isEnabled());
     EXPECT_TRUE(dialog.ProtectionButton(2)->isChecked());
+}
+
+// The user's edits: key presses sent to the field.
+void PressKey(QLineEdit& field, Qt::Key key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&field, &press);
+}
+
+TEST_F(PlanInfoDlgTest, ASetPasswordShowsAsAFixedMaskThatTheFirstEditReplaces)
+{
+    const auto fields = [](const char* password) {
+        PlanInfoFields given = PlanInfoFromHeader(NewDrawingHeader({2026, 3, 5}), 1);
+        given.password = password;
+        return given;
+    };
+    CPlanInfoDlg shortOne(fields("a"), services_);
+    CPlanInfoDlg longOne(fields("abcdefgh"), services_);
+    QLineEdit& shortField = *shortOne.Field(&F::password);
+    EXPECT_EQ(shortField.text().size(), 8);
+    EXPECT_EQ(shortField.text(), longOne.Field(&F::password)->text());
+    EXPECT_NE(shortField.text(), "a");
+
+    struct Row {
+        const char* name;
+        std::function<void(QLineEdit&)> edit;
+        const char* taken;
+    };
+    const Row rows[] = {
+        {"left as it was", [](QLineEdit&) {}, "a"},
+        {"typed after the mask",
+         [](QLineEdit& f) {
+             PressKey(f, Qt::Key_N, "n");
+             PressKey(f, Qt::Key_E, "e");
+             PressKey(f, Qt::Key_W, "w");
+         },
+         "new"},
+        {"typed over the mask selected",
+         [](QLineEdit& f) {
+             f.selectAll();
+             PressKey(f, Qt::Key_X, "x");
+         },
+         "x"},
+        {"typed amid the mask",
+         [](QLineEdit& f) {
+             f.setCursorPosition(3);
+             PressKey(f, Qt::Key_Asterisk, "*");
+         },
+         "*"},
+        {"one character erased", [](QLineEdit& f) { PressKey(f, Qt::Key_Backspace); }, ""},
+    };
+    for (const Row& row : rows) {
+        CPlanInfoDlg dialog(fields("a"), services_);
+        row.edit(*dialog.Field(&F::password));
+        dialog.accept();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << row.name;
+        EXPECT_EQ(dialog.m_fields.password, row.taken) << row.name;
+    }
 }
 
 TEST_F(PlanInfoDlgTest, AChangeOfAPasswordProtectionNeedsTheStoredPassword)

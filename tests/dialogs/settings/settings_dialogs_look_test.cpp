@@ -1,5 +1,5 @@
 // Pictures of the layer, drawing-information, password and module dialogs,
-// kept in test-artefacts/ in the test's working folder for a person to look
+// kept as test artefacts (support/test_artefacts.h) for a person to look
 // at (the circled layer numbers and "㎡" must show as such); the test checks
 // only that each has been drawn.
 #include "dialogs/settings/environ_set_dlg.h"
@@ -15,9 +15,9 @@
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
 #include "support/temp_folder.h"
+#include "support/test_artefacts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -33,13 +33,12 @@ bool Keep(QDialog& dialog, const QString& name)
 {
     dialog.show();
     QApplication::processEvents();
-    QDir().mkpath("test-artefacts");
     const QImage image = dialog.grab().toImage();
     dialog.hide();
     bool drawn = false;
     for (int y = 0; y < image.height() && !drawn; ++y)
         for (int x = 0; x < image.width() && !drawn; ++x) drawn = image.pixel(x, y) != image.pixel(0, 0);
-    return drawn && image.save("test-artefacts/" + name + ".png");
+    return drawn && image.save(TestArtefactPath(name + ".png"));
 }
 
 TEST(SettingsDialogsLookTest, LayerInformationPasswordAndModuleDialogs)

@@ -1,0 +1,20 @@
+// Where the general-tool picker opens so that it leaves in sight what the
+// user needs: its mode's numeric-entry box and the drawing.
+#pragma once
+
+#include <QRect>
+
+// What a picker must leave in sight as it opens, in screen coordinates: the
+// operation bar (where it is, or where it appears, as a picker's mode shows
+// its box), the middle of the drawing, and the screen's free area.
+struct PickerSurroundings {
+    QRect operationBar;
+    QPoint drawingCentre;
+    QRect screen;
+};
+
+// Where a picker of frame `wanted` (at its remembered place, title bar
+// included) opens: there when it covers neither the operation bar nor the
+// drawing's centre; else below the bar, and beside the centre on the side of
+// the remembered place; and in any case within the screen.
+QPoint PickerPlace(QRect wanted, const PickerSurroundings& around);
