@@ -27,6 +27,22 @@ void FollowAreaTable(const EntityList& list)
     g_areaTableShown = FindAreaTable(list) ? 1 : 0;
 }
 
+void FollowAreaTableAfterUndo(const EntityList& list)
+{
+    const auto holdsTable = [](const EntityRecord* run) {
+        for (const EntityRecord* r = run; r; r = r->next) {
+            if (r->kind == EK_AREA_TABLE) return true;
+        }
+        return false;
+    };
+    const EntityList::UndoRuns moved = list.RunsMovedByUndo();
+    if (holdsTable(moved.in)) {
+        g_areaTableShown = 1;
+    } else if (holdsTable(moved.out)) {
+        FollowAreaTable(list);
+    }
+}
+
 bool UpdateShownAreaTable(CQuendol2Doc& document, EntityRecord* stepStart)
 {
     if (g_areaTableShown != 1) return false;

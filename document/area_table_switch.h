@@ -15,6 +15,10 @@ EntityRecord* FindAreaTable(const EntityList& list);
 // follows whether the list holds an area table: after an undo and when a
 // drawing is read.
 void FollowAreaTable(const EntityList& list);
+// The same after an undo, from what the toggle moved alone
+// (EntityList::RunsMovedByUndo): a table it brought back is shown; when it
+// took one away, whether another is left.
+void FollowAreaTableAfterUndo(const EntityList& list);
 // After a step that changed rooms: while the table is shown
 // (g_areaTableShown 1), the drawing's table is rebuilt for the rooms of now
 // within the step (CQuendol2Doc::UpdateAreaTable, `stepStart` as it takes

@@ -60,6 +60,9 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<con
     }
 }
 
+// The changes the log of a list keeps at most.
+constexpr std::size_t kMostLoggedChanges = 65536;
+
 // Revisions are drawn from one counter for every list, so that a list made
 // where another one was never shows a revision that the other one had.
 std::atomic<std::uint64_t> g_lastRevision{0};
@@ -186,6 +189,31 @@ int EntityList::AddChildEntity(std::int16_t category, const EntityInput& input,
 void EntityList::Touch()
 {
     revision_ = g_lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+    changes_.clear();
+    changeBase_ = 0;
+}
+
+void EntityList::Log(const EntityRecord* record, bool rewritten)
+{
+    // An index that has fallen this far behind starts over at less cost
+    // than it would follow the changes: the older half is let go of.
+    if (changes_.size() == kMostLoggedChanges) {
+        changes_.erase(changes_.begin(), changes_.begin() + kMostLoggedChanges / 2);
+        changeBase_ += kMostLoggedChanges / 2;
+    }
+    changes_.push_back({record, rewritten});
+}
+
+void EntityList::Departs(const EntityRecord* record)
+{
+    bySerial_.Erase(record);
+    Log(record, false);
+}
+
+std::optional<std::span<const ListChange>> EntityList::ChangesSince(std::uint64_t count) const
+{
+    if (count < changeBase_ || count > changeCount()) return std::nullopt;
+    return std::span<const ListChange>(changes_).subspan(std::size_t(count - changeBase_));
 }
 
 void EntityList::FreeAll()
@@ -227,10 +255,9 @@ void EntityList::FreeChain(EntityRecord* head, SnapPointList* snapPoints)
 
 bool EntityList::Contains(const EntityRecord* record) const
 {
-    for (const EntityRecord* r = first_; r; r = r->next) {
-        if (r == record) return true;
-    }
-    return false;
+    // Every record in the list, and no other, is held by its serial, which
+    // no other record has had.
+    return bySerial_.Find(record->serial) == record;
 }
 
 bool EntityList::InTail(const EntityRecord* record) const
@@ -260,8 +287,7 @@ void EntityList::Link(EntityRecord* record)
 
 void EntityList::Unlink(EntityRecord* record)
 {
-    Touch();
-    bySerial_.Erase(record);
+    Departs(record);
     if (record->prev) {
         record->prev->next = record->next;
     } else {
@@ -276,8 +302,7 @@ void EntityList::Unlink(EntityRecord* record)
 
 EntityRecord* EntityList::CutFrom(EntityRecord* start)
 {
-    Touch();
-    for (const EntityRecord* r = start; r; r = r->next) bySerial_.Erase(r);
+    for (const EntityRecord* r = start; r; r = r->next) Departs(r);
     // start->prev keeps naming the record the run hangs after.
     last_ = start->prev;
     if (last_) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,15 @@ enum UndoState : int {
     UNDO_REATTACHED = 2,     // the records of undoChain are back at the end of the list
     UNDO_REPLACED = 3,       // undoChain holds the old records; operationStart.. are the new ones
     UNDO_REPLACE_UNDONE = 4  // the old records are back; operationStart.. are detached
+};
+
+// A record that left the list, or was rewritten in place while in it, as
+// the list's log of changes names it. Only its address is kept, and only to
+// be compared: a record that left may be freed by now, and a record made
+// later may have its address.
+struct ListChange {
+    const EntityRecord* record = nullptr;
+    bool rewritten = false;  // else it left the list
 };
 
 // Records taken out of the list by UnlinkMarked; the caller owns them.
@@ -76,15 +86,26 @@ public:
     EntityRecord* WithSerial(std::uint64_t serial) const { return bySerial_.Find(serial); }
     // The next sequence number of category 1, 2 or 3 (0 for any other category).
     int categoryCounter(int category) const;
-    // Changes whenever records leave the list, come back anywhere but at its
-    // end, or are rewritten in place (NoteRewritten); appending at the end
-    // leaves it as it is, so that an index of the records catches up from
-    // last() and starts over only when this changes. No two lists, and no two
-    // states of one list, share a non-zero value; an empty new list has 0.
+    // How an index of the records follows the list. Records only ever join
+    // it at its end; those that leave it and those rewritten in place are
+    // logged (ChangesSince), so that an index takes the logged records out
+    // or places them again, and then catches up with the records after the
+    // last of its own that is still in the list, walking back from last().
+    // The revision changes when the list is emptied (FreeAll, Clear): an
+    // index of another revision, or one that has not seen changes the log
+    // has let go of (it keeps the latest few thousand), starts over. No two
+    // lists, and no two states of one list, share a non-zero revision; an
+    // empty new list has 0.
     std::uint64_t revision() const { return revision_; }
+    // The changes logged in this revision so far.
+    std::uint64_t changeCount() const { return changeBase_ + changes_.size(); }
+    // The changes logged since there were `count`, in the order they
+    // happened; none when the log no longer holds them all.
+    std::optional<std::span<const ListChange>> ChangesSince(std::uint64_t count) const;
     // A tool that rewrites the values of a record in the list in place (the
-    // polyline tool's offset lines) says so, so that indexes look again.
-    void NoteRewritten() { Touch(); }
+    // polyline tool's offset lines, a curve's pen) says so, so that indexes
+    // place it again.
+    void NoteRewritten(const EntityRecord& record) { Log(&record, true); }
 
     // Told of records that leave or rejoin the list (null: nobody).
     void SetObserver(EntityListObserver* observer) { observer_ = observer; }
@@ -130,6 +151,14 @@ public:
     // that come back to the list come back in state 0, whatever state they
     // were given while they were out of it.
     void Undo(UserServices& ui);
+    // What the last toggle moved, by the state it left: the run it took out
+    // of the list and the run it brought back to the list's end, each a
+    // chain to its end (null for none).
+    struct UndoRuns {
+        EntityRecord* out = nullptr;
+        EntityRecord* in = nullptr;
+    };
+    UndoRuns RunsMovedByUndo() const;
     // Makes the last operation final: frees the records that are out of the
     // list, with their snap points; the records in the list stay. Undo then
     // takes back nothing until records are added or taken out of the list.
@@ -140,6 +169,10 @@ public:
     // Moves every record in state -1 into a new undo chain, in list order,
     // resetting their state to 0 (state 1; state 0 when none is marked).
     void CollectMarked();
+    // The same when the caller knows which records it marked: those of
+    // `marked` that are in the list and in state -1, in the order given (the
+    // list's), without a walk of the list.
+    void CollectMarked(std::span<EntityRecord* const> marked);
     // Moves an owner and the records directly after it whose parent is the
     // owner into a new undo chain; nothing unless the owner is in the list with
     // a record before and after it.
@@ -164,7 +197,12 @@ public:
     [[nodiscard]] DetachedRecords UnlinkMarked();
 
 private:
+    // A new revision: the log starts empty.
     void Touch();
+    void Log(const EntityRecord* record, bool rewritten);
+    // Takes a record that leaves the list out of the look-up by serial, and logs it.
+    void Departs(const EntityRecord* record);
+    // Whether the record, a live one, is in the list.
     bool Contains(const EntityRecord* record) const;
     bool InTail(const EntityRecord* record) const;
     void AppendWithChildren(std::unique_ptr<EntityRecord> record);
@@ -180,6 +218,9 @@ private:
     void DropPendingUndo();
     void ResetUndo();
     std::vector<EntityRecord*> UnlinkMarkedRecords();
+    void Unlink(std::vector<EntityRecord*>& removed, EntityRecord* record);
+    // The records unlinked, as the chain of a new undo step.
+    void ChainCollected(const std::vector<EntityRecord*>& moved);
     void ClearParentLinksTo(const std::vector<EntityRecord*>& removed);
     void Notify(bool attached, std::span<EntityRecord* const> records) const;
     void NotifyRun(bool attached, EntityRecord* head) const;
@@ -199,6 +240,8 @@ private:
     EntityRecord* parked_ = nullptr;
     EntityListObserver* observer_ = nullptr;
     std::uint64_t revision_ = 0;
+    std::vector<ListChange> changes_;
+    std::uint64_t changeBase_ = 0;  // the changes of this revision let go of before changes_[0]
     bool nothingToUndo_ = false;
 };
 

@@ -23,6 +23,11 @@ bool IsSymbolKind(std::int16_t kind)
     }
 }
 
+bool CanOwnMembers(std::int16_t kind)
+{
+    return kind == EK_DIMENSION || kind == EK_PART_GROUP || kind >= EK_ROOM_RECT;
+}
+
 bool IsRoomKind(std::int16_t kind)
 {
     return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;

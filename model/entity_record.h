@@ -70,6 +70,11 @@ enum class KindStorage { None, Values, CodesAndValues };
 // Doors and windows, stairs, equipment, pillars, walls and the area table:
 // the owners of generated symbol figures (category 2).
 bool IsSymbolKind(std::int16_t kind);
+// Whether a record of the kind can own members (be a parent): dimensions,
+// placed parts' headers and the floor-plan elements (110 and above). No
+// record of another kind is ever given members, so that a look for the
+// members of one can stop at its kind.
+bool CanOwnMembers(std::int16_t kind);
 // Rooms (110, 111) and stairs (130, 131).
 bool IsRoomKind(std::int16_t kind);
 bool IsStairsKind(std::int16_t kind);

@@ -5,6 +5,7 @@
 #include "model/snap_point_list.h"
 #include "platform/user_services.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 void EntityList::Undo(UserServices& ui)
@@ -65,6 +66,22 @@ void EntityList::Undo(UserServices& ui)
     }
 }
 
+EntityList::UndoRuns EntityList::RunsMovedByUndo() const
+{
+    switch (undoState_) {
+        case UNDO_DETACHED:
+            return {undoChain_, nullptr};
+        case UNDO_REATTACHED:
+            return {nullptr, undoChain_};
+        case UNDO_REPLACED:
+            return {undoChain_, operationStart_};
+        case UNDO_REPLACE_UNDONE:
+            return {operationStart_, undoChain_};
+        default:
+            return {};
+    }
+}
+
 EntityRecord* EntityList::UnitToTakeBack() const
 {
     // The whole family of the last record, up to its outermost owner: a
@@ -109,7 +126,21 @@ void EntityList::DiscardUndoChain(SnapPointList& snapPoints)
 void EntityList::CollectMarked()
 {
     DropPendingUndo();
-    std::vector<EntityRecord*> moved = UnlinkMarkedRecords();
+    ChainCollected(UnlinkMarkedRecords());
+}
+
+void EntityList::CollectMarked(std::span<EntityRecord* const> marked)
+{
+    DropPendingUndo();
+    std::vector<EntityRecord*> moved;
+    for (EntityRecord* r : marked) {
+        if (r && r->state == ES_MARKED_FOR_REMOVAL && Contains(r)) Unlink(moved, r);
+    }
+    ChainCollected(moved);
+}
+
+void EntityList::ChainCollected(const std::vector<EntityRecord*>& moved)
+{
     if (moved.empty()) return;
     for (std::size_t i = 0; i < moved.size(); ++i) {
         EntityRecord* r = moved[i];
@@ -127,8 +158,7 @@ void EntityList::MoveToUndo(EntityRecord* owner)
     EntityRecord* tail = owner;
     while (tail->next && tail->next->parent == owner) tail = tail->next;
     DropPendingUndo();
-    Touch();
-    for (const EntityRecord* r = owner; r != tail->next; r = r->next) bySerial_.Erase(r);
+    for (const EntityRecord* r = owner; r != tail->next; r = r->next) Departs(r);
     owner->prev->next = tail->next;
     if (tail->next) {
         tail->next->prev = owner->prev;
@@ -200,26 +230,35 @@ std::vector<EntityRecord*> EntityList::UnlinkMarkedRecords()
     std::vector<EntityRecord*> removed;
     for (EntityRecord* r = first_; r;) {
         EntityRecord* next = r->next;
-        if (r->state == ES_MARKED_FOR_REMOVAL) {
-            // The pending step cannot name a record that is gone from the list.
-            if (r == operationStart_ || r == undoChain_) DropPendingUndo();
-            Unlink(r);
-            removed.push_back(r);
-        }
+        if (r->state == ES_MARKED_FOR_REMOVAL) Unlink(removed, r);
         r = next;
     }
     return removed;
 }
 
+void EntityList::Unlink(std::vector<EntityRecord*>& removed, EntityRecord* record)
+{
+    // The pending step cannot name a record that is gone from the list.
+    if (record == operationStart_ || record == undoChain_) DropPendingUndo();
+    Unlink(record);
+    removed.push_back(record);
+}
+
 void EntityList::ClearParentLinksTo(const std::vector<EntityRecord*>& removed)
 {
-    if (removed.empty()) return;
+    // Only a record that can own members is looked for, walking the list.
+    if (std::none_of(removed.begin(), removed.end(),
+                     [](const EntityRecord* r) { return CanOwnMembers(r->kind); }))
+        return;
     // A child left behind must not keep naming an owner that is freed or
     // handed away.
     const std::unordered_set<const EntityRecord*> gone(removed.begin(), removed.end());
     for (EntityRecord* head : {first_, DetachedRun()}) {
         for (EntityRecord* r = head; r; r = r->next) {
-            if (r->parent && gone.contains(r->parent)) r->parent = nullptr;
+            if (!r->parent || !gone.contains(r->parent)) continue;
+            r->parent = nullptr;
+            // A member on its own is painted as a figure of its own.
+            if (head == first_) NoteRewritten(*r);
         }
     }
 }

@@ -13,97 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace {
-
-std::uint64_t RecordKey(const EntityRecord* record)
-{
-    return std::uint64_t(reinterpret_cast<std::uintptr_t>(record));
-}
-
-}  // namespace
-
 SnapPointList::~SnapPointList() = default;
-
-// --- The table of slots by record.
-
-std::size_t SnapPointList::SlotTable::Home(const EntityRecord* record) const
-{
-    // Records lie one after the other in the record pool, so their addresses
-    // are nearly sequential: taken as they are, runs of homes overlap and a
-    // search probes ever longer runs. Multiplying by the golden ratio and
-    // keeping the top bits spreads them evenly over the table.
-    const std::uint64_t address = RecordKey(record);
-    const int bits = std::countr_zero(table_.size());
-    return bits == 0 ? 0 : std::size_t((address * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-}
-
-void SnapPointList::SlotTable::FetchHome(const EntityRecord* record) const
-{
-    if (!table_.empty()) __builtin_prefetch(&table_[Home(record)]);
-}
-
-std::uint32_t SnapPointList::SlotTable::Find(const EntityRecord* record) const
-{
-    if (table_.empty()) return kNone;
-    const std::size_t mask = table_.size() - 1;
-    for (std::size_t i = Home(record);; i = (i + 1) & mask) {
-        const std::uint32_t slot = table_[i];
-        if (slot == kNone || slots_[slot].record == record) return slot;
-    }
-}
-
-void SnapPointList::SlotTable::Insert(const EntityRecord* record, std::uint32_t slot)
-{
-    if ((count_ + 1) * 4 > table_.size() * 3) Rehash(table_.empty() ? 16 : table_.size() * 2);
-    const std::size_t mask = table_.size() - 1;
-    std::size_t i = Home(record);
-    while (table_[i] != kNone) i = (i + 1) & mask;
-    table_[i] = slot;
-    ++count_;
-}
-
-void SnapPointList::SlotTable::Erase(const EntityRecord* record)
-{
-    if (table_.empty()) return;
-    const std::size_t mask = table_.size() - 1;
-    std::size_t hole = Home(record);
-    while (table_[hole] != kNone && slots_[table_[hole]].record != record) hole = (hole + 1) & mask;
-    if (table_[hole] == kNone) return;
-    // Backward-shift deletion: later entries of the probe run move into the
-    // hole unless their home lies after it, so that no search stops early.
-    for (std::size_t next = (hole + 1) & mask; table_[next] != kNone; next = (next + 1) & mask) {
-        const std::size_t home = Home(slots_[table_[next]].record);
-        const bool homeAfterHole =
-            hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
-        if (homeAfterHole) continue;
-        table_[hole] = table_[next];
-        hole = next;
-    }
-    table_[hole] = kNone;
-    --count_;
-}
-
-void SnapPointList::SlotTable::Reserve(std::size_t count)
-{
-    std::size_t size = table_.empty() ? 16 : table_.size();
-    while (count * 4 > size * 3) size *= 2;
-    if (size > table_.size()) Rehash(size);
-}
-
-void SnapPointList::SlotTable::Rehash(std::size_t size)
-{
-    std::vector<std::uint32_t> old = std::exchange(table_, std::vector<std::uint32_t>(size, kNone));
-    count_ = 0;
-    for (std::uint32_t slot : old) {
-        if (slot != kNone) Insert(slots_[slot].record, slot);
-    }
-}
-
-void SnapPointList::SlotTable::Clear()
-{
-    std::vector<std::uint32_t>().swap(table_);
-    count_ = 0;
-}
 
 // --- Slots, points and keys.
 
@@ -571,22 +481,40 @@ std::int16_t FlagOfOwnerState(std::int16_t state)
 void SnapPointList::TakeOwnerStates()
 {
     for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        Slot& s = slots_[slot];
-        if (!s.record) continue;
-        // A record out of the list may have been freed by whoever took it:
-        // its state is not read.
-        const std::int16_t flag = s.outOfList ? SNAP_DISABLED : FlagOfOwnerState(s.record->state);
-        for (std::uint32_t i = 0; i < s.runSize; ++i) points_[s.runBegin + i].flag = flag;
-        if (std::vector<Extra>* extras = ExtrasOf(slot)) {
-            for (const Extra& e : *extras) points_[e.point].flag = flag;
-        }
-        if (s.figure != kNone) {
-            figures_[s.figure].crossingFlag = flag;
-            figures_[s.figure].flagMajor = major_;
-        }
+        if (slots_[slot].record) TakeOwnerState(slot);
     }
     for (Proxy& proxy : proxies_) {
         if (proxy.stored != kNone) proxy.point.flag = points_[proxy.stored].flag;
+    }
+}
+
+void SnapPointList::TakeOwnerStates(std::span<const EntityRecord* const> owners)
+{
+    for (const EntityRecord* owner : owners) {
+        const std::uint32_t slot = FindSlot(owner);
+        if (slot == kNone) continue;
+        TakeOwnerState(slot);
+        const Slot& s = slots_[slot];
+        for (std::uint32_t i = 0; i < s.runSize; ++i) RefreshProxy(s.runBegin + i);
+        if (const std::vector<Extra>* extras = ExtrasOf(slot)) {
+            for (const Extra& e : *extras) RefreshProxy(e.point);
+        }
+    }
+}
+
+void SnapPointList::TakeOwnerState(std::uint32_t slot)
+{
+    Slot& s = slots_[slot];
+    // A record out of the list may have been freed by whoever took it: its
+    // state is not read.
+    const std::int16_t flag = s.outOfList ? SNAP_DISABLED : FlagOfOwnerState(s.record->state);
+    for (std::uint32_t i = 0; i < s.runSize; ++i) points_[s.runBegin + i].flag = flag;
+    if (std::vector<Extra>* extras = ExtrasOf(slot)) {
+        for (const Extra& e : *extras) points_[e.point].flag = flag;
+    }
+    if (s.figure != kNone) {
+        figures_[s.figure].crossingFlag = flag;
+        figures_[s.figure].flagMajor = major_;
     }
 }
 

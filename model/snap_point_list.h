@@ -29,6 +29,7 @@
 #include "geometry/point2.h"
 #include "model/entity_record.h"
 #include "model/flat_key_map.h"
+#include "model/record_slot_table.h"
 #include "model/snap_crossing_cells.h"
 #include "model/snap_crossings.h"
 #include "model/snap_element_index.h"
@@ -121,6 +122,8 @@ public:
     // (FlagOfOwnerState; disabled for an owner out of the list), so that the
     // points of elements on their way out are skipped.
     void TakeOwnerStates();
+    // The same for the points of these owners alone.
+    void TakeOwnerStates(std::span<const EntityRecord* const> owners);
 
     // Records that left the entity list for the undo chain, kept alive and
     // unchanged until they come back or RemoveOwnedBy hears of them (their
@@ -198,30 +201,12 @@ private:
         std::size_t rank = 0;
     };
 
-    // Finds a slot by its record's address: an open-addressing table of slot
-    // numbers (four bytes each) whose keys are the records the slots hold.
-    class SlotTable {
-    public:
-        explicit SlotTable(const std::vector<Slot>& held) : slots_(held) {}
-        std::uint32_t Find(const EntityRecord* record) const;
-        void Insert(const EntityRecord* record, std::uint32_t slot);  // the record must not be there
-        void Erase(const EntityRecord* record);
-        void Reserve(std::size_t count);
-        void Clear();
-        // Starts fetching the memory where a search for `record` begins.
-        void FetchHome(const EntityRecord* record) const;
-
-    private:
-        std::size_t Home(const EntityRecord* record) const;
-        void Rehash(std::size_t size);
-
-        const std::vector<Slot>& slots_;
-        std::vector<std::uint32_t> table_;  // a power of two in size, at most three quarters full
-        std::size_t count_ = 0;
-    };
+    static const EntityRecord* RecordOfSlot(const Slot& slot) { return slot.record; }
 
     // --- Slots, points and keys.
     std::uint32_t FindSlot(const EntityRecord* record) const;
+    // Its points and crossings take the flag of its owner's state.
+    void TakeOwnerState(std::uint32_t slot);
     std::uint32_t SlotOf(EntityRecord* record);  // made when missing
     std::uint32_t NewSlot(EntityRecord* record);
     void FreeSlot(std::uint32_t slot);
@@ -285,7 +270,7 @@ private:
     std::size_t livePoints_ = 0;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    SlotTable slotByRecord_{slots_};
+    RecordSlotTable<Slot, &RecordOfSlot> slotByRecord_{slots_};
     std::unordered_map<std::uint32_t, std::vector<Extra>> extras_;  // by slot
     FlatKeyMap extraIndex_;  // a point outside its owner's run -> its place among the extras
     std::vector<Figure> figures_;

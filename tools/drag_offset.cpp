@@ -2,9 +2,9 @@
 
 #include "geometry/plane_geometry.h"
 #include "model/entity_list.h"
+#include "model/fill_boundary.h"
 #include "model/snap_point_list.h"
 #include "tools/grip_geometry.h"
-#include "model/fill_boundary.h"
 #include "view/grid_snap.h"
 
 #include <cmath>
@@ -119,11 +119,19 @@ std::vector<Point2> DragCandidates(const EntityRecord& e)
 }
 
 Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw,
-                      const DragSnap& snap)
+                      const DragSnap& snap, std::span<EntityRecord* const> selection)
 {
     Point2 v = raw;
     double best = snap.reach;
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
+    std::vector<const EntityRecord*> selected;
+    if (selection.empty()) {
+        for (const EntityRecord* e = list.first(); e; e = e->next) {
+            if (e->state == ES_SELECTED) selected.push_back(e);
+        }
+    } else {
+        selected.assign(selection.begin(), selection.end());
+    }
+    for (const EntityRecord* e : selected) {
         if (e->state != ES_SELECTED) continue;
         const auto others = [e](const SnapPoint& p) {
             return p.flag == SNAP_SEARCHABLE && !OwnedByFamily(p, *e);

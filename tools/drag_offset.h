@@ -9,6 +9,7 @@
 #include "model/entity_record.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class EntityList;
@@ -33,9 +34,11 @@ std::vector<Point2> DragCandidates(const EntityRecord& entity);
 // selected entity in list order, a snap point strictly nearer to C + v than
 // the best so far (never one of the entity's own or of its members) makes v
 // put C on it, and then the grid point nearest to C + v the same. The first
-// of equally near candidates stays.
+// of equally near candidates stays. The selected entities are those of
+// `selection` when it is given (a superset, in list order), else of the
+// whole list.
 Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw,
-                      const DragSnap& snap);
+                      const DragSnap& snap, std::span<EntityRecord* const> selection = {});
 
 // The grip's drop point: the nearest of the snap points (but those of the
 // grabbed entity and its members, and those on the grabbed point, which move

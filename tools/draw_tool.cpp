@@ -5,6 +5,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/moved_view_points.h"
 #include "tools/undo_repaint.h"
+#include "view/area_repaint.h"
 #include "view/entity_dispatch.h"
 #include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
@@ -89,7 +90,7 @@ void CDrawTool::OnEditUndo(CQuendolView& v)
         UndoAndRepaint(document.m_entities, document.GetUserServices(),
                        [&](EntityRecord& e, int mode) { DrawEntityAnyKind(v, *dc, &e, mode); });
     if (!toggled) return;
-    v.InvalidateView();
+    RepaintChanges(v);
     g_snapMarkerKind = 0;
 }
 

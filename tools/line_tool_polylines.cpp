@@ -45,7 +45,7 @@ void MoveLineEnd(CDrawTool& tool, CQuendolView& v, EntityRecord& line, int end, 
     document.m_snapPoints.RemoveOwnedBy(&line);
     line.values[2 * end] = float(to.x);
     line.values[2 * end + 1] = float(to.y);
-    document.m_entities.NoteRewritten();
+    document.m_entities.NoteRewritten(line);
     document.m_snapPoints.RegisterEntity(line);
     PaintUnderFeedback(tool, v, line, kDrawNormal);
 }

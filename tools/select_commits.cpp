@@ -5,6 +5,7 @@
 #include "tools/drag_offset.h"
 #include "tools/select_tool.h"
 #include "tools/selection_replacement.h"
+#include "view/area_repaint.h"
 #include "view/quendol_view.h"
 
 namespace {
@@ -40,8 +41,8 @@ void CSelectTool::ComputeDragOffset(CQuendolView& v, IntPoint p, float& vx, floa
         if (const EntityRecord* grabbed = GrabbedEntity(v))
             value = SnapGripDrop(document.m_snapPoints, *grabbed, {m_x[0], m_y[0]}, value, DragSnapOf(v));
     } else {
-        value =
-            SnapMoveOffset(document.m_entities, document.m_snapPoints, RawDragOffset(v, p), DragSnapOf(v));
+        value = SnapMoveOffset(document.m_entities, document.m_snapPoints, RawDragOffset(v, p), DragSnapOf(v),
+                               SelectionCandidates(v));
     }
     vx = float(value.x);
     vy = float(value.y);
@@ -51,8 +52,8 @@ void CSelectTool::CommitMove(CQuendolView& v, IntPoint p)
 {
     float dx = 0.0f, dy = 0.0f;
     ComputeDragOffset(v, p, dx, dy);
-    MoveSelection(v.GetDocument(), dx, dy, g_cadDrawingMode != 0);
-    v.InvalidateView();
+    MoveSelection(v.GetDocument(), dx, dy, g_cadDrawingMode != 0, SelectionCandidates(v));
+    RepaintChanges(v);
     m_picked.Reset();
 }
 
@@ -61,9 +62,9 @@ void CSelectTool::CommitGripEdit(CQuendolView& v, IntPoint p)
     float x = 0.0f, y = 0.0f;
     ComputeDragOffset(v, p, x, y);
     CQuendol2Doc& document = v.GetDocument();
-    const ReplacementResult result =
-        ReshapeSelection(document, CurrentGripDrag({x, y}, {x, y}), g_cadDrawingMode != 0);
+    const ReplacementResult result = ReshapeSelection(document, CurrentGripDrag({x, y}, {x, y}),
+                                                      g_cadDrawingMode != 0, SelectionCandidates(v));
     if (result.roomRecreated) UpdateShownAreaTable(document, result.firstAdded);
-    v.InvalidateView();
+    RepaintChanges(v);
     m_picked.Reset();
 }

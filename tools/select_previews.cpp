@@ -200,9 +200,14 @@ void CSelectTool::DrawMovePreview(CQuendolView& v, IntPoint p)
     const Point2 offset = RawDragOffset(v, p);
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
     PreviewCanvas canvas(v, *dc);
-    for (const EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
+    const auto draw = [&](const EntityRecord* e) {
         if (e->state == ES_SELECTED)
             DrawMovedEntity(canvas, *e, float(offset.x), float(offset.y), g_cadDrawingMode != 0);
+    };
+    if (const std::vector<EntityRecord*> candidates = SelectionCandidates(v); !candidates.empty()) {
+        for (const EntityRecord* e : candidates) draw(e);
+    } else {
+        for (const EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) draw(e);
     }
 }
 

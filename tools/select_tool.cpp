@@ -9,8 +9,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/attribute_dialogs.h"
 #include "tools/moved_view_points.h"
+#include "view/area_repaint.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
+#include "view/paint_reach.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
@@ -113,6 +115,13 @@ void CSelectTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint p)
     DropSelection(v);
 }
 
+CSelectTool::PreviewDraw CSelectTool::DragPreview() const
+{
+    if (m_dragMode == 1) return &CSelectTool::DrawGripPreview;
+    if (m_dragMode == 2) return &CSelectTool::DrawEdgeDragPreview;
+    return &CSelectTool::DrawMovePreview;
+}
+
 void CSelectTool::ForgetFigures(const CQuendolView&, const MovedViewPoints& moved)
 {
     m_previewShown = 0;
@@ -123,9 +132,7 @@ void CSelectTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 {
     if (m_state == 2) {
         if (p == m_current) return;
-        void (CSelectTool::*preview)(CQuendolView&, IntPoint) = &CSelectTool::DrawMovePreview;
-        if (m_dragMode == 1) preview = &CSelectTool::DrawGripPreview;
-        if (m_dragMode == 2) preview = &CSelectTool::DrawEdgeDragPreview;
+        const auto preview = DragPreview();
         (this->*preview)(v, m_current);
         m_current = p;
         (this->*preview)(v, p);
@@ -136,6 +143,9 @@ void CSelectTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
 
 int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 {
+    // The drag's preview goes before its commit, which repaints only what
+    // changed.
+    if (m_state == 2 && m_previewShown) (this->*DragPreview())(v, m_current);
     m_previewShown = 0;
     if (m_buttonDown) {
         m_buttonDown = 0;
@@ -183,10 +193,20 @@ void CSelectTool::PickByClick(CQuendolView& v, IntPoint p)
         e = owner;
     }
     e->state = ES_SELECTED;
-    SelectChildren(v, *e);
+    m_pickedFamily = {EntityHandle(e)};
+    for (const EntityRecord* member : SelectChildren(v, *e)) m_pickedFamily.emplace_back(member);
     DrawSelected(v, *e);
     m_state = 1;
     m_picked = EntityHandle(e);
+}
+
+std::vector<EntityRecord*> CSelectTool::SelectionCandidates(const CQuendolView& v) const
+{
+    std::vector<EntityRecord*> candidates;
+    for (const EntityHandle& held : m_pickedFamily) {
+        if (EntityRecord* e = held.Find(v.GetDocument().m_entities)) candidates.push_back(e);
+    }
+    return candidates;
 }
 
 void CSelectTool::SelectInWindow(CQuendolView& v, IntPoint p)
@@ -214,17 +234,22 @@ void CSelectTool::SelectInWindow(CQuendolView& v, IntPoint p)
         DrawSelected(v, *e);
     }
     m_picked.Reset();
+    m_pickedFamily.clear();
     m_state = 1;
 }
 
-void CSelectTool::SelectChildren(CQuendolView& v, EntityRecord& entity)
+std::vector<EntityRecord*> CSelectTool::SelectChildren(CQuendolView& v, EntityRecord& entity)
 {
+    std::vector<EntityRecord*> children;
+    if (!CanOwnMembers(entity.kind)) return children;
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
     for (EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
         if (e->parent != &entity) continue;
         e->state = ES_SELECTED;
         DrawEntity(v, *dc, e, kDrawSelected);
+        children.push_back(e);
     }
+    return children;
 }
 
 void CSelectTool::DrawSelected(CQuendolView& v, EntityRecord& e)
@@ -271,6 +296,7 @@ void CSelectTool::OnSelectAll(CQuendolView& v)
     // per owner.
     if (any) v.InvalidateView();
     m_picked.Reset();
+    m_pickedFamily.clear();
     m_state = 1;
 }
 
@@ -281,13 +307,25 @@ void CSelectTool::OnEndCommand(CQuendolView& v)
 
 void CSelectTool::DropSelection(CQuendolView& v)
 {
-    bool any = false;
-    for (EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
-        if (e->state != ES_SELECTED) continue;
-        e->state = ES_NORMAL;
-        any = true;
+    if (!m_pickedFamily.empty()) {
+        // The pick's family alone, repainted where it shows.
+        std::vector<PaintReach> reaches;
+        for (EntityRecord* e : SelectionCandidates(v)) {
+            if (e->state != ES_SELECTED) continue;
+            e->state = ES_NORMAL;
+            reaches.push_back(PaintReachOf(*e, g_wallWidth));
+        }
+        RepaintReaches(v, reaches);
+    } else {
+        bool any = false;
+        for (EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
+            if (e->state != ES_SELECTED) continue;
+            e->state = ES_NORMAL;
+            any = true;
+        }
+        if (any) v.InvalidateView();
     }
-    if (any) v.InvalidateView();
+    m_pickedFamily.clear();
     m_state = 0;
     m_picked.Reset();
     g_editActive = 0;
@@ -300,14 +338,11 @@ void CSelectTool::OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p)
     EntityRecord* picked = m_picked.Find(list);
     if (!picked) return;
     if (EditEntityAttributes(v, *picked) != 0) {
-        for (EntityRecord* e = list.first(); e; e = e->next) {
-            if (e->state == ES_SELECTED) e->state = ES_NORMAL;
-        }
-        m_state = 0;
-        m_picked.Reset();
-        g_editActive = 0;
+        DropSelection(v);
+        return;
     }
-    v.InvalidateView();
+    // The edited entity replaced: where it was and where it is now.
+    RepaintChanges(v);
 }
 
 void CSelectTool::OnDeleteKey(CQuendolView& v)
@@ -319,7 +354,10 @@ void CSelectTool::OnDeleteKey(CQuendolView& v)
     list.CommitOperation(document.m_snapPoints);
     // An owner goes with its family; a member picked alone (a room's name
     // text) with its owner's.
-    EntityRecord* owner = OwnsFamily(picked->kind) || HasMembers(list, *picked) ? picked : picked->parent;
+    EntityRecord* owner =
+        OwnsFamily(picked->kind) || (CanOwnMembers(picked->kind) && HasMembers(list, *picked))
+            ? picked
+            : picked->parent;
     if (owner) {
         MarkFamily(list, *owner);
         RemoveMarkedEntities(document);
@@ -327,5 +365,5 @@ void CSelectTool::OnDeleteKey(CQuendolView& v)
         list.MoveSingleToUndo(picked);
     }
     m_picked.Reset();
-    v.InvalidateView();
+    RepaintChanges(v);
 }

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 class CSelectTool : public CDrawTool {
 public:
@@ -44,8 +45,9 @@ public:
     void OnSelectAll(CQuendolView& v) override;
 
     // --- Selection.
-    // Every entity whose owner is `entity` gets state 3 and is drawn so.
-    void SelectChildren(CQuendolView& v, EntityRecord& entity);
+    // Every entity whose owner is `entity` gets state 3 and is drawn so;
+    // they are returned, in list order.
+    std::vector<EntityRecord*> SelectChildren(CQuendolView& v, EntityRecord& entity);
     // Draws the entity in state 3 the way its kind is shown: rooms with
     // their labels and band, doors and windows, stairs and equipment with
     // their members.
@@ -83,11 +85,23 @@ public:
     // The entity of the last pick by click or by grip; it counts only while
     // it is in the drawing.
     EntityHandle m_picked;
+    // While the selection is a click's pick: the picked entity with its
+    // members, which hold every selected entity. The drags, their commits
+    // and the drop of the selection read them instead of walking the
+    // drawing. Empty for a selection made otherwise (a window, Select All).
+    std::vector<EntityHandle> m_pickedFamily;
     std::int32_t m_previewShown = 0;  // 1 once the drag's first preview call was made
     std::int32_t m_buttonDown = 0;    // 1 from a press to its release
     std::int32_t m_gripVertex = 0;    // the grabbed vertex, or the dragged room edge
 
 private:
+    // The preview of the drag under way (m_dragMode).
+    using PreviewDraw = void (CSelectTool::*)(CQuendolView&, IntPoint);
+    PreviewDraw DragPreview() const;
+    // The entities that hold the selection, in list order, as a step takes
+    // them (SelectionScope::candidates): the pick's family while it is
+    // one; none when the drawing is to be walked.
+    std::vector<EntityRecord*> SelectionCandidates(const CQuendolView& v) const;
     // A drag's preview starts afresh at the next move; its start moves with
     // the drawing.
     void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;

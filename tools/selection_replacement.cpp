@@ -37,17 +37,38 @@ std::vector<const Recreation*> RecreationsOf(const SelectionEdit& edit)
 
 // The fate of every selected entity. A member of an owner that stays stays
 // too: its owner's re-creation would not make it again.
-std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& rule, std::int16_t state)
+std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& rule, std::int16_t state,
+                                   std::span<EntityRecord* const> candidates)
 {
     std::vector<Planned> plan;
     std::unordered_set<const EntityRecord*> kept;
-    for (EntityRecord* e = list.first(); e; e = e->next) {
-        if (e->state != state || e->kind == EK_MODULE) continue;
+    const auto plan1 = [&](EntityRecord* e) {
+        if (e->state != state || e->kind == EK_MODULE) return;
         SelectionEdit edit = e->parent && kept.contains(e->parent) ? SelectionEdit{} : rule(*e);
         if (edit.fate == EditFate::Keep) kept.insert(e);
         plan.push_back({e, std::move(edit)});
+    };
+    if (candidates.empty()) {
+        for (EntityRecord* e = list.first(); e; e = e->next) plan1(e);
+    } else {
+        std::unordered_set<const EntityRecord*> seen;
+        for (EntityRecord* e : candidates) {
+            if (e && seen.insert(e).second) plan1(e);
+        }
     }
     return plan;
+}
+
+// Whether placed parts take part: a header, or a member of one.
+bool TouchesPlacedParts(const std::vector<Planned>& plan, std::span<const Recreation> additions)
+{
+    const auto part = [](std::int16_t kind, std::int16_t category) {
+        return kind == EK_PART_GROUP || category == CATEGORY_PART;
+    };
+    return std::ranges::any_of(plan,
+                               [&](const Planned& p) { return part(p.entity->kind, p.entity->category); }) ||
+           std::ranges::any_of(additions,
+                               [&](const Recreation& r) { return part(r.input.kind, r.category); });
 }
 
 // Members of placed parts belong to the header of their sequence that is
@@ -66,11 +87,18 @@ void RelinkPlacedParts(EntityList& list)
 }
 
 // The label text of each room: its first text.
-std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(const EntityList& list)
+std::unordered_map<const EntityRecord*, const EntityRecord*> RoomLabels(
+    const EntityList& list, std::span<EntityRecord* const> candidates)
 {
     std::unordered_map<const EntityRecord*, const EntityRecord*> labels;
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
+    const auto take = [&](const EntityRecord* e) {
         if (e->kind == EK_TEXT && e->parent && IsRoomKind(e->parent->kind)) labels.try_emplace(e->parent, e);
+    };
+    if (candidates.empty()) {
+        for (const EntityRecord* e = list.first(); e; e = e->next) take(e);
+    } else {
+        // A selected room's label is selected with it.
+        for (const EntityRecord* e : candidates) take(e);
     }
     return labels;
 }
@@ -87,7 +115,7 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         result.refused = true;
         return result;
     }
-    std::vector<Planned> plan = PlanSelection(list, rule, scope.state);
+    std::vector<Planned> plan = PlanSelection(list, rule, scope.state, scope.candidates);
     const auto storable = [](const Planned& p) {
         return p.edit.fate != EditFate::Recreate || (RecreationStorable(p.edit.recreation) &&
                                                      std::ranges::all_of(p.edit.further, RecreationStorable));
@@ -119,7 +147,15 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     // The old entities leave the list before their re-creations come: a
     // re-creation then crosses only what stays in the drawing, and its snap
     // points include no crossing with the place it left.
-    if (!scope.copy) list.CollectMarked();
+    if (!scope.copy) {
+        if (scope.candidates.empty()) {
+            list.CollectMarked();
+        } else {
+            std::vector<EntityRecord*> marked;
+            for (const Planned& p : plan) marked.push_back(p.entity);
+            list.CollectMarked(marked);
+        }
+    }
     // A room added in CAD-drawing mode would rebuild the outlines at once and
     // close the step over the re-creations before it.
     document.HoldOutlineRebuild(true);
@@ -137,10 +173,21 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         }
     }
     document.HoldOutlineRebuild(false);
-    RelinkPlacedParts(list);
-    if (g_cadDrawingMode && result.firstAdded && (result.roomRecreated || rebuildOutlines))
-        document.RebuildOutlinesInStep(result.firstAdded);
-    document.m_snapPoints.TakeOwnerStates();
+    if (scope.candidates.empty() || TouchesPlacedParts(plan, scope.additions)) RelinkPlacedParts(list);
+    const bool outlinesRebuilt =
+        g_cadDrawingMode && result.firstAdded && (result.roomRecreated || rebuildOutlines);
+    if (outlinesRebuilt) document.RebuildOutlinesInStep(result.firstAdded);
+    if (scope.candidates.empty() || outlinesRebuilt) {
+        document.m_snapPoints.TakeOwnerStates();
+    } else {
+        // The entities kept in the list; those that left are not found
+        // until Undo brings them back, and the re-creations are new.
+        std::vector<const EntityRecord*> kept;
+        for (const Planned& p : plan) {
+            if (p.edit.fate == EditFate::Keep || scope.copy) kept.push_back(p.entity);
+        }
+        document.m_snapPoints.TakeOwnerStates(kept);
+    }
     if (!result.firstAdded) return result;
     // The rebuild took the old outlines out: the step is already a replacement.
     if (list.undoState() == UNDO_REPLACED) return result;
@@ -152,23 +199,32 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     return result;
 }
 
-ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode)
+ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode,
+                                std::span<EntityRecord* const> candidates)
 {
-    const auto labels = RoomLabels(document.m_entities);
-    return ReplaceSelection(document, [&](const EntityRecord& e) {
-        SelectionEdit edit{MoveFateOf(e, cadDrawingMode), {}};
-        if (edit.fate != EditFate::Recreate) return edit;
-        const auto label = labels.find(&e);
-        std::optional<Recreation> copy =
-            MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
-        if (!copy) return SelectionEdit{};
-        edit.recreation = std::move(*copy);
-        return edit;
-    });
+    const auto labels = RoomLabels(document.m_entities, candidates);
+    SelectionScope scope;
+    scope.candidates = candidates;
+    return ReplaceSelection(
+        document,
+        [&](const EntityRecord& e) {
+            SelectionEdit edit{MoveFateOf(e, cadDrawingMode), {}};
+            if (edit.fate != EditFate::Recreate) return edit;
+            const auto label = labels.find(&e);
+            std::optional<Recreation> copy =
+                MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
+            if (!copy) return SelectionEdit{};
+            edit.recreation = std::move(*copy);
+            return edit;
+        },
+        scope);
 }
 
-ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode)
+ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode,
+                                   std::span<EntityRecord* const> candidates)
 {
-    return ReplaceSelection(document,
-                            [&](const EntityRecord& e) { return GripEditOf(e, drag, cadDrawingMode); });
+    SelectionScope scope;
+    scope.candidates = candidates;
+    return ReplaceSelection(
+        document, [&](const EntityRecord& e) { return GripEditOf(e, drag, cadDrawingMode); }, scope);
 }

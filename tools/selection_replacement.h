@@ -22,10 +22,15 @@ using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>
 // addition.
 // A step may also add elements that replace nothing (the corner tool's
 // chamfer line or rounding arc): they come first, before the re-creations.
+// The records in the scope's state are found by a walk of the list, or
+// among the candidates when the caller knows them: a superset of them, in
+// list order (the select tool's pick, the edited entity with its members),
+// so that a step costs what it touches.
 struct SelectionScope {
     std::int16_t state = ES_SELECTED;
     bool copy = false;
     std::span<const Recreation> additions = {};
+    std::span<EntityRecord* const> candidates = {};
 };
 
 struct ReplacementResult {
@@ -61,6 +66,9 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
 
 // The move of the selection by (dx, dy) world mm: each selected entity by
 // MoveFateOf and MovedCopyOf, a room's label keeping its place beside it.
-ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode);
+// The selection among `candidates` when they are given (SelectionScope).
+ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool cadDrawingMode,
+                                std::span<EntityRecord* const> candidates = {});
 // The grip edit of the selection by the drag (GripEditOf).
-ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode);
+ReplacementResult ReshapeSelection(CQuendol2Doc& document, const GripDrag& drag, bool cadDrawingMode,
+                                   std::span<EntityRecord* const> candidates = {});

@@ -22,24 +22,10 @@ bool HasUndoStep(const EntityList& list)
 bool UndoAndRepaint(EntityList& list, UserServices& ui, const RecordPainter& paint)
 {
     if (!HasUndoStep(list)) return false;
-    EntityRecord* reattached = list.undoState() == UNDO_DETACHED ? list.undoChain() : nullptr;
     list.Undo(ui);
-    switch (list.undoState()) {
-        case UNDO_DETACHED:
-            PaintRun(list.undoChain(), kDrawWipe, paint);
-            return true;
-        case UNDO_REATTACHED:
-            PaintRun(reattached, kDrawNormal, paint);
-            return true;
-        case UNDO_REPLACED:
-            PaintRun(list.undoChain(), kDrawWipe, paint);
-            PaintRun(list.operationStart(), kDrawNormal, paint);
-            return true;
-        case UNDO_REPLACE_UNDONE:
-            PaintRun(list.operationStart(), kDrawWipe, paint);
-            PaintRun(list.undoChain(), kDrawNormal, paint);
-            return true;
-        default:
-            return false;
-    }
+    const EntityList::UndoRuns moved = list.RunsMovedByUndo();
+    if (!moved.out && !moved.in) return false;
+    PaintRun(moved.out, kDrawWipe, paint);
+    PaintRun(moved.in, kDrawNormal, paint);
+    return true;
 }

@@ -1,7 +1,8 @@
 #include "view/area_repaint.h"
 
-#include "platform/qt/qt_device_context.h"
+#include "view/place_index.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,8 +54,19 @@ void RepaintReaches(CQuendolView& v, std::span<const PaintReach> reaches)
     const IntRect shown{std::max(area->left, window.left), std::max(area->top, window.top),
                         std::min(area->right, window.right), std::min(area->bottom, window.bottom)};
     if (shown.left >= shown.right || shown.top >= shown.bottom) return;
-    const std::unique_ptr<QtDeviceContext> dc = v.PreparedDc();
-    dc->IntersectClipRect(shown);
-    dc->FillRect(shown, {BrushStyle::Solid, v.m_backgroundColour});
-    v.OnDraw(*dc);
+    v.RepaintRect(shown);
+}
+
+void RepaintChanges(CQuendolView& v)
+{
+    v.PreparePlaceIndex();
+    const PlaceIndex::Changed changed = v.m_placeIndex->TakeChanged();
+    // A part would wipe the figures of the tools' shared feedback where it
+    // crosses them, leaving the rest: the whole window wipes them all.
+    const bool feedbackShown = g_snapMarkerKind != 0 || g_rubberBandShown != 0 || g_previewShown != 0;
+    if (changed.everywhere || feedbackShown) {
+        v.InvalidateView();
+    } else {
+        RepaintReaches(v, changed.reaches);
+    }
 }

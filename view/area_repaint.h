@@ -1,8 +1,8 @@
-// A repaint of the part of the window where some entities paint: the
-// background there, then the paint pass clipped to it, as a paint message
-// for that part of the window would do. Close to an edit of a few entities
-// of a large drawing it costs a fraction of the whole window's repaint, and
-// it leaves the pixels a whole repaint would leave.
+// Repaints of the parts of the window where entities paint, as paint
+// messages for those parts would: close to an edit of a few entities of a
+// large drawing they cost a fraction of the whole window's repaint, and they
+// leave the pixels a whole repaint would leave. Inverting figures are wiped
+// within the parts only (CQuendolView::RepaintRect).
 #pragma once
 
 #include "view/paint_reach.h"
@@ -14,3 +14,12 @@ class CQuendolView;
 // Repaints where the reaches (PaintReachOf) lie in the window; the whole
 // window when one of them is everywhere.
 void RepaintReaches(CQuendolView& v, std::span<const PaintReach> reaches);
+// Repaints where the drawing changed since the window was last painted
+// whole or its changes repainted: where the records that left the list,
+// joined it or were rewritten painted before and paint now, as the place
+// index held them (PlaceIndex::TakeChanged); the whole window when the
+// changes cannot be told apart, or when a figure of the tools' shared
+// feedback (a snap marker, a rubber band, a symbol preview) is on the
+// screen. What an edit calls once it is done, instead of repainting the
+// whole window; a tool wipes figures of its own before (a drag's preview).
+void RepaintChanges(CQuendolView& v);

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-// The records after `lastSeen` (the list's last record when the index last
-// looked; null for an empty list), in list order. None when walking back
-// from the end never meets `lastSeen`: the list changed otherwise, and the
-// index is to be built anew.
+// The records after `lastSeen` (the last record the index holds that is
+// still in the list; null for none: every record), in list order. None when
+// walking back from the end never meets `lastSeen`: the list changed
+// otherwise, and the index is to be built anew.
 inline std::optional<std::vector<EntityRecord*>> RecordsAppendedAfter(const EntityList& list,
                                                                       const EntityRecord* lastSeen)
 {

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -24,9 +26,10 @@ constexpr int kLevels = 32;
 constexpr std::size_t kSampledEntries = 65536;
 // Below this many entries any cell size does.
 constexpr std::size_t kFewEntries = 64;
-// Entries appended since the index was built, beyond a quarter of those it
-// was built with and this many more, make it be built anew.
-constexpr std::size_t kAppendSlack = 4096;
+// Entries appended, forgotten or placed again since the index was built,
+// beyond a quarter of those it was built with and this many more, make it be
+// built anew.
+constexpr std::size_t kChangeSlack = 4096;
 // Cell numbers of a box's corner stay within 32 bits.
 constexpr double kCellNumberLimit = 1073741824.0;
 // A first, nearer look of the pick meets this many entries where the
@@ -34,6 +37,9 @@ constexpr double kCellNumberLimit = 1073741824.0;
 // tolerance.
 constexpr double kNearerLookEntries = 2.0;
 constexpr double kNearerLookShare = 0.6;
+// Changes of more reaches than this since they were last taken count as
+// changes everywhere.
+constexpr std::size_t kMostChangedReaches = 64;
 // A box starts in its cell and is no larger than it: its sides lie within
 // twice this many units of the cell's corner, which a byte holds.
 constexpr double kUnitsPerCell = 127.0;
@@ -106,25 +112,27 @@ std::uint8_t UnitsOf(double coordinate, double corner, double unit, bool up)
 
 void PlaceIndex::Update(const EntityList& list, double wallWidth)
 {
-    if (&list != list_ || list.revision() != revision_ || wallWidth != wallWidth_) {
+    std::optional<std::span<const ListChange>> changes;
+    if (&list == list_ && list.revision() == revision_ && wallWidth == wallWidth_)
+        changes = list.ChangesSince(changesSeen_);
+    if (!changes) {
         wallWidth_ = wallWidth;
         Rebuild(list);
         return;
     }
-    if (list.last() == lastSeen_) return;
-    const std::optional<std::vector<EntityRecord*>> appended = RecordsAppendedAfter(list, lastSeen_);
-    if (!appended) {
-        Rebuild(list);
-        return;
-    }
-    for (EntityRecord* record : *appended) Append(*record);
-    lastSeen_ = list.last();
-    if (appended_ > kAppendSlack + (entities_.size() - appended_) / 4) Rebuild(list);
+    if (changes->empty() && list.last() == lastSeen_) return;
+    Follow(*changes);
+    changesSeen_ = list.changeCount();
+    if (!CatchUp(list) || changed_ > kChangeSlack + builtWith_ / 4) Rebuild(list);
 }
 
 void PlaceIndex::Rebuild(const EntityList& list)
 {
     entities_.clear();
+    entryOf_.Clear();
+    entryOfMade_ = false;
+    heldAt_ = {};
+    moved_.clear();
     std::vector<PaintReach> reaches;
     for (EntityRecord* r = list.first(); r; r = r->next) {
         reaches.push_back(IndexReachOf(*r, wallWidth_));
@@ -132,25 +140,145 @@ void PlaceIndex::Rebuild(const EntityList& list)
     }
     list_ = &list;
     revision_ = list.revision();
+    changesSeen_ = list.changeCount();
     lastSeen_ = list.last();
+    builtWith_ = entities_.size();
+    changed_ = 0;
+    changedSince_ = {true, {}};
     Place(reaches);
     reaches = {};
     // The reaches and the layout's scratch are several times what the index keeps.
     ReleaseFreedMemory();
 }
 
-void PlaceIndex::Append(EntityRecord& entity)
+void PlaceIndex::Follow(std::span<const ListChange> changes)
 {
-    AddLoose(IndexReachOf(entity, wallWidth_), std::uint32_t(entities_.size()));
-    entities_.push_back(&entity);
-    ++appended_;
+    if (changes.empty()) return;
+    if (!entryOfMade_) {
+        entryOf_.Reserve(entities_.size());
+        for (std::uint32_t entry = 0; entry < entities_.size(); ++entry) {
+            if (entities_[entry]) entryOf_.Insert(entities_[entry], entry);
+        }
+        heldAt_.assign(entities_.size(), kNowhere);
+        for (std::uint32_t slot = 0; slot < slotEntries_.size(); ++slot) heldAt_[slotEntries_[slot]] = slot;
+        for (std::uint32_t loose = 0; loose < looseEntries_.size(); ++loose)
+            heldAt_[looseEntries_[loose]] = kLoose | loose;
+        entryOfMade_ = true;
+    }
+    // The records that left first: every record the index holds afterwards
+    // is in the list, and can be read. A record logged as rewritten may have
+    // left and been freed since.
+    for (const ListChange& change : changes) {
+        if (!change.rewritten) Forget(change.record);
+    }
+    for (const ListChange& change : changes) {
+        if (change.rewritten) PlaceAgain(change.record);
+    }
 }
 
-void PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
+bool PlaceIndex::CatchUp(const EntityList& list)
 {
-    if (reach.minX > reach.maxX || reach.minY > reach.maxY) return;  // shows nowhere
+    const EntityRecord* lastHeld = nullptr;
+    for (std::size_t entry = entities_.size(); entry-- > 0 && !lastHeld;) lastHeld = entities_[entry];
+    const std::optional<std::vector<EntityRecord*>> appended = RecordsAppendedAfter(list, lastHeld);
+    if (!appended) return false;
+    for (EntityRecord* record : *appended) Append(*record);
+    lastSeen_ = list.last();
+    return true;
+}
+
+void PlaceIndex::Append(EntityRecord& entity)
+{
+    const auto entry = std::uint32_t(entities_.size());
+    const PaintReach reach = IndexReachOf(entity, wallWidth_);
+    const bool held = AddLoose(reach, entry);
+    entities_.push_back(&entity);
+    if (entryOfMade_) {
+        entryOf_.Insert(&entity, entry);
+        heldAt_.push_back(held ? kLoose | std::uint32_t(loose_.size() - 1) : kNowhere);
+    }
+    NoteChanged(reach);
+    ++changed_;
+}
+
+void PlaceIndex::Forget(const EntityRecord* record)
+{
+    const std::uint32_t entry = entryOf_.Find(record);
+    if (entry == entryOf_.kNone) {
+        // Appended and gone since the index last looked: where it painted is
+        // not known.
+        changedSince_ = {true, {}};
+        return;
+    }
+    NoteChanged(HeldReach(entry));
+    entryOf_.Erase(record);
+    entities_[entry] = nullptr;
+    ++changed_;
+}
+
+void PlaceIndex::PlaceAgain(const EntityRecord* record)
+{
+    const std::uint32_t entry = entryOf_.Find(record);
+    if (entry == entryOf_.kNone) return;  // gone, or appended since: looked at as it is now
+    const PaintReach reach = IndexReachOf(*entities_[entry], wallWidth_);
+    NoteChanged(HeldReach(entry));
+    NoteChanged(reach);
+    ++changed_;
+    std::uint32_t& held = heldAt_[entry];
+    if (held != kNowhere && (held & kLoose) == 0) {
+        // Its box in the cells no longer counts: it is loose from now on.
+        if (moved_.empty()) moved_.assign((builtWith_ + 63) / 64, 0);
+        moved_[entry / 64] |= std::uint64_t(1) << (entry % 64);
+        held = kNowhere;
+    }
+    if (held != kNowhere) {
+        loose_[held & ~kLoose] = reach;
+    } else if (AddLoose(reach, entry)) {
+        held = kLoose | std::uint32_t(loose_.size() - 1);
+    }
+}
+
+PaintReach PlaceIndex::HeldReach(std::uint32_t entry) const
+{
+    const std::uint32_t held = heldAt_[entry];
+    if (held == kNowhere) return PaintReach::Nowhere();
+    if (held & kLoose) return loose_[held & ~kLoose];
+    // The level whose slots run over the slot, and the cell within it.
+    const auto level = std::prev(
+        std::upper_bound(levels_.begin(), levels_.end(), held,
+                         [](std::uint32_t slot, const Level& l) { return slot < l.starts.front(); }));
+    const std::size_t cell = std::size_t(std::upper_bound(level->starts.begin(), level->starts.end(), held) -
+                                         level->starts.begin()) -
+                             1;
+    const double x = double(ColumnOf(level->keys[cell])) * level->cellSize;
+    const double y = double(RowOf(level->keys[cell])) * level->cellSize;
+    const double unit = level->cellSize / kUnitsPerCell;
+    const CellBox& b = boxes_[held];
+    return {FloatAtMost(x + b.minX * unit), FloatAtMost(y + b.minY * unit), FloatAtLeast(x + b.maxX * unit),
+            FloatAtLeast(y + b.maxY * unit), level->pixels};
+}
+
+void PlaceIndex::NoteChanged(const PaintReach& reach)
+{
+    if (changedSince_.everywhere || reach.minX > reach.maxX || reach.minY > reach.maxY) return;
+    if (changedSince_.reaches.size() == kMostChangedReaches) {
+        changedSince_ = {true, {}};
+        return;
+    }
+    changedSince_.reaches.push_back(reach);
+}
+
+PlaceIndex::Changed PlaceIndex::TakeChanged()
+{
+    return std::exchange(changedSince_, {});
+}
+
+bool PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
+{
+    if (reach.minX > reach.maxX || reach.minY > reach.maxY) return false;  // shows nowhere
     loose_.push_back(reach);
     looseEntries_.push_back(entry);
+    return true;
 }
 
 void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
@@ -164,7 +292,6 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     std::vector<Entry> entries;
     loose_.clear();
     looseEntries_.clear();
-    appended_ = 0;
     entriesPerArea_ = EntriesPerArea(reaches);
     const double finest =
         CellSideFor(entriesPerArea_, kEntriesPerCell, kSmallestCell, kLargestFinestCell, kLargestFinestCell);
@@ -178,8 +305,8 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
                                cell >= side && std::fabs(r.minX / cell) < kCellNumberLimit &&
                                std::fabs(r.minY / cell) < kCellNumberLimit && ClassPixels(r.pixels);
         if (placeable) {
-            entries.push_back(
-                {level, *ClassPixels(r.pixels), PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
+            entries.push_back({level, *ClassPixels(r.pixels),
+                               PackCell(CellNumber(r.minX, cell), CellNumber(r.minY, cell)), i});
         } else {
             AddLoose(r, i);
         }
@@ -261,7 +388,8 @@ void PlaceIndex::TakeLevel(const Level& level, Query& query) const
         const double bottom = (window.minY - y) / unit, top = (window.maxY - y) / unit;
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
             const CellBox& b = boxes_[slot];
-            if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom)
+            if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom &&
+                !Moved(slotEntries_[slot]))
                 query.Take(slotEntries_[slot]);
         }
     };
@@ -296,28 +424,35 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
     for (const Level& level : levels_) TakeLevel(level, query);
     for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose, query);
     // Each entry is taken once at most: in list order by sorting a few, by
-    // a row of bits over all of them when many.
+    // a row of bits over all of them when many. Entries whose records have
+    // left the list are passed over.
     std::vector<std::uint32_t>& taken = query.taken;
     std::vector<EntityRecord*> found;
     found.reserve(taken.size());
     const std::size_t words = (entities_.size() + 63) / 64;
     if (taken.size() * std::bit_width(taken.size()) < words) {
         std::sort(taken.begin(), taken.end());
-        for (const std::uint32_t entry : taken) found.push_back(entities_[entry]);
+        for (const std::uint32_t entry : taken) {
+            if (entities_[entry]) found.push_back(entities_[entry]);
+        }
         return found;
     }
     std::vector<std::uint64_t> bits(words, 0);
     for (const std::uint32_t entry : taken) bits[entry / 64] |= std::uint64_t(1) << (entry % 64);
-    for (std::size_t word = 0; word < words; ++word)
-        for (std::uint64_t b = bits[word]; b; b &= b - 1)
-            found.push_back(entities_[word * 64 + std::size_t(std::countr_zero(b))]);
+    for (std::size_t word = 0; word < words; ++word) {
+        for (std::uint64_t b = bits[word]; b; b &= b - 1) {
+            if (EntityRecord* entity = entities_[word * 64 + std::size_t(std::countr_zero(b))])
+                found.push_back(entity);
+        }
+    }
     return found;
 }
 
 std::vector<EntityRecord*> PlaceIndex::MayPick(Point2 cursor, double tolerance) const
 {
     // The boxes hold the pick's reach in world units: no pixels around them.
-    return MayShow({cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance, cursor.y + tolerance, 0.0});
+    return MayShow(
+        {cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance, cursor.y + tolerance, 0.0});
 }
 
 double PlaceIndex::NearerTolerance(double tolerance) const

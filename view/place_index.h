@@ -16,24 +16,28 @@
 // each a box in byte units of its cell (a 127th of its side) and the entry's
 // number: 8 bytes, and 8 for the record, for each entry.
 //
-// The index follows the list by its revision: records appended at the end
-// are caught up from the list's last record and looked at one by one until
-// they are many enough for the index to be built anew; any other change
-// (records taken out, put back, rewritten in place) builds it anew; so does a
-// change of the wall width that openings are cut with. A query answers in
-// list order.
+// The index follows the list in place (EntityList::ChangesSince): a record
+// that left the list is forgotten, one rewritten in place is looked at again
+// and placed with the loose ones, and records appended at the end are looked
+// at one by one; what an edit costs follows the records it touched. Once
+// the changes are many beside what the index was built with, or the list is
+// emptied, or the wall width that openings are cut with changes, it is built
+// anew. A query answers in list order.
 #pragma once
 
 #include "geometry/point2.h"
+#include "model/record_slot_table.h"
 #include "view/paint_reach.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 class EntityList;
 struct EntityRecord;
+struct ListChange;
 
 class PlaceIndex {
 public:
@@ -48,6 +52,16 @@ public:
     // The entities that a pick at the cursor with the tolerance may hit, in
     // list order.
     std::vector<EntityRecord*> MayPick(Point2 cursor, double tolerance) const;
+    // Where the records that left the list, joined it or were rewritten
+    // since the last call could paint before and can paint now (the boxes
+    // the index held and holds for them), or everywhere: when the index was
+    // built anew meanwhile, or the changes were many. What a repaint after
+    // an edit must cover.
+    struct Changed {
+        bool everywhere = false;
+        std::vector<PaintReach> reaches;
+    };
+    Changed TakeChanged();
     // The tolerance of a first, nearer look of a pick with that tolerance:
     // one within which the drawing's density puts a couple of entities, when
     // it is well under the pick's; else 0 (no look worth taking).
@@ -71,11 +85,31 @@ private:
 
     // Builds the index anew from every record of the list.
     void Rebuild(const EntityList& list);
+    // Forgets the records that left the list, then places again those
+    // rewritten in place that it still holds.
+    void Follow(std::span<const ListChange> changes);
+    // Looks at the records after the last one it holds that is still in the
+    // list. False when walking back from the list's end never met that one.
+    bool CatchUp(const EntityList& list);
     void Append(EntityRecord& entity);
+    void Forget(const EntityRecord* record);
+    void PlaceAgain(const EntityRecord* record);
+    // The box the index holds for the entry: its box in the cells (rounded
+    // out to the cell's units, the reach in pixels of its class), or its
+    // loose reach; none for an entry that paints nowhere.
+    PaintReach HeldReach(std::uint32_t entry) const;
+    void NoteChanged(const PaintReach& reach);
+    // Whether the entry's box in the cells is no longer where it is: it is
+    // loose since it was rewritten.
+    bool Moved(std::uint32_t entry) const
+    {
+        return entry / 64 < moved_.size() && (moved_[entry / 64] >> (entry % 64) & 1u) != 0;
+    }
     // Lays out the levels over the reaches of every entry; those that no
     // cell can hold become loose.
     void Place(const std::vector<PaintReach>& reaches);
-    void AddLoose(const PaintReach& reach, std::uint32_t entry);
+    // False, adding nothing, for a reach over nowhere.
+    bool AddLoose(const PaintReach& reach, std::uint32_t entry);
     // A query: its window, in single precision rounded outwards for the
     // loose entries, and the entries it takes.
     struct Query {
@@ -91,11 +125,32 @@ private:
 
     const EntityList* list_ = nullptr;
     std::uint64_t revision_ = 0;
+    std::uint64_t changesSeen_ = 0;           // the list's changeCount() when the index last looked
     const EntityRecord* lastSeen_ = nullptr;  // the list's last record when the index last looked
     double wallWidth_ = std::numeric_limits<double>::quiet_NaN();
 
-    // Entry i: the list's i-th record.
+    // Entry i: the list's i-th record when the index was built, then the
+    // records appended in turn; null for one that has left the list since.
     std::vector<EntityRecord*> entities_;
+    static const EntityRecord* RecordOfEntry(EntityRecord* const& entity) { return entity; }
+    // The entry of each record the index holds, made at the first change
+    // that is not an append: a drawing that is only opened and looked at
+    // does without it.
+    RecordSlotTable<EntityRecord*, &RecordOfEntry> entryOf_{entities_};
+    bool entryOfMade_ = false;
+    // Made with entryOf_: where each entry's box is held, its slot in the
+    // cells, or kLoose and its place among the loose entries, or kNowhere.
+    static constexpr std::uint32_t kLoose = 0x80000000u;
+    static constexpr std::uint32_t kNowhere = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> heldAt_;
+    // A bit for each entry placed in the cells that was rewritten since.
+    std::vector<std::uint64_t> moved_;
+    // Entries when the index was built, and entries appended, forgotten or
+    // placed again since.
+    std::size_t builtWith_ = 0;
+    std::size_t changed_ = 0;
+    // What TakeChanged hands out next.
+    Changed changedSince_;
     // Entries per unit of area where the drawing is, when it was built.
     double entriesPerArea_ = 0.0;
 
@@ -105,8 +160,8 @@ private:
     std::vector<CellBox> boxes_;
     std::vector<std::uint32_t> slotEntries_;
     // Entries looked at one by one: reaches over the whole plane, too large
-    // or too far for the cells, and those appended since the index was built.
+    // or too far for the cells, and those appended or rewritten since the
+    // index was built.
     std::vector<PaintReach> loose_;
     std::vector<std::uint32_t> looseEntries_;
-    std::size_t appended_ = 0;
 };

@@ -70,6 +70,13 @@ public:
     // Repaints the whole window as a paint message does: the background,
     // then the paint pass on the prepared context.
     void InvalidateView();
+    // Repaints the window within `logical` (logical units) in the very
+    // pixels InvalidateView leaves there, and nothing beyond: a paint
+    // message for that part. Inverting figures are wiped within it only, so
+    // the tool is not told its figures are gone (FeedbackWiped): an edit
+    // repaints its changes (RepaintChanges, area_repaint.h) once the tool
+    // has wiped its own. While the view's band shows, the whole window.
+    void RepaintRect(const IntRect& logical);
     IntPoint GetScrollPosition() const;
     // Scrolls so that the logical point is at the window's upper-left
     // corner, as far as the canvas allows.
@@ -285,6 +292,9 @@ private:
     // on the screen, on a context at the scroll position (the prepared
     // one's) or at none (a plain client context, with the device flag set).
     void PaintBackBuffer(IntPoint scrollPosition);
+    // What PaintBackBuffer paints on each context: the background within
+    // its clip, the grid and the drawing's passes.
+    void PaintWindowPart(QtDeviceContext& dc);
     // m_visibleRect from the window's size, scale and origins.
     void UpdateVisibleRect();
     // After the whole back buffer was painted anew: the inverting figures on

@@ -81,7 +81,7 @@ void CQuendolView::OnEditUndo()
     ViewTool* tool = CurrentTool();
     if (!tool) return;
     tool->OnEditUndo(*this);
-    FollowAreaTable(document_.m_entities);
+    FollowAreaTableAfterUndo(document_.m_entities);
 }
 
 void CQuendolView::OnToolCancel()

@@ -53,17 +53,47 @@ void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)
     m_printing = 0;
     m_drawTarget = 1;
     UpdateVisibleRect();
-    // Built here, once: the bands only read it.
-    if (m_cullPainting) PreparePlaceIndex();
-    const bool light = !m_drawing || (m_cullPainting && m_placeIndex->Size() <= kLightPictureRecords);
+    // Built here, once: the bands only read it. Whatever changed is painted now.
+    if (m_cullPainting) {
+        PreparePlaceIndex();
+        m_placeIndex->TakeChanged();
+    }
     const double unitsPerPixel = double(m_zoom) / double(m_scale);
-    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, light, [this](QtDeviceContext& dc) {
-        // The band's part of the window's background, as EraseBackground
-        // fills the whole.
-        dc.FillRect(dc.GetClipBox(), {BrushStyle::Solid, m_backgroundColour});
-        if (m_copying == 0 && m_gridOn > 0) DrawGrid(dc);
-        DrawDrawing(dc);
-    });
+    const bool light = !m_drawing || (m_cullPainting && m_placeIndex->Size() <= kLightPictureRecords);
+    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, light,
+                       [this](QtDeviceContext& dc) { PaintWindowPart(dc); });
+}
+
+void CQuendolView::PaintWindowPart(QtDeviceContext& dc)
+{
+    // The part's background, as EraseBackground fills the whole.
+    dc.FillRect(dc.GetClipBox(), {BrushStyle::Solid, m_backgroundColour});
+    if (m_copying == 0 && m_gridOn > 0) DrawGrid(dc);
+    DrawDrawing(dc);
+}
+
+void CQuendolView::RepaintRect(const IntRect& logical)
+{
+    // The view's own band would be cut where the part crosses it: the whole
+    // window wipes it, and draws it again.
+    if (bandShown_) {
+        InvalidateView();
+        return;
+    }
+    ResizeBackBuffer();
+    if (backBuffer_.isNull()) return;
+    m_printing = 0;
+    m_drawTarget = 1;
+    UpdateVisibleRect();
+    if (m_cullPainting) PreparePlaceIndex();
+    const IntPoint scroll = GetScrollPosition();
+    const IntRect pixels{logical.left - scroll.x, logical.top - scroll.y, logical.right - scroll.x,
+                         logical.bottom - scroll.y};
+    if (!PaintImageRect(backBuffer_, scroll, pixels, [this](QtDeviceContext& dc) { PaintWindowPart(dc); })) {
+        InvalidateView();
+        return;
+    }
+    viewport()->update(pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top);
 }
 
 void CQuendolView::UpdateVisibleRect()

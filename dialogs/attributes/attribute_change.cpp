@@ -26,19 +26,31 @@ float ValueOfCode(const EntityRecord& entity, std::int16_t code)
 
 bool ReplaceEditedEntity(CQuendol2Doc& document, EntityRecord& edited, const Recreation& recreation)
 {
+    // The edited entity and its members, in list order: only an entity of
+    // a kind that can own members is looked for in the list.
     std::vector<std::pair<EntityRecord*, std::int16_t>> taken;
-    for (EntityRecord* e = document.m_entities.first(); e; e = e->next) {
-        if (e != &edited && e->parent != &edited) continue;
+    std::vector<EntityRecord*> candidates;
+    const auto take = [&](EntityRecord* e) {
         taken.emplace_back(e, e->state);
+        candidates.push_back(e);
         e->state = kEditedState;
+    };
+    if (CanOwnMembers(edited.kind)) {
+        for (EntityRecord* e = document.m_entities.first(); e; e = e->next) {
+            if (e == &edited || e->parent == &edited) take(e);
+        }
+    } else {
+        take(&edited);
     }
+    SelectionScope scope{kEditedState, false};
+    scope.candidates = candidates;
     const ReplacementResult result = ReplaceSelection(
         document,
         [&](const EntityRecord& e) {
             if (&e != &edited) return SelectionEdit{EditFate::Drop, {}};
             return SelectionEdit{EditFate::Recreate, recreation};
         },
-        SelectionScope{kEditedState, false});
+        scope);
     if (result.refused) {
         for (auto& [entity, state] : taken) entity->state = state;
         return false;
@@ -52,7 +64,7 @@ bool ChangeCurveInPlace(CQuendol2Doc& document, EntityRecord& curve, std::int16_
     curve.state = ES_NORMAL;
     curve.penCode = penCode;
     curve.colour = colour;
-    document.m_entities.NoteRewritten();
+    document.m_entities.NoteRewritten(curve);
     document.SetModifiedFlag();
     return true;
 }

@@ -207,6 +207,35 @@ BandThreads& Threads()
     return *threads;
 }
 
+// Paints the image within `pixels` on `part` (an image of its size and
+// format) and takes those pixels back: figures that meet them are drawn
+// whole there where Qt puts a figure's pixels otherwise when a clip cuts it
+// (a wide segment, a stretched image), so that they come out as on one
+// context over the whole image, and what they spill beyond is not taken.
+void PaintPart(QImage& image, QImage& part, IntPoint scrollPosition, const IntRect& pixels,
+               const std::function<void(QtDeviceContext&)>& paint)
+{
+    const qsizetype stride = image.bytesPerLine();
+    if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
+    const int top = pixels.top, bottom = pixels.bottom;
+    std::memcpy(part.bits() + stride * top, image.constBits() + stride * top,
+                std::size_t(stride) * std::size_t(bottom - top));
+    {
+        QtDeviceContext dc(part, scrollPosition);
+        dc.IntersectClipRect({scrollPosition.x + pixels.left, scrollPosition.y + top,
+                              scrollPosition.x + pixels.right, scrollPosition.y + bottom});
+        dc.DrawAsIfUnclipped();
+        paint(dc);
+    }
+    const qsizetype bytesPerPixel = image.depth() / 8;
+    const qsizetype from = bytesPerPixel * pixels.left;
+    const std::size_t bytes = std::size_t(bytesPerPixel * (pixels.right - pixels.left));
+    uchar* const bits = image.bits();
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(bits + stride * row + from, part.constBits() + stride * row + from, bytes);
+    ForgetPixels(part);
+}
+
 }  // namespace
 
 int ImageBandCount()
@@ -284,32 +313,13 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
         HandBackFreedCaches();
         return took;
     }
-    // Each band draws on an image of its own, with the band's rows of the
-    // image, and only those rows are taken back: a wide segment or a
-    // stretched image that crosses the band is drawn whole there (Qt puts
-    // its pixels where a clip cuts it otherwise than without the cut), so
-    // that the band's rows come out as on one context over the whole image.
     const int width = image.width();
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     BandThreads& threads = Threads();
     threads.Run(bands, [&](int band) {
         const ThreadCpuClock::time_point start = ThreadCpuClock::now();
         const int top = rows[std::size_t(band)], bottom = rows[std::size_t(band) + 1];
         if (top >= bottom) return;
-        QImage& part = threads.PartImage(band, image);
-        if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
-        const std::size_t bytes = std::size_t(stride) * std::size_t(bottom - top);
-        std::memcpy(part.bits() + stride * top, bits + stride * top, bytes);
-        {
-            QtDeviceContext dc(part, scrollPosition);
-            dc.IntersectClipRect({scrollPosition.x, scrollPosition.y + top, scrollPosition.x + width,
-                                  scrollPosition.y + bottom});
-            dc.DrawAsIfUnclipped();
-            paint(dc);
-        }
-        std::memcpy(bits + stride * top, part.constBits() + stride * top, bytes);
-        ForgetPixels(part);
+        PaintPart(image, threads.PartImage(band, image), scrollPosition, {0, top, width, bottom}, paint);
         took[std::size_t(band)] = ThreadCpuClock::now() - start;
     });
     HandBackFreedCaches();
@@ -398,6 +408,20 @@ void ImageBandPlanner::Took(double unitsPerPixel, int bands, std::chrono::nanose
     scale.climbing = next < count;
     if (next != count) scale.sinceTried = 0;
     scale.count = next;
+}
+
+bool PaintImageRect(QImage& image, IntPoint scrollPosition, const IntRect& rect,
+                    const std::function<void(QtDeviceContext&)>& paint)
+{
+    const IntRect pixels{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, image.width()),
+                         std::min(rect.bottom, image.height())};
+    if (image.isNull() || image.devicePixelRatio() != 1.0) return false;
+    if (pixels.left >= pixels.right || pixels.top >= pixels.bottom) return true;
+    BandThreads& threads = Threads();
+    threads.Run(1,
+                [&](int) { PaintPart(image, threads.PartImage(0, image), scrollPosition, pixels, paint); });
+    HandBackFreedCaches();
+    return true;
 }
 
 void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel, bool light,

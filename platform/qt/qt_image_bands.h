@@ -56,6 +56,14 @@ void PaintImageInBands(QImage& image, IntPoint scrollPosition, int bands,
 std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint scrollPosition,
                                                         std::span<const int> rows,
                                                         const std::function<void(QtDeviceContext&)>& paint);
+// Paints the pixels of image within rect (device pixels) as one context
+// over the whole image paints them, through a context clipped to rect, and
+// leaves every other pixel as it is: a part of a picture painted anew. False,
+// painting nothing, on an image with a device pixel ratio other than 1,
+// where Qt lays out the parts of a figure cut by a clip otherwise: the
+// caller paints the whole image then.
+bool PaintImageRect(QImage& image, IntPoint scrollPosition, const IntRect& rect,
+                    const std::function<void(QtDeviceContext&)>& paint);
 // The rows of `bands` bands of equal height over `height` rows.
 std::vector<int> EvenImageBandRows(int height, int bands);
 // The rows of as many bands again, moved so that each band gets an equal

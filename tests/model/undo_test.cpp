@@ -429,48 +429,66 @@ TEST(UndoClear, ClearFreesEveryRecordOnceInEveryState)
     }
 }
 
-TEST(EntityListRevision, AppendingKeepsItAndEveryOtherChangeOfTheListMovesIt)
+// The log an index follows the list by: appending logs nothing, every
+// record that leaves the list is logged however it leaves, a rewrite in
+// place is logged, and emptying the list starts a new revision.
+TEST(EntityListChanges, RecordsThatLeaveAndRecordsRewrittenAreLoggedInOrder)
 {
     EntityList list;
     EXPECT_EQ(list.revision(), 0u);
-    AddLine(list, 1);
+    EntityRecord* a = AddLine(list, 1);
     const std::uint64_t first = list.revision();
     EXPECT_NE(first, 0u);
     AddLine(list, 2);
-    AddFamily(list, 3, 2);
+    EntityRecord* family = AddFamily(list, 3, 2);
     EXPECT_EQ(list.revision(), first);
+    EXPECT_EQ(list.changeCount(), 0u);
 
+    EntityRecord* b = a->next;
+    const std::vector<const EntityRecord*> members = {family, family->next, family->next->next};
+    std::uint64_t seen = 0;
+    using Changes = std::vector<std::pair<const EntityRecord*, bool>>;
+    const auto logged = [&] {
+        Changes changes;
+        const std::optional<std::span<const ListChange>> since = list.ChangesSince(seen);
+        for (const ListChange& c : since.value()) changes.emplace_back(c.record, c.rewritten);
+        seen = list.changeCount();
+        return changes;
+    };
+    const auto left = [](const std::vector<const EntityRecord*>& records) {
+        Changes changes;
+        for (const EntityRecord* r : records) changes.emplace_back(r, false);
+        return changes;
+    };
     ScriptedUserServices ui;
     SnapPointList snaps;
-    std::vector<std::uint64_t> seen = {first};
-    const auto changed = [&] {
-        const bool fresh = std::find(seen.begin(), seen.end(), list.revision()) == seen.end();
-        seen.push_back(list.revision());
-        return fresh;
-    };
     list.Undo(ui);  // the family taken back
-    EXPECT_TRUE(changed());
-    list.Undo(ui);  // and appended again: the records are back at the end
-    EXPECT_FALSE(changed());
+    EXPECT_EQ(logged(), left(members));
+    list.Undo(ui);  // and appended again: nothing to log
+    EXPECT_EQ(logged(), Changes{});
     list.CommitOperation(snaps);
-    list.first()->next->state = ES_MARKED_FOR_REMOVAL;
+    a->state = ES_MARKED_FOR_REMOVAL;
     list.CollectMarked();
-    EXPECT_TRUE(changed());
-    AddLine(list, 4);
-    list.MarkReplacement(list.last());
-    list.Undo(ui);  // the old record back in its place
-    EXPECT_TRUE(changed());
-    list.CommitOperation(snaps);
-    list.MoveToUndo(list.first()->next);
-    EXPECT_TRUE(changed());
-    list.NoteRewritten();
-    EXPECT_TRUE(changed());
+    EXPECT_EQ(logged(), left({a}));
+    list.MoveToUndo(family);
+    EXPECT_EQ(logged(), left(members));
+    list.NoteRewritten(*b);
+    EXPECT_EQ(logged(), (Changes{{b, true}}));
+    EXPECT_EQ(list.revision(), first);
+    // A count the log no longer holds, or one ahead of it, gives nothing.
+    EXPECT_FALSE(list.ChangesSince(list.changeCount() + 1));
+    for (int i = 0; i < 70000; ++i) list.NoteRewritten(*b);
+    EXPECT_FALSE(list.ChangesSince(0));
+    EXPECT_TRUE(list.ChangesSince(list.changeCount() - 1000));
+
     list.FreeAll();
-    EXPECT_TRUE(changed());
+    EXPECT_NE(list.revision(), first);
+    EXPECT_EQ(list.changeCount(), 0u);
     // Another list never shows a revision this one had.
     EntityList other;
     AddLine(other, 1);
-    EXPECT_TRUE(std::find(seen.begin(), seen.end(), other.revision()) == seen.end());
+    EXPECT_NE(other.revision(), first);
+    EXPECT_NE(other.revision(), list.revision());
 }
 
 }  // namespace

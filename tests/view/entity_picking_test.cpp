@@ -130,7 +130,7 @@ TEST_P(PickTest, ATextIsPickedAnywhereInItsBoxTurnedWithIt)
     EXPECT_FLOAT_EQ(wx_, cursor_.x);
     EXPECT_FLOAT_EQ(wy_, cursor_.y);
     flat->values[0] = cursor_.x - 1201;
-    list_.NoteRewritten();
+    list_.NoteRewritten(*flat);
     EXPECT_EQ(Pick(), nullptr);
 
     // Turned by 90 degrees the box runs up from the anchor and to its left.
@@ -140,7 +140,7 @@ TEST_P(PickTest, ATextIsPickedAnywhereInItsBoxTurnedWithIt)
     EntityRecord* turned = add.Text(cursor_.x + 150, cursor_.y - 600, 300, 300, 90, kFourKana);
     EXPECT_EQ(Pick(), turned);
     turned->values[4] = 0;
-    turnedList.NoteRewritten();
+    turnedList.NoteRewritten(*turned);
     EXPECT_EQ(Pick(), nullptr);
 }
 
@@ -158,7 +158,7 @@ TEST_P(PickTest, AnImageTakesOverAnEarlierLineAndLosesToALaterOneWithinTheShrunk
     EXPECT_EQ(Pick(), nearer);
     // The image's corners in the wrong order cover nothing.
     image->values = {X(100), Y(100), X(-100), Y(-100)};
-    list_.NoteRewritten();
+    list_.NoteRewritten(*image);
     EXPECT_EQ(Pick(EK_IMAGE), nullptr);
 }
 
@@ -173,7 +173,7 @@ TEST_P(PickTest, AHatchingIsPickedAnywhereInsideItsBoundaryOfFourLines)
     // Its left edge moved right of the cursor, inside the box it keeps.
     hatch->values[7] = x0 + 750;
     hatch->values[13] = x0 + 750;
-    list_.NoteRewritten();
+    list_.NoteRewritten(*hatch);
     EXPECT_EQ(Pick(), nullptr);
 }
 
@@ -187,7 +187,7 @@ TEST_P(PickTest, AFillUnderAClockwiseOrCounterClockwiseBulgeIsPickedInsideIt)
     EXPECT_EQ(Pick(), clockwise);
     // The same arc run the other way round is the half disc below.
     clockwise->values = {cx - 1000, cy, cx, cy, cx, cy, 1000, cx + 1000, cy};
-    list_.NoteRewritten();
+    list_.NoteRewritten(*clockwise);
     EXPECT_EQ(Pick(), nullptr);
 
     EntityList other;
@@ -204,19 +204,19 @@ TEST_P(PickTest, AnArcIsPickedOnlyOnItsSweep)
     EntityRecord* arc = add_.Arc(cursor_.x + r, cursor_.y, r, 0, 90);
     EXPECT_EQ(Pick(), nullptr);  // the cursor is the circle's point at 180 degrees
     arc->values[4] = 180.5f;
-    list_.NoteRewritten();
+    list_.NoteRewritten(*arc);
     EXPECT_EQ(Pick(), arc);
     EXPECT_NEAR(wx_, cursor_.x, 1e-3 * mm_);
     // Ends of the same whole degree make a full circle.
     arc->values[3] = 10.2f;
     arc->values[4] = 10.7f;
-    list_.NoteRewritten();
+    list_.NoteRewritten(*arc);
     EXPECT_EQ(Pick(), arc);
     // Clockwise from 90 to 0 misses it again.
     arc->values[3] = 90;
     arc->values[4] = 0;
     arc->subkind = -1;
-    list_.NoteRewritten();
+    list_.NoteRewritten(*arc);
     EXPECT_EQ(Pick(), nullptr);
     EXPECT_EQ(Pick(-30), nullptr);
 }
@@ -234,7 +234,7 @@ TEST_P(PickTest, PolygonsWallsAndCurvesArePickedOnTheirSegments)
     EXPECT_EQ(Pick(), curve);
     EXPECT_EQ(Pick(EK_FREE_CURVE), curve);
     curve->values = {X(-30), Y(1), X(30), Y(1)};
-    list_.NoteRewritten();
+    list_.NoteRewritten(*curve);
     EXPECT_EQ(Pick(EK_FREE_CURVE), nullptr);
     // A spline through points around the cursor.
     EntityRecord* spline = add_.Points(EK_SPLINE, {{X(-40), Y(-1)}, {X(0), Y(-1)}, {X(40), Y(-1)}});

@@ -270,9 +270,9 @@ TEST_F(PickDifferentialTest, ThePickThroughTheIndexIsThePickOfTheWalk)
                     for (EntityRecord* e = list_.first(); e; e = e->next) {
                         if (e->kind != EK_MODULE && random.Chance(0.1)) {
                             for (float& v : e->values) v += random.Uniform(-2000, 2000);
+                            list_.NoteRewritten(*e);
                         }
                     }
-                    list_.NoteRewritten();
                     break;
                 default:
                     break;
@@ -281,6 +281,111 @@ TEST_F(PickDifferentialTest, ThePickThroughTheIndexIsThePickOfTheWalk)
         }
     }
     // Enough of the picks found something for the comparison to mean much.
+    EXPECT_GT(hits_, 1000);
+}
+
+// Whether an entity whose reach is `reach` may show in the window.
+bool MayShowIn(const PaintReach& r, const PaintWindow& w)
+{
+    const double margin = double(r.pixels) * w.worldPerPixel;
+    return r.minX - margin <= w.maxX && r.maxX + margin >= w.minX && r.minY - margin <= w.maxY &&
+           r.maxY + margin >= w.minY;
+}
+
+// What the index must offer in the window: every entity of the list whose
+// ink may reach it or whose pick may hit it (a pick's square has no pixels
+// around it), in list order; nothing out of the list.
+void ExpectOffersWhatMayShow(const EntityList& list, const PlaceIndex& index, const PaintWindow& window)
+{
+    const std::vector<EntityRecord*> offered = index.MayShow(window);
+    std::size_t next = 0;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        const bool offers = next < offered.size() && offered[next] == e;
+        if (offers) ++next;
+        const PickReach pick = PickReachOf(*e);
+        const bool picked = pick.where == PickReach::Where::Everywhere ||
+                            (pick.where == PickReach::Where::Box &&
+                             MayShowIn({pick.box.minX, pick.box.minY, pick.box.maxX, pick.box.maxY, 0.0f},
+                                       {window.minX, window.minY, window.maxX, window.maxY, 0.0}));
+        if (!offers) {
+            ASSERT_FALSE(MayShowIn(PaintReachOf(*e, g_wallWidth), window) || picked)
+                << "kind " << e->kind << " not offered in " << window.minX << ", " << window.minY << " - "
+                << window.maxX << ", " << window.maxY;
+        }
+    }
+    // Anything left over is out of the list, or out of its order.
+    ASSERT_EQ(next, offered.size());
+}
+
+// A drawing of 30,000 entities edited a thousand times over as the tools
+// edit one: removals by marking, by family and one by one, replacements,
+// each undone and done again, values rewritten in place, additions, and
+// the steps made final (their records freed, their memory given to the next
+// records). The index follows all of it in place; what it offers for
+// windows and picks at every zoom is what the whole list holds.
+TEST_F(PickDifferentialTest, TheIndexFollowsEditsAtScaleAsTheWalkSeesThem)
+{
+    RandomDrawing random(47);
+    add_.Module();
+    for (int i = 0; i < 30000; ++i) random.AddOne(add_);
+    const auto randomRecord = [&]() -> EntityRecord* {
+        // Among the last few thousand, where the edits are, or anywhere.
+        const int back = random.Chance(0.5) ? random.Int(0, 3000) : random.Int(0, 30000);
+        EntityRecord* e = list_.last();
+        for (int i = 0; i < back && e->prev && e->prev->prev; ++i) e = e->prev;
+        return e->kind == EK_MODULE ? nullptr : e;
+    };
+    for (int edit = 0; edit < 1000; ++edit) {
+        switch (random.Int(0, 5)) {
+            case 0: {  // a replacement of a few, as a move or an attribute change makes it
+                list_.CommitOperation(snaps_);
+                const int count = random.Int(1, 4);
+                for (int i = 0; i < count; ++i) {
+                    if (EntityRecord* e = randomRecord()) e->state = ES_MARKED_FOR_REMOVAL;
+                }
+                list_.CollectMarked();
+                EntityRecord* firstNew = nullptr;
+                for (int i = 0; i < count; ++i) {
+                    random.AddOne(add_);
+                    if (!firstNew) firstNew = list_.last();
+                }
+                list_.MarkReplacement(firstNew);
+                break;
+            }
+            case 1:  // Undo, or its redo
+                list_.Undo(ui_);
+                break;
+            case 2:
+                list_.CommitOperation(snaps_);
+                if (EntityRecord* e = randomRecord()) {
+                    if (random.Chance(0.5)) {
+                        list_.MoveToUndo(e);
+                    } else {
+                        list_.MoveSingleToUndo(e);
+                    }
+                }
+                break;
+            case 3:
+                if (EntityRecord* e = randomRecord()) {
+                    for (float& v : e->values) v += random.Uniform(-3000, 3000);
+                    list_.NoteRewritten(*e);
+                }
+                break;
+            default:
+                list_.CommitOperation(snaps_);
+                for (int i = random.Int(1, 3); i > 0; --i) random.AddOne(add_);
+                break;
+        }
+        if (edit % 10 != 0) continue;
+        CompareAtRandomCursors(random, 20);
+        view_.PreparePlaceIndex();
+        for (int i = 0; i < 5; ++i) {
+            const float perPixel = std::array{0.25f, 2.0f, 20.0f, 100.0f}[std::size_t(random.Int(0, 3))];
+            const double x = random.Uniform(-500, kArea), y = random.Uniform(-500, kArea);
+            const double side = perPixel * random.Uniform(10, 1000);
+            ExpectOffersWhatMayShow(list_, *view_.m_placeIndex, {x, y, x + side, y + side, perPixel});
+        }
+    }
     EXPECT_GT(hits_, 1000);
 }
 

@@ -1,0 +1,226 @@
+// One element edited in a large drawing as the user edits it, with the
+// select tool at a close zoom of 16 x 9 m about the middle of the drawing in
+// a window of 1920 x 1080: the line picked and deleted (the Delete key), the
+// line picked and dragged 2 m aside (its commit at the release), the line
+// changed through its attribute dialog (the dialog's OK, the dialog itself
+// left out), and Edit > Undo and its redo of each. Every step is timed from
+// the call until the window shows it (the paint events handled), on the
+// program's mix (bench/mixed_plan_drawing.h) of 100,000 and of 1,000,000
+// records at one density, so that the close zoom shows as much of either.
+// Each step of the larger drawing is judged against the same step of the
+// smaller (goal: within 1.5 times) and against a repaint of the whole window
+// at the close zoom of the larger (goal: within 2 times), both measured in
+// the same run.
+//
+// Options: --rounds N (each step timed N times, the median kept; 9 by
+// default), --small N and --large N (the two sizes).
+#include "bench/gui/view_timing.h"
+#include "bench/mixed_plan_drawing.h"
+#include "dialogs/attributes/attribute_change.h"
+#include "dialogs/attributes/change_line_dlg.h"
+#include "document/quendol2_doc.h"
+#include "model/global_settings.h"
+#include "platform/freed_memory.h"
+#include "platform/scripted_user_services.h"
+#include "tools/attribute_dialogs.h"
+#include "tools/select_tool.h"
+#include "view/entity_picking.h"
+#include "view/quendol_view.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr float kMiddleX = kWorldWidth / 2.0f;
+constexpr float kMiddleY = kWorldHeight / 2.0f;
+// The edited line, 2 m long through the middle, and how far a move takes it.
+constexpr float kHalfLength = 1000.0f;
+constexpr float kMoveBy = 2000.0f;
+
+enum Step {
+    kDelete,
+    kDeleteUndo,
+    kDeleteRedo,
+    kMove,
+    kMoveUndo,
+    kMoveRedo,
+    kChange,
+    kChangeUndo,
+    kChangeRedo,
+    kSteps
+};
+constexpr std::array<const char*, kSteps> kStepNames = {
+    "delete",     "delete: undo", "delete: redo",    "move (release)", "move: undo",
+    "move: redo", "attribute OK", "attribute: undo", "attribute: redo"};
+
+struct Figures {
+    std::array<double, kSteps> steps{};
+    double closeRepaint = 0.0;  // the whole window at the close zoom
+};
+
+// 16 x 9 m about the middle of the drawing.
+void ShowCloseZoom(CQuendolView& view)
+{
+    const IntPoint from = view.WorldToLogical(kMiddleX - 8000, kMiddleY + 4500);
+    const IntPoint to = view.WorldToLogical(kMiddleX + 8000, kMiddleY - 4500);
+    view.ScrollToPosition({(from.x + to.x - kWidth) / 2, (from.y + to.y - kHeight) / 2});
+    view.m_bandRect = {from.x, from.y, to.x, to.y};
+    view.ZoomToRect(BandFit::Whole);
+}
+
+// The time of `step` until the window has shown what it did, in ms.
+double Timed(const std::function<void()>& step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    QApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+EntityRecord* AddLine(CQuendol2Doc& doc, float y)
+{
+    const std::array<std::int16_t, 4> codes = {10, 20, 11, 22};
+    const std::array<float, 4> values = {kMiddleX - kHalfLength, y, kMiddleX + kHalfLength, y};
+    doc.m_entities.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, codes, 0, values);
+    doc.m_snapPoints.RegisterEntity(*doc.m_entities.last());
+    return doc.m_entities.last();
+}
+
+// The y of the edited line, which every step leaves last in the list.
+float LineY(const CQuendol2Doc& doc)
+{
+    const EntityRecord* last = doc.m_entities.last();
+    if (!last || last->kind != EK_LINE || last->values[1] != last->values[3]) {
+        std::fprintf(stderr, "the edited line is not last in the list (%d, %zu)\n", last ? last->kind : -1,
+                     last ? last->values.size() : 0);
+        std::exit(1);
+    }
+    return last->values[1];
+}
+
+Figures Measure(std::size_t records, int rounds)
+{
+    ScriptedUserServices services;
+    CQuendol2Doc doc(services);
+    doc.OnNewDocument();
+    BuildMixedDrawing(doc, records);
+    ReleaseFreedMemory();
+
+    CQuendolView view(doc);
+    ShowOffscreen(view, kWidth, kHeight);
+    view.m_gridOn = 0;
+    ShowCloseZoom(view);
+    QApplication::processEvents();
+    Figures figures;
+    std::vector<double> repaints;
+    for (int i = 0; i < rounds; ++i) repaints.push_back(Timed([&] { view.InvalidateView(); }));
+    figures.closeRepaint = Median(repaints);
+
+    CSelectTool tool;
+    const auto at = [&](float y) { return view.WorldToLogical(kMiddleX + kHalfLength / 2, y); };
+    // Where the line goes: where a click picks nothing else, there and where it is moved to.
+    const auto clear = [&](float y) {
+        float wx = 0.0f, wy = 0.0f;
+        const IntPoint p = at(y);
+        return !view.PickEntity(kPickAnyButModule, p.x, p.y, wx, wy) && !FindRoomAt(view, p.x, p.y, wx, wy);
+    };
+    float y = kMiddleY;
+    while (!clear(y) || !clear(y + kMoveBy)) y += 37.0f;
+    AddLine(doc, y);
+    doc.m_entities.CommitOperation(doc.m_snapPoints);
+    view.InvalidateView();
+    const auto pick = [&](float y) {
+        tool.OnLButtonDown(view, 0, at(y));
+        tool.OnLButtonUp(view, 0, at(y));
+        QApplication::processEvents();
+    };
+    const auto undo = [&] { view.OnEditUndo(); };
+    std::array<std::vector<double>, kSteps> times;
+    SetAttributeDialogDispatch([&](CQuendolView& v, EntityRecord& e) {
+        LineAttributes fields = LineAttributesOf(e);
+        fields.penNumber = (fields.penNumber + 1) % 8;
+        ReplaceEditedEntity(v.GetDocument(), e, LineRecreation(e, fields));
+        return 0;
+    });
+    for (int round = 0; round < rounds; ++round) {
+        pick(y);
+        times[kDelete].push_back(Timed([&] { tool.OnDeleteKey(view); }));
+        times[kDeleteUndo].push_back(Timed(undo));
+        times[kDeleteRedo].push_back(Timed(undo));
+        undo();  // the line back for the next steps
+        QApplication::processEvents();
+
+        pick(y);
+        const float to = round % 2 ? y - kMoveBy : y + kMoveBy;  // and back
+        tool.OnLButtonDown(view, 0, at(y));
+        tool.OnMouseMove(view, 0, at((y + to) / 2));
+        tool.OnMouseMove(view, 0, at(to));
+        times[kMove].push_back(Timed([&] { tool.OnLButtonUp(view, 0, at(to)); }));
+        times[kMoveUndo].push_back(Timed(undo));
+        times[kMoveRedo].push_back(Timed(undo));
+        y = LineY(doc);
+
+        pick(y);
+        times[kChange].push_back(Timed([&] { tool.OnLButtonDblClk(view, 0, at(y)); }));
+        times[kChangeUndo].push_back(Timed(undo));
+        times[kChangeRedo].push_back(Timed(undo));
+        y = LineY(doc);
+    }
+    SetAttributeDialogDispatch({});
+    for (int step = 0; step < kSteps; ++step)
+        figures.steps[std::size_t(step)] = Median(times[std::size_t(step)]);
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ReturnLargeBlocksWhenFreed();
+    QApplication application(argc, argv);
+    int rounds = 9;
+    std::size_t small = 100000, large = 1000000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
+        if (option == "--small") small = std::size_t(std::strtoul(argv[i + 1], nullptr, 10));
+        if (option == "--large") large = std::size_t(std::strtoul(argv[i + 1], nullptr, 10));
+    }
+    QTemporaryDir folder;
+    ApplySettingStartValues();
+    g_dataFolder = folder.path().toStdString() + "/data";
+    g_partsFolder = folder.path().toStdString() + "/parts";
+
+    const Figures smaller = Measure(small, rounds);
+    const Figures larger = Measure(large, rounds);
+    std::printf("one line edited with the select tool at a close zoom of 16 x 9 m, %d x %d, median of %d\n",
+                kWidth, kHeight, rounds);
+    std::printf("whole-window repaint at the close zoom: %.2f ms at %zu records, %.2f ms at %zu\n",
+                smaller.closeRepaint, small, larger.closeRepaint, large);
+    std::printf("%-18s %12s %12s %9s %14s\n", "step", "small (ms)", "large (ms)", "ratio", "to repaint");
+    for (int step = 0; step < kSteps; ++step) {
+        const double a = smaller.steps[std::size_t(step)], b = larger.steps[std::size_t(step)];
+        std::printf("%-18s %12.2f %12.2f %8.2fx %13.2fx  (goals: 1.5x, 2x)\n", kStepNames[std::size_t(step)],
+                    a, b, b / a, b / larger.closeRepaint);
+    }
+    return 0;
+}
