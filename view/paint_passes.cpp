@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,23 +26,56 @@ bool IsRoom(std::int16_t kind)
     return kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
 }
 
-// The shown entities of each pass in list order, sorted out in one walk of
-// the drawing: a repaint of a large drawing reads each entity once to find
-// its passes, not once in every pass. An entity may belong to several.
-struct PassEntities {
-    // A room keeps its room type (0 porch type) in its pen code.
-    std::vector<const EntityRecord*> porchRooms;
-    std::vector<const EntityRecord*> porchRoomChildren;  // DrawAllRoomChildren pass 0
-    std::vector<const EntityRecord*> otherRooms;
-    std::vector<const EntityRecord*> otherRoomChildren;  // pass 1
-    std::vector<const EntityRecord*> walls;
-    std::vector<const EntityRecord*> symbols;        // doors and windows, pillars, marker-only symbols
-    std::vector<const EntityRecord*> symbolMembers;  // DrawSymbolEntities
-    std::vector<const EntityRecord*> plain;          // DrawAllEntities, kinds it paints
+// The passes of one floor, in the order they paint.
+enum Pass : unsigned {
+    kPorchRooms,         // a room keeps its room type (0 porch type) in its pen code
+    kPorchRoomChildren,  // DrawAllRoomChildren pass 0
+    kOtherRooms,
+    kOtherRoomChildren,  // pass 1
+    kWalls,
+    kSymbols,        // doors and windows, pillars, marker-only symbols
+    kSymbolMembers,  // DrawSymbolEntities
+    kPlain,          // DrawAllEntities, kinds it paints
+    kPassesPerFloor
 };
 
-// The passes of the floor below, then those of the floors painted over it.
-using FloorPasses = std::array<PassEntities, 2>;
+// How many records on a walk asks for while it reads one: at fit all a walk
+// reads more records than the caches hold, each once.
+constexpr std::size_t kAhead = 8;
+
+// The floor below is painted first, then the floors painted over it.
+constexpr unsigned kFloors = 2;
+
+// The shown entities in list order, each with the passes it belongs to (one
+// bit per floor and pass), sorted out in one walk of the drawing: a repaint
+// of a large drawing reads each entity once to find its passes, not once in
+// every pass, and keeps one list of them rather than one for each pass. An
+// entity may belong to several.
+struct PassEntities {
+    std::vector<EntityRecord*> entities;
+    std::vector<std::uint16_t> passes;
+    std::array<std::size_t, kFloors * kPassesPerFloor> counts{};
+
+    // Runs paint(entity) for the entities of the pass on the floor, in list
+    // order.
+    template <typename Paint>
+    void ForEach(unsigned floor, Pass pass, const Paint& paint) const
+    {
+        const unsigned bit = floor * kPassesPerFloor + pass;
+        const std::uint16_t mask = std::uint16_t(1u << bit);
+        // At fit all a pass of most entities reads more records than the
+        // caches hold, each once: the record a few places on is asked for
+        // while this one is painted.
+        const bool dense = 2 * counts[bit] > entities.size();
+        for (std::size_t i = 0, left = counts[bit]; left > 0; ++i) {
+            if (dense && i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
+            if (!(passes[i] & mask)) continue;
+            --left;
+            paint(*entities[i]);
+        }
+    }
+};
+static_assert(kFloors * kPassesPerFloor <= 16);
 
 // The transform's single-precision rounding, and the ends of the clip box,
 // moves a point by less than this.
@@ -74,86 +108,98 @@ std::optional<PaintWindow> WindowOf(const ViewState& view, const DeviceContext& 
     return window;
 }
 
-// Asks for the record a few places on while the walk reads this one: at fit
-// all a walk reads more records than the caches hold, each once.
-template <typename Records>
-void PrefetchAhead(const Records& entities, std::size_t i)
+// The passes of a shown entity of the floor's passes, as bits.
+unsigned PassesOf(const EntityRecord& e, unsigned floor)
 {
-    constexpr std::size_t kAhead = 8;
-    if (i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
+    unsigned passes = 0;
+    const auto in = [&](bool member, Pass pass) {
+        if (member) passes |= 1u << (floor * kPassesPerFloor + pass);
+    };
+    in(IsRoom(e.kind) && e.penCode == 0, kPorchRooms);
+    in(InRoomChildPass(e, 0), kPorchRoomChildren);
+    in(IsRoom(e.kind) && e.penCode != 0, kOtherRooms);
+    in(InRoomChildPass(e, 1), kOtherRoomChildren);
+    in(e.kind == EK_WALL, kWalls);
+    in(ShowsOnlyMarkers(e) || IsFittingKind(e.kind) || e.kind == EK_PILLAR, kSymbols);
+    in(InSymbolMemberPass(e), kSymbolMembers);
+    in(InPlainPass(e) && DispatchPainterOf(e.kind), kPlain);
+    return passes;
 }
 
-void SortInto(FloorPasses& floors, const ViewState& view, const EntityRecord* e)
+// Keeps the shown entities of `entities` with their passes.
+PassEntities SortIntoPasses(const ViewState& view, std::vector<EntityRecord*> entities)
 {
-    if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) return;
-    PassEntities& passes = floors[view.IsFloorBelow(e->floor) ? 0 : 1];
-    if (IsRoom(e->kind)) (e->penCode == 0 ? passes.porchRooms : passes.otherRooms).push_back(e);
-    if (InRoomChildPass(*e, 0)) passes.porchRoomChildren.push_back(e);
-    if (InRoomChildPass(*e, 1)) passes.otherRoomChildren.push_back(e);
-    if (e->kind == EK_WALL) passes.walls.push_back(e);
-    if (ShowsOnlyMarkers(*e) || IsFittingKind(e->kind) || e->kind == EK_PILLAR) passes.symbols.push_back(e);
-    if (InSymbolMemberPass(*e)) passes.symbolMembers.push_back(e);
-    if (InPlainPass(*e) && DispatchPainterOf(e->kind)) passes.plain.push_back(e);
+    PassEntities sorted;
+    sorted.passes.resize(entities.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
+        EntityRecord* const e = entities[i];
+        if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) continue;
+        const unsigned passes = PassesOf(*e, view.IsFloorBelow(e->floor) ? 0 : 1);
+        if (!passes) continue;
+        for (unsigned bits = passes; bits; bits &= bits - 1) ++sorted.counts[std::countr_zero(bits)];
+        entities[kept] = e;
+        sorted.passes[kept++] = std::uint16_t(passes);
+    }
+    entities.resize(kept);
+    sorted.passes.resize(kept);
+    sorted.entities = std::move(entities);
+    return sorted;
 }
 
-FloorPasses SortIntoPasses(const ViewState& view, const DeviceContext& dc)
+PassEntities SortIntoPasses(const ViewState& view, const DeviceContext& dc)
 {
-    FloorPasses floors;
-    if (!view.m_drawing) return floors;
+    if (!view.m_drawing) return {};
     if (const std::optional<PaintWindow> window = WindowOf(view, dc)) {
         // Only the entities that may show are read; the index keeps list order.
         view.PreparePlaceIndex();
-        const std::vector<EntityRecord*> showing = view.m_placeIndex->MayShow(*window);
-        for (std::size_t i = 0; i < showing.size(); ++i) {
-            PrefetchAhead(showing, i);
-            SortInto(floors, view, showing[i]);
-        }
-        return floors;
+        return SortIntoPasses(view, view.m_placeIndex->MayShow(*window));
     }
-    for (const EntityRecord* e = view.m_drawing->first(); e; e = e->next) SortInto(floors, view, e);
-    return floors;
+    std::vector<EntityRecord*> all;
+    for (EntityRecord* e = view.m_drawing->first(); e; e = e->next) all.push_back(e);
+    return SortIntoPasses(view, std::move(all));
 }
 
-void PaintWithViewPainters(const ViewState& view, DeviceContext& dc,
-                           std::span<const EntityRecord* const> entities)
+// Each entity with its own state as draw mode, by the painters of the view
+// (rooms, walls, doors and windows, pillars) or of the dispatch.
+void PaintWithViewPainter(const ViewState& view, DeviceContext& dc, const EntityRecord& e)
 {
-    for (const EntityRecord* e : entities)
-        if (const EntityPainter paint = ViewPainterOf(e->kind))
-            paint(view, dc, *e, e->state, view.m_redrawMode);
+    if (const EntityPainter paint = ViewPainterOf(e.kind)) paint(view, dc, e, e.state, view.m_redrawMode);
+}
+void PaintWithDispatchPainter(const ViewState& view, DeviceContext& dc, const EntityRecord& e)
+{
+    if (const EntityPainter paint = DispatchPainterOf(e.kind)) paint(view, dc, e, e.state, view.m_redrawMode);
 }
 
-// Each entity with its own state as draw mode, as the dispatch walks paint.
-void PaintWithDispatchPainters(const ViewState& view, DeviceContext& dc,
-                               std::span<const EntityRecord* const> entities)
+void DrawRoomPasses(const ViewState& view, DeviceContext& dc, const PassEntities& sorted, unsigned floor)
 {
-    for (std::size_t i = 0; i < entities.size(); ++i) {
-        PrefetchAhead(entities, i);
-        const EntityRecord* e = entities[i];
-        if (const EntityPainter paint = DispatchPainterOf(e->kind))
-            paint(view, dc, *e, e->state, view.m_redrawMode);
-    }
+    const auto viewPainter = [&](const EntityRecord& e) { PaintWithViewPainter(view, dc, e); };
+    const auto dispatchPainter = [&](const EntityRecord& e) { PaintWithDispatchPainter(view, dc, e); };
+    sorted.ForEach(floor, kPorchRooms, viewPainter);
+    sorted.ForEach(floor, kPorchRoomChildren, dispatchPainter);
+    sorted.ForEach(floor, kOtherRooms, viewPainter);
+    sorted.ForEach(floor, kOtherRoomChildren, dispatchPainter);
 }
 
-void DrawRoomPasses(const ViewState& view, DeviceContext& dc, const PassEntities& passes)
+void DrawWallPass(const ViewState& view, DeviceContext& dc, const PassEntities& sorted, unsigned floor)
 {
-    PaintWithViewPainters(view, dc, passes.porchRooms);
-    PaintWithDispatchPainters(view, dc, passes.porchRoomChildren);
-    PaintWithViewPainters(view, dc, passes.otherRooms);
-    PaintWithDispatchPainters(view, dc, passes.otherRoomChildren);
+    sorted.ForEach(floor, kWalls, [&](const EntityRecord& e) { PaintWithViewPainter(view, dc, e); });
 }
 
 // Doors and windows, pillars and the markers of selected stairs, then the
 // members of every symbol.
-void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntities& passes)
+void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntities& sorted, unsigned floor)
 {
-    for (const EntityRecord* e : passes.symbols) {
-        if (ShowsOnlyMarkers(*e)) {
-            if (e->state == ES_SELECTED) DrawMarkersAtPoints(view, dc, *e, view.m_redrawMode);
-        } else if (const EntityPainter paint = ViewPainterOf(e->kind)) {
-            paint(view, dc, *e, e->state, view.m_redrawMode);
+    sorted.ForEach(floor, kSymbols, [&](const EntityRecord& e) {
+        if (!ShowsOnlyMarkers(e)) {
+            PaintWithViewPainter(view, dc, e);
+        } else if (e.state == ES_SELECTED) {
+            DrawMarkersAtPoints(view, dc, e, view.m_redrawMode);
         }
-    }
-    PaintWithDispatchPainters(view, dc, passes.symbolMembers);
+    });
+    sorted.ForEach(floor, kSymbolMembers,
+                   [&](const EntityRecord& e) { PaintWithDispatchPainter(view, dc, e); });
 }
 
 }  // namespace
@@ -167,25 +213,29 @@ void ViewState::PreparePlaceIndex() const
 
 void ViewState::DrawRooms(DeviceContext& dc) const
 {
-    for (const PassEntities& floor : SortIntoPasses(*this, dc)) DrawRoomPasses(*this, dc, floor);
+    const PassEntities sorted = SortIntoPasses(*this, dc);
+    for (unsigned floor = 0; floor < kFloors; ++floor) DrawRoomPasses(*this, dc, sorted, floor);
 }
 
 void ViewState::DrawWalls(DeviceContext& dc) const
 {
-    for (const PassEntities& floor : SortIntoPasses(*this, dc)) PaintWithViewPainters(*this, dc, floor.walls);
+    const PassEntities sorted = SortIntoPasses(*this, dc);
+    for (unsigned floor = 0; floor < kFloors; ++floor) DrawWallPass(*this, dc, sorted, floor);
 }
 
 void ViewState::DrawSymbols(DeviceContext& dc) const
 {
-    for (const PassEntities& floor : SortIntoPasses(*this, dc)) DrawSymbolPasses(*this, dc, floor);
+    const PassEntities sorted = SortIntoPasses(*this, dc);
+    for (unsigned floor = 0; floor < kFloors; ++floor) DrawSymbolPasses(*this, dc, sorted, floor);
 }
 
 void ViewState::DrawDrawing(DeviceContext& dc) const
 {
-    for (const PassEntities& floor : SortIntoPasses(*this, dc)) {
-        DrawRoomPasses(*this, dc, floor);
-        PaintWithViewPainters(*this, dc, floor.walls);
-        DrawSymbolPasses(*this, dc, floor);
-        PaintWithDispatchPainters(*this, dc, floor.plain);
+    const PassEntities sorted = SortIntoPasses(*this, dc);
+    for (unsigned floor = 0; floor < kFloors; ++floor) {
+        DrawRoomPasses(*this, dc, sorted, floor);
+        DrawWallPass(*this, dc, sorted, floor);
+        DrawSymbolPasses(*this, dc, sorted, floor);
+        sorted.ForEach(floor, kPlain, [&](const EntityRecord& e) { PaintWithDispatchPainter(*this, dc, e); });
     }
 }

@@ -43,6 +43,8 @@ class PlaceIndex {
 public:
     // Brings the index up to date with `list`; `wallWidth` as PaintReachOf takes it.
     void Update(const EntityList& list, double wallWidth);
+    // The entries: the records of the list at the last Update.
+    std::size_t Size() const { return entities_.size(); }
     // The entities of the list (at the last Update) whose ink may reach the
     // window, in list order. Only reads the index: the bands of a repaint
     // ask at once, each for its own window.

@@ -9,9 +9,15 @@
 #include "platform/qt/qt_image_bands.h"
 #include "view/place_index.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
+
+// A drawing of at most as many records is painted on the calling thread: its
+// picture takes less than waking the bands' threads and copying their rows.
+constexpr std::size_t kLightPictureRecords = 2000;
 
 }  // namespace
 
@@ -53,7 +59,8 @@ void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)
         m_placeIndex->TakeChanged();
     }
     const double unitsPerPixel = double(m_zoom) / double(m_scale);
-    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel,
+    const bool light = !m_drawing || (m_cullPainting && m_placeIndex->Size() <= kLightPictureRecords);
+    bandPlanner_.Paint(backBuffer_, scrollPosition, unitsPerPixel, light,
                        [this](QtDeviceContext& dc) { PaintWindowPart(dc); });
 }
 

@@ -1,10 +1,10 @@
 // A full repaint of a large drawing into the view's back buffer of
 // 1920 x 1080, at fit-all and at a close zoom of 16 x 9 m about the middle
-// of the drawing, against a floor: the same device segments (as the painters
-// hand them to the device context, after the transform and their clipping)
-// drawn with one QPainter and one drawLine each in the same pens. Texts,
-// fills and images have no floor of their own: they count only in the
-// repaint. At the close zoom also a scroll by 40 pixels and one zoom step,
+// of the drawing, against a floor: the same picture (the painters'
+// primitives as a recording context takes them down) drawn by Qt in its
+// quickest plain way on one thread (repaint_floor.h), and that floor shared
+// among the cores for the repaint in bands. The floor's texts are also timed
+// alone. At the close zoom also a scroll by 40 pixels and one zoom step,
 // each with its repaint; and the resident memory of the process with the
 // drawing alone and with the view painted and picked in.
 //
@@ -19,21 +19,21 @@
 // Run it in a release build. Options: --records N (another size), --drawing
 // houses or mixed, --only fit or --only close, --runs N (repaints timed,
 // median kept), --save FOLDER (keeps the pictures as fit-all.png and
-// close-zoom.png), --check FOLDER (counts the pixels that differ from the
+// close-zoom.png, and the floor's beside them), --check FOLDER (counts the pixels that differ from the
 // pictures kept there: a change meant to leave the picture as it was must
 // show none), --bands N (the repaint in N bands, each on a thread of its
-// own; one per core by default) and --band-counts on (the repaint again in
+// own; one per core by default), --band-counts on (the repaint again in
 // 1, 2, 4 and 8 bands, each against the floor and the one-band repaint, its
-// pixels against the default's).
+// pixels against the default's) and --busy on (the repaint as planned and in
+// one band while a busy loop holds every core).
+#include "bench/gui/repaint_floor.h"
 #include "bench/gui/view_timing.h"
 #include "bench/mixed_plan_drawing.h"
 #include "bench/world_check.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
-#include "platform/curve_flattening.h"
 #include "platform/freed_memory.h"
-#include "platform/qt/qt_gdi_objects.h"
 #include "platform/qt/qt_image_bands.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
@@ -43,18 +43,22 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -178,102 +182,6 @@ std::size_t RecordsAfter(const EntityList& list, const EntityRecord* from)
     return count;
 }
 
-// --- The floor.
-
-struct FloorSegment {
-    QLine line;
-    std::size_t pen;  // index into the pens
-};
-
-struct Floor {
-    std::vector<QPen> pens;
-    std::vector<FloorSegment> segments;
-};
-
-class FloorBuilder {
-public:
-    void Add(const RecordedPrimitive& p)
-    {
-        using Kind = RecordedPrimitive::Kind;
-        if (p.pen.style == PenStyle::Null) return;
-        switch (p.kind) {
-            case Kind::Polyline:
-                Run(p, p.points, false);
-                break;
-            case Kind::Bezier:
-                Run(p, FlattenBeziers(p.points), false);
-                break;
-            case Kind::Arc:
-            case Kind::Pie:
-            case Kind::Chord:
-                if (p.points.size() == 2) Run(p, FlattenEllipseArc(p.box, p.points[0], p.points[1]), false);
-                break;
-            case Kind::Ellipse:
-                Run(p, FlattenEllipseArc(p.box, {p.box.left, p.box.top}, {p.box.left, p.box.top}), true);
-                break;
-            case Kind::Rectangle: {
-                const IntRect& b = p.box;
-                const IntPoint corners[] = {{b.left, b.top},
-                                            {b.right - 1, b.top},
-                                            {b.right - 1, b.bottom - 1},
-                                            {b.left, b.bottom - 1}};
-                Run(p, corners, true);
-                break;
-            }
-            case Kind::Polygon:
-                Run(p, p.points, true);
-                break;
-            case Kind::StrokePath:
-                for (const auto& figure : p.figures) Run(p, figure, false);
-                break;
-            default:
-                break;
-        }
-    }
-
-    Floor floor;
-
-private:
-    void Run(const RecordedPrimitive& p, std::span<const IntPoint> points, bool closed)
-    {
-        if (points.size() < 2) return;
-        const std::size_t pen = PenIndex(p.pen);
-        const int reach = std::max(p.pen.width, 1) + 1;
-        const QRect image = QRect(0, 0, kWidth, kHeight).adjusted(-reach, -reach, reach, reach);
-        const auto add = [&](IntPoint a, IntPoint b) {
-            const QRect bounds = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                                       QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
-            // What misses the back buffer is left out, as clipping would.
-            if (bounds.intersects(image)) floor.segments.push_back({QLine(a.x, a.y, b.x, b.y), pen});
-        };
-        for (std::size_t i = 1; i < points.size(); ++i) add(points[i - 1], points[i]);
-        if (closed) add(points.back(), points.front());
-    }
-    std::size_t PenIndex(const PenSpec& spec)
-    {
-        if (spec == lastSpec_ && !floor.pens.empty()) return floor.pens.size() - 1;
-        lastSpec_ = spec;
-        floor.pens.push_back(ToQPen(spec));
-        return floor.pens.size() - 1;
-    }
-
-    PenSpec lastSpec_;
-};
-
-void DrawFloor(QImage& image, const Floor& floor)
-{
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    std::size_t current = floor.pens.size();
-    for (const FloorSegment& s : floor.segments) {
-        if (s.pen != current) {
-            current = s.pen;
-            painter.setPen(floor.pens[current]);
-        }
-        painter.drawLine(s.line);
-    }
-}
-
 // A device that draws nothing: the paint pass's walks and painters alone.
 class NullDeviceContext : public DeviceContext {
 public:
@@ -371,6 +279,7 @@ struct Options {
     QString checkFolder;             // compares the pictures with those kept there
     std::string drawing = "houses";  // or "mixed"
     bool bandCounts = false;         // also repaints in 1, 2, 4 and 8 bands
+    bool busy = false;               // also repaints with every core held by a busy loop
     int bands = 0;                   // the band count of the repaint; 0: one per core
 };
 
@@ -394,18 +303,46 @@ bool KeepAndCheck(const QImage& picture, const QString& name, const Options& opt
     return differing == 0;
 }
 
+// Every core held by a busy loop while `measure` runs.
+void WithCoresBusy(const std::function<void()>& measure)
+{
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> loops;
+    for (int i = 0; i < QThread::idealThreadCount(); ++i)
+        loops.emplace_back([&stop] {
+            for (volatile std::uint64_t n = 0; !stop.load(std::memory_order_relaxed);) n = n + 1;
+        });
+    measure();
+    stop = true;
+    for (std::thread& loop : loops) loop.join();
+}
+
+// The repaint as its planner paints it (after a few pictures to learn the
+// count from) and on one band, while every core is held by a busy loop:
+// bands that do not get their cores must not make the repaint slower.
+void MeasureBusy(CQuendolView& view, int runs)
+{
+    WithCoresBusy([&] {
+        ForceImageBandCount(1);
+        const RunTimes oneBand = TimeRuns(runs, [&] { view.FullRedraw(); });
+        ForceImageBandCount(0);
+        for (int i = 0; i < 6; ++i) view.FullRedraw();
+        const RunTimes planned = TimeRuns(runs, [&] { view.FullRedraw(); });
+        std::printf(
+            "  every core busy: one band %.2f ms (slowest %.2f ms), as planned %.2f ms (slowest %.2f ms), "
+            "ratio %.2f\n",
+            oneBand.median, oneBand.slowest, planned.median, planned.slowest,
+            planned.median / oneBand.median);
+    });
+}
+
 bool Measure(CQuendolView& view, const char* name, const QString& fileName, int runs, const Options& options)
 {
     RecordingDeviceContext recording({kWidth, kHeight});
     view.m_redrawMode = 1;
     view.OnDraw(recording);
     view.m_redrawMode = 0;
-    FloorBuilder builder;
-    std::size_t texts = 0;
-    for (const RecordedPrimitive& p : recording.primitives) {
-        builder.Add(p);
-        texts += p.kind == RecordedPrimitive::Kind::Text;
-    }
+    const RepaintFloor floor(recording.primitives, QSize(kWidth, kHeight));
 
     const double repaint = MedianMs(runs, [&] { view.FullRedraw(); });
     const double passes = MedianMs(runs, [&] {
@@ -415,28 +352,43 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
         view.m_redrawMode = 0;
     });
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    const double floor = MedianMs(runs, [&] { DrawFloor(image, builder.floor); });
+    const double texts = MedianMs(runs, [&] { floor.DrawTexts(image); });
+    const double floorMs = MedianMs(runs, [&] { floor.Draw(image); });
+    // The floor of a repaint in bands: the one-thread floor shared among
+    // as many cores.
+    const int cores = std::clamp(QThread::idealThreadCount(), 1, kMostImageBands);
+    const int bands = ImageBandCount();
+    const double bandsFloor = floorMs / std::min(bands, cores);
     std::printf(
-        "%-10s %zu primitives, %zu segments, %zu texts: repaint %.2f ms (walks and painters %.2f ms), "
-        "floor %.2f ms, ratio %.2f\n",
-        name, recording.primitives.size(), builder.floor.segments.size(), texts, repaint, passes, floor,
-        repaint / floor);
+        "%-10s %zu primitives: %zu segments, %zu texts, %zu fills, %zu images\n"
+        "  floor %.2f ms (its texts alone %.2f ms); on %d cores %.2f ms\n"
+        "  repaint %.2f ms in %d bands (walks and painters %.2f ms): ratio %.2f to the floor, %.2f to the "
+        "floor on as many cores\n",
+        name, recording.primitives.size(), floor.Segments(), floor.Texts(), floor.Fills(), floor.Images(),
+        floorMs, texts, cores, floorMs / cores, repaint, bands, passes, repaint / floorMs,
+        repaint / bandsFloor);
+    if (!options.saveFolder.isEmpty()) image.save(options.saveFolder + "/" + fileName + "-floor.png");
     // The repaint in bands on as many threads, against the one-thread
-    // floor and the one-band repaint; each picture checked as the default's.
+    // floor, the floor on as many cores and the one-band repaint; each
+    // picture checked as the default's.
     bool same = KeepAndCheck(view.BackBuffer(), fileName, options);
+    if (options.busy && options.bands == 0) MeasureBusy(view, runs);
     if (!options.bandCounts) return same;
     const QImage picture = view.BackBuffer().copy();
     double oneBand = 0.0;
-    for (const int bands : {1, 2, 4, 8}) {
-        ForceImageBandCount(bands);
+    for (const int count : {1, 2, 4, 8}) {
+        ForceImageBandCount(count);
         const double banded = MedianMs(runs, [&] { view.FullRedraw(); });
-        if (bands == 1) oneBand = banded;
+        if (count == 1) oneBand = banded;
         const bool samePixels = view.BackBuffer() == picture;
         same &= samePixels;
-        std::printf("  %d bands: repaint %.2f ms, floor %.2f ms, ratio %.2f, speed-up %.2f, %s pixels\n",
-                    bands, banded, floor, banded / floor, oneBand / banded, samePixels ? "same" : "OTHER");
+        std::printf(
+            "  %d bands: repaint %.2f ms, ratio %.2f to the floor, %.2f to the floor on as many cores, "
+            "speed-up %.2f, %s pixels\n",
+            count, banded, banded / floorMs, banded / (floorMs / std::min(count, cores)), oneBand / banded,
+            samePixels ? "same" : "OTHER");
     }
-    ForceImageBandCount(0);
+    ForceImageBandCount(options.bands);
     return same;
 }
 
@@ -459,6 +411,7 @@ int main(int argc, char** argv)
         if (option == "--drawing") options.drawing = argv[i + 1];
         if (option == "--bands") options.bands = std::atoi(argv[i + 1]);
         if (option == "--band-counts") options.bandCounts = std::string(argv[i + 1]) == "on";
+        if (option == "--busy") options.busy = std::string(argv[i + 1]) == "on";
     }
     ForceImageBandCount(options.bands);
 

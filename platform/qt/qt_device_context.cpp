@@ -4,12 +4,14 @@
 #include "platform/curve_flattening.h"
 #include "platform/hatch_pattern.h"
 #include "platform/qt/qt_raster_image.h"
+#include "platform/qt/qt_shaped_text.h"
+#include "platform/qt/qt_text_frame.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainterPath>
 #include <QPolygon>
-#include <QTextLayout>
 #include <QTransform>
 
 #include <algorithm>
@@ -296,6 +298,9 @@ std::shared_ptr<QtImagePainterSlot> QtDeviceContext::MakeImagePainterSlot()
 
 // A font as drawn on one device, with its metrics there.
 struct QtDeviceContext::FontEntry {
+    // Never the same for two fonts, whatever becomes of them: the key of
+    // the texts laid out in it.
+    std::uint64_t id = 0;
     FontSpec spec;
     int dpi = 0;
     QtFont font;
@@ -328,36 +333,18 @@ struct FontKeyHash {
     }
 };
 
-// A text in one font (the address of its FontEntry).
+// A text (cp932 bytes) in one font (its FontEntry's id).
 struct ShapedTextKey {
-    const void* font = nullptr;
-    QString text;
+    std::uint64_t font = 0;
+    std::string text;
     friend bool operator==(const ShapedTextKey&, const ShapedTextKey&) = default;
 };
 
 struct ShapedTextKeyHash {
     std::size_t operator()(const ShapedTextKey& key) const
     {
-        return qHash(key.text) * 1000003u ^ std::hash<const void*>()(key.font);
+        return std::hash<std::string>()(key.text) * 1000003u ^ std::hash<std::uint64_t>()(key.font);
     }
-};
-
-// A text laid out once, with the font it was laid out in (which keeps the
-// key's font address from being taken by another).
-struct ShapedText {
-    ShapedText(std::shared_ptr<const void> owner, const QString& text, const QPainter& painter)
-        : font(std::move(owner)), layout(text, painter.font(), painter.device())
-    {
-        QTextOption option;
-        option.setTextDirection(painter.layoutDirection());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        line = layout.createLine();
-        layout.endLayout();
-    }
-    std::shared_ptr<const void> font;
-    QTextLayout layout;
-    QTextLine line;
 };
 
 // Set when a thread's cache is emptied.
@@ -374,25 +361,15 @@ std::atomic<bool> g_cacheEmptied{false};
 // dimension figures), and all of them when the application goes, before
 // Qt's fonts go: the cache of the application's thread outlives main, and
 // the threads that paint bands are idle by then.
-template <typename Key, typename Value, typename Hash>
+template <typename Key, typename Mapped, typename Hash>
 class ThreadCache {
 public:
-    using Map = std::unordered_map<Key, std::shared_ptr<const Value>, Hash>;
+    using Map = std::unordered_map<Key, Mapped, Hash>;
 
     static Map& OfThisThread()
     {
         thread_local ThreadCache cache;
         return cache.map_;
-    }
-
-    // How many entries the cache of each thread may hold: an equal share of
-    // `most` among the threads that keep one, so that a picture painted in
-    // bands on every core keeps no more than one painted on one thread (a
-    // band's thread sees only the texts of its band).
-    static std::size_t ShareOf(std::size_t most)
-    {
-        return std::max<std::size_t>(
-            most / std::max<std::size_t>(threads_.load(std::memory_order_relaxed), 1), 1);
     }
 
     // Empties this thread's cache when it holds `most` entries.
@@ -409,13 +386,11 @@ private:
         const std::lock_guard<std::mutex> lock(AllMutex());
         if (All().empty()) qAddPostRoutine(EmptyAll);
         All().push_back(this);
-        threads_ = All().size();
     }
     ~ThreadCache()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
         std::erase(All(), this);
-        threads_ = All().size();
     }
     static void EmptyAll()
     {
@@ -436,25 +411,15 @@ private:
     }
 
     Map map_;
-    inline static std::atomic<std::size_t> threads_{0};
 };
-
-// Whether QPainter::drawText lays the text out on one line as a text layout
-// does: control characters (line breaks, tabs) it treats otherwise.
-bool LaysOutAsOneLine(const QString& text)
-{
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    });
-}
 
 }  // namespace
 
 std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const FontSpec& spec,
                                                                           const QPaintDevice& device)
 {
-    using Cache = ThreadCache<FontKey, FontEntry, FontKeyHash>;
+    using Cache = ThreadCache<FontKey, std::shared_ptr<const FontEntry>, FontKeyHash>;
+    static std::atomic<std::uint64_t> lastId{0};
     auto& cache = Cache::OfThisThread();
     constexpr std::size_t kMostFonts = 512;
     FontKey key{spec, device.logicalDpiY()};
@@ -463,36 +428,32 @@ std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const 
         Cache::MakeRoom(cache, kMostFonts);
         QtFont font = ToQtFont(spec);
         const QFontMetrics metrics(font.font, &device);
-        auto entry = std::make_shared<const FontEntry>(FontEntry{spec, key.dpi, font, metrics});
+        auto entry = std::make_shared<const FontEntry>(FontEntry{++lastId, spec, key.dpi, font, metrics});
         found = cache.emplace(std::move(key), std::move(entry)).first;
     }
     return found->second;
 }
 
-void QtDeviceContext::DrawTextAt(QPainter& painter, QPoint baseline, const QString& text)
+const QtShapedText& QtDeviceContext::ShapedTextOf(std::string_view cp932)
 {
-    // An underlined or struck-out text is drawn whole: a text layout puts
-    // the line elsewhere on a turned text.
-    const QFont& font = painter.font();
-    if (!LaysOutAsOneLine(text) || font.underline() || font.strikeOut() || font.overline()) {
-        painter.drawText(baseline, text);
-        return;
-    }
-    // Laid out once and drawn through the same steps as drawText takes
-    // after its layout, so in the same pixels (tests compare them).
-    using Cache = ThreadCache<ShapedTextKey, ShapedText, ShapedTextKeyHash>;
+    using Cache = ThreadCache<ShapedTextKey, QtShapedText, ShapedTextKeyHash>;
     auto& cache = Cache::OfThisThread();
-    // Some kilobyte each, in all threads together.
-    constexpr std::size_t kMostShapedTexts = 4096;
-    ShapedTextKey key{m_font.get(), text};
+    // A hundred and some bytes each, for each thread: a fit-all of a
+    // million elements writes some forty thousand different texts, a band
+    // of it its share.
+    constexpr std::size_t kMostShapedTexts = 1 << 16;
+    ShapedTextKey key{m_font->id, std::string(cp932)};
     auto found = cache.find(key);
     if (found == cache.end()) {
-        Cache::MakeRoom(cache, Cache::ShareOf(kMostShapedTexts));
-        auto shaped = std::make_shared<const ShapedText>(m_font, text, painter);
-        found = cache.emplace(std::move(key), std::move(shaped)).first;
+        Cache::MakeRoom(cache, kMostShapedTexts);
+        const QPaintDevice* device = m_image ? static_cast<const QPaintDevice*>(m_image) : m_device;
+        found = cache
+                    .emplace(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                             std::forward_as_tuple(cp932, m_font->font.font, device,
+                                                   QGuiApplication::layoutDirection()))
+                    .first;
     }
-    const QTextLine& line = found->second->line;
-    line.draw(&painter, QPointF(baseline.x(), baseline.y() - line.ascent()));
+    return found->second;
 }
 
 bool QtDeviceContext::TakeCachesEmptied()
@@ -698,8 +659,8 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, 
         }
         // A figure within the clip is drawn under it: the clip cuts nothing
         // (and the painter's clip changes less often, which costs).
-        const bool whole =
-            m_asIfUnclipped && figure.movedByCut && !(HasClip() && CurrentSurface().clipRect.contains(bounds));
+        const bool whole = m_asIfUnclipped && figure.movedByCut &&
+                           !(HasClip() && CurrentSurface().clipRect.contains(bounds));
         if (QPainter* painter = ImagePainterFor(op, whole)) draw(*painter);
         return;
     }
@@ -1157,33 +1118,25 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     const double reach = (double(cp932.size()) * widest + 2.0 * slack) * scale + slack;
     if (!TargetBox().Meets({p.x - reach, p.y - reach, p.x + reach, p.y + reach})) return;
 
-    const QString text = QString::fromStdU16String(Cp932ToUtf16(cp932));
     const unsigned align = GetTextAlign();
     const unsigned horizontal = align & TextAlign::HorizontalMask;
     const bool opaque = GetBkMode() == BackgroundMode::Opaque;
+    // Held until the text is drawn: nothing else is laid out before.
+    const QtShapedText& shaped = ShapedTextOf(cp932);
     // The advance places the text and bounds its background. A left-aligned
     // text over a transparent background needs neither: it is bounded by the
-    // widest advance, and laid out only once, as Qt draws it.
+    // widest advance.
     constexpr double kLongest = 1 << 28;
     const int advance = opaque || horizontal != TextAlign::Left
-                            ? metrics.horizontalAdvance(text)
-                            : int(std::min(double(text.size()) * widest, kLongest));
-
-    // Reference point placement in the text's own (unrotated, unscaled) frame.
-    const int x = horizontal == TextAlign::Right    ? -advance
-                  : horizontal == TextAlign::Center ? -advance / 2
-                                                    : 0;
-    const int baseline = (align & TextAlign::VerticalMask) == TextAlign::Baseline ? 0
-                         : (align & TextAlign::VerticalMask) == TextAlign::Bottom ? -descent
-                                                                                  : ascent;
-    const QRect cell(x, baseline - ascent, advance, ascent + descent);
+                            ? shaped.Advance(metrics, cp932)
+                            : int(std::min(double(shaped.Length()) * widest, kLongest));
 
     // Escapement turns the text counter-clockwise on the screen about the
     // reference point; the width request stretches it along the baseline.
-    QTransform frame;
-    frame.translate(p.x, p.y);
-    frame.rotate(-GetFont().escapement / 10.0);
-    frame.scale(font.horizontalScale, 1.0);
+    const QtTextFrame placed =
+        TextFrameOf(p, align, GetFont().escapement, font.horizontalScale, ascent, descent, advance);
+    const QTransform& frame = placed.frame;
+    const QRect& cell = placed.cell;
     const QRectF extent = frame.mapRect(QRectF(cell.adjusted(-slack, -slack, slack, slack)));
     // Tested in doubles: the whole-pixel box of a text far out reaches the
     // int range's ends.
@@ -1198,7 +1151,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
         painter.setBackgroundMode(Qt::TransparentMode);
         SetFont(painter);
         painter.setPen(TextQPen());
-        DrawTextAt(painter, QPoint(x, baseline), text);
+        shaped.Draw(painter, placed.baseline, cp932, font.font);
         painter.setBackgroundMode(previousMode);
         painter.setTransform(previousTransform);
     });

@@ -60,6 +60,7 @@
 
 // Where the contexts of one image keep the painter they share.
 class QtImagePainterSlot;
+class QtShapedText;
 
 class QtDeviceContext : public DeviceContext {
 public:
@@ -229,9 +230,10 @@ private:
     // it is the image's painter and has it already.
     void SetFont(QPainter& painter);
     static std::shared_ptr<const FontEntry> FontOf(const FontSpec& spec, const QPaintDevice& device);
-    // painter.drawText(baseline, text) in the current font (set on painter),
-    // the text's layout kept for the next time it is written in that font.
-    void DrawTextAt(QPainter& painter, QPoint baseline, const QString& text);
+    // The text (cp932) laid out in the current font (after
+    // CurrentFontEntry()), kept for the next time it is written in that font.
+    // The reference holds until the next call.
+    const QtShapedText& ShapedTextOf(std::string_view cp932);
     int PenMargin() const;
     // A one-pixel pen without background-filled gaps, which Qt draws in one pass.
     bool IsSingleStrokePen() const;

@@ -7,7 +7,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -25,6 +27,11 @@
 namespace {
 
 std::atomic<int> g_forcedBands{0};
+
+int OnePerCore()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, kMostImageBands);
+}
 
 // The processor time of the calling thread: what a band cost, whether or
 // not its thread waited for a core.
@@ -234,7 +241,7 @@ void PaintPart(QImage& image, QImage& part, IntPoint scrollPosition, const IntRe
 int ImageBandCount()
 {
     if (const int forced = ForcedImageBandCount()) return forced;
-    return std::clamp(QThread::idealThreadCount(), 1, kMostImageBands);
+    return OnePerCore();
 }
 
 int ForcedImageBandCount()
@@ -319,6 +326,90 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
     return took;
 }
 
+int ImageBandPlanner::CountAt(const Scale& scale, int index)
+{
+    return std::max(1, scale.mostBands >> index);
+}
+
+ImageBandPlanner::Scale& ImageBandPlanner::ScaleOf(double unitsPerPixel, int mostBands)
+{
+    mostBands = std::clamp(mostBands, 1, kMostImageBands);
+    ++pictures_;
+    std::size_t found = kScales, oldest = 0;
+    for (std::size_t i = 0; i < kScales; ++i) {
+        if (used_[i] != 0 && scales_[i].unitsPerPixel == unitsPerPixel && scales_[i].mostBands == mostBands)
+            found = i;
+        if (used_[i] < used_[oldest]) oldest = i;
+    }
+    if (found == kScales) {
+        // A picture at another scale may cost anything; the machine is as
+        // busy as the last picture found it: first the same share of the
+        // cores as that took.
+        const int lastCount =
+            lastBands_ > 0 ? std::bit_width(unsigned(std::max(1, mostBands / lastBands_))) - 1 : 0;
+        found = oldest;
+        scales_[found] =
+            Scale{unitsPerPixel, mostBands, std::clamp(lastCount, 0, kCounts - 1), {}, 0, {}, {}};
+    }
+    used_[found] = pictures_;
+    return scales_[found];
+}
+
+int ImageBandPlanner::BandsFor(double unitsPerPixel, int mostBands)
+{
+    const Scale& scale = ScaleOf(unitsPerPixel, mostBands);
+    return CountAt(scale, scale.count);
+}
+
+void ImageBandPlanner::Took(double unitsPerPixel, int bands, std::chrono::nanoseconds time,
+                            std::span<const std::chrono::nanoseconds> processor)
+{
+    lastBands_ = bands;
+    Scale* found = nullptr;
+    for (std::size_t i = 0; i < kScales; ++i)
+        if (used_[i] != 0 && scales_[i].unitsPerPixel == unitsPerPixel) found = &scales_[i];
+    if (!found || time.count() <= 0) return;
+    Scale& scale = *found;
+    int count = 0;
+    while (count + 1 < kCounts && CountAt(scale, count) > bands) ++count;
+    if (CountAt(scale, count) != bands) return;  // a forced count the scale does not take
+    scale.took[std::size_t(count)] = time;
+    std::chrono::nanoseconds together{0};
+    for (const std::chrono::nanoseconds t : processor) together += t;
+    // The cores' worth of processor time the bands got while the picture took.
+    const double got = double(together.count()) / double(time.count());
+    const bool starved = got < kBusyShare * bands;
+    const auto other = [&](int index) {
+        return index >= 0 && index < kCounts && CountAt(scale, index) != bands;
+    };
+    const auto quicker = [&](int index) {
+        return other(index) && scale.took[std::size_t(index)] && *scale.took[std::size_t(index)] < time;
+    };
+    const auto untried = [&](int index) { return other(index) && !scale.took[std::size_t(index)]; };
+    int next = count;
+    if (scale.climbing && other(count - 1) && count + 1 < kCounts && scale.took[std::size_t(count + 1)] &&
+        time < *scale.took[std::size_t(count + 1)]) {
+        // Tried again, more bands were quicker than they were: the machine
+        // has cores to spare again, and more still may pay.
+        next = count - 1;
+    } else if (quicker(count + 1)) {
+        next = count + 1;
+    } else if (quicker(count - 1)) {
+        next = count - 1;
+    } else if (untried(count + 1) && starved) {
+        next = count + 1;
+    } else if (untried(count - 1) && !starved) {
+        next = count - 1;
+    } else if (other(count - 1) && ++scale.sinceTried >= kTriedAgainAfter) {
+        // More bands were slower when last tried: the machine may have
+        // changed since.
+        next = count - 1;
+    }
+    scale.climbing = next < count;
+    if (next != count) scale.sinceTried = 0;
+    scale.count = next;
+}
+
 bool PaintImageRect(QImage& image, IntPoint scrollPosition, const IntRect& rect,
                     const std::function<void(QtDeviceContext&)>& paint)
 {
@@ -333,35 +424,35 @@ bool PaintImageRect(QImage& image, IntPoint scrollPosition, const IntRect& rect,
     return true;
 }
 
-void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+void ImageBandPlanner::Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel, bool light,
                              const std::function<void(QtDeviceContext&)>& paint)
 {
     using Clock = std::chrono::steady_clock;
-    if (unitsPerPixel != unitsPerPixel_) {
-        // A picture at another scale may cost anything: bands, which lose
-        // little on a small picture and save much on a large one.
-        unitsPerPixel_ = unitsPerPixel;
-        inBands_.reset();
-        onOneThread_.reset();
-        rows_.clear();
-    }
-    std::chrono::nanoseconds bandsTogether{0};
-    for (const std::chrono::nanoseconds t : bandsTook_) bandsTogether += t;
-    const bool oneThread = inBands_ && !rows_.empty() && bandsTogether < kOneThreadTriedBelow &&
-                           (!onOneThread_ || *onOneThread_ <= *inBands_);
     const int forced = ForcedImageBandCount();
-    const int bands = forced > 0 ? forced : oneThread ? 1 : ImageBandCount();
-    // The rows split as the bands before took, where they were as many over
-    // an image as high.
-    const bool again = bands > 1 && rows_.size() == std::size_t(bands) + 1 && rows_.back() == image.height();
-    const std::vector<int> rows =
-        again ? BalancedImageBandRows(rows_, bandsTook_) : EvenImageBandRows(image.height(), bands);
-    const Clock::time_point start = Clock::now();
-    std::vector<std::chrono::nanoseconds> took = PaintImageInBands(image, scrollPosition, rows, paint);
-    const std::chrono::nanoseconds elapsed = Clock::now() - start;
-    if (forced == 0) (bands == 1 ? onOneThread_ : inBands_) = elapsed;
-    if (took.size() + 1 == rows.size() && took.size() > 1) {
-        rows_ = rows;
-        bandsTook_ = std::move(took);
+    if (light && forced == 0) {
+        const std::array<int, 2> whole{0, image.height()};
+        PaintImageInBands(image, scrollPosition, whole, paint);
+        lastBands_ = 1;
+        return;
     }
+    Scale& scale = ScaleOf(unitsPerPixel, OnePerCore());
+    const int bands = forced > 0 ? forced : CountAt(scale, scale.count);
+    // The rows split as the bands before at this scale took, where they
+    // were as many over an image as high.
+    const bool again = bands > 1 && scale.rows.size() == std::size_t(bands) + 1 &&
+                       scale.bandsTook.size() == std::size_t(bands) && scale.rows.back() == image.height();
+    const std::vector<int> rows =
+        again ? BalancedImageBandRows(scale.rows, scale.bandsTook) : EvenImageBandRows(image.height(), bands);
+    const Clock::time_point start = Clock::now();
+    const std::vector<std::chrono::nanoseconds> took = PaintImageInBands(image, scrollPosition, rows, paint);
+    const std::chrono::nanoseconds elapsed = Clock::now() - start;
+    if (took.size() + 1 == rows.size() && took.size() > 1) {
+        scale.rows = rows;
+        scale.bandsTook = took;
+    }
+    if (forced > 0) {
+        lastBands_ = int(took.size());
+        return;
+    }
+    Took(unitsPerPixel, int(took.size()), elapsed, took);
 }

@@ -20,7 +20,9 @@
 
 #include <QImage>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -71,33 +73,68 @@ std::vector<int> BalancedImageBandRows(std::span<const int> rows,
                                        std::span<const std::chrono::nanoseconds> took);
 
 // The band counts of the pictures of one window, painted again and again,
-// chosen by what the pictures before at the same scale took: in bands (one
-// per core, ImageBandCount()) at first; when the bands took little
-// processor time together (a close-up of few figures, where waking the
-// threads costs about what they save), on one thread for a try, and from
-// then on the quicker of the two as last timed. The forced count, when
-// there is one, always.
+// chosen by what the pictures before at the same scale took, each at the
+// count it was painted in: one band per core (ImageBandCount()) at first,
+// then as many as were quickest. Where the bands did not get the processor
+// time of their cores (the processor time they took together against the
+// time the picture took: other work holds the cores, or waking the threads
+// costs about what they save on a small picture) half as many are tried;
+// so are fewer wherever fewer were quicker, and more wherever more were.
+// A count that was slower is tried again now and then, as the machine may
+// have changed. The forced count, when there is one, always.
 class ImageBandPlanner {
 public:
-    // A picture whose bands took less processor time than this together
-    // is tried on one thread, which takes about as long: a try costs no
-    // more than that, however quick the bands were (a close-up of many
-    // figures painted on every core).
-    static constexpr std::chrono::nanoseconds kOneThreadTriedBelow = std::chrono::milliseconds(8);
+    // Bands that got less than this share of their cores' time try fewer.
+    static constexpr double kBusyShare = 0.5;
+    // A count below the quickest is tried again after as many pictures.
+    static constexpr int kTriedAgainAfter = 16;
+
+    // The band count of the next picture at the scale (the drawing's units
+    // per pixel, which tell the scales apart), of at most `mostBands`.
+    int BandsFor(double unitsPerPixel, int mostBands);
+    // What a picture at the scale took in `bands` bands: the time from its
+    // start to its end, and the processor time each band took.
+    void Took(double unitsPerPixel, int bands, std::chrono::nanoseconds time,
+              std::span<const std::chrono::nanoseconds> processor);
 
     // PaintImageInBands in as many bands as pay; unitsPerPixel (the
-    // drawing's units per pixel) tells the scales apart.
-    void Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel,
+    // drawing's units per pixel) tells the scales apart. A light picture
+    // (the caller knows it has few figures to draw) is painted on the
+    // calling thread straight into the image, unless a count is forced:
+    // waking the threads and copying the bands' rows would cost more than
+    // the picture, and nothing is learnt from it.
+    void Paint(QImage& image, IntPoint scrollPosition, double unitsPerPixel, bool light,
                const std::function<void(QtDeviceContext&)>& paint);
+    // The band count of the last picture.
+    int LastBands() const { return lastBands_; }
 
 private:
-    double unitsPerPixel_ = 0.0;
-    // What the last picture at this scale took in bands and on one thread.
-    std::optional<std::chrono::nanoseconds> inBands_;
-    std::optional<std::chrono::nanoseconds> onOneThread_;
-    // The rows of the last picture in bands and what each band took: the
-    // drawing rarely fills the window evenly (at fit-all it leaves margins),
-    // and the picture takes as long as its slowest band.
-    std::vector<int> rows_;
-    std::vector<std::chrono::nanoseconds> bandsTook_;
+    // The counts one scale may take: the most, halved down to one.
+    static constexpr int kCounts = 5;  // kMostImageBands halved down to one
+    // What the pictures at one scale took.
+    struct Scale {
+        double unitsPerPixel = 0.0;
+        int mostBands = 0;
+        int count = 0;  // the next picture's count, as an index: mostBands halved that many times
+        // The time of the last picture at each count.
+        std::array<std::optional<std::chrono::nanoseconds>, kCounts> took;
+        int sinceTried = 0;     // pictures since a count above was tried again
+        bool climbing = false;  // the count is above the last picture's
+        // The rows of the last picture in bands and what each band took:
+        // the drawing rarely fills the window evenly (at fit-all it leaves
+        // margins), and the picture takes as long as its slowest band.
+        std::vector<int> rows;
+        std::vector<std::chrono::nanoseconds> bandsTook;
+    };
+    // The scale's memory, made (in place of the one used longest ago) at
+    // the count the last picture took: a zoom goes to and fro between a
+    // few scales, each of which keeps what it learnt.
+    Scale& ScaleOf(double unitsPerPixel, int mostBands);
+    static int CountAt(const Scale& scale, int index);
+
+    static constexpr std::size_t kScales = 4;
+    std::array<Scale, kScales> scales_;
+    std::array<std::uint64_t, kScales> used_{};  // when each was last used
+    std::uint64_t pictures_ = 0;
+    int lastBands_ = 0;
 };

@@ -10,12 +10,17 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <random>
 #include <span>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using std::chrono::microseconds;
 using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
@@ -44,6 +49,121 @@ TEST(ImageBandRows, BandsShareWhatTheBandsBeforeTookEvenly)
     }
     EXPECT_EQ(EvenImageBandRows(10, 4), (std::vector<int>{0, 2, 5, 7, 10}));
     EXPECT_EQ(EvenImageBandRows(2, 4), (std::vector<int>{0, 1, 2}));  // no more bands than rows
+}
+
+// A light picture is painted once, on the calling thread, straight into the
+// image (a context without a clip); a forced count is taken all the same.
+TEST(ImageBandPlanner, LightPictureIsPaintedOnTheCallingThread)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    ImageBandPlanner planner;
+    const auto paintings = [&](bool light) {
+        std::vector<std::thread::id> threads;
+        std::vector<IntRect> clips;
+        std::mutex mutex;
+        planner.Paint(image, {}, 1.0, light, [&](QtDeviceContext& dc) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+            clips.push_back(dc.GetClipBox());
+        });
+        return std::pair(threads, clips);
+    };
+    for (int picture = 0; picture < 3; ++picture) {
+        const auto [threads, clips] = paintings(true);
+        ASSERT_EQ(threads.size(), 1u);
+        EXPECT_EQ(threads.front(), std::this_thread::get_id());
+        EXPECT_EQ(clips.front(), (IntRect{0, 0, 64, 48}));
+    }
+    ForceImageBandCount(3);
+    EXPECT_EQ(paintings(true).first.size(), 3u);
+    ForceImageBandCount(0);
+}
+
+// A machine as the planner sees it: a picture of `work` processor time in
+// `bands` bands takes what `time(bands)` says, each band an equal share of
+// the work.
+struct Machine {
+    nanoseconds work;
+    std::function<nanoseconds(int bands)> time;
+};
+
+// Paints `pictures` pictures at one scale as the planner plans them, and
+// gives the band count of each.
+std::vector<int> Plan(ImageBandPlanner& planner, const Machine& machine, int pictures, double scale = 1.0)
+{
+    std::vector<int> counts;
+    for (int i = 0; i < pictures; ++i) {
+        const int bands = planner.BandsFor(scale, 8);
+        const std::vector<nanoseconds> processor(std::size_t(bands), machine.work / bands);
+        planner.Took(scale, bands, machine.time(bands), processor);
+        counts.push_back(bands);
+    }
+    return counts;
+}
+
+// Bands that get their cores (the work shared among them, a little added)
+const Machine kQuiet{milliseconds(800),
+                     [](int bands) { return milliseconds(800) / bands + milliseconds(2); }};
+// Bands that wait for cores other work holds: together they get little
+// more than one core, less than the one thread gets alone, and each waits
+// to be woken.
+const Machine kBusy{milliseconds(40), [](int bands) {
+                        return bands == 1 ? milliseconds(45) : milliseconds(40) * 3 / 2 + milliseconds(10);
+                    }};
+
+// The planner counts the processor time the bands got: where they got their
+// cores it keeps one per core; where other work holds the cores it uses
+// fewer, down to one thread when that is quickest, so that a repaint is
+// never much slower than on one thread; and it finds the cores again once
+// the other work is done.
+TEST(ImageBandPlanner, BandsFollowTheProcessorTimeTheyGet)
+{
+    ImageBandPlanner quiet;
+    const std::vector<int> onEveryCore = Plan(quiet, kQuiet, 40);
+    EXPECT_TRUE(std::all_of(onEveryCore.begin(), onEveryCore.end(), [](int b) { return b == 8; }));
+
+    ImageBandPlanner busy;
+    const std::vector<int> counts = Plan(busy, kBusy, 41);
+    // Halved at each picture until one thread, which stays but for a try of
+    // two bands now and then.
+    EXPECT_EQ(std::vector<int>(counts.begin(), counts.begin() + 5), (std::vector<int>{8, 4, 2, 1, 1}));
+    std::vector<nanoseconds> times;
+    for (const int bands : counts) times.push_back(kBusy.time(bands));
+    std::sort(times.begin(), times.end());
+    EXPECT_LE(times[times.size() / 2], kBusy.time(1) * 11 / 10) << "the median picture";
+    EXPECT_LE(std::count(counts.begin() + 4, counts.end(), 2), 3);
+
+    // The other work ends: the next try of more bands finds them quicker,
+    // and the count climbs back to every core at once.
+    const std::vector<int> after = Plan(busy, kQuiet, 24);
+    EXPECT_EQ(after.back(), 8);
+    EXPECT_LE(std::find(after.begin(), after.end(), 8) - after.begin(),
+              ImageBandPlanner::kTriedAgainAfter + 3);
+}
+
+// A small picture, whose bands spend about what they save on waking, ends
+// on as many bands as are quickest; each scale keeps what it learnt while a
+// zoom goes to and fro; a new scale starts at the count the last picture
+// took, and a forced count is always taken.
+TEST(ImageBandPlanner, EachScaleKeepsTheCountThatWasQuickest)
+{
+    // Quickest on two bands: waking more costs more than they save.
+    const Machine small{milliseconds(4),
+                        [](int bands) { return milliseconds(4) / bands + microseconds(700) * bands; }};
+    ImageBandPlanner planner;
+    for (int i = 0; i < 12; ++i) {
+        Plan(planner, small, 1, 1.0);
+        Plan(planner, kQuiet, 1, 2.0);
+    }
+    EXPECT_EQ(Plan(planner, small, 1, 1.0).front(), 2);
+    EXPECT_EQ(Plan(planner, kQuiet, 1, 2.0).front(), 8);
+    EXPECT_EQ(planner.BandsFor(3.0, 8), 8);  // after a picture on every core
+
+    ForceImageBandCount(3);
+    QImage image(40, 30, QImage::Format_RGB32);
+    planner.Paint(image, {}, 3.0, false, [](QtDeviceContext&) {});
+    EXPECT_EQ(planner.LastBands(), 3);
+    ForceImageBandCount(0);
 }
 
 // Figures of every pen, many crossing several bands or reaching beyond the

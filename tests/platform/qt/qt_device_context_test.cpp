@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -891,4 +892,79 @@ TEST(QtDeviceContext, TextsWrittenAgainDrawWhatDrawTextDraws)
     painter.end();
     EXPECT_GT(CountNot(written, white, written.rect()), 500);
     EXPECT_EQ(written, reference);
+}
+
+// Texts of one item in one face are drawn from their glyphs alone; they
+// must still show what a text layout of their own shows (which is what
+// drawText shows of glyphs Qt draws from its cache): at every size about the
+// largest glyph Qt draws from its cache (64 pixels square, turned and
+// stretched), stretched and turned by any amount, left-aligned or centred,
+// clipped, and written again in the same font; texts of several scripts or
+// faces, and the Mincho face, among them.
+TEST(QtDeviceContext, TextsDrawnFromTheirGlyphsShowWhatDrawTextShows)
+{
+    const char* const texts[] = {"3640", "12.5", "-7,250", "和室",       "洋室",  "ﾊﾟｰﾂ",    "ABC xyz",
+                                 "①②",   "ＰＳ", "㎡",     "玄関ホール", "3.5帖", "W1200 机"};
+    const char* const faces[] = {"ＭＳゴシック", "ＭＳ明朝"};
+    std::mt19937 random(49);
+    const auto uniform = [&](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    for (int i = 0; i < 1000; ++i) {
+        FontSpec font = JapaneseFont(uniform(0, 3) == 0 ? uniform(40, 90) : uniform(1, 30));
+        font.faceName = Utf8ToCp932(faces[uniform(0, 1)]);
+        font.width = uniform(0, 4) == 0 ? 0 : uniform(1, font.height);
+        font.escapement = uniform(0, 2) == 0 ? uniform(0, 3599) : 0;
+        const std::string text = Utf8ToCp932(texts[uniform(0, std::size(texts) - 1)]);
+        const IntPoint at{uniform(0, 200), uniform(0, 150)};
+        const unsigned align =
+            uniform(0, 1) ? TextAlign::Left | TextAlign::Top : TextAlign::Center | TextAlign::Top;
+        const bool clipped = uniform(0, 3) == 0;
+
+        const auto write = [&](QtDeviceContext& dc) {
+            dc.SelectFont(font);
+            dc.SetTextAlign(align);
+            dc.SetBkMode(BackgroundMode::Transparent);
+            dc.SetTextColour(RGB(0, 0, 160));
+            if (clipped) dc.IntersectClipRect({60, 40, 180, 120});
+        };
+        QImage written = WhiteImage();
+        {
+            QtDeviceContext dc(written);
+            write(dc);
+            dc.TextOut(at, text);  // laid out
+            dc.TextOut(at, text);  // and drawn again as kept
+        }
+        // The same through a text layout made for each writing.
+        QImage reference = WhiteImage();
+        {
+            QtDeviceContext dc(reference);
+            write(dc);
+            const QtFont& qtFont = dc.CurrentQtFont();
+            const QFontMetrics metrics(qtFont.font, &reference);
+            const QString string = QString::fromStdU16String(Cp932ToUtf16(text));
+            const int advance = metrics.horizontalAdvance(string);
+            const int x = align == (TextAlign::Left | TextAlign::Top) ? 0 : -advance / 2;
+            QPainter painter(&reference);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            if (clipped) painter.setClipRect(QRect(60, 40, 120, 80));
+            QTransform frame;
+            frame.translate(at.x, at.y);
+            frame.rotate(-font.escapement / 10.0);
+            frame.scale(qtFont.horizontalScale, 1.0);
+            painter.setTransform(frame);
+            painter.setFont(qtFont.font);
+            painter.setPen(QColor(0, 0, 160));
+            for (int twice = 0; twice < 2; ++twice) {
+                QTextLayout layout(string, qtFont.font, &reference);
+                layout.beginLayout();
+                const QTextLine line = layout.createLine();
+                layout.endLayout();
+                line.draw(&painter, QPointF(x, metrics.ascent() - line.ascent()));
+            }
+        }
+        ASSERT_EQ(written, reference) << "text " << i << " of " << font.height << " pixels, width "
+                                      << font.width << ", escapement " << font.escapement;
+    }
 }
