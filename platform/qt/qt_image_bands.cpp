@@ -349,7 +349,7 @@ ImageBandPlanner::Scale& ImageBandPlanner::ScaleOf(double unitsPerPixel, int mos
             lastBands_ > 0 ? std::bit_width(unsigned(std::max(1, mostBands / lastBands_))) - 1 : 0;
         found = oldest;
         scales_[found] =
-            Scale{unitsPerPixel, mostBands, std::clamp(lastCount, 0, kCounts - 1), {}, 0, {}, {}};
+            Scale{unitsPerPixel, mostBands, std::clamp(lastCount, 0, kCounts - 1), {}, 0, {}, {}, {}};
     }
     used_[found] = pictures_;
     return scales_[found];
