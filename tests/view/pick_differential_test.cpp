@@ -9,6 +9,7 @@
 #include "model/global_settings.h"
 #include "model/snap_point_list.h"
 #include "platform/scripted_user_services.h"
+#include "random_drawing.h"
 #include "support/drawing_builder.h"
 #include "view/view_state.h"
 
@@ -26,13 +27,9 @@ namespace {
 
 constexpr float kArea = 20000.0f;
 
-class RandomDrawing {
+class RandomDrawing : public Random {
 public:
-    explicit RandomDrawing(unsigned seed) : random_(seed) {}
-
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    explicit RandomDrawing(unsigned seed) : Random(seed) {}
 
     // A coordinate, often on whole metres so that figures meet and tie.
     float Coordinate() { return Chance(0.3) ? float(Int(0, 20)) * 1000.0f : Uniform(0, kArea); }
@@ -146,8 +143,6 @@ private:
         if (Chance(0.05)) figures.push_back({7, {x, y}});
         return figures;
     }
-
-    std::mt19937 random_;
 };
 
 // The walk over the whole list, in list order: the pick as it was specified.
