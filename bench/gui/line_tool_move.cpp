@@ -4,10 +4,13 @@
 // native-file benchmark in a 1920 x 1080 window showing the whole drawing.
 // The cursor walks the window a few pixels at a time, as a hand moves it.
 //
-// Beside it, its floor in the same run: the snap search alone at the same
-// cursor points, and the same figures (the band wiped and drawn again, and
-// each marker the tool drew or wiped on that move) drawn inverting by a bare
-// QPainter on an image of the window's size. Goal: within 2 times.
+// Beside it, its floor in the same run, a lower bound of any such move: the
+// snap search alone at the same cursor points, and the pixels of the same
+// figures (the band wiped and drawn again, and each marker the tool drew or
+// wiped on that move) written on the view's own back buffer by one bare
+// QPainter kept open over it, as the view keeps its own. The floor writes
+// them with a plain pen, Qt's quickest way to set a line's pixels: inverting
+// them also reads them. Goal: within 2 times.
 #include "bench/gui/native_drawing_window.h"
 #include "bench/native_drawing.h"
 #include "tools/line_tool.h"
@@ -123,35 +126,45 @@ int main(int argc, char** argv)
         for (const IntPoint& p : cursors) tool.OnMouseMove(view, 0, p);
     });
 
-    // The floor: the snap search alone, and the band and the markers drawn
-    // by a bare QPainter, one painter a move as a move's event would have.
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    // The floor: the snap search alone, and the band and the markers on the
+    // view's back buffer, through an image over its pixels that this painter
+    // alone draws on (the view's contexts draw on it the same way).
+    const QImage& buffer = view.BackBuffer();
+    QImage surface(const_cast<uchar*>(buffer.constBits()), buffer.width(), buffer.height(),
+                   buffer.bytesPerLine(), buffer.format());
     const QPoint anchor = ToQ(view.LogicalToDevice(tool.m_anchor));
-    const QColor rubber(GetRValue(tool.m_rubberColour), GetGValue(tool.m_rubberColour),
-                        GetBValue(tool.m_rubberColour));
-    const QColor marker(GetRValue(tool.m_markerColour), GetGValue(tool.m_markerColour),
-                        GetBValue(tool.m_markerColour));
+    const QPen rubber(QColor(GetRValue(tool.m_rubberColour), GetGValue(tool.m_rubberColour),
+                             GetBValue(tool.m_rubberColour)),
+                      1);
+    const QPen marker(QColor(GetRValue(tool.m_markerColour), GetGValue(tool.m_markerColour),
+                             GetBValue(tool.m_markerColour)),
+                      1);
     int found = 0;
-    const double floor = MicrosecondsPerMove([&] {
-        QPoint last = anchor;
-        for (int i = 0; i < kMoves; ++i) {
-            const IntPoint p = cursors[std::size_t(i)];
-            float wx = 0, wy = 0;
-            found += view.FindNearestSnapPoint(p.x, p.y, wx, wy) > 0;
-            const QPoint now = ToQ(view.LogicalToDevice(p));
-            QPainter painter(&image);
-            painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-            painter.setPen(QPen(rubber, 1));
-            painter.drawLine(anchor, last);
-            painter.drawLine(anchor, now);
-            last = now;
-            if (markers[std::size_t(i)].drawn) {
-                painter.setPen(QPen(marker, 1));
-                DrawMarkerFigure(painter, markers[std::size_t(i)]);
+    double floor = 0.0;
+    {
+        QPainter painter(&surface);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setClipRect(surface.rect());
+        floor = MicrosecondsPerMove([&] {
+            QPoint last = anchor;
+            for (int i = 0; i < kMoves; ++i) {
+                const IntPoint p = cursors[std::size_t(i)];
+                float wx = 0, wy = 0;
+                found += view.FindNearestSnapPoint(p.x, p.y, wx, wy) > 0;
+                const QPoint now = ToQ(view.LogicalToDevice(p));
+                painter.setPen(rubber);
+                painter.drawLine(anchor, last);
+                painter.drawLine(anchor, now);
+                last = now;
+                if (markers[std::size_t(i)].drawn) {
+                    painter.setPen(marker);
+                    DrawMarkerFigure(painter, markers[std::size_t(i)]);
+                }
             }
-        }
-    });
+        });
+    }
+    // The floor's pixels are no picture of the drawing.
+    view.InvalidateView();
 
     std::printf("drawing: %d elements, %zu snap points; window %d x %d at fit all\n", kNativeDrawingElements,
                 doc.m_snapPoints.size(), kWidth, kHeight);
