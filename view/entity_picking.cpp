@@ -40,9 +40,12 @@ constexpr double kStartDistanceUnits = 1000.0;
 // An image under the cursor becomes the pick at this much under the tolerance.
 constexpr double kImageMargin = 0.1;
 
-// The walk over the candidates, in list order.
+// The walk over the candidates, in list order. The records lie all over the
+// heap: asking for them all at once lets their reads overlap, where the walk
+// alone would wait for each in turn.
 void WalkOver(PickWalk& walk, const std::vector<EntityRecord*>& candidates)
 {
+    for (const EntityRecord* entity : candidates) __builtin_prefetch(entity);
     for (EntityRecord* entity : candidates) {
         if (walk.Visit(*entity)) return;
     }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double kCellNumberLimit = 4294967296.0;
-
 // The value at the given fraction of the sorted values (which it reorders).
 double Quantile(std::vector<double>& values, double fraction)
 {
@@ -17,30 +15,6 @@ double Quantile(std::vector<double>& values, double fraction)
 }
 
 }  // namespace
-
-std::int64_t CellNumber(double coordinate, double cellSize)
-{
-    const double n = std::floor(coordinate / cellSize);
-    return std::int64_t(std::clamp(n, -kCellNumberLimit, kCellNumberLimit));
-}
-
-std::uint64_t PackCell(std::int64_t column, std::int64_t row)
-{
-    const auto biased = [](std::int64_t n) {
-        return std::uint64_t(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX) - std::int64_t(INT32_MIN));
-    };
-    return biased(row) << 32 | biased(column);
-}
-
-std::int64_t ColumnOf(std::uint64_t key)
-{
-    return std::int64_t(key & 0xFFFFFFFFu) + INT32_MIN;
-}
-
-std::int64_t RowOf(std::uint64_t key)
-{
-    return std::int64_t(key >> 32) + INT32_MIN;
-}
 
 double PointsPerArea(std::vector<double>& xs, std::vector<double>& ys, std::size_t few)
 {

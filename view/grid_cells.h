@@ -3,17 +3,38 @@
 // origin, and the side that suits a drawing's density.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // The number of the cell of `cellSize` that holds `coordinate`, held within
 // twice the 32-bit range (what lies further is never placed in a cell).
-std::int64_t CellNumber(double coordinate, double cellSize);
+// These four run several times for each level of every query: inline.
+inline std::int64_t CellNumber(double coordinate, double cellSize)
+{
+    constexpr double kCellNumberLimit = 4294967296.0;
+    const double n = std::floor(coordinate / cellSize);
+    return std::int64_t(std::clamp(n, -kCellNumberLimit, kCellNumberLimit));
+}
 
 // Keys in row-major order: sorting them sorts the cells row by row.
-std::uint64_t PackCell(std::int64_t column, std::int64_t row);
-std::int64_t ColumnOf(std::uint64_t key);
-std::int64_t RowOf(std::uint64_t key);
+inline std::uint64_t PackCell(std::int64_t column, std::int64_t row)
+{
+    const auto biased = [](std::int64_t n) {
+        return std::uint64_t(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX) - std::int64_t(INT32_MIN));
+    };
+    return biased(row) << 32 | biased(column);
+}
+inline std::int64_t ColumnOf(std::uint64_t key)
+{
+    return std::int64_t(key & 0xFFFFFFFFu) + INT32_MIN;
+}
+inline std::int64_t RowOf(std::uint64_t key)
+{
+    return std::int64_t(key >> 32) + INT32_MIN;
+}
 
 // The points (x and y side by side, which it reorders) per unit of area in
 // the box of the middle 90 % of them; 0 for fewer than `few` points.

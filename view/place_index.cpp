@@ -35,14 +35,20 @@ constexpr double kCellNumberLimit = 1073741824.0;
 // A first, nearer look of the pick meets this many entries where the
 // drawing is, and is taken when it is at most this share of the pick's
 // tolerance.
-constexpr double kNearerLookEntries = 2.0;
+constexpr double kNearerLookEntries = 1.0;
 constexpr double kNearerLookShare = 0.6;
+// Room a query makes for the entries it takes before it takes any.
+constexpr std::size_t kFirstTaken = 64;
 // Changes of more reaches than this since they were last taken count as
 // changes everywhere.
 constexpr std::size_t kMostChangedReaches = 64;
 // A box starts in its cell and is no larger than it: its sides lie within
 // twice this many units of the cell's corner, which a byte holds.
 constexpr double kUnitsPerCell = 127.0;
+
+// A level keeps where each row of cells starts when it has at most this
+// many rows for each cell that holds boxes.
+constexpr std::size_t kRowsPerKey = 4;
 
 // Reaches in pixels go into classes of powers of two: the boxes of a level
 // share their class's reach, at most twice their own. Larger reaches are
@@ -347,6 +353,15 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
+        // Where each row's keys start, when the rows are not many beside the keys.
+        const std::int64_t rows = level.rowMax - level.rowMin + 1;
+        if (rows > std::int64_t(kRowsPerKey * level.keys.size())) continue;
+        level.rowStarts.reserve(std::size_t(rows) + 1);
+        std::size_t key = 0;
+        for (std::int64_t row = level.rowMin; row <= level.rowMax + 1; ++row) {
+            while (key < level.keys.size() && RowOf(level.keys[key]) < row) ++key;
+            level.rowStarts.push_back(std::uint32_t(key));
+        }
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
@@ -361,35 +376,81 @@ void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
         query.Take(looseEntries_[loose]);
 }
 
-void PlaceIndex::TakeLevel(const Level& level, Query& query) const
-{
-    const PaintWindow& window = query.window;
-    // A box of the level that meets the window has its lower left corner
-    // within a cell and the level's margin below and left of it; a little
-    // more covers the rounding of the sums.
-    const double cell = level.cellSize;
-    const double margin = double(level.pixels) * window.worldPerPixel;
-    const double slack =
-        0.01 * (cell + margin) + 1e-5 * std::max({std::fabs(window.minX), std::fabs(window.maxX),
-                                                  std::fabs(window.minY), std::fabs(window.maxY)});
-    const std::int64_t c0 = CellNumber(window.minX - cell - margin - slack, cell);
-    const std::int64_t c1 = CellNumber(window.maxX + margin + slack, cell);
-    const std::int64_t r0 = std::max(level.rowMin, CellNumber(window.minY - cell - margin - slack, cell));
-    const std::int64_t r1 = std::min(level.rowMax, CellNumber(window.maxY + margin + slack, cell));
-    if (r0 > r1 || c0 > c1) return;
+// The window as the levels of one cell size and one margin read it.
+struct PlaceIndex::LevelWindow {
+    double cell = 0.0, margin = 0.0;
+    // The cells that hold the lower left corners of the boxes that may meet
+    // the window.
+    std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
+    // The window in units of the cells, widened by the margin, and the slack
+    // of their sums.
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, slack = 0.0;
 
-    // In units of the cell: the window from the cell's corner, and a pixel.
-    const double unit = cell / kUnitsPerCell;
-    const double m = double(level.pixels) * window.worldPerPixel / unit;
+    LevelWindow(const PaintWindow& window, double cellSize, double pixels)
+        : cell(cellSize), margin(pixels * window.worldPerPixel)
+    {
+        // A box of the level that meets the window has its lower left corner
+        // within a cell and the level's margin below and left of it; a little
+        // more covers the rounding of the sums.
+        const double cellSlack =
+            0.01 * (cell + margin) + 1e-5 * std::max({std::fabs(window.minX), std::fabs(window.maxX),
+                                                      std::fabs(window.minY), std::fabs(window.maxY)});
+        c0 = CellNumber(window.minX - cell - margin - cellSlack, cell);
+        c1 = CellNumber(window.maxX + margin + cellSlack, cell);
+        r0 = CellNumber(window.minY - cell - margin - cellSlack, cell);
+        r1 = CellNumber(window.maxY + margin + cellSlack, cell);
+        // A cell's corner lies at its column and row times kUnitsPerCell.
+        // Taken from the world origin rather than from each corner, the sums
+        // round apart from the boxes' by far less than the slack of a
+        // millionth of a unit.
+        const double unit = cell / kUnitsPerCell;
+        const double m = margin / unit;
+        left = window.minX / unit - m;
+        right = window.maxX / unit + m;
+        bottom = window.minY / unit - m;
+        top = window.maxY / unit + m;
+        slack =
+            1e-6 + 1e-12 * std::max({std::fabs(left), std::fabs(right), std::fabs(bottom), std::fabs(top)});
+    }
+    // Whether the levels of that cell size and reach in pixels read it so.
+    bool Fits(const PaintWindow& window, const Level& level) const
+    {
+        return level.cellSize == cell && double(level.pixels) * window.worldPerPixel == margin;
+    }
+};
+
+void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& query) const
+{
+    const std::int64_t c0 = w.c0, c1 = w.c1;
+    const std::int64_t r0 = std::max(level.rowMin, w.r0), r1 = std::min(level.rowMax, w.r1);
+    if (r0 > r1 || c0 > c1) return;
+    const double left = w.left, right = w.right, bottom = w.bottom, top = w.top, unitSlack = w.slack;
+    // A box's side in whole units meets the window's edge when it lies at or
+    // beyond it: the edges as the least and the most whole unit that does,
+    // held to one past a byte's range either way (a window that is not a
+    // number meets nothing). Within that range a conversion to int, one
+    // step down or up where it rounded the wrong way, is floor and ceil.
+    const auto atMost = [](double units) {
+        if (!(units >= -1.0)) return -1;
+        if (units >= 256.0) return 256;
+        const int whole = int(units);
+        return whole - int(double(whole) > units);
+    };
+    const auto atLeast = [](double units) {
+        if (!(units <= 256.0)) return 256;
+        if (units <= -1.0) return -1;
+        const int whole = int(units);
+        return whole + int(double(whole) < units);
+    };
     const auto takeCell = [&](std::size_t cellIndex) {
         const std::uint64_t key = level.keys[cellIndex];
-        const double x = double(ColumnOf(key)) * cell, y = double(RowOf(key)) * cell;
-        const double left = (window.minX - x) / unit, right = (window.maxX - x) / unit;
-        const double bottom = (window.minY - y) / unit, top = (window.maxY - y) / unit;
+        const double x = double(ColumnOf(key)) * kUnitsPerCell, y = double(RowOf(key)) * kUnitsPerCell;
+        const int minXAtMost = atMost(right - x + unitSlack), maxXAtLeast = atLeast(left - x - unitSlack);
+        const int minYAtMost = atMost(top - y + unitSlack), maxYAtLeast = atLeast(bottom - y - unitSlack);
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
             const CellBox& b = boxes_[slot];
-            if (b.minX - m <= right && b.maxX + m >= left && b.minY - m <= top && b.maxY + m >= bottom &&
-                !Moved(slotEntries_[slot]))
+            if (b.minX <= minXAtMost && b.maxX >= maxXAtLeast && b.minY <= minYAtMost &&
+                b.maxY >= maxYAtLeast && !Moved(slotEntries_[slot]))
                 query.Take(slotEntries_[slot]);
         }
     };
@@ -401,12 +462,19 @@ void PlaceIndex::TakeLevel(const Level& level, Query& query) const
         }
         return;
     }
-    auto from = level.keys.begin();
+    auto next = level.keys.begin();
     for (std::int64_t row = r0; row <= r1; ++row) {
+        // The row's keys: from the level's rows where it keeps them, else by
+        // a search on from those of the rows before.
+        auto from = next, end = level.keys.end();
+        if (!level.rowStarts.empty()) {
+            from = level.keys.begin() + level.rowStarts[std::size_t(row - level.rowMin)];
+            end = level.keys.begin() + level.rowStarts[std::size_t(row - level.rowMin) + 1];
+        }
         const std::uint64_t last = PackCell(c1, row);
-        from = std::lower_bound(from, level.keys.end(), PackCell(c0, row));
-        for (; from != level.keys.end() && *from <= last; ++from)
+        for (from = std::lower_bound(from, end, PackCell(c0, row)); from != end && *from <= last; ++from)
             takeCell(std::size_t(from - level.keys.begin()));
+        next = from;
     }
 }
 
@@ -421,7 +489,16 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
                 FloatAtLeast(window.maxY),
                 FloatAtLeast(window.worldPerPixel),
                 {}};
-    for (const Level& level : levels_) TakeLevel(level, query);
+    // A pick takes a few dozen at most: room for them at once.
+    query.taken.reserve(kFirstTaken);
+    // The levels of one cell size follow each other: for a pick, whose
+    // margins are none, they read the window alike.
+    std::optional<LevelWindow> levelWindow;
+    for (const Level& level : levels_) {
+        if (!levelWindow || !levelWindow->Fits(window, level))
+            levelWindow.emplace(window, level.cellSize, double(level.pixels));
+        TakeLevel(level, *levelWindow, query);
+    }
     for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose, query);
     // Each entry is taken once at most: in list order by sorting a few, by
     // a row of bits over all of them when many. Entries whose records have

@@ -81,6 +81,9 @@ private:
         std::int64_t rowMin = 0, rowMax = -1;
         std::vector<std::uint64_t> keys;    // row by row, column by column
         std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
+        // Where the keys of each row from rowMin start, and the end; empty
+        // when the rows are many beside the keys.
+        std::vector<std::uint32_t> rowStarts;
     };
 
     // Builds the index anew from every record of the list.
@@ -120,7 +123,8 @@ private:
     };
     // Takes the entries of the level's slots, or the loose entry, whose
     // reach meets the query's window.
-    void TakeLevel(const Level& level, Query& query) const;
+    struct LevelWindow;
+    void TakeLevel(const Level& level, const LevelWindow& window, Query& query) const;
     void TakeLoose(std::size_t loose, Query& query) const;
 
     const EntityList* list_ = nullptr;

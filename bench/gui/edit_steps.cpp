@@ -10,7 +10,8 @@
 // Each step of the larger drawing is judged against the same step of the
 // smaller (goal: within 1.5 times) and against a repaint of the whole window
 // at the close zoom of the larger (goal: within 2 times), both measured in
-// the same run.
+// the same run. The two drawings are open at once and take their rounds in
+// turn.
 //
 // Options: --rounds N (each step timed N times, the median kept; 9 by
 // default), --small N and --large N (the two sizes).
@@ -116,77 +117,109 @@ float LineY(const CQuendol2Doc& doc)
     return last->values[1];
 }
 
-Figures Measure(std::size_t records, int rounds)
-{
-    ScriptedUserServices services;
-    CQuendol2Doc doc(services);
-    doc.OnNewDocument();
-    BuildMixedDrawing(doc, records);
-    ReleaseFreedMemory();
-
-    CQuendolView view(doc);
-    ShowOffscreen(view, kWidth, kHeight);
-    view.m_gridOn = 0;
-    ShowCloseZoom(view);
-    QApplication::processEvents();
-    Figures figures;
-    std::vector<double> repaints;
-    for (int i = 0; i < rounds; ++i) repaints.push_back(Timed([&] { view.InvalidateView(); }));
-    figures.closeRepaint = Median(repaints);
-
-    CSelectTool tool;
-    const auto at = [&](float y) { return view.WorldToLogical(kMiddleX + kHalfLength / 2, y); };
-    // Where the line goes: where a click picks nothing else, there and where it is moved to.
-    const auto clear = [&](float y) {
-        float wx = 0.0f, wy = 0.0f;
-        const IntPoint p = at(y);
-        return !view.PickEntity(kPickAnyButModule, p.x, p.y, wx, wy) && !FindRoomAt(view, p.x, p.y, wx, wy);
-    };
-    float y = kMiddleY;
-    while (!clear(y) || !clear(y + kMoveBy)) y += 37.0f;
-    AddLine(doc, y);
-    doc.m_entities.CommitOperation(doc.m_snapPoints);
-    view.InvalidateView();
-    const auto pick = [&](float y) {
-        tool.OnLButtonDown(view, 0, at(y));
-        tool.OnLButtonUp(view, 0, at(y));
+// One drawing in its window, with the line that the steps edit.
+class EditSession {
+public:
+    explicit EditSession(std::size_t records)
+    {
+        doc_.OnNewDocument();
+        BuildMixedDrawing(doc_, records);
+        ReleaseFreedMemory();
+        ShowOffscreen(view_, kWidth, kHeight);
+        view_.m_gridOn = 0;
+        ShowCloseZoom(view_);
         QApplication::processEvents();
-    };
-    const auto undo = [&] { view.OnEditUndo(); };
-    std::array<std::vector<double>, kSteps> times;
+        // Where the line goes: where a click picks nothing else, there and where it is moved to.
+        const auto clear = [&](float y) {
+            float wx = 0.0f, wy = 0.0f;
+            const IntPoint p = At(y);
+            return !view_.PickEntity(kPickAnyButModule, p.x, p.y, wx, wy) &&
+                   !FindRoomAt(view_, p.x, p.y, wx, wy);
+        };
+        y_ = kMiddleY;
+        while (!clear(y_) || !clear(y_ + kMoveBy)) y_ += 37.0f;
+        AddLine(doc_, y_);
+        doc_.m_entities.CommitOperation(doc_.m_snapPoints);
+        view_.InvalidateView();
+        QApplication::processEvents();
+    }
+
+    // A repaint of the whole window, and one round of the steps, each time added to its list.
+    void TimeRepaint(std::vector<double>& repaints)
+    {
+        repaints.push_back(Timed([&] { view_.InvalidateView(); }));
+    }
+    void TimeRound(int round, std::array<std::vector<double>, kSteps>& times)
+    {
+        const auto undo = [&] { view_.OnEditUndo(); };
+        Pick(y_);
+        times[kDelete].push_back(Timed([&] { tool_.OnDeleteKey(view_); }));
+        times[kDeleteUndo].push_back(Timed(undo));
+        times[kDeleteRedo].push_back(Timed(undo));
+        undo();  // the line back for the next steps
+        QApplication::processEvents();
+
+        Pick(y_);
+        const float to = round % 2 ? y_ - kMoveBy : y_ + kMoveBy;  // and back
+        tool_.OnLButtonDown(view_, 0, At(y_));
+        tool_.OnMouseMove(view_, 0, At((y_ + to) / 2));
+        tool_.OnMouseMove(view_, 0, At(to));
+        times[kMove].push_back(Timed([&] { tool_.OnLButtonUp(view_, 0, At(to)); }));
+        times[kMoveUndo].push_back(Timed(undo));
+        times[kMoveRedo].push_back(Timed(undo));
+        y_ = LineY(doc_);
+
+        Pick(y_);
+        times[kChange].push_back(Timed([&] { tool_.OnLButtonDblClk(view_, 0, At(y_)); }));
+        times[kChangeUndo].push_back(Timed(undo));
+        times[kChangeRedo].push_back(Timed(undo));
+        y_ = LineY(doc_);
+    }
+
+private:
+    IntPoint At(float y) const { return view_.WorldToLogical(kMiddleX + kHalfLength / 2, y); }
+    void Pick(float y)
+    {
+        tool_.OnLButtonDown(view_, 0, At(y));
+        tool_.OnLButtonUp(view_, 0, At(y));
+        QApplication::processEvents();
+    }
+
+    ScriptedUserServices services_;
+    CQuendol2Doc doc_{services_};
+    CQuendolView view_{doc_};
+    CSelectTool tool_;
+    float y_ = kMiddleY;
+};
+
+// Both drawings open at once, their rounds taken in turn: on a shared
+// machine each meets the same load, and neither is always the second.
+std::array<Figures, 2> Measure(std::size_t small, std::size_t large, int rounds)
+{
+    std::array<EditSession, 2> sessions{EditSession(small), EditSession(large)};
     SetAttributeDialogDispatch([&](CQuendolView& v, EntityRecord& e) {
         LineAttributes fields = LineAttributesOf(e);
         fields.penNumber = (fields.penNumber + 1) % 8;
         ReplaceEditedEntity(v.GetDocument(), e, LineRecreation(e, fields));
         return 0;
     });
+    std::array<std::vector<double>, 2> repaints;
+    std::array<std::array<std::vector<double>, kSteps>, 2> times;
     for (int round = 0; round < rounds; ++round) {
-        pick(y);
-        times[kDelete].push_back(Timed([&] { tool.OnDeleteKey(view); }));
-        times[kDeleteUndo].push_back(Timed(undo));
-        times[kDeleteRedo].push_back(Timed(undo));
-        undo();  // the line back for the next steps
-        QApplication::processEvents();
-
-        pick(y);
-        const float to = round % 2 ? y - kMoveBy : y + kMoveBy;  // and back
-        tool.OnLButtonDown(view, 0, at(y));
-        tool.OnMouseMove(view, 0, at((y + to) / 2));
-        tool.OnMouseMove(view, 0, at(to));
-        times[kMove].push_back(Timed([&] { tool.OnLButtonUp(view, 0, at(to)); }));
-        times[kMoveUndo].push_back(Timed(undo));
-        times[kMoveRedo].push_back(Timed(undo));
-        y = LineY(doc);
-
-        pick(y);
-        times[kChange].push_back(Timed([&] { tool.OnLButtonDblClk(view, 0, at(y)); }));
-        times[kChangeUndo].push_back(Timed(undo));
-        times[kChangeRedo].push_back(Timed(undo));
-        y = LineY(doc);
+        for (std::size_t i = 0; i < 2; ++i) {
+            // The larger first in odd rounds.
+            const std::size_t which = round % 2 ? 1 - i : i;
+            sessions[which].TimeRepaint(repaints[which]);
+            sessions[which].TimeRound(round, times[which]);
+        }
     }
     SetAttributeDialogDispatch({});
-    for (int step = 0; step < kSteps; ++step)
-        figures.steps[std::size_t(step)] = Median(times[std::size_t(step)]);
+    std::array<Figures, 2> figures;
+    for (std::size_t which = 0; which < 2; ++which) {
+        figures[which].closeRepaint = Median(repaints[which]);
+        for (std::size_t step = 0; step < kSteps; ++step)
+            figures[which].steps[step] = Median(times[which][step]);
+    }
     return figures;
 }
 
@@ -210,8 +243,7 @@ int main(int argc, char** argv)
     g_dataFolder = folder.path().toStdString() + "/data";
     g_partsFolder = folder.path().toStdString() + "/parts";
 
-    const Figures smaller = Measure(small, rounds);
-    const Figures larger = Measure(large, rounds);
+    const auto [smaller, larger] = Measure(small, large, rounds);
     std::printf("one line edited with the select tool at a close zoom of 16 x 9 m, %d x %d, median of %d\n",
                 kWidth, kHeight, rounds);
     std::printf("whole-window repaint at the close zoom: %.2f ms at %zu records, %.2f ms at %zu\n",

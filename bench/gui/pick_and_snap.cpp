@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,14 +27,23 @@ constexpr int kPositions = 10000;
 constexpr int kWalkPositions = 40;
 constexpr int kRepeats = 5;
 
-double MicrosecondsPerCall(int calls, const std::function<void(int)>& call, int repeats = kRepeats)
+double MicrosecondsPerCall(int calls, const std::function<void(int)>& call)
 {
-    double best = 1e300;
-    for (int r = 0; r < repeats; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < calls; ++i) call(i);
-        const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count() / calls);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) call(i);
+    const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / calls;
+}
+
+// The best of kRepeats runs of each of the two, taken in turn: on a shared
+// machine the figure and its floor then meet the same load.
+std::pair<double, double> BestOfEach(int calls, const std::function<void(int)>& first,
+                                     const std::function<void(int)>& second)
+{
+    std::pair<double, double> best{1e300, 1e300};
+    for (int r = 0; r < kRepeats; ++r) {
+        best.first = std::min(best.first, MicrosecondsPerCall(calls, first));
+        best.second = std::min(best.second, MicrosecondsPerCall(calls, second));
     }
     return best;
 }
@@ -103,27 +113,26 @@ int main(int argc, char** argv)
         }
 
         double sink = 0;
-        const double floor = MicrosecondsPerCall(kPositions, [&](int i) {
+        const auto bareSnap = [&](int i) {
             sink += snaps.FindNearest(worlds[std::size_t(i)].x, worlds[std::size_t(i)].y, 100.0).distance;
-        });
+        };
         int found = 0;
         for (const int filter : {0, 1}) {
-            const double pick = MicrosecondsPerCall(kPositions, [&](int i) {
-                const IntPoint c = cursors[std::size_t(i)];
-                found += view.PickEntity(filter, c.x, c.y, wx, wy) != nullptr;
-                found += view.FindNearestSnapPoint(c.x, c.y, wx, wy) > 0;
-            });
+            const auto [pick, floor] = BestOfEach(
+                kPositions,
+                [&](int i) {
+                    const IntPoint c = cursors[std::size_t(i)];
+                    found += view.PickEntity(filter, c.x, c.y, wx, wy) != nullptr;
+                    found += view.FindNearestSnapPoint(c.x, c.y, wx, wy) > 0;
+                },
+                bareSnap);
             // The walk over the whole list, once; the index must give its answers.
             std::vector<Answer> walked(kWalkPositions);
-            const double walk = !withWalk ? 0.0
-                                          : MicrosecondsPerCall(
-                                                kWalkPositions,
-                                                [&](int i) {
-                                                    const IntPoint c = cursors[std::size_t(i)];
-                                                    walked[std::size_t(i)] = PickByWalk(view, filter, c);
-                                                    found += view.FindNearestSnapPoint(c.x, c.y, wx, wy) > 0;
-                                                },
-                                                1);
+            const double walk = !withWalk ? 0.0 : MicrosecondsPerCall(kWalkPositions, [&](int i) {
+                const IntPoint c = cursors[std::size_t(i)];
+                walked[std::size_t(i)] = PickByWalk(view, filter, c);
+                found += view.FindNearestSnapPoint(c.x, c.y, wx, wy) > 0;
+            });
             for (int i = 0; withWalk && i < kWalkPositions; ++i) {
                 const IntPoint c = cursors[std::size_t(i)];
                 const Answer& a = walked[std::size_t(i)];

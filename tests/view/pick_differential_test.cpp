@@ -384,6 +384,51 @@ TEST_F(PickDifferentialTest, TheIndexFollowsEditsAtScaleAsTheWalkSeesThem)
     EXPECT_GT(hits_, 1000);
 }
 
+// Windows whose edges touch an entity's reach from each side offer it, in
+// clusters near the origin, tens of kilometres off (where the cells' units
+// are far from the world's) and one lone entity between them (levels whose
+// rows are mostly empty), at zooms from a hundredth of a millimetre a pixel
+// to metres, and as a pick's square of no pixels.
+TEST_F(PickDifferentialTest, WindowsTouchingAReachOfferItNearAndFarFromTheOrigin)
+{
+    RandomDrawing random(5);
+    const std::array<std::pair<float, float>, 3> clusters = {
+        {{-5.0e6f, 0}, {5.0e7f, 3.0e7f}, {9.1e7f, 8.3e7f}}};
+    for (const auto& [ox, oy] : clusters) {
+        for (int i = 0; i < 400; ++i) {
+            const float x = ox + random.Uniform(0, kArea), y = oy + random.Uniform(0, kArea);
+            const float s = random.Size();
+            switch (i % 3) {
+                case 0:
+                    add_.Line(x, y, x + s, y + random.Uniform(-s, s));
+                    break;
+                case 1:
+                    add_.Circle(x, y, s / 2);
+                    break;
+                default:
+                    add_.Point(x, y);
+                    break;
+            }
+        }
+    }
+    add_.Line(2.0e7f, 6.0e7f, 2.0e7f + 700.0f, 6.0e7f + 300.0f);
+    view_.PreparePlaceIndex();
+    for (EntityRecord* e = list_.first(); e; e = e->next) {
+        if (!random.Chance(0.15)) continue;
+        const PaintReach r = PaintReachOf(*e, g_wallWidth);
+        for (const double perPixel : {0.0, 0.01, 1.0, 50.0}) {
+            const double m = double(r.pixels) * perPixel, side = random.Uniform(0.0f, 3000.0f);
+            const std::array<PaintWindow, 4> touching = {{
+                {r.maxX + m, r.minY, r.maxX + m + side, r.maxY, perPixel},
+                {r.minX - m - side, r.minY, r.minX - m, r.maxY, perPixel},
+                {r.minX, r.maxY + m, r.maxX, r.maxY + m + side, perPixel},
+                {r.minX, r.minY - m - side, r.maxX, r.minY - m, perPixel},
+            }};
+            for (const PaintWindow& w : touching) ExpectOffersWhatMayShow(list_, *view_.m_placeIndex, w);
+        }
+    }
+}
+
 // Where the drawing is dense for the tolerance, the pick first looks at the
 // entities within a smaller one, and takes that walk's answer when it can
 // tell that it is the whole walk's: images under the cursor, the grid,
