@@ -4,11 +4,11 @@
 // Writing hands the file on in pieces as it is made, the record table and the
 // blocks behind it side by side, so that a save never holds the whole file;
 // saving puts the pieces into a file beside the target and renames it over
-// the target only once every byte is on disk. Reading
-// checks the signature and the file's length before it reads the body, then
-// checks the whole file without touching any list, so that a bad file changes
-// nothing; only a good one is appended to the caller's entity list, with its
-// snap points, each element decoded as it is appended.
+// the target only once every byte is on disk. Reading checks the signature
+// and the file's length before it reads the body, then checks the whole file
+// without touching any list, so that a bad file changes nothing; only a good
+// one is appended to the caller's entity list, with its snap points, each
+// element decoded as it is appended.
 #pragma once
 
 #include "formats/drawing_header_block.h"
