@@ -16,6 +16,12 @@ bool SameJunction(Point2 a, Point2 b)
     return std::fabs(a.x - b.x) < kJunctionTolerance && std::fabs(a.y - b.y) < kJunctionTolerance;
 }
 
+void JunctionList::Reserve(std::size_t count)
+{
+    nodes_.reserve(count);
+    cells_.reserve(count);
+}
+
 void JunctionList::Add(float x, float y, float thickness, EntityRecord* owner, std::int16_t endKind)
 {
     JunctionNode& node = nodes_.emplace_back();

@@ -7,6 +7,7 @@
 #include "model/entity_record.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,8 @@ class JunctionList {
 public:
     // A new node with no edges, every thickness entry `thickness`.
     void Add(float x, float y, float thickness, EntityRecord* owner, std::int16_t endKind);
+    // Room for `count` nodes.
+    void Reserve(std::size_t count);
     bool Contains(float x, float y) const { return Find(x, y) != nullptr; }
     // The first node (in the order added) that is the junction at (x, y), or null.
     JunctionNode* Find(float x, float y);

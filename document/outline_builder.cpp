@@ -81,10 +81,16 @@ Point2 Backed(Point2 p, Point2 from, double distance)
 std::vector<OutlineLine> BuildOutlineLines(const EntityList& list, const OutlineSegments& segments)
 {
     JunctionList junctions;
+    // A junction stands on one vertex or more.
+    std::size_t vertices = 0;
+    for (const OutlineOwner& owner : segments.Owners()) vertices += owner.segmentCount + 1;
+    junctions.Reserve(vertices);
     AddJunctions(list, junctions);
     AddEdges(segments, junctions);
 
+    // Two sides of each edge, and the odd cap.
     std::vector<OutlineLine> lines;
+    lines.reserve(2 * segments.Segments().size());
     for (JunctionNode& j : junctions.Nodes()) {
         for (int c = 0; c < j.edgeCount; ++c) {
             if (!j.open[c]) continue;

@@ -49,6 +49,17 @@ Point2 VertexOf(const EntityRecord& e, std::size_t i)
 
 OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
 {
+    // Counted first: a plan of thousands of walls and rooms would otherwise
+    // move its segments at every growth.
+    std::size_t owners = 0, points = 0;
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        if (!IsWallOrRoom(*e)) continue;
+        ++owners;
+        points += e->values.size() / 2;
+    }
+    owners_.reserve(owners);
+    segments_.reserve(points);
+    vertices_.reserve(points);
     double totalLength = 0.0;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         if (!IsWallOrRoom(*e)) continue;
@@ -75,6 +86,9 @@ OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
     cellSize_ = cellSize > 0.0      ? cellSize
                 : segments_.empty() ? kMinCellSize
                                     : std::max(kMinCellSize, totalLength / double(segments_.size()));
+    // Cells as long as a segment on average: most boxes cover a few.
+    segmentCells_.reserve(4 * segments_.size());
+    vertexCells_.reserve(vertices_.size());
     for (std::uint32_t i = 0; i < segments_.size(); ++i)
         Insert(segmentCells_, oversizedSegments_, i, segments_[i].first, segments_[i].second, kReach);
     for (std::uint32_t i = 0; i < vertices_.size(); ++i)

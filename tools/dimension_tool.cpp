@@ -300,7 +300,7 @@ void CDimensionTool::ReleaseFigures(CQuendolView& v)
     }
     m_perimeter.Clear();
     m_area.Clear();
-    for (EntityRecord* figure : figures) RepaintFigure(v, *figure, kDrawNormal);
+    PaintUnderFeedback(*this, v, figures, kDrawNormal);
 }
 
 std::string CDimensionTool::RestartPrompt()

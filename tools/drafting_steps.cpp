@@ -13,6 +13,8 @@
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 
+#include <memory>
+
 namespace {
 
 // The pick reports (0, 0) for an element without a point of its own; no
@@ -160,13 +162,26 @@ std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const R
 
 void PaintUnderFeedback(CDrawTool& tool, CQuendolView& v, const EntityRecord& element, int drawMode)
 {
+    const EntityRecord* const one[] = {&element};
+    PaintUnderFeedback(tool, v, one, drawMode);
+}
+
+void PaintUnderFeedback(CDrawTool& tool, CQuendolView& v, std::span<const EntityRecord* const> elements,
+                        int drawMode)
+{
+    if (elements.empty()) return;
     const bool marked = g_snapMarkerKind != 0;
     if (marked) tool.DrawMarker(v, tool.m_markerShape);
-    // A dimension shows through its children, which follow it in the list.
-    if (element.kind == EK_DIMENSION && drawMode == kDrawNormal) {
-        DrawEntityWithChildren(v, *v.ClientDc(), &element);
-    } else {
-        DrawEntity(v, *v.ClientDc(), &element, drawMode);
+    {
+        const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+        for (const EntityRecord* element : elements) {
+            // A dimension shows through its children, which follow it in the list.
+            if (element->kind == EK_DIMENSION && drawMode == kDrawNormal) {
+                DrawEntityWithChildren(v, *dc, element);
+            } else {
+                DrawEntity(v, *dc, element, drawMode);
+            }
+        }
     }
     if (marked) tool.DrawMarker(v, tool.m_markerShape);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -108,3 +109,7 @@ std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const R
 // on screen: the snap marker is lifted off for the paint and put back, so
 // that wiping it later leaves the element's pixels as they are.
 void PaintUnderFeedback(CDrawTool& tool, CQuendolView& v, const EntityRecord& element, int drawMode);
+// The same for several elements, through one context and one lift of the
+// marker.
+void PaintUnderFeedback(CDrawTool& tool, CQuendolView& v, std::span<const EntityRecord* const> elements,
+                        int drawMode);

@@ -91,7 +91,12 @@ std::optional<PartMember> PlacedPartMember(const EntityRecord& entity, const Pla
 
 std::vector<PartMember> PlacedPartMembers(const EntityList& part, const Placement& placement)
 {
+    // Counted first: a part of thousands of entities would otherwise move its
+    // copies, each with its vectors and texts, at every growth.
+    std::size_t count = 0;
+    for (const EntityRecord* e = part.first(); e; e = e->next) ++count;
     std::vector<PartMember> members;
+    members.reserve(count);
     for (const EntityRecord* e = part.first(); e; e = e->next)
         if (std::optional<PartMember> member = PlacedPartMember(*e, placement))
             members.push_back(std::move(*member));

@@ -1,8 +1,9 @@
 // The CAD-drawing switch on a plan of 2,000 rooms and 5,000 walls, against
 // its floor: appending as many lines, at the same places, with
 // EntityList::AddEntity and SnapPointList::RegisterEntity in a plain loop.
-// The floor is measured in the same run; the counters give both and their
-// ratio (goal: the switch under one second and within 5 times the floor).
+// The floor is measured in the same run, each the best of as many rounds; the
+// counters give both and their ratio (goal: the switch under one second and
+// within 5 times the floor).
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/scripted_user_services.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kColumns = 50;
 constexpr int kRows = 40;  // 2,000 rooms
 constexpr int kWalls = 5000;
+// Enough for one round of each to run undisturbed on a shared machine.
+constexpr int kRounds = 10;
 constexpr float kRoomWidth = 3640.0f;
 constexpr float kRoomDepth = 2730.0f;
 
@@ -109,9 +112,9 @@ void BM_CadDrawingSwitchOn(benchmark::State& state)
         doc.ToggleCadDrawing();
     }
 
-    // The floor, best of three, on the same plan with its bands.
+    // The floor, on the same plan with its bands.
     double floor = 1e9;
-    for (int i = 0; i < 3; ++i) floor = std::min(floor, AppendLines(doc, lines));
+    for (int i = 0; i < kRounds; ++i) floor = std::min(floor, AppendLines(doc, lines));
     state.counters["lines"] = double(lines.size());
     state.counters["switch_ms"] = fastest * 1000.0;
     state.counters["floor_ms"] = floor * 1000.0;
@@ -121,4 +124,4 @@ void BM_CadDrawingSwitchOn(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_CadDrawingSwitchOn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_CadDrawingSwitchOn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kRounds);

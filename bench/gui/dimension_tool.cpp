@@ -117,6 +117,8 @@ int main(int argc, char** argv)
             MoveSnapMarker(base, view, p);
         }
     });
+    // With the flag clear, drawing the band at its own end wipes it.
+    g_rubberBandShown = 0;
     base.DrawRubberBandLine(view, base.m_current);
     g_rubberBandShown = 0;
     WipeSnapMarker(base, view);

@@ -12,6 +12,7 @@
 // them with a plain pen, Qt's quickest way to set a line's pixels: inverting
 // them also reads them. Goal: within 2 times.
 #include "bench/gui/native_drawing_window.h"
+#include "bench/gui/tool_timing.h"
 #include "bench/native_drawing.h"
 #include "tools/line_tool.h"
 #include "view/quendol_view.h"
@@ -23,10 +24,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <memory>
-#include <optional>
 #include <random>
 #include <vector>
 
@@ -36,8 +34,6 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kMoves = 4000;
 constexpr int kRounds = 5;
-
-using Clock = std::chrono::steady_clock;
 
 // What one move of the tool drew of the marker: nothing, or the marker
 // (drawn or wiped) in its shape at its device point.
@@ -62,18 +58,6 @@ void DrawMarkerFigure(QPainter& painter, const MarkerFigure& m)
     const QPoint corners[] = {m.at + QPoint(-4, -4), m.at + QPoint(4, -4), m.at + QPoint(4, 4),
                               m.at + QPoint(-4, 4), m.at + QPoint(-4, -4)};
     painter.drawPolyline(corners, 5);
-}
-
-double MicrosecondsPerMove(const std::function<void()>& round)
-{
-    double best = 1e300;
-    for (int r = 0; r < kRounds; ++r) {
-        const auto start = Clock::now();
-        round();
-        best =
-            std::min(best, std::chrono::duration<double, std::micro>(Clock::now() - start).count() / kMoves);
-    }
-    return best;
 }
 
 }  // namespace
@@ -122,7 +106,7 @@ int main(int argc, char** argv)
                                    ToQ(view.LogicalToDevice(tool.m_markerPoint))};
         ++markerFigures;
     }
-    const double move = MicrosecondsPerMove([&] {
+    const double move = BestMicroseconds(kRounds, kMoves, [&] {
         for (const IntPoint& p : cursors) tool.OnMouseMove(view, 0, p);
     });
 
@@ -145,7 +129,7 @@ int main(int argc, char** argv)
         QPainter painter(&surface);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setClipRect(surface.rect());
-        floor = MicrosecondsPerMove([&] {
+        floor = BestMicroseconds(kRounds, kMoves, [&] {
             QPoint last = anchor;
             for (int i = 0; i < kMoves; ++i) {
                 const IntPoint p = cursors[std::size_t(i)];

@@ -5,7 +5,8 @@
 //
 // Beside it, its floor in the same run: the same copies appended with
 // EntityList::AddEntity and registered with SnapPointList::RegisterEntity in
-// a plain loop. Goal: within 3 times.
+// a plain loop. Each is the best of as many rounds, enough for one of them to
+// run undisturbed on a machine shared with other work. Goal: within 3 times.
 #include "bench/elapsed.h"
 #include "bench/gui/large_part.h"
 #include "bench/gui/native_drawing_window.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 10;
 
 void BuildModuleOnly(EntityList& list)
 {
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
         input.valueCount = std::int16_t(r.values.size());
         copies.push_back({input, r.codes, r.colour, r.values, r.text, r.fontName});
     }
-    const double floor = AppendInPlainLoop(list, snaps, copies);
+    const double floor = AppendInPlainLoop(list, snaps, copies, kRounds);
 
     std::printf("part: %zu lines, arcs and texts, placed at scale 2 turned by 30 degrees\n",
                 copies.size() - 1);

@@ -44,6 +44,9 @@ namespace {
 constexpr int kSelected = 10000;
 constexpr float kMoveX = 910.0f;
 constexpr float kMoveY = 455.0f;
+// The move commit and its floor: each the best of as many rounds, enough for
+// one of them to run undisturbed on a machine shared with other work.
+constexpr int kCommitRounds = 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -139,7 +142,7 @@ void BM_MoveCommit(benchmark::State& state)
         copies.push_back(
             {input, {e->codes.begin(), e->codes.end()}, e->colour, std::move(*values), e->text, e->fontName});
     }
-    const double floor = AppendInPlainLoop(list, snaps, copies);
+    const double floor = AppendInPlainLoop(list, snaps, copies, kCommitRounds);
     state.counters["commit_ms"] = fastest * 1000.0;
     state.counters["floor_ms"] = floor * 1000.0;
     state.counters["ratio"] = fastest / floor;
@@ -257,6 +260,6 @@ void BM_SelectAll(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_MoveCommit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_MoveCommit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kCommitRounds);
 BENCHMARK(BM_MovePreviewStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -212,8 +212,9 @@ BandThreads& Threads()
 // whole there where Qt puts a figure's pixels otherwise when a clip cuts it
 // (a wide segment, a stretched image), so that they come out as on one
 // context over the whole image, and what they spill beyond is not taken.
+// The part's pages go back to the system afterwards unless `keepPages`.
 void PaintPart(QImage& image, QImage& part, IntPoint scrollPosition, const IntRect& pixels,
-               const std::function<void(QtDeviceContext&)>& paint)
+               const std::function<void(QtDeviceContext&)>& paint, bool keepPages = false)
 {
     const qsizetype stride = image.bytesPerLine();
     if (part.isNull() || part.bytesPerLine() != stride) throw std::bad_alloc();
@@ -233,7 +234,7 @@ void PaintPart(QImage& image, QImage& part, IntPoint scrollPosition, const IntRe
     uchar* const bits = image.bits();
     for (int row = top; row < bottom; ++row)
         std::memcpy(bits + stride * row + from, part.constBits() + stride * row + from, bytes);
-    ForgetPixels(part);
+    if (!keepPages) ForgetPixels(part);
 }
 
 }  // namespace
@@ -418,8 +419,11 @@ bool PaintImageRect(QImage& image, IntPoint scrollPosition, const IntRect& rect,
     if (image.isNull() || image.devicePixelRatio() != 1.0) return false;
     if (pixels.left >= pixels.right || pixels.top >= pixels.bottom) return true;
     BandThreads& threads = Threads();
-    threads.Run(1,
-                [&](int) { PaintPart(image, threads.PartImage(0, image), scrollPosition, pixels, paint); });
+    // One scratch image, whose pages stay: edits repaint their parts one
+    // after another, and pages handed back would be faulted in again by
+    // each (on a virtual machine that cost several times the painting).
+    threads.Run(
+        1, [&](int) { PaintPart(image, threads.PartImage(0, image), scrollPosition, pixels, paint, true); });
     HandBackFreedCaches();
     return true;
 }
