@@ -93,6 +93,13 @@ function(quendol_add_test_folder name dir main)
     else()
         quendol_precompile(${name} qt-test)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(QUENDOL_SANITIZE)
+        # Sanitized, a process costs more to start than most tests take to
+        # run: each program runs its tests in one process.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
 endfunction()

@@ -1,13 +1,13 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test:
-#   1. the core library and its tests under AddressSanitizer and UBSan (Debug),
+#   1. the program, the benchmarks and every test program under
+#      AddressSanitizer and UBSan (the benchmarks are built, not timed),
 #   2. the file readers, the parts folder scan and the decoding of placed
 #      pictures under libFuzzer for a bounded time (scripts/fuzz.sh:
 #      FUZZ_TOTAL_SECONDS, 160 by default, shared among the targets),
 #   3. the view's repaint in bands on several threads under ThreadSanitizer
 #      (the CTest label tsan),
-#   4. the program, the benchmarks and every test, optimised,
-#   5. a check that the run left nothing in the checkout but build folders.
+#   4. a check that the run left nothing in the checkout but build folders.
 # Sources are compiled with precompiled system headers; a compiler cache
 # (ccache) is used when present.
 set -euo pipefail
@@ -24,12 +24,13 @@ in_checkout() {
 }
 before="$(in_checkout)"
 
-echo "== Core library under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DQUENDOL_SANITIZE=ON -DQUENDOL_BUILD_GUI=OFF -DQUENDOL_BUILD_BENCH=OFF
+echo "== Everything under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENDOL_SANITIZE=ON \
+    -DQUENDOL_BUILD_GUI=ON -DQUENDOL_BUILD_BENCH=ON
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/asan -j "$jobs" --timeout 600
+    LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build/asan -j "$jobs" --timeout 900
 
 echo "== Fuzzing"
 ./scripts/fuzz.sh
@@ -39,11 +40,6 @@ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUENDOL_THREAD_SANITIZE=ON -DQUENDOL_BUILD_BENCH=OFF
 cmake --build build/tsan -j "$jobs" --target test_view
 ctest --test-dir build/tsan -L tsan -j "$jobs" --timeout 600
-
-echo "== Program, benchmarks and all tests"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release -j "$jobs" --timeout 600
 
 echo "== Nothing left in the checkout"
 after="$(in_checkout)"

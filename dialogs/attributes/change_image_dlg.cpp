@@ -145,6 +145,13 @@ CChangeImageDlg::CChangeImageDlg(const ImageAttributes& fields, Profile& folderP
     ShowPicture();
 }
 
+CChangeImageDlg::~CChangeImageDlg()
+{
+    // The window's going can take the focus from the path field while its
+    // controls still exist but this object no longer does.
+    disconnect(pathEdit_, nullptr, this, nullptr);
+}
+
 bool CChangeImageDlg::CheckCorners(int mode, ImageAttributes& taken)
 {
     const SecondPairTexts& texts = kSecondPair[mode];

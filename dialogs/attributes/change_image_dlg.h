@@ -37,6 +37,7 @@ public:
     // The folder of a chosen file is remembered in `folderProfile`.
     CChangeImageDlg(const ImageAttributes& fields, Profile& folderProfile, UserServices& services,
                     QWidget* parent = nullptr);
+    ~CChangeImageDlg() override;
 
     const ImageAttributes& Fields() const { return fields_; }
     int SizeMode() const { return sizeMode_; }
