@@ -14,8 +14,9 @@
 inline constexpr int kNativeDrawingElements = 100000;
 
 // Lines, circles, arcs, texts, free curves and rooms spread over a 300 m
-// square, as many drawings of the program put together would be.
-inline void BuildNativeDrawing(EntityList& list)
+// square, as many drawings of the program put together would be: `elements`
+// of them, the module record included.
+inline void BuildNativeDrawing(EntityList& list, int elements)
 {
     std::mt19937 random(7);
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
@@ -24,7 +25,7 @@ inline void BuildNativeDrawing(EntityList& list)
     const std::string text = Utf8ToCp932("洋室");
     list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
                    std::array<float, 3>{0, 0, 910});
-    for (int i = 1; i < kNativeDrawingElements; ++i) {
+    for (int i = 1; i < elements; ++i) {
         const float x = uniform(-150000, 150000), y = uniform(-150000, 150000);
         switch (i % 20) {
             case 0: {
@@ -63,4 +64,9 @@ inline void BuildNativeDrawing(EntityList& list)
                 break;
         }
     }
+}
+
+inline void BuildNativeDrawing(EntityList& list)
+{
+    BuildNativeDrawing(list, kNativeDrawingElements);
 }

@@ -250,16 +250,23 @@ std::error_code OpenTemporary(int folder, const std::string& stem, std::random_d
     return {};
 }
 
-// Writes every byte, gives the file the owner and rights of the one it
-// replaces and waits until it is on disk.
-std::error_code WriteAndSync(int fd, std::span<const std::uint8_t> bytes, const struct stat* replaced)
+// Writes every byte at the offset.
+std::error_code WriteAt(int fd, std::uint64_t offset, std::span<const std::uint8_t> bytes)
 {
     for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t wrote =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote < 0) return LastError();
         done += static_cast<std::size_t>(wrote);
     }
+    return {};
+}
+
+// Gives the written file the owner and rights of the one it replaces and
+// waits until it is on disk.
+std::error_code KeepOwnerAndSync(int fd, const struct stat* replaced)
+{
     if (replaced) {
         // As far as the system lets this user: another's file keeps at least
         // its group. A new owner clears set-ID bits, so the rights come after.
@@ -294,6 +301,12 @@ std::error_code GiveName(int folder, const std::string& stem, std::random_device
 
 std::error_code ReplaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
 {
+    return ReplaceFile(file, [&](const PlaceBytes& place) { return place(0, bytes); });
+}
+
+std::error_code ReplaceFile(const std::filesystem::path& file,
+                            const std::function<std::error_code(const PlaceBytes& place)>& fill)
+{
     std::error_code ec;
     const std::filesystem::path target = FinalTarget(file, ec);
     if (ec) return ec;
@@ -314,7 +327,13 @@ std::error_code ReplaceFile(const std::filesystem::path& file, std::span<const s
     std::random_device random;
     Temporary temp;
     ec = OpenTemporary(folder.get(), stem, random, temp);
-    if (!ec) ec = WriteAndSync(temp.fd.get(), bytes, replacing ? &replaced : nullptr);
+    if (!ec) {
+        const int fd = temp.fd.get();
+        ec = fill([fd](std::uint64_t offset, std::span<const std::uint8_t> piece) {
+            return WriteAt(fd, offset, piece);
+        });
+    }
+    if (!ec) ec = KeepOwnerAndSync(temp.fd.get(), replacing ? &replaced : nullptr);
     if (!ec) ec = GiveName(folder.get(), stem, random, temp);
     if (!ec && ::renameat(folder.get(), temp.name.c_str(), folder.get(), name.c_str()) != 0) ec = LastError();
     if (ec) {

@@ -11,11 +11,13 @@
 // on disk, so the target is always the old file or the whole new one.
 #pragma once
 
+#include "formats/placed_bytes.h"
 #include "platform/file_descriptor.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,6 +88,12 @@ WholeFile ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes)
 //   do so; otherwise its name ties it to the target. Either way a temporary
 //   left by a save that was killed is removed by the next save of that target.
 std::error_code ReplaceFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// The same for a file made piece by piece: `fill` gives every byte of the new
+// file through the PlaceBytes it is handed, pieces in any order, and returns
+// the first error that PlaceBytes returned, or one of its own, to give up;
+// the file is then left as it was.
+std::error_code ReplaceFile(const std::filesystem::path& file,
+                            const std::function<std::error_code(const PlaceBytes& place)>& fill);
 
 // ReplaceFile for callers that need no reason: true when the file was replaced.
 bool WriteFileReplacing(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);

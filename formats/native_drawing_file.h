@@ -1,16 +1,18 @@
 // The drawing's own file format (".qnd", signature "QDL", version 2; version 1
 // is read too). The layout is in native_drawing_layout.h.
 //
-// Writing produces the whole file in memory, in one buffer sized from the
-// records before the first byte is written; saving puts it beside the target
-// and renames it over the target only once every byte is on disk. Reading
-// checks the signature and the file's length before it reads the body, then
-// checks the whole file without touching any list, so that a bad file changes
-// nothing; only a good one is appended to the caller's entity list, with its
-// snap points, each element decoded as it is appended.
+// Writing hands the file on in pieces as it is made, the record table and the
+// blocks behind it side by side, so that a save never holds the whole file;
+// saving puts the pieces into a file beside the target and renames it over
+// the target only once every byte is on disk. Reading checks the signature
+// and the file's length before it reads the body, then checks the whole file
+// without touching any list, so that a bad file changes nothing; only a good
+// one is appended to the caller's entity list, with its snap points, each
+// element decoded as it is appended.
 #pragma once
 
 #include "formats/drawing_header_block.h"
+#include "formats/placed_bytes.h"
 #include "model/entity_record.h"
 
 #include <cstddef>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class EntityList;
@@ -38,6 +41,11 @@ inline constexpr float kDefaultReadModule = 910.0f;
 // is null (a drawing always holds its module record).
 std::optional<std::vector<std::uint8_t>> WriteNativeDrawing(const DrawingHeaderBlock& header,
                                                             const EntityRecord* first);
+// The same file handed to `place` in pieces. Gives std::errc::value_too_large
+// for a drawing whose offsets do not fit the file's 32-bit fields (found
+// before the piece that would pass them), else the first error of `place`.
+std::error_code WriteNativeDrawing(const DrawingHeaderBlock& header, const EntityRecord& first,
+                                   const PlaceBytes& place);
 
 struct NativeSaveResult {
     bool ok = false;

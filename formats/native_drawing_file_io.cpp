@@ -70,12 +70,13 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
         result.message = WithReason(kWriteFailed, file, "図面に要素がありません。");
         return result;
     }
-    const auto bytes = WriteNativeDrawing(header, first);
-    if (!bytes) {
+    const std::error_code error =
+        ReplaceFile(file, [&](const PlaceBytes& place) { return WriteNativeDrawing(header, *first, place); });
+    if (error == std::errc::value_too_large) {
         result.message = WithReason(kWriteFailed, file, "図面が大きすぎます。");
         return result;
     }
-    if (const std::error_code error = ReplaceFile(file, *bytes)) {
+    if (error) {
         result.message = WithReason(kWriteFailed, file, FileErrorText(error.value(), FileAccess::Writing));
         return result;
     }

@@ -319,6 +319,8 @@ public:
         registered_.push_back(list_.last());
     }
 
+    void Reserve(std::size_t elements) { registered_.reserve(elements); }
+
     // Registers the snap points of what was appended, in list order; the
     // number of elements left out.
     std::size_t Finish()
@@ -371,6 +373,7 @@ CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes)
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints)
 {
     DrawingAppender appender(list, snapPoints);
+    appender.Reserve(drawing.elements.size());
     for (const StoredElement& e : drawing.elements) appender.Append(e);
     return appender.Finish();
 }
@@ -384,8 +387,10 @@ std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list
         std::string message;
         StoredElement scratch;
         // Checked already: neither can fail.
-        if (decoder.Open(header, message))
+        if (decoder.Open(header, message)) {
+            appender.Reserve(decoder.Count());
             decoder.ForEachElement(scratch, message, [&](const StoredElement& e) { appender.Append(e); });
+        }
     }
     std::vector<std::uint8_t>().swap(drawing.bytes);
     return appender.Finish();

@@ -78,46 +78,96 @@ std::size_t BlocksLength(const EntityRecord& e)
     return 0;
 }
 
-class DrawingWriter {
+// One stretch of the file written front to back: its bytes gather in a
+// buffer that goes to `place` whenever it fills, so that the save of a large
+// drawing touches the same few pages over and over instead of a buffer the
+// size of the file.
+class FileStretch {
 public:
-    explicit DrawingWriter(std::vector<std::uint8_t>& out) : data_(out.data()), field_(out.data()) {}
-
-    void WriteHeader(const DrawingHeaderBlock& block)
+    FileStretch(std::uint64_t start, const PlaceBytes& place, std::error_code& error)
+        : buffer_(kPieceSize), end_(start), place_(place), error_(error)
     {
-        field_.Seek(At(0));
-        field_.Bytes(block.header.data(), block.header.size());
-        for (std::uint32_t v : block.reservedHeader) field_.U32(v);
-        for (std::int8_t flag : block.layerFlags) field_.U8(static_cast<std::uint8_t>(flag));
-        field_.I16(block.otherFloorMode);
-        // The values the file always carries, whatever the header image says.
-        field_.Seek(At(drawing_header::kSignature));
-        field_.Bytes(kSignature, kSignatureLetters + 1);
-        field_.Seek(At(drawing_header::kAlwaysZero));
-        field_.U8(0);
-        field_.Seek(At(drawing_header::kVersion));
-        field_.U16(kWrittenVersion);
     }
 
-    void WriteIndex(std::uint32_t count)
+    // The file offset of the next byte.
+    std::uint64_t End() const { return end_; }
+
+    // `n` zeroed bytes at the end of the stretch to write into; an element's
+    // blocks larger than a piece get a buffer of their own size.
+    std::uint8_t* Extend(std::size_t n)
     {
-        field_.Seek(At(kIndexOffset));
-        field_.U16(1);
-        field_.U16(1);
-        field_.U32(static_cast<std::uint32_t>(kTableOffset));
-        field_.U32(count);
-        field_.U32(count);
+        if (held_ + n > buffer_.size()) {
+            Flush();
+            if (n > buffer_.size()) buffer_.resize(n);
+        }
+        std::uint8_t* at = buffer_.data() + held_;
+        std::memset(at, 0, n);
+        held_ += n;
+        end_ += n;
+        return at;
     }
 
-    // Writes the element's blocks at the end of the data and its record in
-    // the table.
-    void WriteElement(const EntityRecord& e, std::size_t index)
+    void Flush()
+    {
+        if (held_ > 0 && !error_) error_ = place_(end_ - held_, std::span(buffer_.data(), held_));
+        held_ = 0;
+    }
+
+private:
+    // Large enough that a save makes few system calls, small enough to stay
+    // in the processor's cache.
+    static constexpr std::size_t kPieceSize = 256 * 1024;
+
+    std::vector<std::uint8_t> buffer_;
+    std::size_t held_ = 0;
+    std::uint64_t end_;
+    const PlaceBytes& place_;
+    std::error_code& error_;
+};
+
+// The file header and the index, which come before the record table.
+std::array<std::uint8_t, kTableOffset> FileHead(const DrawingHeaderBlock& block, std::uint32_t count)
+{
+    std::array<std::uint8_t, kTableOffset> head{};
+    std::uint8_t* const at = head.data();
+    FieldWriter field(at);
+    field.Bytes(block.header.data(), block.header.size());
+    for (std::uint32_t v : block.reservedHeader) field.U32(v);
+    for (std::int8_t flag : block.layerFlags) field.U8(static_cast<std::uint8_t>(flag));
+    field.I16(block.otherFloorMode);
+    // The values the file always carries, whatever the header image says.
+    field.Seek(at + drawing_header::kSignature);
+    field.Bytes(kSignature, kSignatureLetters + 1);
+    field.Seek(at + drawing_header::kAlwaysZero);
+    field.U8(0);
+    field.Seek(at + drawing_header::kVersion);
+    field.U16(kWrittenVersion);
+
+    field.Seek(at + kIndexOffset);
+    field.U16(1);
+    field.U16(1);
+    field.U32(static_cast<std::uint32_t>(kTableOffset));
+    field.U32(count);
+    field.U32(count);
+    return head;
+}
+
+// Writes one element: its blocks into `blocks` (BlocksLength bytes, which
+// start at file offset `blocksAt`) and its record into `record`.
+class ElementWriter {
+public:
+    ElementWriter(std::uint8_t* blocks, std::uint32_t blocksAt)
+        : blocks_(blocks), field_(blocks), at_(blocksAt)
+    {
+    }
+
+    void Write(const EntityRecord& e, std::uint8_t* record)
     {
         const KindLayout kind = LayoutOfKind(e.kind);
         const std::size_t n = StoredCount(e, kind);
         RecordImage rec;
         rec.attr = e.attr;
         rec.count = static_cast<std::int32_t>(n);
-        field_.Seek(At(dataEnd_));
         switch (kind.layout) {
             case Layout::Inline:
                 FillSlots(rec, e, kind.slotValues);
@@ -175,15 +225,11 @@ public:
             case Layout::None:
                 break;
         }
-        dataEnd_ = static_cast<std::size_t>(field_.Position() - data_);
-        PutRecord(e, rec, index);
+        PutRecord(e, rec, record);
     }
 
-    void StartData(std::size_t at) { dataEnd_ = at; }
-
 private:
-    std::uint8_t* At(std::size_t offset) const { return data_ + offset; }
-    std::uint32_t DataEnd() const { return static_cast<std::uint32_t>(field_.Position() - data_); }
+    std::uint32_t DataEnd() const { return at_ + static_cast<std::uint32_t>(field_.Position() - blocks_); }
 
     static void FillSlots(RecordImage& rec, const EntityRecord& e, std::size_t count)
     {
@@ -211,55 +257,71 @@ private:
         return length;
     }
 
-    void PutRecord(const EntityRecord& e, const RecordImage& rec, std::size_t index)
+    static void PutRecord(const EntityRecord& e, const RecordImage& rec, std::uint8_t* record)
     {
-        field_.Seek(At(kTableOffset + kRecordSize * index));
-        field_.I16(e.kind);
-        field_.I16(e.subkind);
-        field_.I16(rec.attr);
-        field_.I16(e.penCode);
-        field_.I16(e.floor);
-        field_.I16(e.layer);
-        field_.I16(e.category);
-        field_.I16(e.sequence);
-        field_.U32(e.colour);
-        field_.I32(rec.count);
-        field_.U32(rec.data);
-        for (float slot : rec.slots) field_.F32(slot);
+        FieldWriter field(record);
+        field.I16(e.kind);
+        field.I16(e.subkind);
+        field.I16(rec.attr);
+        field.I16(e.penCode);
+        field.I16(e.floor);
+        field.I16(e.layer);
+        field.I16(e.category);
+        field.I16(e.sequence);
+        field.U32(e.colour);
+        field.I32(rec.count);
+        field.U32(rec.data);
+        for (float slot : rec.slots) field.F32(slot);
     }
 
-    std::uint8_t* data_;
+    std::uint8_t* blocks_;
     FieldWriter field_;
-    std::size_t dataEnd_ = 0;
+    std::uint32_t at_;
 };
 
 }  // namespace
+
+std::error_code WriteNativeDrawing(const DrawingHeaderBlock& header, const EntityRecord& first,
+                                   const PlaceBytes& place)
+{
+    // Offsets and counts are 32-bit signed fields of the records: a drawing
+    // that does not fit is refused.
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    const std::error_code tooLarge = std::make_error_code(std::errc::value_too_large);
+    std::uint64_t count = 0;
+    for (const EntityRecord* e = &first; e; e = e->next) count += IsStored(*e);
+    const std::uint64_t dataStart = kTableOffset + kRecordSize * count;
+    if (dataStart > kLargest) return tooLarge;
+
+    const auto head = FileHead(header, static_cast<std::uint32_t>(count));
+    std::error_code error = place(0, head);
+    // The records and the blocks they point to are written side by side,
+    // each into a stretch of its own.
+    FileStretch table(kTableOffset, place, error);
+    FileStretch blocks(dataStart, place, error);
+    for (const EntityRecord* e = &first; e && !error; e = e->next) {
+        if (!IsStored(*e)) continue;
+        const std::size_t length = BlocksLength(*e);
+        if (blocks.End() + length > kLargest) return tooLarge;
+        const auto blocksAt = static_cast<std::uint32_t>(blocks.End());
+        ElementWriter(blocks.Extend(length), blocksAt).Write(*e, table.Extend(kRecordSize));
+    }
+    table.Flush();
+    blocks.Flush();
+    return error;
+}
 
 std::optional<std::vector<std::uint8_t>> WriteNativeDrawing(const DrawingHeaderBlock& header,
                                                             const EntityRecord* first)
 {
     if (!first) return std::nullopt;
-    // The whole length first, so that the file is written into one buffer
-    // that never grows. Offsets and counts are 32-bit signed fields of the
-    // records: a drawing that does not fit is refused.
-    constexpr std::size_t kLargest = std::numeric_limits<std::int32_t>::max();
-    std::size_t count = 0;
-    std::size_t length = kTableOffset;
-    for (const EntityRecord* e = first; e; e = e->next) {
-        if (!IsStored(*e)) continue;
-        ++count;
-        length += kRecordSize + BlocksLength(*e);
-        if (length > kLargest) return std::nullopt;
-    }
-
-    std::vector<std::uint8_t> out(length, 0);
-    DrawingWriter writer(out);
-    writer.WriteHeader(header);
-    writer.WriteIndex(static_cast<std::uint32_t>(count));
-    writer.StartData(kTableOffset + kRecordSize * count);
-    std::size_t index = 0;
-    for (const EntityRecord* e = first; e; e = e->next) {
-        if (IsStored(*e)) writer.WriteElement(*e, index++);
-    }
+    std::vector<std::uint8_t> out;
+    const std::error_code error =
+        WriteNativeDrawing(header, *first, [&](std::uint64_t offset, std::span<const std::uint8_t> piece) {
+            if (out.size() < offset + piece.size()) out.resize(offset + piece.size());
+            std::copy(piece.begin(), piece.end(), out.begin() + static_cast<std::ptrdiff_t>(offset));
+            return std::error_code();
+        });
+    if (error) return std::nullopt;
     return out;
 }

@@ -39,6 +39,19 @@ void IdBuckets::EnsureRoom(std::uint32_t bucket, std::uint32_t extra)
     if (r.size + extra > r.capacity) Move(bucket, r.size + extra);
 }
 
+void IdBuckets::EnsureRoom(std::span<const std::uint32_t> extra)
+{
+    std::size_t moved = 0;
+    for (std::size_t bucket = 0; bucket < extra.size(); ++bucket) {
+        const Range& r = buckets_[bucket];
+        if (r.size + extra[bucket] > r.capacity) moved += r.size + extra[bucket];
+    }
+    pool_.reserve(pool_.size() + moved);
+    for (std::size_t bucket = 0; bucket < extra.size(); ++bucket) {
+        if (extra[bucket] > 0) EnsureRoom(static_cast<std::uint32_t>(bucket), extra[bucket]);
+    }
+}
+
 bool IdBuckets::Erase(std::uint32_t bucket, std::uint32_t id)
 {
     Range& r = buckets_[bucket];

@@ -18,6 +18,10 @@ public:
     void Push(std::uint32_t bucket, std::uint32_t id);
     // Room for `extra` more ids in the list, so that as many pushes move nothing.
     void EnsureRoom(std::uint32_t bucket, std::uint32_t extra);
+    // Room for extra[b] more ids in each list b (the lists past the end of
+    // `extra` need none), the pool growing at most once: filling a grid in
+    // bulk then leaves no outgrown pools behind.
+    void EnsureRoom(std::span<const std::uint32_t> extra);
     // Removes one occurrence of `id` (the last id takes its place); false
     // when the list does not hold it.
     bool Erase(std::uint32_t bucket, std::uint32_t id);

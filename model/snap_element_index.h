@@ -218,17 +218,11 @@ void SnapElementIndex::ForEachNear(const SnapReach& reach, F&& visit) const
 template <typename ForEachId, typename ReachOf>
 void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
 {
-    // The cells of each figure are worked out once and kept in order, so
-    // that every cell can be given its room before it is filled.
-    struct Entry {
-        std::uint32_t id;
-        std::uint32_t levelAndCell;  // the level in the top four bits
-    };
-    std::vector<Entry> entries;
+    // The cells of every figure are counted first, so that each cell gets
+    // its room at once, and then found again to be filled: a figure often
+    // touches several cells, and a list of them all would be the largest
+    // thing an opened drawing holds while it is placed.
     std::array<std::vector<std::uint32_t>, kLevels> counts;
-    std::size_t figures = 0;
-    forEachId([&](std::uint32_t) { ++figures; });
-    entries.reserve(figures + figures / 2);
     forEachId([&](std::uint32_t id) {
         const SnapReach reach = reachOf(id);
         const Placement& placement = Decide(id, reach);
@@ -239,13 +233,15 @@ void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
             const std::uint32_t cell = CellFor(grid, row, column);
             if (cell >= count.size()) count.resize(std::size_t(cell) + 1);
             ++count[cell];
-            entries.push_back({id, (std::uint32_t(placement.level) << 28) | cell});
         });
     });
-    for (int level = 0; level < kLevels; ++level) {
-        for (std::uint32_t cell = 0; cell < counts[level].size(); ++cell) {
-            if (counts[level][cell] > 0) grids_[level].cells.EnsureRoom(cell, counts[level][cell]);
-        }
-    }
-    for (const Entry& e : entries) grids_[e.levelAndCell >> 28].cells.Push(e.levelAndCell & 0x0FFFFFFF, e.id);
+    for (int level = 0; level < kLevels; ++level) grids_[level].cells.EnsureRoom(counts[level]);
+    forEachId([&](std::uint32_t id) {
+        const Placement& placement = placements_[id];
+        if (placement.place != Place::Grid) return;
+        Grid& grid = grids_[placement.level];
+        ForEachCellOf(placement, reachOf(id), [&](std::int64_t row, std::int64_t column) {
+            grid.cells.Push(CellFor(grid, row, column), id);
+        });
+    });
 }

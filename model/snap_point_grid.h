@@ -106,9 +106,7 @@ void SnapPointGrid::InsertMany(ForEachId&& forEachId, PositionOf&& positionOf)
         if (cell >= counts.size()) counts.resize(std::size_t(cell) + 1);
         ++counts[cell];
     });
-    for (std::uint32_t cell = 0; cell < counts.size(); ++cell) {
-        if (counts[cell] > 0) cells_.EnsureRoom(cell, counts[cell]);
-    }
+    cells_.EnsureRoom(counts);
     forEachId([&](std::uint32_t id) {
         const auto [x, y] = positionOf(id);
         Insert(id, x, y);

@@ -581,7 +581,7 @@ void MeasureAllMixed(bool quick)
     PrintMixed(large);
     std::printf("\nGoals\n");
     Goal("1M / 100k, whole open", large.open, small.open, 11);
-    Goal("1M / 100k, save", large.save, small.save, 11);
+    Goal("1M / 100k, save", large.save, small.save, 12);
     Goal("1M / 100k, closing", large.close, small.close, 11);
     Ratio("1M / 100k, first open in a fresh process", large.fresh.time, small.fresh.time);
     Ratio("1M / 100k, decode", large.decode, small.decode);

@@ -319,6 +319,33 @@ TEST(NativeDrawingFileIo, SaveReplacesOnlyWhatItMay)
     }
 }
 
+// A write the system refuses part way (here the file-size limit, with its
+// signal ignored) ends the save with the reason, and the file stays as it was.
+TEST(NativeDrawingFileIo, WriteRefusedPartWayKeepsThePreviousFile)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "plan.qnd";
+    WriteBytes(file, kPrevious);
+    const std::string expected =
+        std::string(kWriteFailed) + "\n" + file.string() + ": ファイルが大きすぎます。";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        EntityList list;
+        native_sample::BuildElements(list);
+        const NativeSaveResult saved = SaveNativeDrawingFile(file, native_sample::Header(), list.first());
+        ::_exit(saved.ok ? 1 : saved.message == expected ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(file), kPrevious);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
+}
+
 TEST(NativeDrawingFileIo, TemporaryOfASaveInProgressIsLeftAlone)
 {
     TempFolder folder;

@@ -7,6 +7,7 @@
 #include "model/snap_point_list.h"
 #include "native_sample_drawing.h"
 #include "platform/byte_codec.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,42 @@ TEST(NativeDrawingRoundTrip, LargeElementsComeBackWhole)
     ExpectListsReadBack(original, read.list);
     EXPECT_EQ(read.list.first()->next->values.size(), 6000u);
     EXPECT_EQ(Write({}, read.list), bytes);
+}
+
+// The writer hands the file on in pieces: a drawing whose record table and
+// blocks each fill several, with one element larger than a piece between
+// them, saved to disk and read back.
+TEST(NativeDrawingRoundTrip, DrawingOfManyPiecesComesBackWhole)
+{
+    EntityList original;
+    native_sample::BuildElements(original);
+    std::vector<float> curve(30);
+    for (int i = 0; i < 8000; ++i) {
+        const float x = static_cast<float>(i);
+        if (i == 4000) {
+            std::vector<float> longCurve(100000);
+            for (std::size_t k = 0; k < longCurve.size(); ++k) longCurve[k] = static_cast<float>(k);
+            native_sample::AddTop(original, {EK_FREE_CURVE, 0, 0, 1, 0, 0, {}, longCurve}, 0);
+        } else if (i % 2 == 0) {
+            for (std::size_t k = 0; k < curve.size(); ++k) curve[k] = x + static_cast<float>(k);
+            native_sample::AddTop(original, {EK_FREE_CURVE, 0, 0, 1, 0, 0, {}, curve}, 0);
+        } else {
+            native_sample::AddTop(original, {EK_LINE, 0, 0, 1, 0, 0, {10, 20, 11, 22}, {x, 0, x, 100}}, 0);
+        }
+    }
+    native_sample::BuildElements(original);
+    const DrawingHeaderBlock header = native_sample::Header();
+
+    TempFolder folder;
+    const auto file = folder.Path() / "plan.qnd";
+    const NativeSaveResult saved = SaveNativeDrawingFile(file, header, original.first());
+    ASSERT_TRUE(saved.ok) << saved.message;
+    const auto bytes = ReadBytes(file);
+    ReadDrawing read(bytes);
+    ASSERT_TRUE(read.result.ok) << read.result.message;
+    EXPECT_EQ(read.result.refusedElements, 0u);
+    ExpectListsReadBack(original, read.list);
+    EXPECT_EQ(Write(header, original), bytes);
 }
 
 TEST(NativeDrawingRoundTrip, EmptyTextsAndPathsStoreNoBlocks)
