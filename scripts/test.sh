@@ -38,7 +38,7 @@ echo "== Fuzzing"
 echo "== The repaint in bands under ThreadSanitizer"
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUENDOL_THREAD_SANITIZE=ON -DQUENDOL_BUILD_BENCH=OFF
-cmake --build build/tsan -j "$jobs" --target test_view
+cmake --build build/tsan -j "$jobs" --target test_view_bands
 ctest --test-dir build/tsan -L tsan -j "$jobs" --timeout 600
 
 echo "== Nothing left in the checkout"
