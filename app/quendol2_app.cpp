@@ -8,9 +8,6 @@
 #include "app/splash_wnd.h"
 #include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
-#include "formats/dxf_file.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/freed_memory.h"
 #include "platform/qt/ini_profile.h"
@@ -89,9 +86,6 @@ bool CQuendol2App::InitInstance(const QStringList& arguments)
     // One document, its main window and view. The document type is made known
     // to the desktop by the installed .desktop file and MIME type, not here.
     document_ = std::make_unique<CQuendol2Doc>(userServices_);
-    document_->Writers().dxf = CDxfFile::WriteFile;
-    document_->Writers().trl = CTrlFile::WriteFile;
-    document_->Writers().jww = CJwwWriter::WriteFile;
     mainFrame_ = std::make_unique<CMainFrame>(*document_, recentFiles_);
     BindCommands();
     qApp->installEventFilter(this);

@@ -3,8 +3,11 @@
 #include "document/area_table_switch.h"
 #include "document/drawing_fixups.h"
 #include "document/protection.h"
+#include "formats/dxf_file.h"
+#include "formats/jww_writer.h"
 #include "formats/native_drawing_file.h"
 #include "formats/room_presets_file.h"
+#include "formats/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 
@@ -25,7 +28,8 @@ std::array<std::int8_t, kDisplayStateCount> AllShown()
 
 }  // namespace
 
-CQuendol2Doc::CQuendol2Doc(UserServices& userServices) : userServices_(userServices)
+CQuendol2Doc::CQuendol2Doc(UserServices& userServices)
+    : userServices_(userServices), writers_{CDxfFile::WriteFile, CTrlFile::WriteFile, CJwwWriter::WriteFile}
 {
     m_layerFlags = AllShown();
 

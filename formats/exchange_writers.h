@@ -1,7 +1,7 @@
 // The writers of the exchange formats (DXF, TRL, JWW) as the commands that
 // write part files and exports see them: each turns the drawing's entity list
-// into the bytes of a whole file, and the command writes the file. A writer
-// the program does not have yet is left empty; the command then says so.
+// into the bytes of a whole file, and the command writes the file. The
+// document holds the format's own writers; tests put others in their place.
 #pragma once
 
 #include "formats/exchange_losses.h"

@@ -28,7 +28,6 @@ constexpr char kUntitled[] = "未設定ファイル";
 constexpr float kPartScale = 100.0f;
 
 struct PartFormat {
-    const char* name;
     const char* title;
     const char* filterLabel;
     const char* pattern;
@@ -41,11 +40,11 @@ struct PartFormat {
 
 // In the order of the registration dialog's formats.
 const PartFormat kPartFormats[] = {
-    {"DXF", "DXF形式で部品データの登録", "図面データ (*.DXF)", "*.dxf", "dxf", &ExchangeWriters::dxf,
+    {"DXF形式で部品データの登録", "図面データ (*.DXF)", "*.dxf", "dxf", &ExchangeWriters::dxf,
      kDxfWriteOpenError},
-    {"TRL", "TRL形式で部品データの登録", "図面データ (*.TRL)", "*.trl", "trl", &ExchangeWriters::trl,
+    {"TRL形式で部品データの登録", "図面データ (*.TRL)", "*.trl", "trl", &ExchangeWriters::trl,
      kTrlWriteOpenError},
-    {"JWW", "JWW形式で部品データの登録", "図面データ (*.JWW)", "*.jww", "jww", &ExchangeWriters::jww,
+    {"JWW形式で部品データの登録", "図面データ (*.JWW)", "*.jww", "jww", &ExchangeWriters::jww,
      kJwwWriteOpenError},
 };
 constexpr std::size_t kDxf = 0;
@@ -110,10 +109,6 @@ void CQuendolView::RegisterPartFile(std::size_t format, const std::filesystem::p
     const PartFormat& part = kPartFormats[format];
     UserServices& services = document_.GetUserServices();
     const ExchangeWriter& writer = document_.Writers().*part.writer;
-    if (!writer) {
-        services.ShowMessage(std::string(part.name) + "形式の書き込みは、この版ではまだ使えません。");
-        return;
-    }
     const FileDialogRequest request{
         part.title, (folder / kUntitled).string(), {{part.filterLabel, {part.pattern}}}, part.extension};
     const std::optional<std::string> path = services.ChooseFileToSave(request);

@@ -140,7 +140,6 @@ void BM_RegisterSelection(benchmark::State& state)
 {
     const auto format = std::int32_t(state.range(0));
     NativeDrawingWindow window("parts-registration", 800, 600, BuildLinesAndTexts);
-    window.doc.Writers() = {CDxfFile::WriteFile, CTrlFile::WriteFile, CJwwWriter::WriteFile};
     BenchFolder folder("quendol-bench-parts-registration");
     const fs::path file = folder.path / "part";
     window.view.Dialogs().partsRegistration = [&](const fs::path&) {

@@ -65,7 +65,7 @@ inline constexpr std::size_t kFileSize = 856;
 inline void Record(Bytes& b, std::size_t at, std::int16_t kind, std::int16_t subkind, std::int16_t attr,
                    std::int16_t pen, std::int16_t floor, std::int16_t layer, std::int16_t category,
                    std::int16_t sequence, std::uint32_t colour, std::int32_t count, std::uint32_t data,
-                   std::vector<float> slots)
+                   std::vector<float> values)
 {
     b.I16(at + 0, kind);
     b.I16(at + 2, subkind);
@@ -78,7 +78,7 @@ inline void Record(Bytes& b, std::size_t at, std::int16_t kind, std::int16_t sub
     b.U32(at + 16, colour);
     b.I32(at + 20, count);
     b.U32(at + 24, data);
-    for (std::size_t k = 0; k < slots.size(); ++k) b.F32(at + 28 + 4 * k, slots[k]);
+    for (std::size_t k = 0; k < values.size(); ++k) b.F32(at + 28 + 4 * k, values[k]);
 }
 
 inline const std::vector<std::int16_t> kLeaderCodes = {10, 20, 30, 40, 50, 60, 61, 70, 71};

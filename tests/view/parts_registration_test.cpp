@@ -357,7 +357,7 @@ TEST_F(PartsRegistrationTest, AProtectedDrawingOutsideTheModeIsRefusedWhole)
     EXPECT_EQ(g_cadDrawingMode, 1);
 }
 
-TEST_F(PartsRegistrationTest, NothingSelectedAMissingWriterAndAFileNotWrittenAreSaid)
+TEST_F(PartsRegistrationTest, NothingSelectedAndAFileNotWrittenAreSaid)
 {
     EntityRecord* wall =
         AddWall({kDrawingOriginX, kDrawingOriginY, kDrawingOriginX + 3000.0f, kDrawingOriginY});
@@ -367,13 +367,6 @@ TEST_F(PartsRegistrationTest, NothingSelectedAMissingWriterAndAFileNotWrittenAre
     EXPECT_EQ(tool_->Slots(), std::vector<int>{10});
 
     wall->state = ES_SELECTED;
-    Doc().Writers().trl = nullptr;
-    choice_->format = 1;
-    Run(kCmdRegisterParts);
-    EXPECT_EQ(services_.MessageTexts().back(), "TRL形式の書き込みは、この版ではまだ使えません。");
-    EXPECT_TRUE(services_.FileRequests().empty());
-    EXPECT_EQ(g_cadDrawingMode, 0);
-
     const std::filesystem::path missing = folder_.Path() / "missing" / "part.jww";
     choice_->format = 2;
     services_.QueueFileToSave(missing.string());
@@ -381,7 +374,7 @@ TEST_F(PartsRegistrationTest, NothingSelectedAMissingWriterAndAFileNotWrittenAre
     EXPECT_EQ(services_.MessageTexts().back(),
               "JWW File WriteOpen ERROR!\n" + missing.string() + ": 保存先のフォルダーが見つかりません。");
     EXPECT_TRUE(std::filesystem::is_empty(folder_.Path()));
-    EXPECT_EQ(services_.Messages().size(), 3u);
+    EXPECT_EQ(services_.Messages().size(), 2u);
 }
 
 }  // namespace
