@@ -102,9 +102,10 @@ TEST(TrlRoundTripTest, ReadBackKeepsEveryWrittenDraftingElementUpToOneOffset)
         EXPECT_EQ(e->colour, w.colour);
         EXPECT_EQ(e->floor, 0);
         EXPECT_EQ(e->text, w.text);
-        if (w.kind != EK_FREE_CURVE && w.kind != EK_POLYGON)
+        if (w.kind != EK_FREE_CURVE && w.kind != EK_POLYGON) {
             EXPECT_EQ(std::vector<std::int16_t>(e->codes.begin(), e->codes.end()),
                       std::vector<std::int16_t>(w.codes.begin(), w.codes.end()));
+        }
         ASSERT_EQ(e->values.size(), w.values.size());
         std::vector<TrlAxis> axes;
         TrlValueAxes(w.kind, {w.codes.data(), w.codes.size()}, w.values.size(), axes);

@@ -126,12 +126,12 @@ TEST_F(DeleteToolTest, RemovesTheGroupsAndUndoBringsThemBack)
         EXPECT_TRUE(services_.MessageTexts().empty());
         for (const EntityRecord* e : Elements()) EXPECT_EQ(e->state, ES_NORMAL);
         ExpectNothingOnScreenButTheDrawing();
-        if (c.snap) EXPECT_FALSE(SnapsAt(c.snap->first, c.snap->second));
+        if (c.snap) { EXPECT_FALSE(SnapsAt(c.snap->first, c.snap->second)); }
         if (gone.empty()) continue;
 
         Run(kCmdEditUndo);
         EXPECT_EQ(SortedElements(), before);
-        if (c.snap) EXPECT_TRUE(SnapsAt(c.snap->first, c.snap->second));
+        if (c.snap) { EXPECT_TRUE(SnapsAt(c.snap->first, c.snap->second)); }
         Run(kCmdEditUndo);
         EXPECT_EQ(SortedElements(), kept);
         Run(kCmdEditUndo);
@@ -149,8 +149,9 @@ TEST_F(DeleteToolTest, AWindowOverEverythingLeavesTheModuleRecord)
     // What the window has no test for, and what lies on other floors and
     // layers, stays too.
     for (const EntityRecord* e : Elements())
-        if (e != module && !e->parent)
+        if (e != module && !e->parent) {
             EXPECT_TRUE(e == plan_.endlessLine || e->floor != 0 || e->layer != 0) << e->kind;
+        }
     ExpectNothingOnScreenButTheDrawing();
 }
 

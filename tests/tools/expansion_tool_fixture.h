@@ -179,9 +179,10 @@ protected:
         for (const EntityRecord* e : gone) {
             for (const SnapPoint* p : snaps.PointsOf(e)) {
                 const SnapHit hit = snaps.FindNearest(p->x, p->y, 0.01);
-                if (hit.point)
+                if (hit.point) {
                     EXPECT_NE(std::find(now.begin(), now.end(), hit.point->owner), now.end())
                         << "a point of a record out of the drawing";
+                }
             }
         }
     }
