@@ -280,6 +280,11 @@ public:
     struct Stencil {
         QImage image;
         QPainter painter;
+        // What the painter is set to (a window's feedback draws many
+        // segments in one pen and clip): the pen's spec, in white, and the
+        // clip rectangle.
+        std::optional<PenSpec> pen;
+        QRect clip;
         explicit Stencil(QSize size) : image(size, QImage::Format_RGB32)
         {
             image.fill(Qt::black);
@@ -787,10 +792,15 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     // painter does.
     const QRect area = HasClip() ? ToQRect(DeviceClip()) & m_image->rect() : m_image->rect();
     if (area.isEmpty()) return true;
-    painter.setClipRect(area);
-    QPen pen = CurrentQPen();
-    pen.setColor(Qt::white);
-    painter.setPen(pen);
+    if (stencil->clip != area) painter.setClipRect(stencil->clip = area);
+    PenSpec white = GetPen();
+    white.colour = RGB(255, 255, 255);
+    if (stencil->pen != white) {
+        QPen pen = CurrentQPen();
+        pen.setColor(Qt::white);
+        painter.setPen(pen);
+        stencil->pen = white;
+    }
     painter.drawLine(a.x, a.y, b.x, b.y);
 
     // Qt puts a pixel of a row where the segment crosses the row's middle,
@@ -801,7 +811,12 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     constexpr int kRowReach = 2;
     constexpr double kBand = 1.5;
     constexpr int kColumnReach = 2;
+    constexpr int kBlock = 8;
     const std::uint32_t colour = ToQColor(GetPen().colour).rgb() & 0xFFFFFFu;
+    // The operation works bit by bit: with the pen fixed, each destination
+    // bit becomes the result's bit for a set or for a clear bit.
+    const std::uint32_t ifSet = ApplyRasterOp(op, colour, 0xFFFFFFu);
+    const std::uint32_t ifClear = ApplyRasterOp(op, colour, 0);
     const int top = std::max(std::min(a.y, b.y) - kRowReach, area.top());
     const int bottom = std::min(std::max(a.y, b.y) + kRowReach, area.bottom());
     const double slope = a.y == b.y ? 0.0 : double(b.x - a.x) / double(b.y - a.y);
@@ -821,10 +836,24 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
         const int right = std::min(int(std::max(first, last)) + kColumnReach + 1, area.right());
         auto* covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride);
         auto* pixels = reinterpret_cast<QRgb*>(imageBits + y * imageStride);
-        for (int x = left; x <= right; ++x) {
-            if ((covered[x] & 0xFFFFFFu) == 0) continue;
-            covered[x] &= 0xFF000000u;
-            pixels[x] = (pixels[x] & 0xFF000000u) | ApplyRasterOp(op, colour, pixels[x] & 0xFFFFFFu);
+        for (int x = left; x <= right;) {
+            // Most of the band is uncovered: it is passed over a block at a
+            // time, in steps the compiler makes vector compares of.
+            if (right - x >= kBlock - 1) {
+                QRgb any = 0;
+                for (int k = 0; k < kBlock; ++k) any |= covered[x + k];
+                if ((any & 0xFFFFFFu) == 0) {
+                    x += kBlock;
+                    continue;
+                }
+            }
+            const int end = std::min(x + kBlock - 1, right);
+            for (; x <= end; ++x) {
+                if ((covered[x] & 0xFFFFFFu) == 0) continue;
+                covered[x] &= 0xFF000000u;
+                const QRgb was = pixels[x];
+                pixels[x] = (was & 0xFF000000u) | (was & ifSet) | (~was & ifClear);
+            }
         }
     }
     return true;
