@@ -227,7 +227,10 @@ QtDeviceContext::QtDeviceContext(QPaintDevice& device, bool printing)
 {
 }
 
-QtDeviceContext::~QtDeviceContext() = default;
+QtDeviceContext::~QtDeviceContext()
+{
+    DrawSegmentsTaken();
+}
 
 // The painter of an image context over a QImage of the image's pixels, and
 // what it was last set up for, so that only changes are passed on.
@@ -277,6 +280,11 @@ public:
     struct Stencil {
         QImage image;
         QPainter painter;
+        // What the painter is set to (a window's feedback draws many
+        // segments in one pen and clip): the pen's spec, in white, and the
+        // clip rectangle.
+        std::optional<PenSpec> pen;
+        QRect clip;
         explicit Stencil(QSize size) : image(size, QImage::Format_RGB32)
         {
             image.fill(Qt::black);
@@ -618,7 +626,18 @@ bool QtDeviceContext::IsSingleStrokePen() const
            (pen.style == PenStyle::Solid || GetBkMode() == BackgroundMode::Transparent);
 }
 
-QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, bool whole)
+QtDeviceContext::PainterSetup QtDeviceContext::SetupFor(RasterOp op, bool whole) const
+{
+    // Unclipped, the painter is clipped to the whole image all the same:
+    // under a clip rectangle Qt writes one-pixel lines straight to the pixels
+    // (several times quicker), and without one it cuts them to the same.
+    const Surface& surface = CurrentSurface();
+    // The gaps of styled pens take the background colour in opaque mode.
+    return {GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode, GetBkColour(),
+            HasClip() && !whole ? surface.clipRect : surface.imageRect, ToCompositionMode(op)};
+}
+
+QPainter* QtDeviceContext::ImagePainterWith(const PainterSetup& setup)
 {
     // bits() detaches the image from a copy taken since the last figure, so
     // that the copy keeps what it saw.
@@ -630,25 +649,74 @@ QPainter* QtDeviceContext::ImagePainterFor(RasterOp op, bool whole)
         kept = std::make_unique<ImagePainter>(*m_image);
     }
     ImagePainter& p = *kept;
-    // The gaps of styled pens take the background colour in opaque mode.
-    const Qt::BGMode bkMode = GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode;
-    if (p.bkMode != bkMode) p.painter.setBackgroundMode(p.bkMode = bkMode);
-    if (p.bkColour != GetBkColour()) p.painter.setBackground(ToQColor(*(p.bkColour = GetBkColour())));
-    // Unclipped, the painter is clipped to the whole image all the same:
-    // under a clip rectangle Qt writes one-pixel lines straight to the pixels
-    // (several times quicker), and without one it cuts them to the same.
-    const Surface& surface = CurrentSurface();
-    const QRect& clip = HasClip() && !whole ? surface.clipRect : surface.imageRect;
-    if (p.clip != clip) p.painter.setClipRect(*(p.clip = clip));
-    const QPainter::CompositionMode composition = ToCompositionMode(op);
-    if (p.composition != composition) p.painter.setCompositionMode(p.composition = composition);
+    if (p.bkMode != setup.bkMode) p.painter.setBackgroundMode(p.bkMode = setup.bkMode);
+    if (p.bkColour != setup.bkColour) p.painter.setBackground(ToQColor(*(p.bkColour = setup.bkColour)));
+    if (p.clip != setup.clip) p.painter.setClipRect(*(p.clip = setup.clip));
+    if (p.composition != setup.composition) p.painter.setCompositionMode(p.composition = setup.composition);
     return &p.painter;
+}
+
+bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b)
+{
+    // Qt draws a pen of at most a pixel with its cosmetic stroker, which
+    // starts every line of a call afresh but for one thing: a line running
+    // back along the axis of the line before (down after up, left after
+    // right) gets a pixel more at its start. Lines within the image keep
+    // their ends, so their axis and sense are known: a solid one is turned
+    // to run right or down (the same pixels either way), a dashed one, whose
+    // dashes start at its first end, begins a call of its own after a line
+    // that ran the other way. A line that crosses the image's edge is cut by
+    // Qt and drawn alone. On an image of device-independent pixels Qt
+    // scales the pen; other operations than the copy go through a mask or
+    // the stencil.
+    if (!m_segmentsTogether || GetRop2() != RasterOp::CopyPen) return false;
+    const Surface& surface = CurrentSurface();
+    const QPoint from(a.x, a.y), to(b.x, b.y);
+    if (surface.ratio != 1.0 || !surface.imageRect.contains(from) || !surface.imageRect.contains(to))
+        return false;
+    const PenSpec& spec = GetPen();
+    TakenSegments& taken = m_segments;
+    const PainterSetup setup = SetupFor(RasterOp::CopyPen, false);
+    if (taken.lines.empty() || !(taken.spec == spec) || !(taken.setup == setup)) {
+        const QPen& pen = CurrentQPen();
+        if (pen.widthF() > 1.0) return false;
+        DrawSegmentsTaken();
+        taken.setup = setup;
+        taken.spec = spec;
+        taken.pen = pen;
+    }
+    const bool vertical = std::abs(b.x - a.x) < std::abs(b.y - a.y);
+    const bool back = vertical ? a.y > b.y : a.x > b.x;
+    const bool solid = taken.pen.style() == Qt::SolidLine;
+    const int axis = vertical ? 2 : 0;
+    const int way = axis | (back && !solid ? 1 : 0);
+    // The pen and setup stay for the next call.
+    if (!taken.lines.empty() && taken.lastWay == (way ^ 1)) DrawSegmentsTaken();
+    taken.lastWay = way;
+    if (back && solid) {
+        taken.lines.emplace_back(to, from);
+    } else {
+        taken.lines.emplace_back(from, to);
+    }
+    return true;
+}
+
+void QtDeviceContext::DrawSegmentsTaken()
+{
+    TakenSegments& taken = m_segments;
+    if (taken.lines.empty()) return;
+    if (QPainter* painter = ImagePainterWith(taken.setup)) {
+        painter->setPen(taken.pen);
+        painter->drawLines(taken.lines.data(), int(taken.lines.size()));
+    }
+    taken.lines.clear();
 }
 
 template <typename Draw>
 void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, Figure figure)
 {
     if (op == RasterOp::Nop) return;
+    DrawSegmentsTaken();
     if (m_image) {
         // Qt's raster modes would change the alpha of a translucent image.
         const bool direct =
@@ -714,6 +782,7 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
         !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
         m_image->devicePixelRatio() != 1.0)
         return false;
+    DrawSegmentsTaken();
     auto& stencil = m_imagePainter->stencil;
     if (!stencil || stencil->image.size() != m_image->size())
         stencil = std::make_unique<QtImagePainterSlot::Stencil>(m_image->size());
@@ -723,10 +792,15 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     // painter does.
     const QRect area = HasClip() ? ToQRect(DeviceClip()) & m_image->rect() : m_image->rect();
     if (area.isEmpty()) return true;
-    painter.setClipRect(area);
-    QPen pen = CurrentQPen();
-    pen.setColor(Qt::white);
-    painter.setPen(pen);
+    if (stencil->clip != area) painter.setClipRect(stencil->clip = area);
+    PenSpec white = GetPen();
+    white.colour = RGB(255, 255, 255);
+    if (stencil->pen != white) {
+        QPen pen = CurrentQPen();
+        pen.setColor(Qt::white);
+        painter.setPen(pen);
+        stencil->pen = white;
+    }
     painter.drawLine(a.x, a.y, b.x, b.y);
 
     // Qt puts a pixel of a row where the segment crosses the row's middle,
@@ -737,7 +811,12 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     constexpr int kRowReach = 2;
     constexpr double kBand = 1.5;
     constexpr int kColumnReach = 2;
+    constexpr int kBlock = 8;
     const std::uint32_t colour = ToQColor(GetPen().colour).rgb() & 0xFFFFFFu;
+    // The operation works bit by bit: with the pen fixed, each destination
+    // bit becomes the result's bit for a set or for a clear bit.
+    const std::uint32_t ifSet = ApplyRasterOp(op, colour, 0xFFFFFFu);
+    const std::uint32_t ifClear = ApplyRasterOp(op, colour, 0);
     const int top = std::max(std::min(a.y, b.y) - kRowReach, area.top());
     const int bottom = std::min(std::max(a.y, b.y) + kRowReach, area.bottom());
     const double slope = a.y == b.y ? 0.0 : double(b.x - a.x) / double(b.y - a.y);
@@ -757,10 +836,24 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
         const int right = std::min(int(std::max(first, last)) + kColumnReach + 1, area.right());
         auto* covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride);
         auto* pixels = reinterpret_cast<QRgb*>(imageBits + y * imageStride);
-        for (int x = left; x <= right; ++x) {
-            if ((covered[x] & 0xFFFFFFu) == 0) continue;
-            covered[x] &= 0xFF000000u;
-            pixels[x] = (pixels[x] & 0xFF000000u) | ApplyRasterOp(op, colour, pixels[x] & 0xFFFFFFu);
+        for (int x = left; x <= right;) {
+            // Most of the band is uncovered: it is passed over a block at a
+            // time, in steps the compiler makes vector compares of.
+            if (right - x >= kBlock - 1) {
+                QRgb any = 0;
+                for (int k = 0; k < kBlock; ++k) any |= covered[x + k];
+                if ((any & 0xFFFFFFu) == 0) {
+                    x += kBlock;
+                    continue;
+                }
+            }
+            const int end = std::min(x + kBlock - 1, right);
+            for (; x <= end; ++x) {
+                if ((covered[x] & 0xFFFFFFu) == 0) continue;
+                covered[x] &= 0xFF000000u;
+                const QRgb was = pixels[x];
+                pixels[x] = (was & 0xFF000000u) | (was & ifSet) | (~was & ifClear);
+            }
         }
     }
     return true;
@@ -894,11 +987,11 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
-    if (points.size() == 2 && points[0] != points[1] && InvertSegmentThroughStencil(points[0], points[1]))
-        return;
     // One segment, the most common figure, as Qt's line: its quickest way.
     // Not for coinciding ends, where the two differ.
     const bool segment = points.size() == 2 && points[0] != points[1];
+    if (segment && (TakeSegment(points[0], points[1]) || InvertSegmentThroughStencil(points[0], points[1])))
+        return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {
@@ -1042,6 +1135,7 @@ bool QtDeviceContext::FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule r
 {
     if (!m_image || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0)
         return false;
+    DrawSegmentsTaken();
     QRect area = polygon.boundingRect().adjusted(-1, -1, 1, 1) & ImageRect();
     if (HasClip()) area &= ToQRect(DeviceClip());
     if (area.isEmpty()) return true;
@@ -1168,6 +1262,8 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
 {
     const Reach reach = ReachOf(ClipBoxOf(dest));
     if (reach == Reach::Misses) return;
+    // The blits below write the pixels themselves.
+    DrawSegmentsTaken();
     // An image's painter draws at once; another device may keep what it is
     // given beyond the call (a print preview records its pages), so it gets
     // pixels of its own.

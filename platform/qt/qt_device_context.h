@@ -47,6 +47,7 @@
 #include "platform/qt/qt_gdi_objects.h"
 
 #include <QImage>
+#include <QLine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,6 +112,13 @@ public:
     // or a stretched image out from where a clip cuts it). For the bands
     // of a picture, each painted on an image of its own (qt_image_bands.h).
     void DrawAsIfUnclipped() { m_asIfUnclipped = true; }
+    // From now on one-pixel segments that follow each other in one pen are
+    // handed to Qt together, at the next other figure or the context's end:
+    // Qt starts each segment afresh (its dashes, its first pixel), so the
+    // pixels are the same, and a segment costs a fraction of what one call
+    // for it costs. For a context on an image that nothing else reads or
+    // draws on while the context lives (a picture painted in bands).
+    void DrawSegmentsTogether() { m_segmentsTogether = true; }
 
 protected:
     void DevPolyline(std::span<const IntPoint> points) override;
@@ -205,10 +213,28 @@ private:
     // where the stencil does not serve, and for short segments.
     bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
-    // The painter kept open on the image, set up for the context's state
-    // under op, clipped to the whole image for a figure drawn whole; null
-    // when the image has no pixels.
-    QPainter* ImagePainterFor(RasterOp op, bool whole);
+    // What the image's painter is set up with for a figure.
+    struct PainterSetup {
+        Qt::BGMode bkMode = Qt::TransparentMode;
+        COLORREF bkColour = 0;
+        QRect clip;
+        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+        friend bool operator==(const PainterSetup&, const PainterSetup&) = default;
+    };
+    // The setup for the context's state under op, clipped to the whole
+    // image for a figure drawn whole.
+    PainterSetup SetupFor(RasterOp op, bool whole) const;
+    // The painter kept open on the image, set up so; null when the image
+    // has no pixels.
+    QPainter* ImagePainterWith(const PainterSetup& setup);
+    QPainter* ImagePainterFor(RasterOp op, bool whole) { return ImagePainterWith(SetupFor(op, whole)); }
+    // With DrawSegmentsTogether: takes the segment into the segments drawn
+    // together (after drawing those before when its pen or setup differs);
+    // false, taking nothing, for a segment Qt draws otherwise than as one
+    // of its one-pixel lines straight on the image.
+    bool TakeSegment(IntPoint a, IntPoint b);
+    // Draws the segments taken, before anything else touches the image.
+    void DrawSegmentsTaken();
     // Pen, brush and fill rule of the current state, for the figures.
     void SelectOutlineAndFill(QPainter& painter);
     // The current pen and brush as Qt draws them: the pen made once while it
@@ -285,4 +311,16 @@ private:
     QBrush m_qBrush;
     std::optional<std::pair<COLORREF, QPen>> m_textPen;
     QPolygon m_polygon;
+    // The segments taken to be drawn together, in one pen under one setup.
+    struct TakenSegments {
+        PainterSetup setup;
+        PenSpec spec;
+        QPen pen;
+        std::vector<QLine> lines;
+        // The axis of the last line (0 across, 2 down) and 1 when it ran
+        // back (left or up).
+        int lastWay = 0;
+    };
+    bool m_segmentsTogether = false;
+    TakenSegments m_segments;
 };

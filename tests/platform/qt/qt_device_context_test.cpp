@@ -968,3 +968,58 @@ TEST(QtDeviceContext, TextsDrawnFromTheirGlyphsShowWhatDrawTextShows)
                                       << font.width << ", escapement " << font.escapement;
     }
 }
+
+TEST(QtDeviceContext, SegmentsDrawnTogetherShowAsEachDrawnAlone)
+{
+    // Segments in every direction, back and forth along each axis and at
+    // 45 degrees, short and long, some crossing the image's edge, in solid,
+    // dashed and wide pens, with other figures, clips and background modes
+    // between them: handed to Qt together they must show as drawn one by one.
+    std::mt19937 random(7);
+    const auto coordinate = [&](int most) { return std::uniform_int_distribution<int>(-20, most + 20)(random); };
+    const PenSpec pens[] = {MakePen(PenStyle::Solid, 0, RGB(200, 0, 0)), MakePen(PenStyle::Dash, 1, kBlack),
+                            MakePen(PenStyle::Dot, 0, RGB(0, 0, 200)), MakePen(PenStyle::Solid, 3, kBlack),
+                            MakePen(PenStyle::DashDot, 1, RGB(0, 150, 0))};
+    const auto draw = [&](QtDeviceContext& dc) {
+        random.seed(7);
+        dc.SelectFont(JapaneseFont(-12));
+        for (int i = 0; i < 600; ++i) {
+            if (i % 40 == 0) dc.SelectPen(pens[std::size_t(i / 40) % std::size(pens)]);
+            if (i % 97 == 0) dc.SetBkMode(i % 2 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+            if (i % 150 == 60) dc.IntersectClipRect({10, 10, 180, 140});
+            if (i % 150 == 120) dc.ResetClip();
+            const IntPoint a{coordinate(200), coordinate(150)};
+            IntPoint b{coordinate(200), coordinate(150)};
+            switch (i % 6) {
+                case 0:  // along an axis, the way back of the one before
+                case 1:
+                    b = i % 2 ? IntPoint{a.x, a.y + 40} : IntPoint{a.x, a.y - 40};
+                    break;
+                case 2:
+                    b = {a.x - 30, a.y};
+                    break;
+                case 3:
+                    b = {a.x + 25, a.y + 25};
+                    break;
+                default:
+                    break;
+            }
+            dc.MoveTo(a);
+            dc.LineTo(b);
+            if (i % 50 == 25) dc.FillRect({a.x, a.y, a.x + 30, a.y + 20}, {BrushStyle::Solid, RGB(255, 255, 0)});
+            if (i % 70 == 35) dc.TextOut(a, Utf8ToCp932("文字 12"));
+        }
+    };
+    QImage together = WhiteImage();
+    QImage apart = WhiteImage();
+    {
+        QtDeviceContext dc(together);
+        dc.DrawSegmentsTogether();
+        draw(dc);
+    }
+    {
+        QtDeviceContext dc(apart);
+        draw(dc);
+    }
+    EXPECT_EQ(together, apart);
+}
