@@ -770,6 +770,68 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     });
 }
 
+namespace {
+
+// Qt draws a solid one-pixel segment one pixel at each step along its longer
+// axis, each beside the one before (the same or the next row or column
+// across): its pixels are found by stepping from one near its start, both
+// ways, as long as one of the three pixels at the next step is covered.
+// take(x, y) applies the operation to a covered pixel and clears it, false
+// when the pixel is not covered. For a segment well inside the clip only
+// (no step may leave the image, and Qt cuts none of it); false, leaving the
+// rest to the search of the segment's band, when the pixels found are
+// fewer than its steps (from a start nowhere near its end, or a gap).
+template <typename Take>
+bool FollowSolidSegment(IntPoint a, IntPoint b, const QRect& area, Take& take)
+{
+    constexpr int kNear = 2;    // Qt's pixels lie within this of the ends
+    constexpr int kInside = 4;  // what the steps and the start's search need
+    if (!area.adjusted(kInside, kInside, -kInside, -kInside).contains(QPoint(a.x, a.y)) ||
+        !area.adjusted(kInside, kInside, -kInside, -kInside).contains(QPoint(b.x, b.y)))
+        return false;
+    const bool upright = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+    // Along: the longer axis; across: the other.
+    const auto point = [upright](int along, int across) {
+        return upright ? QPoint(across, along) : QPoint(along, across);
+    };
+    const int aAlong = upright ? a.y : a.x, aAcross = upright ? a.x : a.y;
+    const int bAlong = upright ? b.y : b.x, bAcross = upright ? b.x : b.y;
+    const int forward = bAlong > aAlong ? 1 : -1;
+    const int drift = bAcross > aAcross ? 1 : bAcross < aAcross ? -1 : 0;
+    // The start: the first covered pixel near the first end.
+    std::optional<std::pair<int, int>> start;
+    for (int along = -kNear; along <= kNear && !start; ++along)
+        for (int across = -kNear; across <= kNear && !start; ++across) {
+            const QPoint p = point(aAlong + along, aAcross + across);
+            if (take(p.x(), p.y())) start = {aAlong + along, aAcross + across};
+        }
+    if (!start) return false;
+    long found = 1;
+    for (const int way : {forward, -forward}) {
+        // The side the segment drifts to as it goes this way is tried first.
+        const int first = way == forward ? drift : -drift;
+        auto [along, across] = *start;
+        for (;;) {
+            along += way;
+            bool next = false;
+            for (const int step : {0, first == 0 ? 1 : first, first == 0 ? -1 : -first}) {
+                const QPoint p = point(along, across + step);
+                if (!area.contains(p)) continue;
+                if (take(p.x(), p.y())) {
+                    across += step;
+                    next = true;
+                    break;
+                }
+            }
+            if (!next) break;
+            ++found;
+        }
+    }
+    return found >= std::abs(bAlong - aAlong);
+}
+
+}  // namespace
+
 bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
 {
     // Qt's raster modes hand pixels over some hundred at a time, and only
@@ -828,6 +890,15 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     uchar* const imageBits = m_image->bits();
     const qsizetype stencilStride = stencil->image.bytesPerLine();
     const qsizetype imageStride = m_image->bytesPerLine();
+    const auto take = [&](int x, int y) {
+        QRgb& covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride)[x];
+        if ((covered & 0xFFFFFFu) == 0) return false;
+        covered &= 0xFF000000u;
+        QRgb& pixel = reinterpret_cast<QRgb*>(imageBits + y * imageStride)[x];
+        pixel = (pixel & 0xFF000000u) | (pixel & ifSet) | (~pixel & ifClear);
+        return true;
+    };
+    if (GetPen().style == PenStyle::Solid && FollowSolidSegment(a, b, area, take)) return true;
     for (int y = top; y <= bottom; ++y) {
         const double first = xAt(y - kBand);
         const double last = xAt(y + kBand);
