@@ -13,15 +13,23 @@
 //
 // The area of the nineteen-sided boundary, every pick included (twenty
 // clicks: each side, and the first again, which closes it and adds the
-// dimension). Its floor: twenty bare picks of the same kind filter at the
-// same points. Goal: within 2 times.
+// dimension). Its floor, a lower bound of the same work: twenty bare picks
+// of the same kind filter at the same points, the pixels the clicks drew
+// (the sides taken, the sides given back, the dimension) as the painters
+// draw them, written on the back buffer by Qt's plainest calls, and the
+// dimension's records appended and registered in a plain loop. Goal: within
+// 2 times.
 #include "tools/dimension_tool.h"
 #include "bench/gui/native_drawing_window.h"
+#include "bench/gui/plain_append.h"
+#include "bench/gui/repaint_floor.h"
 #include "bench/gui/tool_timing.h"
 #include "bench/pick_and_snap_drawing.h"
 #include "geometry/dimension_geometry.h"
 #include "tools/drafting_steps.h"
 #include "tools/draw_tool.h"
+#include "platform/recording_device_context.h"
+#include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
@@ -182,6 +190,42 @@ int main(int argc, char** argv)
         for (const IntPoint& p : picks) Click(tool, view, p);
         added += window.doc.m_entities.last() != last;
     });
+
+    // Its floor: the same picks, the pixels the clicks drew (each side drawn
+    // highlighted when taken, the first as a reference, all of them in their
+    // own colour again when the boundary closed, and the dimension added) as
+    // the painters draw them, written on the view's back buffer by Qt's
+    // plainest calls, and the dimension's records appended and registered in
+    // a plain loop.
+    std::vector<const EntityRecord*> sides;
+    for (std::size_t k = 0; k + 1 < picks.size(); ++k) {
+        float wx = 0, wy = 0;
+        sides.push_back(view.PickEntity(kPickAreaFigures, picks[k].x, picks[k].y, wx, wy));
+    }
+    const EntityRecord* dimension = window.doc.m_entities.last();
+    while (dimension && dimension->kind != EK_DIMENSION) dimension = dimension->prev;
+    RecordingDeviceContext recording({kWidth, kHeight});
+    for (std::size_t k = 0; k < sides.size(); ++k)
+        if (sides[k]) DrawEntity(view, recording, sides[k], k == 0 ? kDrawReference : kDrawHighlighted);
+    for (const EntityRecord* side : sides)
+        if (side) DrawEntity(view, recording, side, kDrawNormal);
+    std::vector<PlainCopy> records;
+    if (dimension) {
+        DrawEntityWithChildren(view, recording, dimension);
+        // The dimension and the children it brought, which follow it.
+        for (const EntityRecord* e = dimension; e; e = e->next) {
+            const EntityInput input{e->kind,  e->subkind, e->attr,
+                                    e->penCode, e->floor, e->layer,
+                                    std::int16_t(e->values.size())};
+            records.push_back({input,
+                               {e->codes.begin(), e->codes.end()},
+                               e->colour,
+                               {e->values.begin(), e->values.end()},
+                               e->text,
+                               e->fontName});
+        }
+    }
+    const RepaintFloor areaPixels(recording.primitives, QSize(kWidth, kHeight));
     int picked = 0;
     const double picking = BestMicroseconds(kAreaRounds, 1, [&] {
         for (const IntPoint& p : picks) {
@@ -189,6 +233,13 @@ int main(int argc, char** argv)
             picked += view.PickEntity(kPickAreaFigures, p.x, p.y, wx, wy) != nullptr;
         }
     });
+    double writing = 0.0;
+    {
+        BackBufferPainter back(view);
+        writing = BestMicroseconds(kAreaRounds, 1, [&] { areaPixels.DrawOver(back.Painter()); });
+    }
+    const double appending =
+        AppendInPlainLoop(window.doc.m_entities, window.doc.m_snapPoints, records, kAreaRounds) * 1e6;
 
     std::printf(
         "drawing: %d elements and the %d sides of the boundary, %zu snap points; window %d x %d at "
@@ -198,10 +249,14 @@ int main(int argc, char** argv)
                 double(lineCount) / kMoves, found / kRounds);
     std::printf("%d of %d rounds added an area dimension; %d of %d bare picks found a figure\n", added,
                 kAreaRounds, picked, kAreaRounds * int(picks.size()));
+    std::printf(
+        "area floor: picks %.1f us, %zu segments and %zu texts written %.1f us, %zu records appended %.1f "
+        "us\n",
+        picking, areaPixels.Segments(), areaPixels.Texts(), writing, records.size(), appending);
     std::printf("%-52s %10s %10s %7s\n", "", "time (us)", "floor (us)", "ratio");
     std::printf("%-52s %10.2f %10.2f %6.2fx  (goal: within 1.5x)\n",
                 "per mouse move: distance preview and snap marker", preview, drawing, preview / drawing);
     std::printf("%-52s %10.1f %10.1f %6.2fx  (goal: within 2x)\n", "area of a 19-figure boundary, 20 picks",
-                area, picking, area / picking);
+                area, picking + writing + appending, area / (picking + writing + appending));
     return added == kAreaRounds ? 0 : 1;
 }

@@ -139,6 +139,7 @@ public:
           painter_(&surface_)
     {
         painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
         painter_.setClipRect(surface_.rect());
     }
     ~BackBufferPainter()
