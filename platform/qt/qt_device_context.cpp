@@ -688,8 +688,12 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
     const bool solid = taken.pen.style() == Qt::SolidLine;
     const int axis = vertical ? 2 : 0;
     const int way = axis | (back && !solid ? 1 : 0);
-    // The pen and setup stay for the next call.
-    if (!taken.lines.empty() && taken.lastWay == (way ^ 1)) DrawSegmentsTaken();
+    // The pen and setup stay for the next call. A call takes a few thousand
+    // at most, which the cache holds: a drawing of one pen's lines alone
+    // would gather them all.
+    constexpr std::size_t kMostTaken = 4096;
+    if (!taken.lines.empty() && (taken.lastWay == (way ^ 1) || taken.lines.size() >= kMostTaken))
+        DrawSegmentsTaken();
     taken.lastWay = way;
     if (back && solid) {
         taken.lines.emplace_back(to, from);
