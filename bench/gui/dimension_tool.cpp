@@ -28,6 +28,7 @@
 #include "geometry/dimension_geometry.h"
 #include "tools/drafting_steps.h"
 #include "tools/draw_tool.h"
+#include "tools/inverting_draw.h"
 #include "platform/recording_device_context.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
@@ -179,6 +180,20 @@ int main(int argc, char** argv)
             }
         });
     }
+    // Beside it, what the inverting write costs: the snap search and the
+    // same lines inverted through the tools' own inverting draw, a context
+    // for each move as the tool takes one.
+    const double inverting = BestMicroseconds(kRounds, kMoves, [&] {
+        for (int i = 0; i < kMoves; ++i) {
+            const IntPoint p = cursors[std::size_t(i)];
+            float wx = 0, wy = 0;
+            view.FindNearestSnapPoint(p.x, p.y, wx, wy);
+            InvertingDraw draw(view, PenStyle::Solid, tool.m_rubberColour);
+            for (const QLine& line : lines[std::size_t(i)])
+                draw.Segment({line.x1(), line.y1()}, {line.x2(), line.y2()});
+        }
+    });
+    view.InvalidateView();
 
     // --- The area of the boundary.
     g_toolSubMode = CDimensionTool::kArea;
@@ -247,6 +262,8 @@ int main(int argc, char** argv)
         kPickAndSnapElements, kSides, window.doc.m_snapPoints.size(), kWidth, kHeight);
     std::printf("%d moves wiped and drew %.1f lines each; %d found a snap point in reach\n", kMoves,
                 double(lineCount) / kMoves, found / kRounds);
+    std::printf("the same lines inverted through the tools' inverting draw, with the snap search: %.2f us a move\n",
+                inverting);
     std::printf("%d of %d rounds added an area dimension; %d of %d bare picks found a figure\n", added,
                 kAreaRounds, picked, kAreaRounds * int(picks.size()));
     std::printf(
