@@ -626,12 +626,11 @@ bool QtDeviceContext::IsSingleStrokePen() const
            (pen.style == PenStyle::Solid || GetBkMode() == BackgroundMode::Transparent);
 }
 
-QtDeviceContext::PainterSetup QtDeviceContext::SetupFor(RasterOp op, bool whole) const
+QtDeviceContext::PainterSetup QtDeviceContext::SetupFor(const Surface& surface, RasterOp op, bool whole) const
 {
     // Unclipped, the painter is clipped to the whole image all the same:
     // under a clip rectangle Qt writes one-pixel lines straight to the pixels
     // (several times quicker), and without one it cuts them to the same.
-    const Surface& surface = CurrentSurface();
     // The gaps of styled pens take the background colour in opaque mode.
     return {GetBkMode() == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode, GetBkColour(),
             HasClip() && !whole ? surface.clipRect : surface.imageRect, ToCompositionMode(op)};
@@ -656,7 +655,7 @@ QPainter* QtDeviceContext::ImagePainterWith(const PainterSetup& setup)
     return &p.painter;
 }
 
-bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b)
+bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface)
 {
     // Qt draws a pen of at most a pixel with its cosmetic stroker, which
     // starts every line of a call afresh but for one thing: a line running
@@ -669,14 +668,13 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b)
     // Qt and drawn alone. On an image of device-independent pixels Qt
     // scales the pen; other operations than the copy go through a mask or
     // the stencil.
-    if (!m_segmentsTogether || GetRop2() != RasterOp::CopyPen) return false;
-    const Surface& surface = CurrentSurface();
+    if (GetRop2() != RasterOp::CopyPen) return false;
     const QPoint from(a.x, a.y), to(b.x, b.y);
     if (surface.ratio != 1.0 || !surface.imageRect.contains(from) || !surface.imageRect.contains(to))
         return false;
     const PenSpec& spec = GetPen();
     TakenSegments& taken = m_segments;
-    const PainterSetup setup = SetupFor(RasterOp::CopyPen, false);
+    const PainterSetup setup = SetupFor(surface, RasterOp::CopyPen, false);
     if (taken.lines.empty() || !(taken.spec == spec) || !(taken.setup == setup)) {
         const QPen& pen = CurrentQPen();
         if (pen.widthF() > 1.0) return false;
@@ -690,8 +688,12 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b)
     const bool solid = taken.pen.style() == Qt::SolidLine;
     const int axis = vertical ? 2 : 0;
     const int way = axis | (back && !solid ? 1 : 0);
-    // The pen and setup stay for the next call.
-    if (!taken.lines.empty() && taken.lastWay == (way ^ 1)) DrawSegmentsTaken();
+    // The pen and setup stay for the next call. A call takes a few thousand
+    // at most, which the cache holds: a drawing of one pen's lines alone
+    // would gather them all.
+    constexpr std::size_t kMostTaken = 4096;
+    if (!taken.lines.empty() && (taken.lastWay == (way ^ 1) || taken.lines.size() >= kMostTaken))
+        DrawSegmentsTaken();
     taken.lastWay = way;
     if (back && solid) {
         taken.lines.emplace_back(to, from);
@@ -1061,8 +1063,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     // One segment, the most common figure, as Qt's line: its quickest way.
     // Not for coinciding ends, where the two differ.
     const bool segment = points.size() == 2 && points[0] != points[1];
-    if (segment && (TakeSegment(points[0], points[1]) || InvertSegmentThroughStencil(points[0], points[1])))
-        return;
+    if (segment && m_segmentsTogether && m_image && TakeSegment(points[0], points[1], CurrentSurface())) return;
+    if (segment && InvertSegmentThroughStencil(points[0], points[1])) return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {
