@@ -794,9 +794,9 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
     }
 }
 
-TEST(QtDeviceContext, LongSolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
+TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
 {
-    // Long solid segments well inside the image are followed pixel by pixel
+    // Solid segments well inside the image are followed pixel by pixel
     // rather than searched for: of every slope (level, upright and the
     // diagonals among them), either way, ending anywhere up to the image's
     // edge and its clip's, one after another (a pixel missed would show at
@@ -804,7 +804,7 @@ TEST(QtDeviceContext, LongSolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRa
     std::mt19937 random(3);
     std::uniform_int_distribution<int> x(0, 399);
     std::uniform_int_distribution<int> y(0, 299);
-    std::uniform_int_distribution<int> length(64, 420);
+    std::uniform_int_distribution<int> length(8, 420);
     std::uniform_int_distribution<int> exact(0, 7);
     std::uniform_real_distribution<double> turn(0.0, 2.0 * std::numbers::pi);
     const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
