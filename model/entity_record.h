@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/record_array.h"
+#include "model/record_text.h"
 #include "platform/colour.h"
 
 #include <cstddef>
@@ -121,8 +122,8 @@ struct EntityRecord {
     // points and texts are held inside the record.
     RecordArray<std::int16_t, 8> codes;  // empty where the kind owns no codes
     RecordArray<float, 6> values;        // empty where the kind owns no values
-    std::string text;                    // CP932; kinds 40, 41 (text) and 80 (image path)
-    std::string fontName;                // CP932; kinds 40 and 41
+    RecordText text;                     // CP932; kinds 40, 41 (text) and 80 (image path)
+    RecordText fontName;                 // CP932; kinds 40 and 41
 
     // Given when the record is made and never given again, so that a holder
     // can tell this record from one later made where it lay (EntityHandle).

@@ -146,15 +146,13 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     // The old entities leave the list before their re-creations come: a
     // re-creation then crosses only what stays in the drawing, and its snap
-    // points include no crossing with the place it left.
+    // points include no crossing with the place it left. The plan holds
+    // every entity marked, in list order: no walk of the list finds them.
     if (!scope.copy) {
-        if (scope.candidates.empty()) {
-            list.CollectMarked();
-        } else {
-            std::vector<EntityRecord*> marked;
-            for (const Planned& p : plan) marked.push_back(p.entity);
-            list.CollectMarked(marked);
-        }
+        std::vector<EntityRecord*> marked;
+        marked.reserve(plan.size());
+        for (const Planned& p : plan) marked.push_back(p.entity);
+        list.CollectMarked(marked);
     }
     // A room added in CAD-drawing mode would rebuild the outlines at once and
     // close the step over the re-creations before it.
@@ -177,11 +175,12 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     const bool outlinesRebuilt =
         g_cadDrawingMode && result.firstAdded && (result.roomRecreated || rebuildOutlines);
     if (outlinesRebuilt) document.RebuildOutlinesInStep(result.firstAdded);
-    if (scope.candidates.empty() || outlinesRebuilt) {
+    if (outlinesRebuilt) {
         document.m_snapPoints.TakeOwnerStates();
     } else {
-        // The entities kept in the list; those that left are not found
-        // until Undo brings them back, and the re-creations are new.
+        // The entities kept in the list, the only ones whose state changed;
+        // those that left are not found until Undo brings them back, and the
+        // re-creations are new.
         std::vector<const EntityRecord*> kept;
         for (const Planned& p : plan) {
             if (p.edit.fate == EditFate::Keep || scope.copy) kept.push_back(p.entity);

@@ -20,8 +20,6 @@
 #include "view/tool_ids.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,31 +32,6 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kMoves = 4000;
 constexpr int kRounds = 5;
-
-// What one move of the tool drew of the marker: nothing, or the marker
-// (drawn or wiped) in its shape at its device point.
-struct MarkerFigure {
-    bool drawn = false;
-    bool circle = false;
-    QPoint at;
-};
-
-QPoint ToQ(IntPoint p)
-{
-    return {p.x, p.y};
-}
-
-// The tool's marker figures: a closed square of +-4 pixels, a circle of 5.
-void DrawMarkerFigure(QPainter& painter, const MarkerFigure& m)
-{
-    if (m.circle) {
-        painter.drawEllipse(m.at, 5, 5);
-        return;
-    }
-    const QPoint corners[] = {m.at + QPoint(-4, -4), m.at + QPoint(4, -4), m.at + QPoint(4, 4),
-                              m.at + QPoint(-4, 4), m.at + QPoint(-4, -4)};
-    painter.drawPolyline(corners, 5);
-}
 
 }  // namespace
 
@@ -101,34 +74,23 @@ int main(int argc, char** argv)
     for (int i = 0; i < kMoves; ++i) {
         const std::int16_t before = g_snapMarkerKind;
         tool.OnMouseMove(view, 0, cursors[std::size_t(i)]);
-        if (g_snapMarkerKind == before) continue;
-        markers[std::size_t(i)] = {true, tool.m_markerShape == MarkerShape::IntersectionCircle,
-                                   ToQ(view.LogicalToDevice(tool.m_markerPoint))};
-        ++markerFigures;
+        markers[std::size_t(i)] = MarkerFigureOfMove(tool, view, g_snapMarkerKind != before);
+        markerFigures += markers[std::size_t(i)].drawn;
     }
     const double move = BestMicroseconds(kRounds, kMoves, [&] {
         for (const IntPoint& p : cursors) tool.OnMouseMove(view, 0, p);
     });
 
     // The floor: the snap search alone, and the band and the markers on the
-    // view's back buffer, through an image over its pixels that this painter
-    // alone draws on (the view's contexts draw on it the same way).
-    const QImage& buffer = view.BackBuffer();
-    QImage surface(const_cast<uchar*>(buffer.constBits()), buffer.width(), buffer.height(),
-                   buffer.bytesPerLine(), buffer.format());
+    // view's back buffer.
     const QPoint anchor = ToQ(view.LogicalToDevice(tool.m_anchor));
-    const QPen rubber(QColor(GetRValue(tool.m_rubberColour), GetGValue(tool.m_rubberColour),
-                             GetBValue(tool.m_rubberColour)),
-                      1);
-    const QPen marker(QColor(GetRValue(tool.m_markerColour), GetGValue(tool.m_markerColour),
-                             GetBValue(tool.m_markerColour)),
-                      1);
+    const QPen rubber = PlainPen(tool.m_rubberColour);
+    const QPen marker = PlainPen(tool.m_markerColour);
     int found = 0;
     double floor = 0.0;
     {
-        QPainter painter(&surface);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setClipRect(surface.rect());
+        BackBufferPainter back(view);
+        QPainter& painter = back.Painter();
         floor = BestMicroseconds(kRounds, kMoves, [&] {
             QPoint last = anchor;
             for (int i = 0; i < kMoves; ++i) {
@@ -147,8 +109,6 @@ int main(int argc, char** argv)
             }
         });
     }
-    // The floor's pixels are no picture of the drawing.
-    view.InvalidateView();
 
     std::printf("drawing: %d elements, %zu snap points; window %d x %d at fit all\n", kNativeDrawingElements,
                 doc.m_snapPoints.size(), kWidth, kHeight);

@@ -3,17 +3,23 @@
 // view shown off screen: the copies made, added, registered for snapping
 // and drawn, as one click makes them.
 //
-// Beside it, its floor in the same run: the same copies appended with
-// EntityList::AddEntity and registered with SnapPointList::RegisterEntity in
-// a plain loop. Each is the best of as many rounds, enough for one of them to
-// run undisturbed on a machine shared with other work. Goal: within 3 times.
+// Beside it, its floor in the same run, a lower bound of the same work: the
+// same copies appended with EntityList::AddEntity and registered with
+// SnapPointList::RegisterEntity in a plain loop, and their pixels, as the
+// painters draw them, written on the view's back buffer by Qt's plainest
+// calls. Each is the best of as many rounds, enough for one of them to run
+// undisturbed on a machine shared with other work. Goal: within 3 times.
 #include "bench/elapsed.h"
 #include "bench/gui/large_part.h"
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/plain_append.h"
+#include "bench/gui/repaint_floor.h"
+#include "bench/gui/tool_timing.h"
 #include "model/global_settings.h"
+#include "platform/recording_device_context.h"
 #include "tools/inport_tool.h"
 #include "tools/part_placement.h"
+#include "view/entity_dispatch.h"
 
 #include <QApplication>
 
@@ -72,10 +78,29 @@ int main(int argc, char** argv)
         input.valueCount = std::int16_t(r.values.size());
         copies.push_back({input, r.codes, r.colour, r.values, r.text, r.fontName});
     }
-    const double floor = AppendInPlainLoop(list, snaps, copies, kRounds);
+    const double appending = AppendInPlainLoop(list, snaps, copies, kRounds);
+
+    // The copies' pixels: one click more, its copies painted as the tool
+    // paints them, on a recording context of the window's size.
+    RecordingDeviceContext recording({1920, 1080});
+    if (const EntityRecord* added = tool.InsertPart(window.view, click)) {
+        for (const EntityRecord* copy = added->next; copy; copy = copy->next)
+            DrawEntity(window.view, recording, copy, kDrawNormal);
+    }
+    list.Undo(window.services);
+    list.CommitOperation(snaps);
+    const RepaintFloor pixels(recording.primitives, QSize(1920, 1080));
+    double writing = 0.0;
+    {
+        BackBufferPainter back(window.view);
+        writing = BestMicroseconds(kRounds, 1, [&] { pixels.DrawOver(back.Painter()); }) / 1e6;
+    }
+    const double floor = appending + writing;
 
     std::printf("part: %zu lines, arcs and texts, placed at scale 2 turned by 30 degrees\n",
                 copies.size() - 1);
+    std::printf("floor: %zu copies appended %.1f ms; %zu segments and %zu texts written %.1f ms\n",
+                copies.size(), appending * 1000.0, pixels.Segments(), pixels.Texts(), writing * 1000.0);
     std::printf("%-40s %10s %10s %7s\n", "placement", "time (ms)", "floor (ms)", "ratio");
     std::printf("%-40s %10.1f %10.1f %6.2fx  (goal: within 3x)\n", "one click of the parts tool",
                 place * 1000.0, floor * 1000.0, place / floor);

@@ -297,9 +297,17 @@ bool KeepAndCheck(const QImage& picture, const QString& name, const Options& opt
         return false;
     }
     int differing = 0;
+    QRect where;  // the box of the differing pixels
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) differing += kept.pixel(x, y) != shown.pixel(x, y);
-    std::printf("  %s: %d pixels differ from the kept picture\n", qPrintable(name), differing);
+        for (int x = 0; x < shown.width(); ++x) {
+            if (kept.pixel(x, y) == shown.pixel(x, y)) continue;
+            ++differing;
+            where |= QRect(x, y, 1, 1);
+        }
+    std::printf("  %s: %d pixels differ from the kept picture", qPrintable(name), differing);
+    if (differing > 0)
+        std::printf(", within %d x %d at (%d, %d)", where.width(), where.height(), where.left(), where.top());
+    std::printf("\n");
     return differing == 0;
 }
 

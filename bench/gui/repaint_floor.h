@@ -51,9 +51,12 @@ public:
     std::size_t Images() const { return images_.size(); }
 
     // The whole picture on `image` (of the floor's size), background first.
-    void Draw(QImage& image) const { DrawSteps(image, false); }
+    void Draw(QImage& image) const { DrawOnBackground(image, false); }
     // Its texts alone, on the background.
-    void DrawTexts(QImage& image) const { DrawSteps(image, true); }
+    void DrawTexts(QImage& image) const { DrawOnBackground(image, true); }
+    // The picture over what a painter's surface shows (a part of a picture
+    // drawn over a window's), clipped by the caller.
+    void DrawOver(QPainter& painter) const { DrawSteps(painter, false); }
 
 private:
     enum class StepKind : std::uint8_t { Lines, Fill, Text, Image, Pixel };
@@ -90,13 +93,18 @@ private:
         QColor colour;
     };
 
-    void DrawSteps(QImage& image, bool textsAlone) const
+    void DrawOnBackground(QImage& image, bool textsAlone) const
     {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setClipRect(area_);
+        DrawSteps(painter, textsAlone);
+    }
+
+    void DrawSteps(QPainter& painter, bool textsAlone) const
+    {
         // The pen in the painter: one of the pens, the text colour's
         // (kTextPen) or another (kOtherPen).
         constexpr std::size_t kTextPen = SIZE_MAX, kOtherPen = SIZE_MAX - 1;

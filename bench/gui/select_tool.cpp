@@ -1,10 +1,10 @@
 // The select tool on the 100,000-element drawing of the native-file
 // benchmark with 10,000 elements selected:
 // - the move commit (the drag's snap pass and the replacement of the
-//   selection, without the view's repaint), against its floor measured in the
-//   same run: the same 10,000 moved copies appended with EntityList::AddEntity
-//   and SnapPointList::RegisterEntity in a plain loop (goal: within 3 times
-//   and under one second);
+//   selection, without the view's repaint; the snap pass also alone), against
+//   its floor measured in the same run: the same 10,000 moved copies appended
+//   with EntityList::AddEntity and SnapPointList::RegisterEntity in a plain
+//   loop (goal: within 3 times and under one second);
 // - one step of the move preview (its wipe and its new drawing) into the back
 //   buffer of a 1920 x 1080 window showing the whole drawing, against the
 //   same figures, recorded once, drawn by bare QPainter calls twice (goal:
@@ -115,17 +115,19 @@ void BM_MoveCommit(benchmark::State& state)
     // A close zoom's reach (10 pixels of 10 mm) and the grid of the module.
     const DragSnap snap{100.0, 910.0f};
 
-    double fastest = 1e9;
+    double fastest = 1e9, fastestSnap = 1e9;
     for (auto _ : state) {
         bench.SelectLast();
         list.CommitOperation(snaps);
         const auto start = Clock::now();
         const Point2 offset = SnapMoveOffset(list, snaps, {kMoveX + 3.0f, kMoveY - 2.0f}, snap);
+        const double snapped = SecondsSince(start);
         const ReplacementResult result = MoveSelection(bench.Doc(), float(offset.x), float(offset.y), false);
         const double took = SecondsSince(start);
         benchmark::DoNotOptimize(result.firstAdded);
         state.SetIterationTime(took);
         fastest = std::min(fastest, took);
+        fastestSnap = std::min(fastestSnap, snapped);
         // The old elements come back at the end of the list; the copies go.
         list.Undo(bench.Ui());
         list.CommitOperation(snaps);
@@ -144,6 +146,8 @@ void BM_MoveCommit(benchmark::State& state)
     }
     const double floor = AppendInPlainLoop(list, snaps, copies, kCommitRounds);
     state.counters["commit_ms"] = fastest * 1000.0;
+    // Its two parts: the drag's snap pass, and (the rest) the replacement.
+    state.counters["snap_pass_ms"] = fastestSnap * 1000.0;
     state.counters["floor_ms"] = floor * 1000.0;
     state.counters["ratio"] = fastest / floor;
 }

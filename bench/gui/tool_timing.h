@@ -1,12 +1,18 @@
 // What the benchmarks of the drawing tools share: the best time per call of
-// repeated rounds, a click as the view hands it to a tool, and a boundary of
-// overlong lines for the tools that chain one.
+// repeated rounds, a click as the view hands it to a tool, a boundary of
+// overlong lines for the tools that chain one, and the floors' plain drawing
+// of a tool's feedback on the view's back buffer.
 #pragma once
 
 #include "geometry/point2.h"
 #include "model/entity_list.h"
 #include "tools/draw_tool.h"
 #include "view/quendol_view.h"
+
+#include <QImage>
+#include <QLine>
+#include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 // The best of `rounds` rounds, in microseconds per call of the `perRound`
 // calls a round makes.
@@ -77,3 +84,76 @@ inline std::vector<IntPoint> PolygonSidePicks(const CQuendolView& view, Point2 c
     picks.push_back(view.WorldToLogical(float(a.x + 0.3 * (b.x - a.x)), float(a.y + 0.3 * (b.y - a.y))));
     return picks;
 }
+
+inline QPoint ToQ(IntPoint p)
+{
+    return {p.x, p.y};
+}
+
+inline QPen PlainPen(COLORREF colour)
+{
+    return QPen(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)), 1);
+}
+
+// What one move of a tool drew of the snap marker: nothing, or the marker
+// (drawn or wiped) in its shape at its device point.
+struct MarkerFigure {
+    bool drawn = false;
+    bool circle = false;
+    QPoint at;
+};
+
+// The marker figure of the tool's last move, when the move drew or wiped
+// it (the marker kind changed).
+inline MarkerFigure MarkerFigureOfMove(const CDrawTool& tool, const CQuendolView& view, bool changed)
+{
+    if (!changed) return {};
+    return {true, tool.m_markerShape == MarkerShape::IntersectionCircle,
+            ToQ(view.LogicalToDevice(tool.m_markerPoint))};
+}
+
+// The tool's marker figures: a closed square of +-4 pixels, a circle of 5.
+inline void DrawMarkerFigure(QPainter& painter, const MarkerFigure& m)
+{
+    if (m.circle) {
+        painter.drawEllipse(m.at, 5, 5);
+        return;
+    }
+    const QPoint corners[] = {m.at + QPoint(-4, -4), m.at + QPoint(4, -4), m.at + QPoint(4, 4),
+                              m.at + QPoint(-4, 4), m.at + QPoint(-4, -4)};
+    painter.drawPolyline(corners, 5);
+}
+
+// A bare QPainter kept open over the view's back buffer, as the view keeps
+// its own, clipped to the whole image (Qt then writes one-pixel lines
+// straight to the pixels). A floor writes a feedback's pixels with a plain
+// pen through it, Qt's quickest way to set a line's pixels: inverting them
+// also reads them. The view is repainted afterwards, since those pixels are
+// no picture of the drawing.
+class BackBufferPainter {
+public:
+    explicit BackBufferPainter(CQuendolView& view)
+        : view_(view),
+          surface_(const_cast<uchar*>(view.BackBuffer().constBits()), view.BackBuffer().width(),
+                   view.BackBuffer().height(), view.BackBuffer().bytesPerLine(), view.BackBuffer().format()),
+          painter_(&surface_)
+    {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing, false);
+        painter_.setClipRect(surface_.rect());
+    }
+    ~BackBufferPainter()
+    {
+        painter_.end();
+        view_.InvalidateView();
+    }
+    BackBufferPainter(const BackBufferPainter&) = delete;
+    BackBufferPainter& operator=(const BackBufferPainter&) = delete;
+
+    QPainter& Painter() { return painter_; }
+
+private:
+    CQuendolView& view_;
+    QImage surface_;
+    QPainter painter_;
+};

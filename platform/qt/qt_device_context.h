@@ -47,6 +47,7 @@
 #include "platform/qt/qt_gdi_objects.h"
 
 #include <QImage>
+#include <QLine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,6 +112,13 @@ public:
     // or a stretched image out from where a clip cuts it). For the bands
     // of a picture, each painted on an image of its own (qt_image_bands.h).
     void DrawAsIfUnclipped() { m_asIfUnclipped = true; }
+    // From now on one-pixel segments that follow each other in one pen are
+    // handed to Qt together, at the next other figure or the context's end:
+    // Qt starts each segment afresh (its dashes, its first pixel), so the
+    // pixels are the same, and a segment costs a fraction of what one call
+    // for it costs. For a context on an image that nothing else reads or
+    // draws on while the context lives (a picture painted in bands).
+    void DrawSegmentsTogether() { m_segmentsTogether = true; }
 
 protected:
     void DevPolyline(std::span<const IntPoint> points) override;
@@ -199,16 +207,40 @@ private:
     // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt draws it
     // on the stencil (all black before and after) in its quick opaque way,
     // to the very pixels it would invert, and the operation is then applied
-    // to the covered pixels found near the segment, each cleared again. Qt's
+    // to the covered pixels, each cleared again: those of a solid segment
+    // well inside the clip found by following it pixel by pixel, those of
+    // any other searched for in a band about the segment. Qt's
     // own raster modes spread a long line's pixels over its thread pool, some
     // twenty times slower on a window's feedback. False, and nothing drawn,
     // where the stencil does not serve, and for short segments.
     bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
     void Prepare(QPainter& painter) const;
-    // The painter kept open on the image, set up for the context's state
-    // under op, clipped to the whole image for a figure drawn whole; null
-    // when the image has no pixels.
-    QPainter* ImagePainterFor(RasterOp op, bool whole);
+    // What the image's painter is set up with for a figure.
+    struct PainterSetup {
+        Qt::BGMode bkMode = Qt::TransparentMode;
+        COLORREF bkColour = 0;
+        QRect clip;
+        QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
+        friend bool operator==(const PainterSetup&, const PainterSetup&) = default;
+    };
+    // The setup for the context's state under op on the surface (the
+    // current one), clipped to the whole image for a figure drawn whole.
+    struct Surface;
+    PainterSetup SetupFor(const Surface& surface, RasterOp op, bool whole) const;
+    // The painter kept open on the image, set up so; null when the image
+    // has no pixels.
+    QPainter* ImagePainterWith(const PainterSetup& setup);
+    QPainter* ImagePainterFor(RasterOp op, bool whole)
+    {
+        return ImagePainterWith(SetupFor(CurrentSurface(), op, whole));
+    }
+    // Takes the segment into the segments drawn together on the image's
+    // surface (after drawing those before when its pen or setup differs);
+    // false, taking nothing, for a segment Qt draws otherwise than as one
+    // of its one-pixel lines straight on the image.
+    bool TakeSegment(IntPoint a, IntPoint b, const Surface& surface);
+    // Draws the segments taken, before anything else touches the image.
+    void DrawSegmentsTaken();
     // Pen, brush and fill rule of the current state, for the figures.
     void SelectOutlineAndFill(QPainter& painter);
     // The current pen and brush as Qt draws them: the pen made once while it
@@ -285,4 +317,16 @@ private:
     QBrush m_qBrush;
     std::optional<std::pair<COLORREF, QPen>> m_textPen;
     QPolygon m_polygon;
+    // The segments taken to be drawn together, in one pen under one setup.
+    struct TakenSegments {
+        PainterSetup setup;
+        PenSpec spec;
+        QPen pen;
+        std::vector<QLine> lines;
+        // The axis of the last line (0 across, 2 down) and 1 when it ran
+        // back (left or up).
+        int lastWay = 0;
+    };
+    bool m_segmentsTogether = false;
+    TakenSegments m_segments;
 };

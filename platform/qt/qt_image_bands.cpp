@@ -226,6 +226,7 @@ void PaintPart(QImage& image, QImage& part, IntPoint scrollPosition, const IntRe
         dc.IntersectClipRect({scrollPosition.x + pixels.left, scrollPosition.y + top,
                               scrollPosition.x + pixels.right, scrollPosition.y + bottom});
         dc.DrawAsIfUnclipped();
+        dc.DrawSegmentsTogether();
         paint(dc);
     }
     const qsizetype bytesPerPixel = image.depth() / 8;
@@ -309,6 +310,7 @@ std::vector<std::chrono::nanoseconds> PaintImageInBands(QImage& image, IntPoint 
     if (bands <= 1 || image.isNull() || image.devicePixelRatio() != 1.0) {
         const ThreadCpuClock::time_point start = ThreadCpuClock::now();
         QtDeviceContext dc(image, scrollPosition);
+        dc.DrawSegmentsTogether();
         paint(dc);
         took.front() = ThreadCpuClock::now() - start;
         HandBackFreedCaches();

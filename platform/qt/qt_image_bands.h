@@ -12,6 +12,10 @@
 // unchanged while the bands run (the drawing, the view's state and indexes
 // built beforehand).
 //
+// Their contexts draw the one-pixel segments of a pen together
+// (QtDeviceContext::DrawSegmentsTogether): the painting must not read or
+// draw on the image through anything else while it runs.
+//
 // The threads are kept from one picture to the next (each keeps the fonts it
 // has drawn with) and end when the application goes.
 #pragma once

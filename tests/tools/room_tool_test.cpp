@@ -370,7 +370,8 @@ TEST_F(RoomToolTest, TheSelectToolMakesARoomAgainWithTheLabelTheRoomToolGaveIt)
         ClickAt(x + 2730, 910);
         const EntityRecord* drawn = OfKind(EK_ROOM_RECT).back();
         const EntityRecord* drawnLabel = LabelOf(ChildrenOf(drawn));
-        EXPECT_EQ(drawnLabel ? drawnLabel->text : std::string(), row.label) << row.drawName << row.sizeMode;
+        EXPECT_EQ(drawnLabel ? drawnLabel->text.str() : std::string(), row.label)
+            << row.drawName << row.sizeMode;
 
         // Picked inside, away from its label, and pressed again there: made
         // again in place.
@@ -381,7 +382,8 @@ TEST_F(RoomToolTest, TheSelectToolMakesARoomAgainWithTheLabelTheRoomToolGaveIt)
         ASSERT_NE(made, drawn) << row.drawName << row.sizeMode;
         EXPECT_EQ(made->values, drawn->values);
         const EntityRecord* madeLabel = LabelOf(ChildrenOf(made));
-        EXPECT_EQ(madeLabel ? madeLabel->text : std::string(), row.label) << row.drawName << row.sizeMode;
+        EXPECT_EQ(madeLabel ? madeLabel->text.str() : std::string(), row.label)
+            << row.drawName << row.sizeMode;
         x += 3640.0f;
     }
 }

@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,9 +37,9 @@ QImage WhiteImage(int width = 200, int height = 150)
 
 // A background where every pixel differs from its neighbours, so that an
 // operation applied twice, or not at all, somewhere shows.
-QImage PatternedImage()
+QImage PatternedImage(int width = 200, int height = 150)
 {
-    QImage image(200, 150, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
@@ -791,6 +794,48 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
     }
 }
 
+TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
+{
+    // Solid segments well inside the image are followed pixel by pixel
+    // rather than searched for: of every slope (level, upright and the
+    // diagonals among them), either way, ending anywhere up to the image's
+    // edge and its clip's, one after another (a pixel missed would show at
+    // a later segment).
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> x(0, 399);
+    std::uniform_int_distribution<int> y(0, 299);
+    std::uniform_int_distribution<int> length(8, 420);
+    std::uniform_int_distribution<int> exact(0, 7);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * std::numbers::pi);
+    const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
+        dc.SelectPen(MakePen(PenStyle::Solid, i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetRop2(i % 3 == 0 ? RasterOp::XorPen : RasterOp::NotXorPen);
+        dc.ResetClip();
+        if (i % 5 == 1) dc.IntersectClipRect({40, 30, 360, 270});
+        dc.MoveTo(a);
+        dc.LineTo(b);
+    };
+    QImage followed = PatternedImage(400, 300);
+    QImage qt = PatternedImage(400, 300);
+    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    for (int i = 0; i < 6000; ++i) {
+        const IntPoint a{x(random), y(random)};
+        // One in four along one of the eight exact directions.
+        const double angle = i % 4 == 0 ? exact(random) * std::numbers::pi / 4.0 : turn(random);
+        const int reach = length(random);
+        const IntPoint b{std::clamp(a.x + int(std::lround(reach * std::cos(angle))), 0, 399),
+                         std::clamp(a.y + int(std::lround(reach * std::sin(angle))), 0, 299)};
+        {
+            QtDeviceContext dc(followed, {}, slot);
+            draw(dc, i, a, b);
+        }
+        QtDeviceContext dc(qt);
+        draw(dc, i, a, b);
+        ASSERT_EQ(followed, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
+                                << b.y;
+    }
+}
+
 TEST(QtDeviceContext, AnImagesFiguresArePixelsQtDrawsUnclipped)
 {
     // An image context keeps its painter clipped to the image even where it
@@ -967,4 +1012,59 @@ TEST(QtDeviceContext, TextsDrawnFromTheirGlyphsShowWhatDrawTextShows)
         ASSERT_EQ(written, reference) << "text " << i << " of " << font.height << " pixels, width "
                                       << font.width << ", escapement " << font.escapement;
     }
+}
+
+TEST(QtDeviceContext, SegmentsDrawnTogetherShowAsEachDrawnAlone)
+{
+    // Segments in every direction, back and forth along each axis and at
+    // 45 degrees, short and long, some crossing the image's edge, in solid,
+    // dashed and wide pens, with other figures, clips and background modes
+    // between them: handed to Qt together they must show as drawn one by one.
+    std::mt19937 random(7);
+    const auto coordinate = [&](int most) { return std::uniform_int_distribution<int>(-20, most + 20)(random); };
+    const PenSpec pens[] = {MakePen(PenStyle::Solid, 0, RGB(200, 0, 0)), MakePen(PenStyle::Dash, 1, kBlack),
+                            MakePen(PenStyle::Dot, 0, RGB(0, 0, 200)), MakePen(PenStyle::Solid, 3, kBlack),
+                            MakePen(PenStyle::DashDot, 1, RGB(0, 150, 0))};
+    const auto draw = [&](QtDeviceContext& dc) {
+        random.seed(7);
+        dc.SelectFont(JapaneseFont(-12));
+        for (int i = 0; i < 600; ++i) {
+            if (i % 40 == 0) dc.SelectPen(pens[std::size_t(i / 40) % std::size(pens)]);
+            if (i % 97 == 0) dc.SetBkMode(i % 2 ? BackgroundMode::Opaque : BackgroundMode::Transparent);
+            if (i % 150 == 60) dc.IntersectClipRect({10, 10, 180, 140});
+            if (i % 150 == 120) dc.ResetClip();
+            const IntPoint a{coordinate(200), coordinate(150)};
+            IntPoint b{coordinate(200), coordinate(150)};
+            switch (i % 6) {
+                case 0:  // along an axis, the way back of the one before
+                case 1:
+                    b = i % 2 ? IntPoint{a.x, a.y + 40} : IntPoint{a.x, a.y - 40};
+                    break;
+                case 2:
+                    b = {a.x - 30, a.y};
+                    break;
+                case 3:
+                    b = {a.x + 25, a.y + 25};
+                    break;
+                default:
+                    break;
+            }
+            dc.MoveTo(a);
+            dc.LineTo(b);
+            if (i % 50 == 25) dc.FillRect({a.x, a.y, a.x + 30, a.y + 20}, {BrushStyle::Solid, RGB(255, 255, 0)});
+            if (i % 70 == 35) dc.TextOut(a, Utf8ToCp932("文字 12"));
+        }
+    };
+    QImage together = WhiteImage();
+    QImage apart = WhiteImage();
+    {
+        QtDeviceContext dc(together);
+        dc.DrawSegmentsTogether();
+        draw(dc);
+    }
+    {
+        QtDeviceContext dc(apart);
+        draw(dc);
+    }
+    EXPECT_EQ(together, apart);
 }
