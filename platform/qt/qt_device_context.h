@@ -207,7 +207,9 @@ private:
     // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt draws it
     // on the stencil (all black before and after) in its quick opaque way,
     // to the very pixels it would invert, and the operation is then applied
-    // to the covered pixels found near the segment, each cleared again. Qt's
+    // to the covered pixels, each cleared again: those of a solid segment
+    // well inside the clip found by following it pixel by pixel, those of
+    // any other searched for in a band about the segment. Qt's
     // own raster modes spread a long line's pixels over its thread pool, some
     // twenty times slower on a window's feedback. False, and nothing drawn,
     // where the stencil does not serve, and for short segments.
@@ -221,18 +223,22 @@ private:
         QPainter::CompositionMode composition = QPainter::CompositionMode_SourceOver;
         friend bool operator==(const PainterSetup&, const PainterSetup&) = default;
     };
-    // The setup for the context's state under op, clipped to the whole
-    // image for a figure drawn whole.
-    PainterSetup SetupFor(RasterOp op, bool whole) const;
+    // The setup for the context's state under op on the surface (the
+    // current one), clipped to the whole image for a figure drawn whole.
+    struct Surface;
+    PainterSetup SetupFor(const Surface& surface, RasterOp op, bool whole) const;
     // The painter kept open on the image, set up so; null when the image
     // has no pixels.
     QPainter* ImagePainterWith(const PainterSetup& setup);
-    QPainter* ImagePainterFor(RasterOp op, bool whole) { return ImagePainterWith(SetupFor(op, whole)); }
-    // With DrawSegmentsTogether: takes the segment into the segments drawn
-    // together (after drawing those before when its pen or setup differs);
+    QPainter* ImagePainterFor(RasterOp op, bool whole)
+    {
+        return ImagePainterWith(SetupFor(CurrentSurface(), op, whole));
+    }
+    // Takes the segment into the segments drawn together on the image's
+    // surface (after drawing those before when its pen or setup differs);
     // false, taking nothing, for a segment Qt draws otherwise than as one
     // of its one-pixel lines straight on the image.
-    bool TakeSegment(IntPoint a, IntPoint b);
+    bool TakeSegment(IntPoint a, IntPoint b, const Surface& surface);
     // Draws the segments taken, before anything else touches the image.
     void DrawSegmentsTaken();
     // Pen, brush and fill rule of the current state, for the figures.
