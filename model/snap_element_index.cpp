@@ -1,5 +1,7 @@
 #include "model/snap_element_index.h"
 
+#include "model/cell_steps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,16 @@ float Above(double v)
 
 }  // namespace
 
+SnapElementIndex::CellBox SnapElementIndex::InCell(const Box& box, std::int64_t row, std::int64_t column,
+                                                   double size)
+{
+    const double left = double(column) * size, bottom = double(row) * size;
+    const double perUnit = StepsPerUnit<std::uint8_t>(size);
+    constexpr std::uint8_t kFirst = 0, kLast = 255;
+    return {StepInCell(box.x0, left, perUnit, kFirst), StepInCell(box.y0, bottom, perUnit, kFirst),
+            StepInCell(box.x1, left, perUnit, kLast), StepInCell(box.y1, bottom, perUnit, kLast)};
+}
+
 SnapElementIndex::Box SnapElementIndex::OuterBox(const SnapReach& reach)
 {
     return {Below(reach.x0), Below(reach.y0), Above(reach.x1), Above(reach.y1)};
@@ -55,8 +67,9 @@ void SnapElementIndex::Insert(std::uint32_t id, const SnapReach& reach)
     const Placement& placement = Decide(id, reach);
     if (placement.place != Place::Grid) return;
     Grid& grid = grids_[placement.level];
+    const double size = CellSize(placement.level);
     ForEachCellOf(placement, reach, [&](std::int64_t row, std::int64_t column) {
-        grid.cells.Push(CellFor(grid, row, column), id);
+        grid.cells.Push(CellFor(grid, row, column), {id, InCell(placement.box, row, column, size)});
     });
 }
 

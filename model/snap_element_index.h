@@ -121,7 +121,8 @@ public:
     const Box& BoxOf(std::uint32_t id) const { return placements_[id].box; }
 
     // Calls visit(id) for every placed figure whose reach may meet `reach`;
-    // a figure may be met more than once.
+    // a figure may be met more than once. Figures of the grids whose boxes
+    // miss the reach's box are mostly left out, the others need not be.
     template <typename F>
     void ForEachNear(const SnapReach& reach, F&& visit) const;
 
@@ -133,12 +134,29 @@ private:
         Place place = Place::None;
         std::uint8_t level = 0;
     };
+    // A box within one cell, in 256ths of the cell's side from its corner,
+    // rounded outward and clamped to the cell (StepInCell): two boxes that
+    // meet anywhere meet in these steps too.
+    struct CellBox {
+        std::uint8_t x0, y0, x1, y1;
+        bool Meets(const CellBox& other) const
+        {
+            return !(x1 < other.x0 || other.x1 < x0 || y1 < other.y0 || other.y1 < y0);
+        }
+    };
+    static CellBox InCell(const Box& box, std::int64_t row, std::int64_t column, double size);
+    // A figure in a cell's list, with its box there, so that a query turns
+    // away most figures of a cell without reading anything about them.
+    struct CellEntry {
+        std::uint32_t id;
+        CellBox box;
+    };
     // One grid: its occupied cells (a cell once occupied stays, perhaps
     // empty), each listing the figures whose reach may touch it, and the
     // range of rows and columns they span.
     struct Grid {
         FlatKeyMap cellByKey;
-        IdBuckets cells;
+        IdBuckets<CellEntry> cells;
         std::size_t placed = 0;
         std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
     };
@@ -181,12 +199,17 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
 {
     const Grid& grid = grids_[level];
     const snap_cells::CellRange occupied{grid.rowMin, grid.rowMax, grid.columnMin, grid.columnMax};
+    const double size = CellSize(level);
+    const Box window = OuterBox(reach);
     std::size_t budget = grid.cells.size() + 4;
     const bool probed = snap_cells::ForEachCell(
-        reach, CellSize(level), occupied, budget, [&](std::int64_t row, std::int64_t column) {
+        reach, size, occupied, budget, [&](std::int64_t row, std::int64_t column) {
             const std::uint32_t cell = grid.cellByKey.Find(snap_cells::CellKey(row, column));
             if (cell != FlatKeyMap::kNone) {
-                for (std::uint32_t id : grid.cells.Ids(cell)) visit(id);
+                const CellBox part = InCell(window, row, column, size);
+                for (const CellEntry& entry : grid.cells.Ids(cell)) {
+                    if (entry.box.Meets(part)) visit(entry.id);
+                }
             }
             return true;
         });
@@ -194,7 +217,7 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
     // them away.
     if (!probed) {
         for (std::uint32_t cell = 0; cell < grid.cells.size(); ++cell) {
-            for (std::uint32_t id : grid.cells.Ids(cell)) visit(id);
+            for (const CellEntry& entry : grid.cells.Ids(cell)) visit(entry.id);
         }
     }
 }
@@ -240,8 +263,9 @@ void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
         const Placement& placement = placements_[id];
         if (placement.place != Place::Grid) return;
         Grid& grid = grids_[placement.level];
+        const double size = CellSize(placement.level);
         ForEachCellOf(placement, reachOf(id), [&](std::int64_t row, std::int64_t column) {
-            grid.cells.Push(CellFor(grid, row, column), id);
+            grid.cells.Push(CellFor(grid, row, column), {id, InCell(placement.box, row, column, size)});
         });
     });
 }
