@@ -992,7 +992,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     // One segment, the most common figure, as Qt's line: its quickest way.
     // Not for coinciding ends, where the two differ.
     const bool segment = points.size() == 2 && points[0] != points[1];
-    if (segment && m_segmentsTogether && m_image && TakeSegment(points[0], points[1], CurrentSurface())) return;
+    if (segment && m_segmentsTogether && m_image && TakeSegment(points[0], points[1], CurrentSurface()))
+        return;
     if (segment && InvertSegmentThroughStencil(points[0], points[1])) return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
