@@ -1,5 +1,7 @@
 #include "model/snap_element_index.h"
 
+#include "model/cell_steps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,6 +36,22 @@ float Above(double v)
 
 }  // namespace
 
+SnapElementIndex::CellBox SnapElementIndex::InCell(const Box& box, std::int64_t row, std::int64_t column,
+                                                   double size)
+{
+    const double left = double(column) * size, bottom = double(row) * size;
+    const double perUnit = StepsPerUnit<kBoxSteps>(size);
+    constexpr unsigned kFirst = 0, kLast = kBoxSteps - 1;
+    const auto range = [&](float lo, float hi, double origin) {
+        return std::uint8_t(StepInCell<kBoxSteps>(lo, origin, perUnit, kFirst) |
+                            StepInCell<kBoxSteps>(hi, origin, perUnit, kLast) << 4);
+    };
+    CellBox in;
+    in.x = range(box.x0, box.x1, left);
+    in.y = range(box.y0, box.y1, bottom);
+    return in;
+}
+
 SnapElementIndex::Box SnapElementIndex::OuterBox(const SnapReach& reach)
 {
     return {Below(reach.x0), Below(reach.y0), Above(reach.x1), Above(reach.y1)};
@@ -55,8 +73,9 @@ void SnapElementIndex::Insert(std::uint32_t id, const SnapReach& reach)
     const Placement& placement = Decide(id, reach);
     if (placement.place != Place::Grid) return;
     Grid& grid = grids_[placement.level];
+    const double size = CellSize(placement.level);
     ForEachCellOf(placement, reach, [&](std::int64_t row, std::int64_t column) {
-        grid.cells.Push(CellFor(grid, row, column), id);
+        grid.cells.Push(CellFor(grid, row, column), {id, InCell(placement.box, row, column, size)});
     });
 }
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <span>
@@ -121,7 +122,8 @@ public:
     const Box& BoxOf(std::uint32_t id) const { return placements_[id].box; }
 
     // Calls visit(id) for every placed figure whose reach may meet `reach`;
-    // a figure may be met more than once.
+    // a figure may be met more than once. Figures of the grids whose boxes
+    // miss the reach's box are mostly left out, the others need not be.
     template <typename F>
     void ForEachNear(const SnapReach& reach, F&& visit) const;
 
@@ -133,12 +135,43 @@ private:
         Place place = Place::None;
         std::uint8_t level = 0;
     };
+    // A box within one cell, in 16ths of the cell's side from its corner,
+    // clamped to the cell (StepInCell), in two bytes: two boxes that meet
+    // anywhere meet in these steps too.
+    static constexpr unsigned kBoxSteps = 16;
+    struct CellBox {
+        std::uint8_t x = 0, y = 0;  // the first step in the low half, the last in the high
+        bool Meets(const CellBox& other) const
+        {
+            return Overlap(x, other.x) && Overlap(y, other.y);
+        }
+        static bool Overlap(std::uint8_t a, std::uint8_t b)
+        {
+            return (a & 0xF) <= (b >> 4) && (b & 0xF) <= (a >> 4);
+        }
+    };
+    static CellBox InCell(const Box& box, std::int64_t row, std::int64_t column, double size);
+    // A figure in a cell's list, with its box there, so that a query turns
+    // away most figures of a cell without reading anything about them. Six
+    // bytes: the id is kept unaligned.
+    struct CellEntry {
+        std::array<std::uint8_t, sizeof(std::uint32_t)> id;
+        CellBox box;
+        CellEntry() = default;
+        CellEntry(std::uint32_t figure, CellBox in) : box(in) { std::memcpy(id.data(), &figure, sizeof figure); }
+        std::uint32_t Id() const
+        {
+            std::uint32_t figure;
+            std::memcpy(&figure, id.data(), sizeof figure);
+            return figure;
+        }
+    };
     // One grid: its occupied cells (a cell once occupied stays, perhaps
     // empty), each listing the figures whose reach may touch it, and the
     // range of rows and columns they span.
     struct Grid {
         FlatKeyMap cellByKey;
-        IdBuckets cells;
+        IdBuckets<CellEntry> cells;
         std::size_t placed = 0;
         std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
     };
@@ -181,12 +214,17 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
 {
     const Grid& grid = grids_[level];
     const snap_cells::CellRange occupied{grid.rowMin, grid.rowMax, grid.columnMin, grid.columnMax};
+    const double size = CellSize(level);
+    const Box window = OuterBox(reach);
     std::size_t budget = grid.cells.size() + 4;
     const bool probed = snap_cells::ForEachCell(
-        reach, CellSize(level), occupied, budget, [&](std::int64_t row, std::int64_t column) {
+        reach, size, occupied, budget, [&](std::int64_t row, std::int64_t column) {
             const std::uint32_t cell = grid.cellByKey.Find(snap_cells::CellKey(row, column));
             if (cell != FlatKeyMap::kNone) {
-                for (std::uint32_t id : grid.cells.Ids(cell)) visit(id);
+                const CellBox part = InCell(window, row, column, size);
+                for (const CellEntry& entry : grid.cells.Ids(cell)) {
+                    if (entry.box.Meets(part)) visit(entry.Id());
+                }
             }
             return true;
         });
@@ -194,7 +232,7 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
     // them away.
     if (!probed) {
         for (std::uint32_t cell = 0; cell < grid.cells.size(); ++cell) {
-            for (std::uint32_t id : grid.cells.Ids(cell)) visit(id);
+            for (const CellEntry& entry : grid.cells.Ids(cell)) visit(entry.Id());
         }
     }
 }
@@ -240,8 +278,9 @@ void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
         const Placement& placement = placements_[id];
         if (placement.place != Place::Grid) return;
         Grid& grid = grids_[placement.level];
+        const double size = CellSize(placement.level);
         ForEachCellOf(placement, reachOf(id), [&](std::int64_t row, std::int64_t column) {
-            grid.cells.Push(CellFor(grid, row, column), id);
+            grid.cells.Push(CellFor(grid, row, column), {id, InCell(placement.box, row, column, size)});
         });
     });
 }

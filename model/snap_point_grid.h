@@ -3,13 +3,16 @@
 // reaches.
 #pragma once
 
+#include "model/cell_steps.h"
 #include "model/flat_key_map.h"
 #include "model/id_buckets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -35,10 +38,11 @@ public:
     void Clear();
     bool empty() const { return count_ == 0; }
 
-    // Calls visit(id) for every point in the cells that the square of side
-    // 2 reach about (x, y) touches (when that square holds more cells than
-    // the grid has, for every point), and for every point too far out for a
-    // cell. `reach` may shrink as the caller finds nearer points.
+    // Calls visit(id) for every point within the square of side 2 reach
+    // about (x, y), and perhaps for others: those of the cells the square
+    // touches that lie close to it (when the square holds more cells than the
+    // grid has, every point), and every point too far out for a cell.
+    // `reach` may shrink as the caller finds nearer points.
     template <typename Visit>
     void VisitNear(double x, double y, const double& reach, Visit&& visit) const;
 
@@ -55,12 +59,39 @@ private:
     {
         return (std::uint64_t(std::uint32_t(std::int32_t(ix))) << 32) | std::uint32_t(std::int32_t(iy));
     }
+    // A point in a cell's list, with its position there in 256ths of the
+    // cell's side (StepInCell), so that a search reads only the points that
+    // lie about the square it looks in. Six bytes: the id is kept unaligned.
+    using Steps = std::uint8_t;
+    struct CellEntry {
+        std::array<std::uint8_t, sizeof(std::uint32_t)> id;
+        Steps x, y;
+        CellEntry() = default;
+        CellEntry(std::uint32_t point, Steps atX, Steps atY) : x(atX), y(atY)
+        {
+            std::memcpy(id.data(), &point, sizeof point);
+        }
+        std::uint32_t Id() const
+        {
+            std::uint32_t point;
+            std::memcpy(&point, id.data(), sizeof point);
+            return point;
+        }
+    };
+    static constexpr unsigned kSteps = 256;
+    static constexpr Steps kFirstStep = 0, kLastStep = kSteps - 1;
+    Steps StepOf(double coordinate, std::int64_t cell, Steps ifNotNumber) const
+    {
+        return Steps(StepInCell<kSteps>(coordinate, double(cell) * cellSize_, StepsPerUnit<kSteps>(cellSize_),
+                                        ifNotNumber));
+    }
+
     bool CellOf(double x, double y, CellKey& key) const;
     std::uint32_t CellFor(CellKey key);  // made when missing
 
     double cellSize_ = kDefaultCell;
     FlatKeyMap cellByKey_;
-    IdBuckets cells_;
+    IdBuckets<CellEntry> cells_;
     // Points too far out for a cell number (or not finite); every search
     // looks at them.
     std::vector<std::uint32_t> outside_;
@@ -81,7 +112,7 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
     if (cellsInSquare > double(cells_.size())) {
         // A radius wider than the drawing: looking at every occupied cell is cheaper.
         for (std::uint32_t cell = 0; cell < cells_.size(); ++cell) {
-            for (std::uint32_t id : cells_.Ids(cell)) visit(id);
+            for (const CellEntry& entry : cells_.Ids(cell)) visit(entry.Id());
         }
         return;
     }
@@ -89,7 +120,12 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
         for (std::int64_t ix = ix0; ix <= ix1; ++ix) {
             const std::uint32_t cell = cellByKey_.Find(PackCell(ix, iy));
             if (cell == FlatKeyMap::kNone) continue;
-            for (std::uint32_t id : cells_.Ids(cell)) visit(id);
+            // The square as it is when the cell is reached: it only shrinks.
+            const Steps left = StepOf(x - reach, ix, kFirstStep), right = StepOf(x + reach, ix, kLastStep);
+            const Steps bottom = StepOf(y - reach, iy, kFirstStep), top = StepOf(y + reach, iy, kLastStep);
+            for (const CellEntry& entry : cells_.Ids(cell)) {
+                if (entry.x >= left && entry.x <= right && entry.y >= bottom && entry.y <= top) visit(entry.Id());
+            }
         }
     }
 }

@@ -26,10 +26,10 @@
 #include "bench/gui/tool_timing.h"
 #include "bench/pick_and_snap_drawing.h"
 #include "geometry/dimension_geometry.h"
+#include "platform/recording_device_context.h"
 #include "tools/drafting_steps.h"
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
-#include "platform/recording_device_context.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
@@ -229,9 +229,8 @@ int main(int argc, char** argv)
         DrawEntityWithChildren(view, recording, dimension);
         // The dimension and the children it brought, which follow it.
         for (const EntityRecord* e = dimension; e; e = e->next) {
-            const EntityInput input{e->kind,  e->subkind, e->attr,
-                                    e->penCode, e->floor, e->layer,
-                                    std::int16_t(e->values.size())};
+            const EntityInput input{
+                e->kind, e->subkind, e->attr, e->penCode, e->floor, e->layer, std::int16_t(e->values.size())};
             records.push_back({input,
                                {e->codes.begin(), e->codes.end()},
                                e->colour,
@@ -262,8 +261,9 @@ int main(int argc, char** argv)
         kPickAndSnapElements, kSides, window.doc.m_snapPoints.size(), kWidth, kHeight);
     std::printf("%d moves wiped and drew %.1f lines each; %d found a snap point in reach\n", kMoves,
                 double(lineCount) / kMoves, found / kRounds);
-    std::printf("the same lines inverted through the tools' inverting draw, with the snap search: %.2f us a move\n",
-                inverting);
+    std::printf(
+        "the same lines inverted through the tools' inverting draw, with the snap search: %.2f us a move\n",
+        inverting);
     std::printf("%d of %d rounds added an area dimension; %d of %d bare picks found a figure\n", added,
                 kAreaRounds, picked, kAreaRounds * int(picks.size()));
     std::printf(

@@ -99,8 +99,8 @@ int main(int argc, char** argv)
 
     std::printf("part: %zu lines, arcs and texts, placed at scale 2 turned by 30 degrees\n",
                 copies.size() - 1);
-    std::printf("floor: %zu copies appended %.1f ms; %zu segments and %zu texts written %.1f ms\n", copies.size(),
-                appending * 1000.0, pixels.Segments(), pixels.Texts(), writing * 1000.0);
+    std::printf("floor: %zu copies appended %.1f ms; %zu segments and %zu texts written %.1f ms\n",
+                copies.size(), appending * 1000.0, pixels.Segments(), pixels.Texts(), writing * 1000.0);
     std::printf("%-40s %10s %10s %7s\n", "placement", "time (ms)", "floor (ms)", "ratio");
     std::printf("%-40s %10.1f %10.1f %6.2fx  (goal: within 3x)\n", "one click of the parts tool",
                 place * 1000.0, floor * 1000.0, place / floor);

@@ -207,7 +207,9 @@ private:
     // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt draws it
     // on the stencil (all black before and after) in its quick opaque way,
     // to the very pixels it would invert, and the operation is then applied
-    // to the covered pixels found near the segment, each cleared again. Qt's
+    // to the covered pixels, each cleared again: those of a solid segment
+    // well inside the clip found by following it pixel by pixel, those of
+    // any other searched for in a band about the segment. Qt's
     // own raster modes spread a long line's pixels over its thread pool, some
     // twenty times slower on a window's feedback. False, and nothing drawn,
     // where the stencil does not serve, and for short segments.

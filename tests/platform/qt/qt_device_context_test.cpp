@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,9 +37,9 @@ QImage WhiteImage(int width = 200, int height = 150)
 
 // A background where every pixel differs from its neighbours, so that an
 // operation applied twice, or not at all, somewhere shows.
-QImage PatternedImage()
+QImage PatternedImage(int width = 200, int height = 150)
 {
-    QImage image(200, 150, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
@@ -788,6 +791,48 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
         draw(dc, i, a, b);
         ASSERT_EQ(stencilled, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
                                   << b.y;
+    }
+}
+
+TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
+{
+    // Solid segments well inside the image are followed pixel by pixel
+    // rather than searched for: of every slope (level, upright and the
+    // diagonals among them), either way, ending anywhere up to the image's
+    // edge and its clip's, one after another (a pixel missed would show at
+    // a later segment).
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> x(0, 399);
+    std::uniform_int_distribution<int> y(0, 299);
+    std::uniform_int_distribution<int> length(8, 420);
+    std::uniform_int_distribution<int> exact(0, 7);
+    std::uniform_real_distribution<double> turn(0.0, 2.0 * std::numbers::pi);
+    const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
+        dc.SelectPen(MakePen(PenStyle::Solid, i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetRop2(i % 3 == 0 ? RasterOp::XorPen : RasterOp::NotXorPen);
+        dc.ResetClip();
+        if (i % 5 == 1) dc.IntersectClipRect({40, 30, 360, 270});
+        dc.MoveTo(a);
+        dc.LineTo(b);
+    };
+    QImage followed = PatternedImage(400, 300);
+    QImage qt = PatternedImage(400, 300);
+    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    for (int i = 0; i < 6000; ++i) {
+        const IntPoint a{x(random), y(random)};
+        // One in four along one of the eight exact directions.
+        const double angle = i % 4 == 0 ? exact(random) * std::numbers::pi / 4.0 : turn(random);
+        const int reach = length(random);
+        const IntPoint b{std::clamp(a.x + int(std::lround(reach * std::cos(angle))), 0, 399),
+                         std::clamp(a.y + int(std::lround(reach * std::sin(angle))), 0, 299)};
+        {
+            QtDeviceContext dc(followed, {}, slot);
+            draw(dc, i, a, b);
+        }
+        QtDeviceContext dc(qt);
+        draw(dc, i, a, b);
+        ASSERT_EQ(followed, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
+                                << b.y;
     }
 }
 
