@@ -3,8 +3,8 @@
 // twice as large, when it fills, and the pool is packed again once more than
 // half of it is left behind. A grid of a million cells then costs a few large
 // blocks instead of a million small ones, and freeing it costs nothing per
-// cell. An entry is a 32-bit id, or a struct whose member `id` names it with
-// more beside it.
+// cell. An entry is a 32-bit id, or a struct whose Id() names it, with more
+// beside the id.
 #pragma once
 
 #include <algorithm>
@@ -99,7 +99,7 @@ private:
         if constexpr (std::is_integral_v<Entry>) {
             return e;
         } else {
-            return e.id;
+            return e.Id();
         }
     }
     void Move(std::uint32_t bucket, std::uint32_t capacity)

@@ -40,10 +40,16 @@ SnapElementIndex::CellBox SnapElementIndex::InCell(const Box& box, std::int64_t 
                                                    double size)
 {
     const double left = double(column) * size, bottom = double(row) * size;
-    const double perUnit = StepsPerUnit<std::uint8_t>(size);
-    constexpr std::uint8_t kFirst = 0, kLast = 255;
-    return {StepInCell(box.x0, left, perUnit, kFirst), StepInCell(box.y0, bottom, perUnit, kFirst),
-            StepInCell(box.x1, left, perUnit, kLast), StepInCell(box.y1, bottom, perUnit, kLast)};
+    const double perUnit = StepsPerUnit<kBoxSteps>(size);
+    constexpr unsigned kFirst = 0, kLast = kBoxSteps - 1;
+    const auto range = [&](float lo, float hi, double origin) {
+        return std::uint8_t(StepInCell<kBoxSteps>(lo, origin, perUnit, kFirst) |
+                            StepInCell<kBoxSteps>(hi, origin, perUnit, kLast) << 4);
+    };
+    CellBox in;
+    in.x = range(box.x0, box.x1, left);
+    in.y = range(box.y0, box.y1, bottom);
+    return in;
 }
 
 SnapElementIndex::Box SnapElementIndex::OuterBox(const SnapReach& reach)

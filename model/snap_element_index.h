@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <span>
@@ -134,22 +135,36 @@ private:
         Place place = Place::None;
         std::uint8_t level = 0;
     };
-    // A box within one cell, in 256ths of the cell's side from its corner,
-    // rounded outward and clamped to the cell (StepInCell): two boxes that
-    // meet anywhere meet in these steps too.
+    // A box within one cell, in 16ths of the cell's side from its corner,
+    // clamped to the cell (StepInCell), in two bytes: two boxes that meet
+    // anywhere meet in these steps too.
+    static constexpr unsigned kBoxSteps = 16;
     struct CellBox {
-        std::uint8_t x0, y0, x1, y1;
+        std::uint8_t x = 0, y = 0;  // the first step in the low half, the last in the high
         bool Meets(const CellBox& other) const
         {
-            return !(x1 < other.x0 || other.x1 < x0 || y1 < other.y0 || other.y1 < y0);
+            return Overlap(x, other.x) && Overlap(y, other.y);
+        }
+        static bool Overlap(std::uint8_t a, std::uint8_t b)
+        {
+            return (a & 0xF) <= (b >> 4) && (b & 0xF) <= (a >> 4);
         }
     };
     static CellBox InCell(const Box& box, std::int64_t row, std::int64_t column, double size);
     // A figure in a cell's list, with its box there, so that a query turns
-    // away most figures of a cell without reading anything about them.
+    // away most figures of a cell without reading anything about them. Six
+    // bytes: the id is kept unaligned.
     struct CellEntry {
-        std::uint32_t id;
+        std::array<std::uint8_t, sizeof(std::uint32_t)> id;
         CellBox box;
+        CellEntry() = default;
+        CellEntry(std::uint32_t figure, CellBox in) : box(in) { std::memcpy(id.data(), &figure, sizeof figure); }
+        std::uint32_t Id() const
+        {
+            std::uint32_t figure;
+            std::memcpy(&figure, id.data(), sizeof figure);
+            return figure;
+        }
     };
     // One grid: its occupied cells (a cell once occupied stays, perhaps
     // empty), each listing the figures whose reach may touch it, and the
@@ -208,7 +223,7 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
             if (cell != FlatKeyMap::kNone) {
                 const CellBox part = InCell(window, row, column, size);
                 for (const CellEntry& entry : grid.cells.Ids(cell)) {
-                    if (entry.box.Meets(part)) visit(entry.id);
+                    if (entry.box.Meets(part)) visit(entry.Id());
                 }
             }
             return true;
@@ -217,7 +232,7 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
     // them away.
     if (!probed) {
         for (std::uint32_t cell = 0; cell < grid.cells.size(); ++cell) {
-            for (const CellEntry& entry : grid.cells.Ids(cell)) visit(entry.id);
+            for (const CellEntry& entry : grid.cells.Ids(cell)) visit(entry.Id());
         }
     }
 }

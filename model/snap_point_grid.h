@@ -8,9 +8,11 @@
 #include "model/id_buckets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -57,18 +59,31 @@ private:
     {
         return (std::uint64_t(std::uint32_t(std::int32_t(ix))) << 32) | std::uint32_t(std::int32_t(iy));
     }
-    // A point in a cell's list, with its position there in 65,536ths of the
+    // A point in a cell's list, with its position there in 256ths of the
     // cell's side (StepInCell), so that a search reads only the points that
-    // lie about the square it looks in.
+    // lie about the square it looks in. Six bytes: the id is kept unaligned.
+    using Steps = std::uint8_t;
     struct CellEntry {
-        std::uint32_t id;
-        std::uint16_t x, y;
+        std::array<std::uint8_t, sizeof(std::uint32_t)> id;
+        Steps x, y;
+        CellEntry() = default;
+        CellEntry(std::uint32_t point, Steps atX, Steps atY) : x(atX), y(atY)
+        {
+            std::memcpy(id.data(), &point, sizeof point);
+        }
+        std::uint32_t Id() const
+        {
+            std::uint32_t point;
+            std::memcpy(&point, id.data(), sizeof point);
+            return point;
+        }
     };
-    using Steps = std::uint16_t;
-    static constexpr Steps kFirstStep = 0, kLastStep = 0xFFFF;
+    static constexpr unsigned kSteps = 256;
+    static constexpr Steps kFirstStep = 0, kLastStep = kSteps - 1;
     Steps StepOf(double coordinate, std::int64_t cell, Steps ifNotNumber) const
     {
-        return StepInCell(coordinate, double(cell) * cellSize_, StepsPerUnit<Steps>(cellSize_), ifNotNumber);
+        return Steps(StepInCell<kSteps>(coordinate, double(cell) * cellSize_, StepsPerUnit<kSteps>(cellSize_),
+                                        ifNotNumber));
     }
 
     bool CellOf(double x, double y, CellKey& key) const;
@@ -97,7 +112,7 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
     if (cellsInSquare > double(cells_.size())) {
         // A radius wider than the drawing: looking at every occupied cell is cheaper.
         for (std::uint32_t cell = 0; cell < cells_.size(); ++cell) {
-            for (const CellEntry& entry : cells_.Ids(cell)) visit(entry.id);
+            for (const CellEntry& entry : cells_.Ids(cell)) visit(entry.Id());
         }
         return;
     }
@@ -109,7 +124,7 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
             const Steps left = StepOf(x - reach, ix, kFirstStep), right = StepOf(x + reach, ix, kLastStep);
             const Steps bottom = StepOf(y - reach, iy, kFirstStep), top = StepOf(y + reach, iy, kLastStep);
             for (const CellEntry& entry : cells_.Ids(cell)) {
-                if (entry.x >= left && entry.x <= right && entry.y >= bottom && entry.y <= top) visit(entry.id);
+                if (entry.x >= left && entry.x <= right && entry.y >= bottom && entry.y <= top) visit(entry.Id());
             }
         }
     }
