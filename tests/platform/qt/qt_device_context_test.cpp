@@ -1021,7 +1021,9 @@ TEST(QtDeviceContext, SegmentsDrawnTogetherShowAsEachDrawnAlone)
     // dashed and wide pens, with other figures, clips and background modes
     // between them: handed to Qt together they must show as drawn one by one.
     std::mt19937 random(7);
-    const auto coordinate = [&](int most) { return std::uniform_int_distribution<int>(-20, most + 20)(random); };
+    const auto coordinate = [&](int most) {
+        return std::uniform_int_distribution<int>(-20, most + 20)(random);
+    };
     const PenSpec pens[] = {MakePen(PenStyle::Solid, 0, RGB(200, 0, 0)), MakePen(PenStyle::Dash, 1, kBlack),
                             MakePen(PenStyle::Dot, 0, RGB(0, 0, 200)), MakePen(PenStyle::Solid, 3, kBlack),
                             MakePen(PenStyle::DashDot, 1, RGB(0, 150, 0))};
@@ -1051,7 +1053,8 @@ TEST(QtDeviceContext, SegmentsDrawnTogetherShowAsEachDrawnAlone)
             }
             dc.MoveTo(a);
             dc.LineTo(b);
-            if (i % 50 == 25) dc.FillRect({a.x, a.y, a.x + 30, a.y + 20}, {BrushStyle::Solid, RGB(255, 255, 0)});
+            if (i % 50 == 25)
+                dc.FillRect({a.x, a.y, a.x + 30, a.y + 20}, {BrushStyle::Solid, RGB(255, 255, 0)});
             if (i % 70 == 35) dc.TextOut(a, Utf8ToCp932("文字 12"));
         }
     };
