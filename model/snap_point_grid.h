@@ -124,7 +124,10 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
             const Steps left = StepOf(x - reach, ix, kFirstStep), right = StepOf(x + reach, ix, kLastStep);
             const Steps bottom = StepOf(y - reach, iy, kFirstStep), top = StepOf(y + reach, iy, kLastStep);
             for (const CellEntry& entry : cells_.Ids(cell)) {
-                if (entry.x >= left && entry.x <= right && entry.y >= bottom && entry.y <= top) visit(entry.Id());
+                // One branch, which is seldom taken, in place of four that
+                // go either way.
+                if ((entry.x >= left) & (entry.x <= right) & (entry.y >= bottom) & (entry.y <= top))
+                    visit(entry.Id());
             }
         }
     }
