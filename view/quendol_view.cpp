@@ -3,6 +3,7 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
+#include "view/back_buffer_dc.h"
 #include "view/in_place_text_box.h"
 #include "view/tool_commands.h"
 #include "view/view_tool.h"
@@ -168,15 +169,13 @@ void CQuendolView::ResizeBackBuffer()
 std::unique_ptr<QtDeviceContext> CQuendolView::ClientDc()
 {
     ResizeBackBuffer();
-    viewport()->update();
-    return std::make_unique<QtDeviceContext>(backBuffer_, IntPoint{}, backBufferPainter_);
+    return std::make_unique<BackBufferDc>(backBuffer_, IntPoint{}, backBufferPainter_, *viewport());
 }
 
 std::unique_ptr<QtDeviceContext> CQuendolView::PreparedDc()
 {
     ResizeBackBuffer();
-    viewport()->update();
-    return std::make_unique<QtDeviceContext>(backBuffer_, GetScrollPosition(), backBufferPainter_);
+    return std::make_unique<BackBufferDc>(backBuffer_, GetScrollPosition(), backBufferPainter_, *viewport());
 }
 
 IntPoint CQuendolView::GetScrollPosition() const
@@ -219,7 +218,7 @@ void CQuendolView::ResetCurrentTool()
     if (neighbours_.resetCurrentTool) neighbours_.resetCurrentTool();
 }
 
-void CQuendolView::paintEvent(QPaintEvent*)
+void CQuendolView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     if (backBuffer_.isNull()) {
@@ -228,7 +227,15 @@ void CQuendolView::paintEvent(QPaintEvent*)
                                          GetBValue(m_backgroundColour)));
         return;
     }
-    painter.drawImage(0, 0, backBuffer_);
+    // Only the parts asked for are copied: a tool's feedback asks for the
+    // few pixels it changed.
+    const qreal ratio = backBuffer_.devicePixelRatio();
+    for (const QRect& part : event->region()) {
+        const QRect pixels =
+            QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio)
+                .toAlignedRect();
+        painter.drawImage(part.topLeft(), backBuffer_, pixels);
+    }
 }
 
 void CQuendolView::resizeEvent(QResizeEvent*)

@@ -11,6 +11,12 @@
 // QPainter kept open over it, as the view keeps its own. The floor writes
 // them with a plain pen, Qt's quickest way to set a line's pixels: inverting
 // them also reads them. Goal: within 2 times.
+//
+// The same moves with the window shown after each (the event loop run, so
+// that the window copies to the screen what the move changed of its back
+// buffer), against the floor and, after each of its moves, the window shown
+// after a bare request for the box of the figures that move drew. Goal:
+// within 2 times.
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/tool_timing.h"
 #include "bench/native_drawing.h"
@@ -20,6 +26,7 @@
 #include "view/tool_ids.h"
 
 #include <QApplication>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +87,13 @@ int main(int argc, char** argv)
     const double move = BestMicroseconds(kRounds, kMoves, [&] {
         for (const IntPoint& p : cursors) tool.OnMouseMove(view, 0, p);
     });
+    QApplication::processEvents();
+    const double shownMove = BestMicroseconds(kRounds, kMoves, [&] {
+        for (const IntPoint& p : cursors) {
+            tool.OnMouseMove(view, 0, p);
+            QApplication::processEvents();
+        }
+    });
 
     // The floor: the snap search alone, and the band and the markers on the
     // view's back buffer.
@@ -88,10 +102,13 @@ int main(int argc, char** argv)
     const QPen marker = PlainPen(tool.m_markerColour);
     int found = 0;
     double floor = 0.0;
+    double shownFloor = 0.0;
     {
         BackBufferPainter back(view);
         QPainter& painter = back.Painter();
-        floor = BestMicroseconds(kRounds, kMoves, [&] {
+        // The floor's moves; with shown, each followed by the window shown
+        // after a request for the box of the figures it drew.
+        const auto floorMoves = [&](bool shown) {
             QPoint last = anchor;
             for (int i = 0; i < kMoves; ++i) {
                 const IntPoint p = cursors[std::size_t(i)];
@@ -101,21 +118,33 @@ int main(int argc, char** argv)
                 painter.setPen(rubber);
                 painter.drawLine(anchor, last);
                 painter.drawLine(anchor, now);
+                QRect drawn = QRect(anchor, last).normalized() | QRect(anchor, now).normalized();
                 last = now;
-                if (markers[std::size_t(i)].drawn) {
+                const MarkerFigure& m = markers[std::size_t(i)];
+                if (m.drawn) {
                     painter.setPen(marker);
-                    DrawMarkerFigure(painter, markers[std::size_t(i)]);
+                    DrawMarkerFigure(painter, m);
+                    drawn |= QRect(m.at - QPoint(5, 5), m.at + QPoint(5, 5));
+                }
+                if (shown) {
+                    view.viewport()->update(drawn.adjusted(-1, -1, 1, 1));
+                    QApplication::processEvents();
                 }
             }
-        });
+        };
+        floor = BestMicroseconds(kRounds, kMoves, [&] { floorMoves(false); });
+        shownFloor = BestMicroseconds(kRounds, kMoves, [&] { floorMoves(true); });
     }
 
     std::printf("drawing: %d elements, %zu snap points; window %d x %d at fit all\n", kNativeDrawingElements,
                 doc.m_snapPoints.size(), kWidth, kHeight);
     std::printf("%d moves, %d of them drew or wiped the marker; %d found a snap point in reach\n", kMoves,
-                markerFigures, found / kRounds);
+                markerFigures, found / (2 * kRounds));
     std::printf("%-46s %10s %10s %7s\n", "per mouse move", "time (us)", "floor (us)", "ratio");
     std::printf("%-46s %10.2f %10.2f %6.2fx  (goal: within 2x)\n",
                 "line tool, mode 0: rubber line and snap marker", move, floor, move / floor);
+    std::printf("%-46s %10.2f %10.2f %6.2fx  (goal: within 2x)\n",
+                "  the same, the window shown after each move", shownMove, shownFloor,
+                shownMove / shownFloor);
     return 0;
 }

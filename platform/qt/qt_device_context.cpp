@@ -498,6 +498,17 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
     return {int(std::ceil(units.cx * ratio)), int(std::ceil(units.cy * ratio))};
 }
 
+QRect QtDeviceContext::DrawnRect() const
+{
+    return m_image ? m_drawn & ImageRect() : m_drawn & QRect(0, 0, m_device->width(), m_device->height());
+}
+
+void QtDeviceContext::NoteDrawn(QRect bounds)
+{
+    if (HasClip()) bounds &= ToQRect(DeviceClip());
+    m_drawn |= bounds;
+}
+
 const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
 {
     const QSize pixels = m_image->size();
@@ -700,6 +711,7 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
     } else {
         taken.lines.emplace_back(from, to);
     }
+    NoteDrawn(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
     return true;
 }
 
@@ -719,6 +731,7 @@ void QtDeviceContext::Paint(const QRect& bounds, RasterOp op, const Draw& draw, 
 {
     if (op == RasterOp::Nop) return;
     DrawSegmentsTaken();
+    NoteDrawn(bounds);
     if (m_image) {
         // Qt's raster modes would change the alpha of a translucent image.
         const bool direct =
@@ -898,6 +911,9 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     const std::uint32_t ifClear = ApplyRasterOp(op, colour, 0);
     const int top = std::max(std::min(a.y, b.y) - kRowReach, area.top());
     const int bottom = std::min(std::max(a.y, b.y) + kRowReach, area.bottom());
+    // Every pixel changed lies within the rows and columns searched.
+    NoteDrawn(QRect(QPoint(std::min(a.x, b.x) - kColumnReach - 1, top),
+                    QPoint(std::max(a.x, b.x) + kColumnReach + 1, bottom)));
     const double slope = a.y == b.y ? 0.0 : double(b.x - a.x) / double(b.y - a.y);
     const auto xAt = [&](double row) {
         if (a.y == b.y) return row < a.y ? double(std::min(a.x, b.x)) : double(std::max(a.x, b.x));
@@ -1228,6 +1244,7 @@ bool QtDeviceContext::FillHatchedOnImage(const QPolygon& polygon, Qt::FillRule r
     QRect area = polygon.boundingRect().adjusted(-1, -1, 1, 1) & ImageRect();
     if (HasClip()) area &= ToQRect(DeviceClip());
     if (area.isEmpty()) return true;
+    NoteDrawn(area);
     // The pixels Qt fills of the polygon, whatever the brush, in a buffer
     // kept from fill to fill: a fresh one of a room's size costs more in
     // its first touches than the fill. (Qt fills a mask of 32-bit pixels
@@ -1367,6 +1384,7 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
         if (pixels.isEmpty()) return;
         QImage part = StretchedPart(source, target, pixels, ratio);
         if (m_image && op != BlitOp::SrcCopy) {
+            NoteDrawn(shown);
             CombineInto(*m_image, part, pixels.topLeft(), false,
                         [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
             return;
@@ -1397,6 +1415,7 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
                 : source.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                       .convertToFormat(QImage::Format_ARGB32)
                       .copy(pixels.translated(-stretched.topLeft()));
+        NoteDrawn(area);
         CombineInto(*m_image, scaled, pixels.topLeft(), false,
                     [op](std::uint32_t s, std::uint32_t d) { return Blit(op, s, d); });
         return;

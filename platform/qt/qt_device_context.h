@@ -119,6 +119,11 @@ public:
     // for it costs. For a context on an image that nothing else reads or
     // draws on while the context lives (a picture painted in bands).
     void DrawSegmentsTogether() { m_segmentsTogether = true; }
+    // The rectangle (device units) that holds every pixel drawn through the
+    // context so far, within the surface and the clip it was drawn under:
+    // what a window must show again of its back buffer once the context has
+    // drawn on it. Empty while nothing was drawn.
+    QRect DrawnRect() const;
 
 protected:
     void DevPolyline(std::span<const IntPoint> points) override;
@@ -214,6 +219,9 @@ private:
     // twenty times slower on a window's feedback. False, and nothing drawn,
     // where the stencil does not serve, and for short segments.
     bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
+    // Adds pixels about to be drawn (device units; the clip is applied
+    // here) to DrawnRect. Every way a figure reaches the pixels notes them.
+    void NoteDrawn(QRect bounds);
     void Prepare(QPainter& painter) const;
     // What the image's painter is set up with for a figure.
     struct PainterSetup {
@@ -329,4 +337,5 @@ private:
     };
     bool m_segmentsTogether = false;
     TakenSegments m_segments;
+    QRect m_drawn;  // DrawnRect, before it is cut to the surface
 };
