@@ -3,6 +3,7 @@
 #include "model/cell_steps.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 using namespace snap_cells;
@@ -16,6 +17,22 @@ constexpr std::int64_t kMaxSide = 8;
 constexpr float kFloatInfinity = std::numeric_limits<float>::infinity();
 constexpr double kFloatMax = std::numeric_limits<float>::max();
 
+// The float next to a finite `f` towards minus or plus infinity, as
+// std::nextafter gives it, by its bits: every search takes a few.
+float NextDown(float f)
+{
+    if (f == 0.0f) return -std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>(f > 0.0f ? bits - 1 : bits + 1);
+}
+
+float NextUp(float f)
+{
+    if (f == 0.0f) return std::numeric_limits<float>::denorm_min();
+    const auto bits = std::bit_cast<std::uint32_t>(f);
+    return std::bit_cast<float>(f > 0.0f ? bits + 1 : bits - 1);
+}
+
 // The largest float at most `v`, and the smallest at least `v` (a value that
 // is not a number reaches as far as it can).
 float Below(double v)
@@ -23,7 +40,7 @@ float Below(double v)
     if (!(v < kFloatMax)) return std::isnan(v) ? -kFloatInfinity : float(kFloatMax);
     if (!(v > -kFloatMax)) return -kFloatInfinity;
     const auto f = static_cast<float>(v);
-    return double(f) > v ? std::nextafter(f, -kFloatInfinity) : f;
+    return double(f) > v ? NextDown(f) : f;
 }
 
 float Above(double v)
@@ -31,7 +48,7 @@ float Above(double v)
     if (!(v > -kFloatMax)) return std::isnan(v) ? kFloatInfinity : -float(kFloatMax);
     if (!(v < kFloatMax)) return kFloatInfinity;
     const auto f = static_cast<float>(v);
-    return double(f) < v ? std::nextafter(f, kFloatInfinity) : f;
+    return double(f) < v ? NextUp(f) : f;
 }
 
 }  // namespace

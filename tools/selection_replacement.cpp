@@ -27,12 +27,13 @@ void Deselect(EntityList& list, std::int16_t state)
     }
 }
 
-// An edit's re-creations: the first, then the further ones.
-std::vector<const Recreation*> RecreationsOf(const SelectionEdit& edit)
+// Calls add(r) for each of an edit's re-creations: the first, then the
+// further ones.
+template <typename Add>
+void ForEachRecreation(const SelectionEdit& edit, Add&& add)
 {
-    std::vector<const Recreation*> all{&edit.recreation};
-    for (const Recreation& r : edit.further) all.push_back(&r);
-    return all;
+    add(edit.recreation);
+    for (const Recreation& r : edit.further) add(r);
 }
 
 // The fate of every selected entity. A member of an owner that stays stays
@@ -163,12 +164,12 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     for (const Planned& p : plan) {
         if (p.edit.fate != EditFate::Recreate) continue;
-        for (const Recreation* r : RecreationsOf(p.edit)) {
-            EntityRecord* added = AddRecreation(document, *r);
-            if (!added) continue;
+        ForEachRecreation(p.edit, [&](const Recreation& r) {
+            EntityRecord* added = AddRecreation(document, r);
+            if (!added) return;
             if (!result.firstAdded) result.firstAdded = added;
-            if (r->route == RecreationRoute::Room) result.roomRecreated = true;
-        }
+            if (r.route == RecreationRoute::Room) result.roomRecreated = true;
+        });
     }
     document.HoldOutlineRebuild(false);
     if (scope.candidates.empty() || TouchesPlacedParts(plan, scope.additions)) RelinkPlacedParts(list);

@@ -218,7 +218,7 @@ void CQuendolView::ResetCurrentTool()
     if (neighbours_.resetCurrentTool) neighbours_.resetCurrentTool();
 }
 
-void CQuendolView::paintEvent(QPaintEvent* event)
+void CQuendolView::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
     if (backBuffer_.isNull()) {
@@ -227,15 +227,11 @@ void CQuendolView::paintEvent(QPaintEvent* event)
                                          GetBValue(m_backgroundColour)));
         return;
     }
-    // Only the parts asked for are copied: a tool's feedback asks for the
-    // few pixels it changed.
-    const qreal ratio = backBuffer_.devicePixelRatio();
-    for (const QRect& part : event->region()) {
-        const QRect pixels =
-            QRectF(part.x() * ratio, part.y() * ratio, part.width() * ratio, part.height() * ratio)
-                .toAlignedRect();
-        painter.drawImage(part.topLeft(), backBuffer_, pixels);
-    }
+    // The painter is clipped to the parts asked for, and Qt copies those
+    // alone: a tool's feedback asks for the few pixels it changed. (Copying
+    // each part from its own source rectangle would put the parts' edges
+    // half a pixel off on a desktop scaled by a fraction.)
+    painter.drawImage(0, 0, backBuffer_);
 }
 
 void CQuendolView::resizeEvent(QResizeEvent*)

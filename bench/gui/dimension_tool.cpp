@@ -9,7 +9,10 @@
 // search alone at the same cursor points, and the pixels of the same figures
 // (the lines the move wiped and drew, and each marker it drew or wiped)
 // written on the view's own back buffer with a plain pen, as the line
-// tool's floor writes its band. Goal: within 1.5 times.
+// tool's floor writes its band. Goal: within 1.5 times. The same moves with
+// the window shown after each (the event loop run), against the floor with
+// the window shown after a bare request for the box of each move's
+// figures. Goal: within 1.5 times.
 //
 // The area of the nineteen-sided boundary, every pick included (twenty
 // clicks: each side, and the first again, which closes it and adds the
@@ -156,6 +159,13 @@ int main(int argc, char** argv)
     const double preview = BestMicroseconds(kRounds, kMoves, [&] {
         for (const IntPoint& p : cursors) tool.OnMouseMove(view, 0, p);
     });
+    QApplication::processEvents();
+    const double shownPreview = BestMicroseconds(kRounds, kMoves, [&] {
+        for (const IntPoint& p : cursors) {
+            tool.OnMouseMove(view, 0, p);
+            QApplication::processEvents();
+        }
+    });
     tool.OnRButtonDown(view, 0, {});
     WipeSnapMarker(tool, view);
 
@@ -163,22 +173,29 @@ int main(int argc, char** argv)
     const QPen marker = PlainPen(tool.m_markerColour);
     int found = 0;
     double drawing = 0.0;
+    double shownDrawing = 0.0;
     {
         BackBufferPainter back(view);
         QPainter& painter = back.Painter();
-        drawing = BestMicroseconds(kRounds, kMoves, [&] {
+        // With shown, each move followed by the window shown after a request
+        // for the box of its figures.
+        const auto floorMoves = [&](bool shown) {
             for (int i = 0; i < kMoves; ++i) {
                 const IntPoint p = cursors[std::size_t(i)];
                 float wx = 0, wy = 0;
                 found += view.FindNearestSnapPoint(p.x, p.y, wx, wy) > 0;
+                const std::vector<QLine>& changed = lines[std::size_t(i)];
                 painter.setPen(rubber);
-                painter.drawLines(lines[std::size_t(i)].data(), int(lines[std::size_t(i)].size()));
+                painter.drawLines(changed.data(), int(changed.size()));
                 if (markers[std::size_t(i)].drawn) {
                     painter.setPen(marker);
                     DrawMarkerFigure(painter, markers[std::size_t(i)]);
                 }
+                if (shown) ShowOnScreen(view, BoxOfFigures(changed, markers[std::size_t(i)]));
             }
-        });
+        };
+        drawing = BestMicroseconds(kRounds, kMoves, [&] { floorMoves(false); });
+        shownDrawing = BestMicroseconds(kRounds, kMoves, [&] { floorMoves(true); });
     }
     // Beside it, what the inverting write costs: the snap search and the
     // same lines inverted through the tools' own inverting draw, a context
@@ -260,7 +277,7 @@ int main(int argc, char** argv)
         "fit all\n",
         kPickAndSnapElements, kSides, window.doc.m_snapPoints.size(), kWidth, kHeight);
     std::printf("%d moves wiped and drew %.1f lines each; %d found a snap point in reach\n", kMoves,
-                double(lineCount) / kMoves, found / kRounds);
+                double(lineCount) / kMoves, found / (2 * kRounds));
     std::printf(
         "the same lines inverted through the tools' inverting draw, with the snap search: %.2f us a move\n",
         inverting);
@@ -273,6 +290,9 @@ int main(int argc, char** argv)
     std::printf("%-52s %10s %10s %7s\n", "", "time (us)", "floor (us)", "ratio");
     std::printf("%-52s %10.2f %10.2f %6.2fx  (goal: within 1.5x)\n",
                 "per mouse move: distance preview and snap marker", preview, drawing, preview / drawing);
+    std::printf("%-52s %10.2f %10.2f %6.2fx  (goal: within 1.5x)\n",
+                "  the same, the window shown after each move", shownPreview, shownDrawing,
+                shownPreview / shownDrawing);
     std::printf("%-52s %10.1f %10.1f %6.2fx  (goal: within 2x)\n", "area of a 19-figure boundary, 20 picks",
                 area, picking + writing + appending, area / (picking + writing + appending));
     return added == kAreaRounds ? 0 : 1;

@@ -26,7 +26,6 @@
 #include "view/tool_ids.h"
 
 #include <QApplication>
-#include <QRect>
 
 #include <algorithm>
 #include <cstdio>
@@ -118,18 +117,16 @@ int main(int argc, char** argv)
                 painter.setPen(rubber);
                 painter.drawLine(anchor, last);
                 painter.drawLine(anchor, now);
-                QRect drawn = QRect(anchor, last).normalized() | QRect(anchor, now).normalized();
-                last = now;
                 const MarkerFigure& m = markers[std::size_t(i)];
                 if (m.drawn) {
                     painter.setPen(marker);
                     DrawMarkerFigure(painter, m);
-                    drawn |= QRect(m.at - QPoint(5, 5), m.at + QPoint(5, 5));
                 }
                 if (shown) {
-                    view.viewport()->update(drawn.adjusted(-1, -1, 1, 1));
-                    QApplication::processEvents();
+                    const QLine band[] = {QLine(anchor, last), QLine(anchor, now)};
+                    ShowOnScreen(view, BoxOfFigures(band, m));
                 }
+                last = now;
             }
         };
         floor = BestMicroseconds(kRounds, kMoves, [&] { floorMoves(false); });

@@ -9,10 +9,12 @@
 #include "tools/draw_tool.h"
 #include "view/quendol_view.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <vector>
 
 // The best of `rounds` rounds, in microseconds per call of the `perRound`
@@ -122,6 +125,25 @@ inline void DrawMarkerFigure(QPainter& painter, const MarkerFigure& m)
     const QPoint corners[] = {m.at + QPoint(-4, -4), m.at + QPoint(4, -4), m.at + QPoint(4, 4),
                               m.at + QPoint(-4, 4), m.at + QPoint(-4, -4)};
     painter.drawPolyline(corners, 5);
+}
+
+// The box of the pixels a floor's move wrote (its lines and marker
+// figures), widened by a pixel.
+inline QRect BoxOfFigures(std::span<const QLine> lines, const MarkerFigure& marker)
+{
+    QRect box;
+    for (const QLine& line : lines) box |= QRect(line.p1(), line.p2()).normalized();
+    if (marker.drawn) box |= QRect(marker.at - QPoint(5, 5), marker.at + QPoint(5, 5));
+    return box.adjusted(-1, -1, 1, 1);
+}
+
+// What a floor's move adds to show its pixels: a bare request for the
+// window's repaint of their box, and the event loop run, as it runs after
+// each move of the mouse.
+inline void ShowOnScreen(CQuendolView& view, const QRect& drawn)
+{
+    view.viewport()->update(drawn);
+    QApplication::processEvents();
 }
 
 // A bare QPainter kept open over the view's back buffer, as the view keeps

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -77,6 +79,24 @@ TEST(SnapElementIndexCells, BoxesTouchingTheSearchedBoxAreMet)
             EXPECT_TRUE(met.contains(b.id)) << b.x0 << ", " << b.y0 << " - " << b.x1 << ", " << b.y1 << " by "
                                             << search.x0 << ", " << search.y0;
         }
+    }
+}
+
+// A box's float bounds are the nearest floats outward, as std::nextafter
+// steps them, for values on either side of zero, tiny and huge.
+TEST(SnapElementIndexCells, BoxesRoundOutwardToTheNextFloats)
+{
+    const double kMax = std::numeric_limits<float>::max();
+    for (const double v : {0.1, -0.1, 1e-300, -1e-300, 0.0, 1024.0, -4096.5, 1.0 + 1e-12, -1.0 - 1e-12, 3e38,
+                           -3e38, kMax * 0.9999999, 123456.789, -0.0}) {
+        const auto f = static_cast<float>(v);
+        const float below = double(f) > v ? std::nextafter(f, -INFINITY) : f;
+        const float above = double(f) < v ? std::nextafter(f, INFINITY) : f;
+        const SnapElementIndex::Box box = SnapElementIndex::OuterBox(SnapReach::OfBox(v, v, v, v));
+        EXPECT_EQ(box.x0, below) << v;
+        EXPECT_EQ(box.y1, above) << v;
+        EXPECT_LE(double(box.x0), v);
+        EXPECT_GE(double(box.x1), v);
     }
 }
 

@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Then({PressStep(-2200, -1800), DragStep(0, 0), DragStep(2200, 1800),
                         ReleaseStep(2200, 1800), ClickStep(0, 0)},
                        Then(kWalk, {RightClickStep()}))},
+        ScreenRow{"view_range_zoom_band", kCmdViewRangeZoom, 0, 0,
+                  Then(Then({ClickStep(-1500, -1000)}, kWalk), {ClickStep(1500, 1000)})},
         ScreenRow{"select_window",
                   kCmdToolSelect,
                   0,
