@@ -2,6 +2,7 @@
 // format ("Jw_cadのデータ形式") lays them out. Every body begins with the same
 // attributes; coordinates are paper millimetres from the paper's centre.
 #include "formats/jww_reader.h"
+#include "formats/jww_layout.h"
 
 #include "platform/cp932.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 // Jw_cad's own value of pi, which its angles were written with.
-constexpr double kPi = 3.14159265358979;
 // The attributes hold a pen width from this version on.
 constexpr std::uint32_t kWidthVersion = 351;
 // A dimension holds its extension lines and points from this version on.
@@ -39,7 +39,7 @@ constexpr StylePens kStylePens[] = {
 
 double Degrees(double radians)
 {
-    return radians / kPi * 180.0;
+    return radians / kJwwPi * 180.0;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "formats/jww_header.h"
+#include "formats/jww_layout.h"
 
 #include "formats/framework_archive.h"
 
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr std::uint32_t kPaperA4 = 4;
-constexpr int kLayerGroups = 16;
-constexpr int kLayersPerGroup = 16;
 // Layer and group states: 3 the one written to, 2 shown and editable.
 constexpr std::uint32_t kWriteState = 3;
 constexpr std::uint32_t kEditableState = 2;
@@ -81,21 +80,21 @@ void PutF64s(ByteWriter& out, std::initializer_list<double> values)
 
 void PutLayerGroups(ByteWriter& out, double scale)
 {
-    for (int group = 0; group < kLayerGroups; ++group) {
+    for (std::size_t group = 0; group < kJwwLayerGroups; ++group) {
         out.PutU32(group == 0 ? kWriteState : kEditableState);
         out.PutU32(0);  // the layer written to
         out.PutF64(scale);
         out.PutU32(0);  // protection
-        for (int layer = 0; layer < kLayersPerGroup; ++layer) {
+        for (std::size_t layer = 0; layer < kJwwLayersPerGroup; ++layer) {
             out.PutU32(layer == 0 ? kWriteState : kEditableState);
             out.PutU32(0);
         }
     }
 }
 
-void PutEmptyStrings(ByteWriter& out, int count)
+void PutEmptyStrings(ByteWriter& out, std::size_t count)
 {
-    for (int i = 0; i < count; ++i) PutArchiveString(out, {});
+    for (std::size_t i = 0; i < count; ++i) PutArchiveString(out, {});
 }
 
 }  // namespace
@@ -112,8 +111,8 @@ void PutJwwHeader(ByteWriter& out, double scale, const JwwPenColours& penColours
     PutF64s(out, {0.0, 0.0, 1.0});
     PutU32s(out, {0, 1});
     PutF64s(out, {15.0, 9.0, 9.0, -148.5, -105.0});
-    PutEmptyStrings(out, kLayerGroups * kLayersPerGroup);
-    PutEmptyStrings(out, kLayerGroups);
+    PutEmptyStrings(out, kJwwLayerGroups * kJwwLayersPerGroup);
+    PutEmptyStrings(out, kJwwLayerGroups);
     PutF64s(out, {0.0, 36.0});
     out.PutU32(0);
     PutF64s(out, {0.0});

@@ -2,6 +2,7 @@
 // the paper size and the screen pens' colours are kept; the rest, whose
 // length grows with the version, is read past.
 #include "formats/jww_reader.h"
+#include "formats/jww_layout.h"
 
 #include <algorithm>
 
@@ -15,8 +16,6 @@ constexpr std::uint32_t kLastNotJwwVersion = 10;
 constexpr std::uint32_t kFirstReadVersion = 230;
 constexpr std::uint32_t kVersion300 = 300;
 constexpr std::uint32_t kVersion420 = 420;
-constexpr std::size_t kLayerGroups = 16;
-constexpr std::size_t kLayersPerGroup = 16;
 
 struct Paper {
     float width;
@@ -52,14 +51,14 @@ std::string CJwwReader::ReadHeader(ByteReader& in)
     skipStrings(1, 0);  // the memo
     const std::uint32_t paperCode = in.ReadU32();
     in.Skip(kU32);  // the layer group written to
-    for (std::size_t group = 0; group < kLayerGroups; ++group) {
+    for (std::size_t group = 0; group < kJwwLayerGroups; ++group) {
         in.Skip(2 * kU32);
         const double scale = in.ReadF64();
         if (group == 0) m_scale = float(scale);
-        in.Skip(kU32 + kLayersPerGroup * 2 * kU32);
+        in.Skip(kU32 + kJwwLayersPerGroup * 2 * kU32);
     }
     in.Skip(21 * kU32 + 3 * kF64 + 2 * kU32 + 5 * kF64);
-    skipStrings(kLayerGroups * kLayersPerGroup + kLayerGroups, 0);  // layer and group names
+    skipStrings(kJwwLayerGroups * kJwwLayersPerGroup + kJwwLayerGroups, 0);  // layer and group names
     in.Skip(2 * kF64 + kU32 + kF64);
     const bool from300 = m_version >= kVersion300;
     if (from300) in.Skip(2 * kF64);

@@ -1,4 +1,5 @@
 #include "formats/jww_writer.h"
+#include "formats/jww_layout.h"
 
 #include "formats/framework_archive.h"
 #include "formats/user_origin.h"
@@ -19,7 +20,6 @@ constexpr std::uint16_t kSchema = 230;
 constexpr float kDefaultScale = 100.0f;
 constexpr COLORREF kUnusedPenColour = 0x00C0C000;
 constexpr std::size_t kColourSlots = 32;
-constexpr int kLayersPerGroup = 16;
 // The bytes of a record at most: its class tag with a name of up to nine
 // letters, its attributes and its body (a text's without its strings'
 // letters, but with their lengths); and of the count and the final 0.
@@ -30,7 +30,6 @@ constexpr std::size_t kPointRecordBytes = kRecordHeadBytes + 20;
 constexpr std::size_t kTextRecordBytes = kRecordHeadBytes + 68 + 2 * 7;
 constexpr std::size_t kCountBytes = 6 + 2;
 // Jw_cad's own value of pi, which its readers expect in the angles.
-constexpr double kPi = 3.14159265358979;
 constexpr double kCircleStart = -0.70125992286628;
 constexpr double kCircleSweep = 6.2831853071796;
 // A text's start and end points give its direction.
@@ -46,7 +45,7 @@ float At(const EntityRecord& entity, std::size_t k)
 
 double Radians(double degrees)
 {
-    return degrees * kPi / 180.0;
+    return degrees * kJwwPi / 180.0;
 }
 
 // The sweep from `from` to `to` counter-clockwise, in degrees.
@@ -235,8 +234,8 @@ void CJwwWriter::WriteAttributes(const EntityRecord& entity)
     out_.PutU32(0);  // group
     out_.PutU8(lineType >= 0 && lineType < int(kLineStyles.size()) ? kLineStyles[std::size_t(lineType)] : 0);
     out_.PutU16(pen == m_penColours.end() ? 0 : std::uint16_t(pen - m_penColours.begin()));
-    out_.PutU16(layer % kLayersPerGroup);
-    out_.PutU16(layer / kLayersPerGroup);
+    out_.PutU16(std::uint16_t(layer % kJwwLayersPerGroup));
+    out_.PutU16(std::uint16_t(layer / kJwwLayersPerGroup));
     out_.PutU16(0);
 }
 

@@ -34,6 +34,12 @@ inline constexpr std::size_t kMaxTrlFileBytes = std::size_t(1) << 30;
 inline constexpr std::size_t kTrlHeaderCopySize = 192;
 inline constexpr std::size_t kTrlHeaderTailSize = 112;
 inline constexpr std::size_t kTrlMaxLayers = 128;
+// A codes block of n values: two bytes each, padded to a multiple of four
+// with at least two zero bytes.
+inline constexpr std::size_t TrlCodesBlockSize(std::size_t n)
+{
+    return 2 * n + 4 - (2 * n) % 4;
+}
 inline constexpr std::size_t kTrlLayerNameSize = 41;
 // Where the drawing name and the author lie in the header, with their NULs.
 inline constexpr std::size_t kTrlDrawingNameOffset = 4, kTrlDrawingNameSize = 61;

@@ -43,11 +43,6 @@ constexpr RecordLayout kVersion5 = {80, 6, 8, 12, 24, 8, 72, 76, true};
 // Thrown by the readers at anything reaching past the end of the file.
 struct Damaged {};
 
-std::size_t CodesBlockSize(std::size_t n)
-{
-    return 2 * n + 4 - (2 * n) % 4;
-}
-
 // A slot used as a count or an offset: a whole number of the range, or
 // nothing.
 std::optional<std::int64_t> SlotInteger(double v)
@@ -147,11 +142,11 @@ private:
         const std::size_t count = std::size_t(n);
         std::size_t at = std::size_t(offset);
         if (codes) {
-            const auto block = Bytes(at, CodesBlockSize(count));
+            const auto block = Bytes(at, TrlCodesBlockSize(count));
             e.codes.resize(count);
             for (std::size_t i = 0; i < count; ++i)
                 e.codes[i] = std::int16_t(block[2 * i] | block[2 * i + 1] << 8);
-            at += CodesBlockSize(count);
+            at += TrlCodesBlockSize(count);
         }
         Bytes(at, layout.valueSize * count);
         e.values.resize(count);

@@ -26,13 +26,6 @@ constexpr std::size_t kWrittenLayerFlags = 20;
 constexpr std::uint32_t kHeaderColours[] = {0x00FFFFFF, 0x00A8A8A8, 0x0100000D, 0x01000010,
                                             0x01000011, 0x0100000B, 0x01000012};
 
-// A codes block of n values: two bytes each, padded to a multiple of four
-// with at least two zero bytes.
-std::size_t CodesBlockSize(std::size_t n)
-{
-    return 2 * n + 4 - (2 * n) % 4;
-}
-
 // A string and 1 to 4 NULs, to a multiple of four.
 std::size_t TextBlockSize(std::size_t length)
 {
@@ -105,9 +98,9 @@ std::size_t BlocksLength(const EntityRecord& e)
         case EK_DIMENSION:
         case EK_SOLID_FILL:
         case EK_HATCH:
-            return CodesBlockSize(n) + 4 * n;
+            return TrlCodesBlockSize(n) + 4 * n;
         case EK_LEADER_TEXT:
-            return CodesBlockSize(n) + 4 * n + text;
+            return TrlCodesBlockSize(n) + 4 * n + text;
         case EK_FREE_CURVE:
         case EK_POLYGON:
             return 4 * n;
@@ -218,7 +211,7 @@ private:
         const std::size_t n = e.values.size();
         field_.Seek(base_ + data_);
         for (std::size_t i = 0; i < n; ++i) field_.I16(i < e.codes.size() ? e.codes[i] : std::int16_t(0));
-        data_ += CodesBlockSize(n);
+        data_ += TrlCodesBlockSize(n);
         Values(e);
     }
 

@@ -3,6 +3,7 @@
 
 #include "document/quendol2_doc.h"
 #include "platform/qt/qt_device_context.h"
+#include "tools/drafting_steps.h"
 #include "tools/moved_view_points.h"
 #include "tools/undo_repaint.h"
 #include "view/area_repaint.h"
@@ -85,13 +86,15 @@ void CDrawTool::OnEditUndo(CQuendolView& v)
     // takes out of the drawing and the next operation frees: the operation
     // ends first, so that nothing is left pointing at them.
     CancelOperation(v);
+    // The marker's point may leave with the step: the next move finds one
+    // afresh.
+    WipeSnapMarker(*this, v);
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
     const bool toggled =
         UndoAndRepaint(document.m_entities, document.GetUserServices(),
                        [&](EntityRecord& e, int mode) { DrawEntityAnyKind(v, *dc, &e, mode); });
     if (!toggled) return;
     RepaintChanges(v);
-    g_snapMarkerKind = 0;
 }
 
 void CDrawTool::OnDeleteKey(CQuendolView&) {}
@@ -109,4 +112,11 @@ void CDrawTool::FeedbackWiped(CQuendolView& v, const ViewTransform& drawnIn)
 }
 
 void CDrawTool::RestoreFeedback(CQuendolView&) {}
+
+bool CDrawTool::ToggleSharedFeedback(CQuendolView& v)
+{
+    if (g_rubberBandShown != 0 || g_previewShown != 0) return false;
+    if (g_snapMarkerKind != 0) DrawMarker(v, m_markerShape);
+    return true;
+}
 void CDrawTool::ForgetFigures(const CQuendolView&, const MovedViewPoints&) {}

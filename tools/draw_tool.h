@@ -150,6 +150,9 @@ public:
     // Nothing in the base: a tool whose operation shows figures between
     // moves draws them again.
     void RestoreFeedback(CQuendolView& v) override;
+    // The snap marker alone (m_markerPoint, m_markerShape); false while a
+    // rubber band or a preview shows.
+    bool ToggleSharedFeedback(CQuendolView& v) final;
 
     // --- The fields, in this order, after ViewTool's (the id and the three
     // colours).

@@ -3,9 +3,11 @@
 #include "view/place_index.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
+#include "view/view_tool.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -61,12 +63,21 @@ void RepaintChanges(CQuendolView& v)
 {
     v.PreparePlaceIndex();
     const PlaceIndex::Changed changed = v.m_placeIndex->TakeChanged();
-    // A part would wipe the figures of the tools' shared feedback where it
-    // crosses them, leaving the rest: the whole window wipes them all.
-    const bool feedbackShown = g_snapMarkerKind != 0 || g_rubberBandShown != 0 || g_previewShown != 0;
-    if (changed.everywhere || feedbackShown) {
+    if (changed.everywhere) {
         v.InvalidateView();
-    } else {
-        RepaintReaches(v, changed.reaches);
+        return;
     }
+    // A part would wipe the figures of the tools' shared feedback where it
+    // crosses them and leave the rest: the tool takes them off before and
+    // puts them back after, or the whole window wipes them all.
+    const bool feedbackShown = g_snapMarkerKind != 0 || g_rubberBandShown != 0 || g_previewShown != 0;
+    ViewTool* tool = feedbackShown ? FindCurrentTool() : nullptr;
+    if (feedbackShown && !(tool && tool->ToggleSharedFeedback(v))) {
+        v.InvalidateView();
+        return;
+    }
+    const std::uint64_t repaints = v.RepaintCount();
+    RepaintReaches(v, changed.reaches);
+    // A whole repaint on the way has told the tool its figures are gone.
+    if (tool && v.RepaintCount() == repaints) tool->ToggleSharedFeedback(v);
 }

@@ -18,8 +18,11 @@ void RepaintReaches(CQuendolView& v, std::span<const PaintReach> reaches);
 // whole or its changes repainted: where the records that left the list,
 // joined it or were rewritten painted before and paint now, as the place
 // index held them (PlaceIndex::TakeChanged); the whole window when the
-// changes cannot be told apart, or when a figure of the tools' shared
-// feedback (a snap marker, a rubber band, a symbol preview) is on the
-// screen. What an edit calls once it is done, instead of repainting the
-// whole window; a tool wipes figures of its own before (a drag's preview).
+// changes cannot be told apart. The figures of the tools' shared feedback
+// (a snap marker, a rubber band, a symbol preview) on the screen are taken
+// off before and put back after by the current tool
+// (ViewTool::ToggleSharedFeedback), or wiped by a repaint of the whole
+// window when it cannot. What an edit calls once it is done, instead of
+// repainting the whole window; a tool wipes figures of its own before (a
+// drag's preview).
 void RepaintChanges(CQuendolView& v);

@@ -72,6 +72,13 @@ public:
     // clicked points, the clicked path, picks shown highlighted) are drawn
     // again, so that what later wipes them finds them there.
     virtual void RestoreFeedback(CQuendolView& v) = 0;
+    // The figures of the tools' shared feedback on the screen (a snap marker,
+    // a rubber band, a preview: g_snapMarkerKind, g_rubberBandShown,
+    // g_previewShown) drawn once more, inverting: they come off the screen,
+    // and the same call again puts them back where they were. A repaint of a
+    // part of the window takes them off around it. False, with nothing drawn,
+    // when the tool cannot draw every one of them so.
+    virtual bool ToggleSharedFeedback(CQuendolView& v) = 0;
 
     std::int32_t m_toolId = 0;
     // Rubber lines, clicked polylines and previews; black until the view

@@ -6,11 +6,14 @@
 #include "drafting_tool_fixture.h"
 
 #include "platform/qt/qt_device_context.h"
+#include "view/area_repaint.h"
+#include "view/shared_tool_state.h"
 #include "view/tool_ids.h"
 
 #include <QCoreApplication>
 #include <QScreen>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,6 +101,46 @@ TEST_F(ScreenUpdateTest, ADrawingContextOfTheViewAsksForWhatItDrewAlone)
     EXPECT_EQ(ShownNow(), ShownWhole());
 }
 
+// An element that joins the drawing while the snap marker or a rubber band
+// shows: its repaint leaves the pixels of a whole repaint with the feedback
+// drawn again over them, and no figure that the tool has forgotten.
+TEST_F(ScreenUpdateTest, ChangesRepaintedUnderTheFeedbackLeaveTheWholeRepaintsPixels)
+{
+    const auto addLine = [&](float y) {
+        const std::vector<float> values = {X(-2000), Y(y), X(2000), Y(y)};
+        const std::vector<std::int16_t> codes = {10, 20, 11, 21};
+        Doc().m_entities.AddEntity({EK_LINE, 0, 0, 1, 0, 0, 4}, codes, 0, values);
+        Doc().m_snapPoints.RegisterEntity(*Doc().m_entities.last());
+    };
+    Take(0, 1, 0);
+    ShownWhole();
+    // The marker at a line's end, with a line added through it.
+    Play({MoveStep(2000, -1500)});
+    ASSERT_NE(g_snapMarkerKind, 0);
+    addLine(-1500);
+    std::uint64_t repaints = View().RepaintCount();
+    RepaintChanges(View());
+    EXPECT_EQ(View().RepaintCount(), repaints);  // a part alone
+    EXPECT_NE(g_snapMarkerKind, 0);
+    const QImage part = View().BackBuffer().copy();
+    EXPECT_EQ(ShownNow(), ShownWhole());
+    View().InvalidateView();
+    Play({MoveStep(2000, -1500)});
+    EXPECT_EQ(View().BackBuffer(), part);
+
+    // A rubber band from a clicked point: the whole window, and the figures
+    // come back at the next move.
+    Play({ClickStep(-1500, -800), MoveStep(2000, -1500)});
+    ASSERT_NE(g_rubberBandShown, 0);
+    addLine(-1400);
+    repaints = View().RepaintCount();
+    RepaintChanges(View());
+    EXPECT_EQ(View().RepaintCount(), repaints + 1);
+    EXPECT_EQ(g_rubberBandShown, 0);
+    EXPECT_EQ(g_snapMarkerKind, 0);
+    PlayShown({MoveStep(2000, -1500), MoveStep(600, 300), RightClickStep()});
+}
+
 struct ScreenRow {
     const char* name;
     int command;  // a tool command, or 0 for the general tool kind and mode
@@ -138,6 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScreenRow{"line", 0, 1, 0,
                   Then(Then({ClickStep(-1500, -800)}, kWalk), {ClickStep(1000, -1500), MoveStep(200, 200)})},
+        ScreenRow{"line_undone_under_the_marker", 0, 1, 0,
+                  {ClickStep(-1500, -800), ClickStep(1000, -1500), MoveStep(2000, -1500), UndoStep(),
+                   MoveStep(2000, -1500), MoveStep(1000, -1500), UndoStep(), MoveStep(990, -1490)}},
         ScreenRow{"line_cancelled", 0, 1, 0, Then(Then({ClickStep(0, 0)}, kWalk), {RightClickStep()})},
         ScreenRow{"circle", 0, kCircleKind, 0,
                   Then(Then({ClickStep(200, -300)}, kWalk), {ClickStep(900, 900)})},

@@ -165,8 +165,8 @@ TEST_F(ChangeRepaintTest, RepaintingTheChangesLeavesThePixelsOfAWholeRepaint)
 }
 
 // A part repainted wipes what was drawn inverting within it, and leaves the
-// rest; while a figure of the tools' shared feedback is on the screen, the
-// changes repaint the whole window, which wipes it all.
+// rest; while a figure of the tools' shared feedback is on the screen and no
+// tool takes it off, the changes repaint the whole window, which wipes it all.
 TEST_F(ChangeRepaintTest, APartWipesTheInvertingFiguresWithinItAlone)
 {
     Show(1.0f / 10.0f);
