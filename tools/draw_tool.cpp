@@ -89,6 +89,10 @@ void CDrawTool::OnEditUndo(CQuendolView& v)
     // The marker's point may leave with the step: the next move finds one
     // afresh.
     WipeSnapMarker(*this, v);
+    // The index takes what was added since it last looked while the step is
+    // still in the list: taken out unseen, where it painted would not be
+    // known, and the whole window would be repainted.
+    v.PreparePlaceIndex();
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
     const bool toggled =
         UndoAndRepaint(document.m_entities, document.GetUserServices(),

@@ -3,7 +3,9 @@
 // a window of 1920 x 1080: the line picked and deleted (the Delete key), the
 // line picked and dragged 2 m aside (its commit at the release), the line
 // changed through its attribute dialog (the dialog's OK, the dialog itself
-// left out), and Edit > Undo and its redo of each. Every step is timed from
+// left out), and Edit > Undo and its redo of each; then with the line tool,
+// a click that adds a line where the snap marker shows, and its Undo with
+// the marker on the screen again. Every step is timed from
 // the call until the window shows it (the paint events handled), on the
 // program's mix (bench/mixed_plan_drawing.h) of 100,000 and of 1,000,000
 // records at one density, so that the close zoom shows as much of either.
@@ -24,9 +26,12 @@
 #include "platform/freed_memory.h"
 #include "platform/scripted_user_services.h"
 #include "tools/attribute_dialogs.h"
+#include "tools/line_tool.h"
 #include "tools/select_tool.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
+#include "view/shared_tool_state.h"
+#include "view/tool_ids.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -60,15 +65,18 @@ enum Step {
     kChange,
     kChangeUndo,
     kChangeRedo,
+    kLineClick,
+    kLineUndo,
     kSteps
 };
 constexpr std::array<const char*, kSteps> kStepNames = {
     "delete",     "delete: undo", "delete: redo",    "move (release)", "move: undo",
-    "move: redo", "attribute OK", "attribute: undo", "attribute: redo"};
+    "move: redo", "attribute OK", "attribute: undo", "attribute: redo", "line click", "line: undo"};
 
 struct Figures {
     std::array<double, kSteps> steps{};
     double closeRepaint = 0.0;  // the whole window at the close zoom
+    int wholeLineUndos = 0;     // line tool undos that repainted the whole window
 };
 
 // 16 x 9 m about the middle of the drawing.
@@ -142,6 +150,8 @@ public:
         doc_.m_entities.CommitOperation(doc_.m_snapPoints);
         view_.InvalidateView();
         QApplication::processEvents();
+        lineTool_.m_rubberColour = view_.m_feedbackColour;
+        lineTool_.m_markerColour = view_.m_highlightColour;
     }
 
     // A repaint of the whole window, and one round of the steps, each time added to its list.
@@ -174,7 +184,36 @@ public:
         times[kChangeUndo].push_back(Timed(undo));
         times[kChangeRedo].push_back(Timed(undo));
         y_ = LineY(doc_);
+
+        // The line tool: a line from a point of the edited line to its end,
+        // clicked where the snap marker shows, and Edit > Undo of it with
+        // the marker shown again.
+        g_currentToolId = kToolLine;
+        g_toolSubMode = 0;
+        g_clickCount = 0;
+        g_snapEnabled = 1;
+        const IntPoint end = view_.WorldToLogical(kMiddleX + kHalfLength, y_);
+        lineTool_.OnLButtonDown(view_, 0, At(y_));
+        lineTool_.OnLButtonUp(view_, 0, At(y_));
+        lineTool_.OnMouseMove(view_, 0, end);
+        QApplication::processEvents();
+        times[kLineClick].push_back(Timed([&] {
+            lineTool_.OnLButtonDown(view_, 0, end);
+            lineTool_.OnLButtonUp(view_, 0, end);
+        }));
+        lineTool_.OnMouseMove(view_, 0, end);
+        QApplication::processEvents();
+        const std::uint64_t repaints = view_.RepaintCount();
+        // The tool's own Undo: the view would hand it to the first line tool
+        // of either session.
+        times[kLineUndo].push_back(Timed([&] { lineTool_.OnEditUndo(view_); }));
+        wholeLineUndos_ += int(view_.RepaintCount() - repaints);
+        lineTool_.Deactivate(view_);
+        g_currentToolId = kToolSelect;
+        QApplication::processEvents();
     }
+
+    int WholeLineUndos() const { return wholeLineUndos_; }
 
 private:
     IntPoint At(float y) const { return view_.WorldToLogical(kMiddleX + kHalfLength / 2, y); }
@@ -189,6 +228,8 @@ private:
     CQuendol2Doc doc_{services_};
     CQuendolView view_{doc_};
     CSelectTool tool_;
+    CLineTool lineTool_;
+    int wholeLineUndos_ = 0;
     float y_ = kMiddleY;
 };
 
@@ -217,6 +258,7 @@ std::array<Figures, 2> Measure(std::size_t small, std::size_t large, int rounds)
     std::array<Figures, 2> figures;
     for (std::size_t which = 0; which < 2; ++which) {
         figures[which].closeRepaint = Median(repaints[which]);
+        figures[which].wholeLineUndos = sessions[which].WholeLineUndos();
         for (std::size_t step = 0; step < kSteps; ++step)
             figures[which].steps[step] = Median(times[which][step]);
     }
@@ -254,5 +296,7 @@ int main(int argc, char** argv)
         std::printf("%-18s %12.2f %12.2f %8.2fx %13.2fx  (goals: 1.5x, 2x)\n", kStepNames[std::size_t(step)],
                     a, b, b / a, b / larger.closeRepaint);
     }
+    std::printf("line tool undos under the marker that repainted the whole window: %d of %d, %d of %d\n",
+                smaller.wholeLineUndos, rounds, larger.wholeLineUndos, rounds);
     return 0;
 }

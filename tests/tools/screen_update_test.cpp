@@ -141,6 +141,23 @@ TEST_F(ScreenUpdateTest, ChangesRepaintedUnderTheFeedbackLeaveTheWholeRepaintsPi
     PlayShown({MoveStep(2000, -1500), MoveStep(600, 300), RightClickStep()});
 }
 
+// A line added and taken back by Undo before anything repaints: the Undo
+// repaints where the line was, in the pixels of a whole repaint.
+TEST_F(ScreenUpdateTest, UndoOfALineJustAddedRepaintsWhereItWas)
+{
+    Take(0, 1, 0);
+    ShownWhole();
+    Play({ClickStep(-1500, -800), ClickStep(1000, -1500), MoveStep(2000, -1500), MoveStep(2000, -1500)});
+    ASSERT_NE(g_snapMarkerKind, 0);
+    const std::uint64_t repaints = View().RepaintCount();
+    Play({UndoStep()});
+    EXPECT_EQ(View().RepaintCount(), repaints);
+    EXPECT_EQ(ShownNow(), ShownWhole());
+    const QImage part = View().BackBuffer().copy();
+    View().InvalidateView();
+    EXPECT_EQ(View().BackBuffer(), part);
+}
+
 struct ScreenRow {
     const char* name;
     int command;  // a tool command, or 0 for the general tool kind and mode
