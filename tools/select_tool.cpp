@@ -163,6 +163,7 @@ int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         m_dragMode = 0;
         g_clickCount = 0;
         m_picked.Reset();
+        m_selection.clear();
         g_editActive = 0;
     } else if (m_state == 0) {
         if (DraggedAsWindow(m_anchor, m_current)) {
@@ -193,8 +194,8 @@ void CSelectTool::PickByClick(CQuendolView& v, IntPoint p)
         e = owner;
     }
     e->state = ES_SELECTED;
-    m_pickedFamily = {EntityHandle(e)};
-    for (const EntityRecord* member : SelectChildren(v, *e)) m_pickedFamily.emplace_back(member);
+    m_selection = {EntityHandle(e)};
+    for (const EntityRecord* member : SelectChildren(v, *e)) m_selection.emplace_back(member);
     DrawSelected(v, *e);
     m_state = 1;
     m_picked = EntityHandle(e);
@@ -203,7 +204,7 @@ void CSelectTool::PickByClick(CQuendolView& v, IntPoint p)
 std::vector<EntityRecord*> CSelectTool::SelectionCandidates(const CQuendolView& v) const
 {
     std::vector<EntityRecord*> candidates;
-    for (const EntityHandle& held : m_pickedFamily) {
+    for (const EntityHandle& held : m_selection) {
         if (EntityRecord* e = held.Find(v.GetDocument().m_entities)) candidates.push_back(e);
     }
     return candidates;
@@ -233,8 +234,13 @@ void CSelectTool::SelectInWindow(CQuendolView& v, IntPoint p)
         }
         DrawSelected(v, *e);
     }
+    // Owners and their members join out of list order: one more walk holds
+    // them in it, so that the drags and their commits walk no more.
+    m_selection.clear();
+    for (const EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
+        if (e->state == ES_SELECTED) m_selection.emplace_back(e);
+    }
     m_picked.Reset();
-    m_pickedFamily.clear();
     m_state = 1;
 }
 
@@ -285,18 +291,17 @@ void CSelectTool::DrawSelected(CQuendolView& v, EntityRecord& e)
 
 void CSelectTool::OnSelectAll(CQuendolView& v)
 {
-    bool any = false;
+    m_selection.clear();
     for (EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
         if (e->kind == EK_MODULE || e->floor != v.m_currentFloor || e->layer != v.m_currentLayer) continue;
         e->state = ES_SELECTED;
-        any = true;
+        m_selection.emplace_back(e);
     }
     // One repaint shows them all as selected, members with their owners;
     // drawing each owner with its members in turn would walk the drawing once
     // per owner.
-    if (any) v.InvalidateView();
+    if (!m_selection.empty()) v.InvalidateView();
     m_picked.Reset();
-    m_pickedFamily.clear();
     m_state = 1;
 }
 
@@ -307,25 +312,15 @@ void CSelectTool::OnEndCommand(CQuendolView& v)
 
 void CSelectTool::DropSelection(CQuendolView& v)
 {
-    if (!m_pickedFamily.empty()) {
-        // The pick's family alone, repainted where it shows.
-        std::vector<PaintReach> reaches;
-        for (EntityRecord* e : SelectionCandidates(v)) {
-            if (e->state != ES_SELECTED) continue;
-            e->state = ES_NORMAL;
-            reaches.push_back(PaintReachOf(*e, g_wallWidth));
-        }
-        RepaintReaches(v, reaches);
-    } else {
-        bool any = false;
-        for (EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
-            if (e->state != ES_SELECTED) continue;
-            e->state = ES_NORMAL;
-            any = true;
-        }
-        if (any) v.InvalidateView();
+    // The selection alone, repainted where it shows.
+    std::vector<PaintReach> reaches;
+    for (EntityRecord* e : SelectionCandidates(v)) {
+        if (e->state != ES_SELECTED) continue;
+        e->state = ES_NORMAL;
+        reaches.push_back(PaintReachOf(*e, g_wallWidth));
     }
-    m_pickedFamily.clear();
+    RepaintReaches(v, reaches);
+    m_selection.clear();
     m_state = 0;
     m_picked.Reset();
     g_editActive = 0;

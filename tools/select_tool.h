@@ -85,11 +85,11 @@ public:
     // The entity of the last pick by click or by grip; it counts only while
     // it is in the drawing.
     EntityHandle m_picked;
-    // While the selection is a click's pick: the picked entity with its
-    // members, which hold every selected entity. The drags, their commits
-    // and the drop of the selection read them instead of walking the
-    // drawing. Empty for a selection made otherwise (a window, Select All).
-    std::vector<EntityHandle> m_pickedFamily;
+    // The entities that hold the selection, in list order: a click's pick
+    // with its members, or every entity a window or Select All selected.
+    // The drags, their commits and the drop of the selection read them
+    // instead of walking the drawing. Empty when nothing is selected.
+    std::vector<EntityHandle> m_selection;
     std::int32_t m_previewShown = 0;  // 1 once the drag's first preview call was made
     std::int32_t m_buttonDown = 0;    // 1 from a press to its release
     std::int32_t m_gripVertex = 0;    // the grabbed vertex, or the dragged room edge
@@ -99,15 +99,14 @@ private:
     using PreviewDraw = void (CSelectTool::*)(CQuendolView&, IntPoint);
     PreviewDraw DragPreview() const;
     // The entities that hold the selection, in list order, as a step takes
-    // them (SelectionScope::candidates): the pick's family while it is
-    // one; none when the drawing is to be walked.
+    // them (SelectionScope::candidates); none when nothing is selected.
     std::vector<EntityRecord*> SelectionCandidates(const CQuendolView& v) const;
     // A drag's preview starts afresh at the next move; its start moves with
     // the drawing.
     void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
     void PickByClick(CQuendolView& v, IntPoint p);
-    // Every selected entity back to state 0 (repainting the view when there
-    // was one); state 0, nothing picked.
+    // Every selected entity back to state 0 (repainting where they show);
+    // state 0, nothing picked.
     void DropSelection(CQuendolView& v);
     // The grip drag of the press, as the grip geometry takes it.
     GripDrag CurrentGripDrag(Point2 drop, Point2 offset) const;

@@ -42,6 +42,7 @@ std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& 
                                    std::span<EntityRecord* const> candidates)
 {
     std::vector<Planned> plan;
+    if (!candidates.empty()) plan.reserve(candidates.size());
     std::unordered_set<const EntityRecord*> kept;
     const auto plan1 = [&](EntityRecord* e) {
         if (e->state != state || e->kind == EK_MODULE) return;
@@ -52,9 +53,11 @@ std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& 
     if (candidates.empty()) {
         for (EntityRecord* e = list.first(); e; e = e->next) plan1(e);
     } else {
-        std::unordered_set<const EntityRecord*> seen;
+        // In list order, a record given twice is given twice in a row.
+        const EntityRecord* previous = nullptr;
         for (EntityRecord* e : candidates) {
-            if (e && seen.insert(e).second) plan1(e);
+            if (e && e != previous) plan1(e);
+            previous = e;
         }
     }
     return plan;

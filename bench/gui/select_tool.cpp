@@ -1,7 +1,8 @@
 // The select tool on the 100,000-element drawing of the native-file
 // benchmark with 10,000 elements selected:
 // - the move commit (the drag's snap pass and the replacement of the
-//   selection, without the view's repaint; the snap pass also alone), against
+//   selection the select tool holds, without the view's repaint; the snap
+//   pass also alone), against
 //   its floor measured in the same run: the same 10,000 moved copies appended
 //   with EntityList::AddEntity and SnapPointList::RegisterEntity in a plain
 //   loop (goal: within 3 times and under one second);
@@ -15,6 +16,7 @@
 #include "bench/gui/plain_append.h"
 #include "bench/native_drawing.h"
 #include "document/quendol2_doc.h"
+#include "model/entity_handle.h"
 #include "model/global_settings.h"
 #include "model/snap_point_list.h"
 #include "platform/recording_device_context.h"
@@ -117,12 +119,24 @@ void BM_MoveCommit(benchmark::State& state)
 
     double fastest = 1e9, fastestSnap = 1e9;
     for (auto _ : state) {
-        bench.SelectLast();
+        // The selection as the select tool holds it after a window: in list
+        // order, found again by each step that reads it.
+        std::vector<EntityRecord*> selected = bench.SelectLast();
+        std::ranges::reverse(selected);
+        const std::vector<EntityHandle> held(selected.begin(), selected.end());
+        const auto candidates = [&] {
+            std::vector<EntityRecord*> found;
+            for (const EntityHandle& h : held) {
+                if (EntityRecord* e = h.Find(list)) found.push_back(e);
+            }
+            return found;
+        };
         list.CommitOperation(snaps);
         const auto start = Clock::now();
-        const Point2 offset = SnapMoveOffset(list, snaps, {kMoveX + 3.0f, kMoveY - 2.0f}, snap);
+        const Point2 offset = SnapMoveOffset(list, snaps, {kMoveX + 3.0f, kMoveY - 2.0f}, snap, candidates());
         const double snapped = SecondsSince(start);
-        const ReplacementResult result = MoveSelection(bench.Doc(), float(offset.x), float(offset.y), false);
+        const ReplacementResult result =
+            MoveSelection(bench.Doc(), float(offset.x), float(offset.y), false, candidates());
         const double took = SecondsSince(start);
         benchmark::DoNotOptimize(result.firstAdded);
         state.SetIterationTime(took);

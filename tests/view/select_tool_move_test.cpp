@@ -56,6 +56,28 @@ TEST_F(SelectToolMoveTest, ADoorMovesWithFreshPartsAndUndoBringsTheOldOneBack)
     EXPECT_TRUE(SnapsAt(4550, 0));
 }
 
+TEST_F(SelectToolMoveTest, ADoorSelectedByAWindowMovesWithItsWholeFamilyAndNothingElse)
+{
+    const std::vector<EntityRecord*> old = Family(plan_.door);
+    const std::size_t count = Elements().size();
+    const std::vector<float> moved = Shifted(plan_.door, 910, 0);
+    // Over the door's lines only: its owner and its other parts join.
+    Drag(At(4400, -300), At(5600, 300));
+    ASSERT_EQ(Selected().size(), old.size());
+    MoveFrom(5005, 0, 910, 0);
+
+    EntityRecord* door = LastOfKind(EK_FITTING_FRAME);
+    ASSERT_NE(door, plan_.door);
+    EXPECT_EQ(door->values, moved);
+    EXPECT_EQ(ChildrenOf(door).size(), old.size() - 1);
+    for (EntityRecord* e : old) EXPECT_FALSE(InList(e));
+    EXPECT_EQ(Elements().size(), count);
+    EXPECT_TRUE(Selected().empty());
+    Run(kCmdEditUndo);
+    for (EntityRecord* e : old) EXPECT_TRUE(InList(e));
+    EXPECT_EQ(Elements().size(), count);
+}
+
 TEST_F(SelectToolMoveTest, ARoomKeepsItsLabelWhereTheUserLeftIt)
 {
     // The label was placed off the room tool's place by hand.
