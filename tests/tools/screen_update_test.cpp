@@ -48,6 +48,10 @@ protected:
         QCoreApplication::processEvents();
         return Screen();
     }
+    // Whether the view repaints parts of the window: not where the window's
+    // pixels are not its units (a desktop scaled by a fraction), where a
+    // change repaints it whole.
+    bool InParts() { return View().BackBuffer().devicePixelRatio() == 1.0; }
     // What the screen shows after a repaint of the whole window from the
     // back buffer.
     QImage ShownWhole()
@@ -120,12 +124,12 @@ TEST_F(ScreenUpdateTest, ChangesRepaintedUnderTheFeedbackLeaveTheWholeRepaintsPi
     addLine(-1500);
     std::uint64_t repaints = View().RepaintCount();
     RepaintChanges(View());
-    EXPECT_EQ(View().RepaintCount(), repaints);  // a part alone
-    EXPECT_NE(g_snapMarkerKind, 0);
+    EXPECT_EQ(View().RepaintCount(), repaints + (InParts() ? 0 : 1));
+    EXPECT_EQ(g_snapMarkerKind != 0, InParts());
     const QImage part = View().BackBuffer().copy();
     EXPECT_EQ(ShownNow(), ShownWhole());
     View().InvalidateView();
-    Play({MoveStep(2000, -1500)});
+    if (InParts()) Play({MoveStep(2000, -1500)});
     EXPECT_EQ(View().BackBuffer(), part);
 
     // A rubber band from a clicked point: the whole window, and the figures
@@ -151,7 +155,7 @@ TEST_F(ScreenUpdateTest, UndoOfALineJustAddedRepaintsWhereItWas)
     ASSERT_NE(g_snapMarkerKind, 0);
     const std::uint64_t repaints = View().RepaintCount();
     Play({UndoStep()});
-    EXPECT_EQ(View().RepaintCount(), repaints);
+    EXPECT_EQ(View().RepaintCount(), repaints + (InParts() ? 0 : 1));
     EXPECT_EQ(ShownNow(), ShownWhole());
     const QImage part = View().BackBuffer().copy();
     View().InvalidateView();
