@@ -94,9 +94,14 @@ EntityRecord* EntityList::UnitToTakeBack() const
     for (int depth = 0; depth < kMaxFamilyDepth && owner->parent; ++depth) owner = owner->parent;
 
     // The earlier of that owner and the first record the last operation added;
-    // either counts only while it is still in the list.
+    // either counts only while it is still in the list. The walk back ends
+    // once it has met both: in a large drawing they lie near its end.
     EntityRecord* start = last_;
-    for (EntityRecord* r = last_; r; r = r->prev) {
+    bool ownerMet = false;
+    bool operationMet = operationStart_ == nullptr;
+    for (EntityRecord* r = last_; r && !(ownerMet && operationMet); r = r->prev) {
+        if (r == owner) ownerMet = true;
+        if (r == operationStart_) operationMet = true;
         if (r == owner || r == operationStart_) start = r;
     }
     return start;
