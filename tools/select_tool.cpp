@@ -196,6 +196,7 @@ void CSelectTool::PickByClick(CQuendolView& v, IntPoint p)
     e->state = ES_SELECTED;
     m_selection = {EntityHandle(e)};
     for (const EntityRecord* member : SelectChildren(v, *e)) m_selection.emplace_back(member);
+    m_selectionPicked = true;
     DrawSelected(v, *e);
     m_state = 1;
     m_picked = EntityHandle(e);
@@ -240,6 +241,7 @@ void CSelectTool::SelectInWindow(CQuendolView& v, IntPoint p)
     for (const EntityRecord* e = v.GetDocument().m_entities.first(); e; e = e->next) {
         if (e->state == ES_SELECTED) m_selection.emplace_back(e);
     }
+    m_selectionPicked = false;
     m_picked.Reset();
     m_state = 1;
 }
@@ -297,6 +299,7 @@ void CSelectTool::OnSelectAll(CQuendolView& v)
         e->state = ES_SELECTED;
         m_selection.emplace_back(e);
     }
+    m_selectionPicked = false;
     // One repaint shows them all as selected, members with their owners;
     // drawing each owner with its members in turn would walk the drawing once
     // per owner.
@@ -312,14 +315,19 @@ void CSelectTool::OnEndCommand(CQuendolView& v)
 
 void CSelectTool::DropSelection(CQuendolView& v)
 {
-    // The selection alone, repainted where it shows.
     std::vector<PaintReach> reaches;
+    bool any = false;
     for (EntityRecord* e : SelectionCandidates(v)) {
         if (e->state != ES_SELECTED) continue;
         e->state = ES_NORMAL;
-        reaches.push_back(PaintReachOf(*e, g_wallWidth));
+        any = true;
+        if (m_selectionPicked) reaches.push_back(PaintReachOf(*e, g_wallWidth));
     }
-    RepaintReaches(v, reaches);
+    if (m_selectionPicked) {
+        RepaintReaches(v, reaches);
+    } else if (any) {
+        v.InvalidateView();
+    }
     m_selection.clear();
     m_state = 0;
     m_picked.Reset();

@@ -90,6 +90,10 @@ public:
     // The drags, their commits and the drop of the selection read them
     // instead of walking the drawing. Empty when nothing is selected.
     std::vector<EntityHandle> m_selection;
+    // Whether m_selection is a click's pick, whose drop repaints where it
+    // shows; a window's or Select All's is dropped by one whole repaint, which
+    // costs less than the part of the window that many entities reach.
+    bool m_selectionPicked = false;
     std::int32_t m_previewShown = 0;  // 1 once the drag's first preview call was made
     std::int32_t m_buttonDown = 0;    // 1 from a press to its release
     std::int32_t m_gripVertex = 0;    // the grabbed vertex, or the dragged room edge
@@ -105,8 +109,8 @@ private:
     // the drawing.
     void ForgetFigures(const CQuendolView& v, const MovedViewPoints& moved) override;
     void PickByClick(CQuendolView& v, IntPoint p);
-    // Every selected entity back to state 0 (repainting where they show);
-    // state 0, nothing picked.
+    // Every selected entity back to state 0 (repainting them); state 0,
+    // nothing picked.
     void DropSelection(CQuendolView& v);
     // The grip drag of the press, as the grip geometry takes it.
     GripDrag CurrentGripDrag(Point2 drop, Point2 offset) const;
