@@ -8,11 +8,30 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <type_traits>
 #include <vector>
+
+// An entry of a list: an id and what is kept beside it (bytes, so that the
+// entry takes no more than the two: the id is kept unaligned).
+template <typename Beside>
+struct IdWith {
+    static_assert(alignof(Beside) == 1, "kept beside an unaligned id");
+    std::array<std::uint8_t, sizeof(std::uint32_t)> id;
+    Beside beside;
+    IdWith() = default;
+    IdWith(std::uint32_t value, Beside with) : beside(with) { std::memcpy(id.data(), &value, sizeof value); }
+    std::uint32_t Id() const
+    {
+        std::uint32_t value;
+        std::memcpy(&value, id.data(), sizeof value);
+        return value;
+    }
+};
 
 template <typename Entry = std::uint32_t>
 class IdBuckets {

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <span>
@@ -153,20 +152,9 @@ private:
     };
     static CellBox InCell(const Box& box, std::int64_t row, std::int64_t column, double size);
     // A figure in a cell's list, with its box there, so that a query turns
-    // away most figures of a cell without reading anything about them. Six
-    // bytes: the id is kept unaligned.
-    struct CellEntry {
-        std::array<std::uint8_t, sizeof(std::uint32_t)> id;
-        CellBox box;
-        CellEntry() = default;
-        CellEntry(std::uint32_t figure, CellBox in) : box(in) { std::memcpy(id.data(), &figure, sizeof figure); }
-        std::uint32_t Id() const
-        {
-            std::uint32_t figure;
-            std::memcpy(&figure, id.data(), sizeof figure);
-            return figure;
-        }
-    };
+    // away most figures of a cell without reading anything about them: six
+    // bytes.
+    using CellEntry = IdWith<CellBox>;
     // One grid: its occupied cells (a cell once occupied stays, perhaps
     // empty), each listing the figures whose reach may touch it, and the
     // range of rows and columns they span.
@@ -224,7 +212,7 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
             if (cell != FlatKeyMap::kNone) {
                 const CellBox part = InCell(window, row, column, size);
                 for (const CellEntry& entry : grid.cells.Ids(cell)) {
-                    if (entry.box.Meets(part)) visit(entry.Id());
+                    if (entry.beside.Meets(part)) visit(entry.Id());
                 }
             }
             return true;

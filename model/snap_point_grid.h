@@ -8,11 +8,9 @@
 #include "model/id_buckets.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -61,23 +59,12 @@ private:
     }
     // A point in a cell's list, with its position there in 256ths of the
     // cell's side (StepInCell), so that a search reads only the points that
-    // lie about the square it looks in. Six bytes: the id is kept unaligned.
+    // lie about the square it looks in: six bytes.
     using Steps = std::uint8_t;
-    struct CellEntry {
-        std::array<std::uint8_t, sizeof(std::uint32_t)> id;
+    struct PlaceInCell {
         Steps x, y;
-        CellEntry() = default;
-        CellEntry(std::uint32_t point, Steps atX, Steps atY) : x(atX), y(atY)
-        {
-            std::memcpy(id.data(), &point, sizeof point);
-        }
-        std::uint32_t Id() const
-        {
-            std::uint32_t point;
-            std::memcpy(&point, id.data(), sizeof point);
-            return point;
-        }
     };
+    using CellEntry = IdWith<PlaceInCell>;
     static constexpr unsigned kSteps = 256;
     static constexpr Steps kFirstStep = 0, kLastStep = kSteps - 1;
     Steps StepOf(double coordinate, std::int64_t cell, Steps ifNotNumber) const
@@ -126,7 +113,8 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
             for (const CellEntry& entry : cells_.Ids(cell)) {
                 // One branch, which is seldom taken, in place of four that
                 // go either way.
-                if ((entry.x >= left) & (entry.x <= right) & (entry.y >= bottom) & (entry.y <= top))
+                const PlaceInCell& at = entry.beside;
+                if ((at.x >= left) & (at.x <= right) & (at.y >= bottom) & (at.y <= top))
                     visit(entry.Id());
             }
         }
