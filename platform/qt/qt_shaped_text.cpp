@@ -113,29 +113,32 @@ void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
     // line's ascent below.
     const double ascent = line.ascent();
     std::vector<Run> kept;
-    std::vector<std::uint32_t> glyphs;
+    std::vector<std::uint32_t> indexes, places;
     qsizetype character = 0;
     for (const QGlyphRun& run : runs) {
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> places = run.positions();
-        if (indexes.isEmpty() || indexes.size() != places.size()) return;
+        const QList<quint32> runIndexes = run.glyphIndexes();
+        const QList<QPointF> runPlaces = run.positions();
+        if (runIndexes.isEmpty() || runIndexes.size() != runPlaces.size()) return;
         const double start = character == 0 ? 0.0 : line.cursorToX(int(character)) * kPlaceUnits;
-        character += indexes.size();
+        character += runIndexes.size();
         // Whole 64ths, as a layout places glyphs; any other place stays
         // with the layout.
         if (!WholePlaceUnits(start)) return;
-        glyphs.insert(glyphs.end(), indexes.begin(), indexes.end());
-        for (const QPointF& place : places) {
-            const double x = place.x() * kPlaceUnits - start, y = (place.y() - ascent) * kPlaceUnits;
+        indexes.insert(indexes.end(), runIndexes.begin(), runIndexes.end());
+        for (const QPointF& place : runPlaces) {
+            const double x = place.x() * kPlaceUnits, y = (place.y() - ascent) * kPlaceUnits;
             if (!WholePlaceUnits(x) || !WholePlaceUnits(y)) return;
-            glyphs.push_back(std::uint32_t(std::int32_t(x)));
-            glyphs.push_back(std::uint32_t(std::int32_t(y)));
+            places.push_back(std::uint32_t(std::int32_t(x)));
+            places.push_back(std::uint32_t(std::int32_t(y)));
         }
-        kept.push_back({run.rawFont(), std::int32_t(start), std::uint32_t(indexes.size())});
+        const QRawFont face = run.rawFont();
+        const bool sameFace = !kept.empty() && kept.back().face == face;
+        kept.push_back({face, std::int32_t(start), std::uint32_t(runIndexes.size()), sameFace});
     }
     if (kept.size() > 1 && character != text.size()) return;
     runs_ = std::move(kept);
-    glyphs_ = std::move(glyphs);
+    glyphs_ = std::move(indexes);
+    glyphs_.insert(glyphs_.end(), places.begin(), places.end());
     glyphs_.shrink_to_fit();
 }
 
@@ -169,35 +172,41 @@ bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
 
 void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
 {
-    thread_local std::vector<QPointF> places;
     // Qt draws a layout's item with the frame moved to the start of the
     // item's baseline and the glyphs' places from there mapped through it.
     // A frame that only moves by whole 64ths of a pixel maps every place
     // exactly, in whatever order the moves add up: such a frame is left as
-    // it is, and each run drawn from its start. Any other frame is moved
-    // through the same steps, so that the rounding is the same.
+    // it is, and the glyphs of each face drawn in one run from the start of
+    // the text. Any other frame is moved to each run's start through the
+    // same steps, so that the rounding is the same.
     const QTransform frame = painter.transform();
     const bool moved = frame.type() > QTransform::TxTranslate || !WholePlaceUnits(frame.dx() * kPlaceUnits) ||
                        !WholePlaceUnits(frame.dy() * kPlaceUnits);
-    const std::uint32_t* glyphs = glyphs_.data();
-    for (const Run& kept : runs_) {
-        const std::size_t count = kept.count;
-        places.resize(count);
-        for (std::size_t i = 0; i < count; ++i)
-            places[i] = QPointF(std::int32_t(glyphs[count + 2 * i]) / kPlaceUnits,
-                                std::int32_t(glyphs[count + 2 * i + 1]) / kPlaceUnits);
+    const std::size_t total = glyphs_.size() / 3;
+    const std::uint32_t* const xy = glyphs_.data() + total;
+    thread_local std::vector<QPointF> places;
+    places.resize(total);
+    std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not drawn yet
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const Run& kept = runs_[r];
+        const double start = moved ? kept.start / kPlaceUnits : 0.0;
+        const std::size_t end = first + kept.count;
+        for (std::size_t i = first; i < end; ++i)
+            places[i] = QPointF(std::int32_t(xy[2 * i]) / kPlaceUnits - start,
+                                std::int32_t(xy[2 * i + 1]) / kPlaceUnits);
+        first = end;
+        if (!moved && r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
         QGlyphRun run;
         run.setRawFont(kept.face);
-        run.setRawData(glyphs, places.data(), int(count));
-        const QPointF start(baseline.x() + kept.start / kPlaceUnits, baseline.y());
+        run.setRawData(glyphs_.data() + from, places.data() + from, int(end - from));
+        from = end;
         if (moved) {
             painter.setTransform(frame);
-            painter.translate(start.x(), start.y());
+            painter.translate(baseline.x() + start, baseline.y());
             painter.drawGlyphRun(QPointF(0, 0), run);
         } else {
-            painter.drawGlyphRun(start, run);
+            painter.drawGlyphRun(QPointF(baseline), run);
         }
-        glyphs += 3 * count;
     }
     if (moved) painter.setTransform(frame);
 }

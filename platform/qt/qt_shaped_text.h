@@ -56,18 +56,20 @@ private:
     const Layout& LayoutOn(const QPainter& painter, std::string_view cp932, const QFont& font) const;
 
     // A run of glyphs in one face: where its baseline starts on the text's,
-    // in 64ths of a pixel, and how many glyphs it has.
+    // in 64ths of a pixel, how many glyphs it has, and whether its face is
+    // the face of the run before.
     struct Run {
         QRawFont face;
         std::int32_t start = 0;
         std::uint32_t count = 0;
+        bool sameFace = false;
     };
     // Makes the runs from the layout's; none when the layout draws the text
     // otherwise than glyph runs would.
     void KeepRuns(const QString& text, Qt::LayoutDirection direction);
 
-    // The runs in the order drawn, and for each run in turn its glyphs'
-    // indexes and then their places from the start of the run's baseline, x
+    // The runs in the order drawn; the indexes of all their glyphs in turn,
+    // and then the glyphs' places from the start of the text's baseline, x
     // and y in 64ths of a pixel (the places Qt lays glyphs out at).
     std::vector<Run> runs_;
     std::vector<std::uint32_t> glyphs_;
