@@ -113,7 +113,8 @@ void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
     // line's ascent below.
     const double ascent = line.ascent();
     std::vector<Run> kept;
-    std::vector<std::uint32_t> indexes, places;
+    std::vector<std::uint32_t> indexes;
+    std::vector<QPointF> places;
     qsizetype character = 0;
     for (const QGlyphRun& run : runs) {
         const QList<quint32> runIndexes = run.glyphIndexes();
@@ -126,10 +127,10 @@ void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
         if (!WholePlaceUnits(start)) return;
         indexes.insert(indexes.end(), runIndexes.begin(), runIndexes.end());
         for (const QPointF& place : runPlaces) {
-            const double x = place.x() * kPlaceUnits, y = (place.y() - ascent) * kPlaceUnits;
-            if (!WholePlaceUnits(x) || !WholePlaceUnits(y)) return;
-            places.push_back(std::uint32_t(std::int32_t(x)));
-            places.push_back(std::uint32_t(std::int32_t(y)));
+            const QPointF onBaseline(place.x(), place.y() - ascent);
+            if (!WholePlaceUnits(onBaseline.x() * kPlaceUnits) || !WholePlaceUnits(onBaseline.y() * kPlaceUnits))
+                return;
+            places.push_back(onBaseline);
         }
         const QRawFont face = run.rawFont();
         const bool sameFace = !kept.empty() && kept.back().face == face;
@@ -137,9 +138,21 @@ void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
     }
     if (kept.size() > 1 && character != text.size()) return;
     runs_ = std::move(kept);
-    glyphs_ = std::move(indexes);
-    glyphs_.insert(glyphs_.end(), places.begin(), places.end());
-    glyphs_.shrink_to_fit();
+    runs_.shrink_to_fit();
+    indexes_ = std::move(indexes);
+    indexes_.shrink_to_fit();
+    places_ = std::move(places);
+    places_.shrink_to_fit();
+    std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not in a glyph run yet
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        first += runs_[r].count;
+        if (r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
+        QGlyphRun& run = level_.emplace_back();
+        run.setRawFont(runs_[r].face);
+        run.setRawData(indexes_.data() + from, places_.data() + from, int(first - from));
+        from = first;
+    }
+    level_.shrink_to_fit();
 }
 
 QtShapedText::~QtShapedText() = default;
@@ -161,7 +174,7 @@ int QtShapedText::Advance(const QFontMetrics& metrics, std::string_view cp932) c
 
 bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
 {
-    if (runs_.empty()) return false;
+    if (level_.empty()) return false;
     const QPaintDevice* device = painter.device();
     if (!device || device->devicePixelRatio() != 1.0 || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
@@ -180,35 +193,26 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
     // the text. Any other frame is moved to each run's start through the
     // same steps, so that the rounding is the same.
     const QTransform frame = painter.transform();
-    const bool moved = frame.type() > QTransform::TxTranslate || !WholePlaceUnits(frame.dx() * kPlaceUnits) ||
-                       !WholePlaceUnits(frame.dy() * kPlaceUnits);
-    const std::size_t total = glyphs_.size() / 3;
-    const std::uint32_t* const xy = glyphs_.data() + total;
+    if (frame.type() <= QTransform::TxTranslate && WholePlaceUnits(frame.dx() * kPlaceUnits) &&
+        WholePlaceUnits(frame.dy() * kPlaceUnits)) {
+        for (const QGlyphRun& run : level_) painter.drawGlyphRun(QPointF(baseline), run);
+        return;
+    }
     thread_local std::vector<QPointF> places;
-    places.resize(total);
-    std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not drawn yet
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        const Run& kept = runs_[r];
-        const double start = moved ? kept.start / kPlaceUnits : 0.0;
-        const std::size_t end = first + kept.count;
-        for (std::size_t i = first; i < end; ++i)
-            places[i] = QPointF(std::int32_t(xy[2 * i]) / kPlaceUnits - start,
-                                std::int32_t(xy[2 * i + 1]) / kPlaceUnits);
-        first = end;
-        if (!moved && r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
+    std::size_t first = 0;
+    for (const Run& kept : runs_) {
+        const QPointF start(kept.start / kPlaceUnits, 0.0);
+        places.resize(kept.count);
+        for (std::size_t i = 0; i < kept.count; ++i) places[i] = places_[first + i] - start;
         QGlyphRun run;
         run.setRawFont(kept.face);
-        run.setRawData(glyphs_.data() + from, places.data() + from, int(end - from));
-        from = end;
-        if (moved) {
-            painter.setTransform(frame);
-            painter.translate(baseline.x() + start, baseline.y());
-            painter.drawGlyphRun(QPointF(0, 0), run);
-        } else {
-            painter.drawGlyphRun(QPointF(baseline), run);
-        }
+        run.setRawData(indexes_.data() + first, places.data(), int(kept.count));
+        painter.setTransform(frame);
+        painter.translate(baseline.x() + start.x(), baseline.y());
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        first += kept.count;
     }
-    if (moved) painter.setTransform(frame);
+    painter.setTransform(frame);
 }
 
 void QtShapedText::Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font) const

@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRawFont>
@@ -69,10 +70,14 @@ private:
     void KeepRuns(const QString& text, Qt::LayoutDirection direction);
 
     // The runs in the order drawn; the indexes of all their glyphs in turn,
-    // and then the glyphs' places from the start of the text's baseline, x
-    // and y in 64ths of a pixel (the places Qt lays glyphs out at).
+    // and the glyphs' places from the start of the text's baseline (whole
+    // 64ths of a pixel, the places Qt lays glyphs out at); and the glyph runs
+    // of a frame that moves by whole 64ths alone: one for the glyphs of each
+    // face in turn, of those indexes and places.
     std::vector<Run> runs_;
-    std::vector<std::uint32_t> glyphs_;
+    std::vector<std::uint32_t> indexes_;
+    std::vector<QPointF> places_;
+    std::vector<QGlyphRun> level_;
     mutable std::unique_ptr<Layout> layout_;  // let go while the glyphs serve
     mutable std::optional<int> advance_;
     int length_ = 0;
