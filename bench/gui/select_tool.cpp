@@ -2,10 +2,12 @@
 // benchmark with 10,000 elements selected:
 // - the move commit (the drag's snap pass and the replacement of the
 //   selection the select tool holds, without the view's repaint; the snap
-//   pass also alone), against
-//   its floor measured in the same run: the same 10,000 moved copies appended
-//   with EntityList::AddEntity and SnapPointList::RegisterEntity in a plain
-//   loop (goal: within 3 times and under one second);
+//   pass also alone), against its floor measured in the same run, the least
+//   the same work costs: each candidate point of the selected elements
+//   (20,500 of them) searched once by the bare snap search, in a plain loop,
+//   and the same 10,000 moved copies appended with EntityList::AddEntity and
+//   SnapPointList::RegisterEntity in a plain loop (goal: within 3 times and
+//   under one second);
 // - one step of the move preview (its wipe and its new drawing) into the back
 //   buffer of a 1920 x 1080 window showing the whole drawing, against the
 //   same figures, recorded once, drawn by bare QPainter calls twice (goal:
@@ -46,6 +48,11 @@ namespace {
 constexpr int kSelected = 10000;
 constexpr float kMoveX = 910.0f;
 constexpr float kMoveY = 455.0f;
+// The drag's raw offset, before the snap pass.
+constexpr float kRawX = kMoveX + 3.0f;
+constexpr float kRawY = kMoveY - 2.0f;
+// The reach of the floor's searches, in millimetres.
+constexpr double kFloorReach = 0.01;
 // The move commit and its floor: each the best of as many rounds, enough for
 // one of them to run undisturbed on a machine shared with other work.
 constexpr int kCommitRounds = 10;
@@ -133,7 +140,7 @@ void BM_MoveCommit(benchmark::State& state)
         };
         list.CommitOperation(snaps);
         const auto start = Clock::now();
-        const Point2 offset = SnapMoveOffset(list, snaps, {kMoveX + 3.0f, kMoveY - 2.0f}, snap, candidates());
+        const Point2 offset = SnapMoveOffset(list, snaps, {kRawX, kRawY}, snap, candidates());
         const double snapped = SecondsSince(start);
         const ReplacementResult result =
             MoveSelection(bench.Doc(), float(offset.x), float(offset.y), false, candidates());
@@ -147,7 +154,24 @@ void BM_MoveCommit(benchmark::State& state)
         list.CommitOperation(snaps);
     }
 
-    // The floor: the same copies appended and registered in a plain loop.
+    // The floor's searches: each candidate point at its place after the raw
+    // drag, within a hundredth of a millimetre. The pass's reach only shrinks
+    // from 10 pixels, and on this drawing of random positions it never lands
+    // a point exactly on another (after which it would search no more): each
+    // of its searches looks at least as far.
+    std::vector<Point2> places;
+    for (EntityRecord* e : bench.SelectLast()) {
+        for (const Point2 c : DragCandidates(*e)) places.push_back({c.x + kRawX, c.y + kRawY});
+    }
+    double snapFloor = 1e9;
+    for (int round = 0; round < kCommitRounds; ++round) {
+        double sink = 0.0;
+        const auto start = Clock::now();
+        for (const Point2 p : places) sink += snaps.FindNearest(p.x, p.y, kFloorReach).distance;
+        snapFloor = std::min(snapFloor, SecondsSince(start));
+        benchmark::DoNotOptimize(sink);
+    }
+    // And the same copies appended and registered in a plain loop.
     std::vector<PlainCopy> copies;
     for (EntityRecord* e : bench.SelectLast()) {
         e->state = ES_NORMAL;
@@ -158,10 +182,14 @@ void BM_MoveCommit(benchmark::State& state)
         copies.push_back(
             {input, {e->codes.begin(), e->codes.end()}, e->colour, std::move(*values), e->text, e->fontName});
     }
-    const double floor = AppendInPlainLoop(list, snaps, copies, kCommitRounds);
+    const double appendFloor = AppendInPlainLoop(list, snaps, copies, kCommitRounds);
+    const double floor = snapFloor + appendFloor;
     state.counters["commit_ms"] = fastest * 1000.0;
-    // Its two parts: the drag's snap pass, and (the rest) the replacement.
+    // Its two parts: the drag's snap pass, and (the rest) the replacement;
+    // and the floor's.
     state.counters["snap_pass_ms"] = fastestSnap * 1000.0;
+    state.counters["floor_search_ms"] = snapFloor * 1000.0;
+    state.counters["floor_append_ms"] = appendFloor * 1000.0;
     state.counters["floor_ms"] = floor * 1000.0;
     state.counters["ratio"] = fastest / floor;
 }
