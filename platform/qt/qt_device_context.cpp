@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 #include "platform/curve_flattening.h"
 #include "platform/hatch_pattern.h"
+#include "platform/qt/qt_cosmetic_line.h"
 #include "platform/qt/qt_raster_image.h"
 #include "platform/qt/qt_shaped_text.h"
 #include "platform/qt/qt_text_frame.h"
@@ -785,89 +786,27 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     });
 }
 
-namespace {
-
-// Qt's pixels of a segment lie within kNear of its ends' box; the steps
-// below and the search for a start reach a pixel beyond: a segment whose
-// ends lie kInside within the clip is drawn by Qt uncut, and followed
-// without leaving the image.
-constexpr int kNear = 2;
-constexpr int kInside = 4;
-
-bool WellInside(IntPoint a, IntPoint b, const QRect& area)
-{
-    const QRect inner = area.adjusted(kInside, kInside, -kInside, -kInside);
-    return inner.contains(QPoint(a.x, a.y)) && inner.contains(QPoint(b.x, b.y));
-}
-
-// Qt draws a solid one-pixel segment one pixel at each step along its longer
-// axis, each beside the one before (the same or the next row or column
-// across): its pixels are found by stepping from one near its start, both
-// ways, as long as one of the three pixels at the next step is covered.
-// take(x, y) applies the operation to a covered pixel and clears it, false
-// when the pixel is not covered. For a segment WellInside the clip; false,
-// leaving the rest to the search of the segment's band, when the pixels
-// found are fewer than its steps (from a start nowhere near its end, or a
-// gap).
-template <typename Take>
-bool FollowSolidSegment(IntPoint a, IntPoint b, const QRect& area, Take& take)
-{
-    const int left = area.left(), top = area.top(), right = area.right(), bottom = area.bottom();
-    const bool upright = std::abs(b.y - a.y) > std::abs(b.x - a.x);
-    // Along: the longer axis; across: the other.
-    const auto point = [upright](int along, int across) {
-        return upright ? QPoint(across, along) : QPoint(along, across);
-    };
-    const int aAlong = upright ? a.y : a.x, aAcross = upright ? a.x : a.y;
-    const int bAlong = upright ? b.y : b.x, bAcross = upright ? b.x : b.y;
-    const int forward = bAlong > aAlong ? 1 : -1;
-    const int drift = bAcross > aAcross ? 1 : bAcross < aAcross ? -1 : 0;
-    // The start: the first covered pixel near the first end.
-    std::optional<std::pair<int, int>> start;
-    for (int along = -kNear; along <= kNear && !start; ++along)
-        for (int across = -kNear; across <= kNear && !start; ++across) {
-            const QPoint p = point(aAlong + along, aAcross + across);
-            if (take(p.x(), p.y())) start = {aAlong + along, aAcross + across};
-        }
-    if (!start) return false;
-    long found = 1;
-    for (const int way : {forward, -forward}) {
-        // The side the segment drifts to as it goes this way is tried first.
-        const int first = way == forward ? drift : -drift;
-        auto [along, across] = *start;
-        for (;;) {
-            along += way;
-            bool next = false;
-            for (const int step : {0, first == 0 ? 1 : first, first == 0 ? -1 : -first}) {
-                const QPoint p = point(along, across + step);
-                if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom) continue;
-                if (take(p.x(), p.y())) {
-                    across += step;
-                    next = true;
-                    break;
-                }
-            }
-            if (!next) break;
-            ++found;
-        }
+// A raster operation with the pen's colour fixed works bit by bit: each
+// destination bit becomes the result's bit for a set or for a clear bit.
+// The alpha byte stays.
+class QtDeviceContext::BitwiseRop {
+public:
+    BitwiseRop(RasterOp op, COLORREF pen)
+    {
+        const std::uint32_t colour = ToQColor(pen).rgb() & 0xFFFFFFu;
+        ifSet_ = ApplyRasterOp(op, colour, 0xFFFFFFu);
+        ifClear_ = ApplyRasterOp(op, colour, 0);
     }
-    return found >= std::abs(bAlong - aAlong);
-}
+    QRgb operator()(QRgb was) const { return (was & 0xFF000000u) | (was & ifSet_) | (~was & ifClear_); }
 
-}  // namespace
+private:
+    std::uint32_t ifSet_ = 0;
+    std::uint32_t ifClear_ = 0;
+};
 
-bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
+bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b)
 {
-    // Qt's raster modes hand pixels over some hundred at a time, and only
-    // batches of a hundred or so go to the thread pool: shorter segments are
-    // quicker drawn by Qt itself, unless their pixels are followed on the
-    // stencil (a solid segment well inside the clip), quicker from a few
-    // pixels on.
-    constexpr int kShortest = 64;
-    constexpr int kShortestFollowed = 8;
     const RasterOp op = GetRop2();
-    const int length = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-    if (length < kShortestFollowed) return false;
     if (!m_image || !m_imagePainter->keepsStencil || op == RasterOp::CopyPen || op == RasterOp::Nop ||
         !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
         m_image->devicePixelRatio() != 1.0)
@@ -875,9 +814,54 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     // A clip rectangle, the whole image when there is none, is what lets Qt
     // write the pixels straight; it cuts the segment as the back buffer's
     // painter does.
-    const QRect area = HasClip() ? ToQRect(DeviceClip()) & m_image->rect() : m_image->rect();
-    const bool followed = GetPen().style == PenStyle::Solid && WellInside(a, b, area);
-    if (length < kShortest && !followed) return false;
+    const Surface& surface = CurrentSurface();
+    const QRect area = HasClip() ? surface.clipRect & surface.imageRect : surface.imageRect;
+    const BitwiseRop rop(op, GetPen().colour);
+    const QPoint from(a.x, a.y), to(b.x, b.y);
+    if (GetPen().style == PenStyle::Solid && surface.imageRect.contains(from) &&
+        surface.imageRect.contains(to)) {
+        DrawSegmentsTaken();
+        const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                        QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+        InvertCosmeticLine(CosmeticLineOf(a, b), box, area, rop);
+        return true;
+    }
+    return InvertThroughStencil(a, b, area, rop);
+}
+
+void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& box, const QRect& area,
+                                         const BitwiseRop& rop)
+{
+    // The pixels lie within the box of the segment's ends.
+    NoteDrawn(box);
+    uchar* const bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    const auto invert = [&](int x, int y) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+        pixel = rop(pixel);
+    };
+    if (!area.contains(box)) {
+        ForEachCosmeticPixel(line, [&](int x, int y) {
+            if (area.contains(x, y)) invert(x, y);
+        });
+    } else if (line.step == 0 && !line.upright) {
+        // Level, the commonest feedback line: one run of a row, which the
+        // compiler turns into vector operations.
+        QRgb* const row = reinterpret_cast<QRgb*>(bits + box.top() * stride);
+        for (int x = line.first; x < line.last; ++x) row[x] = rop(row[x]);
+    } else {
+        ForEachCosmeticPixel(line, invert);
+    }
+}
+
+bool QtDeviceContext::InvertThroughStencil(IntPoint a, IntPoint b, const QRect& area, const BitwiseRop& rop)
+{
+    // Qt's raster modes hand pixels over some hundred at a time, and only
+    // batches of a hundred or so go to the thread pool: shorter segments are
+    // quicker drawn by Qt itself.
+    constexpr int kShortest = 64;
+    const int length = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    if (length < kShortest) return false;
     DrawSegmentsTaken();
     auto& stencil = m_imagePainter->stencil;
     if (!stencil || stencil->image.size() != m_image->size())
@@ -904,11 +888,6 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     constexpr double kBand = 1.5;
     constexpr int kColumnReach = 2;
     constexpr int kBlock = 8;
-    const std::uint32_t colour = ToQColor(GetPen().colour).rgb() & 0xFFFFFFu;
-    // The operation works bit by bit: with the pen fixed, each destination
-    // bit becomes the result's bit for a set or for a clear bit.
-    const std::uint32_t ifSet = ApplyRasterOp(op, colour, 0xFFFFFFu);
-    const std::uint32_t ifClear = ApplyRasterOp(op, colour, 0);
     const int top = std::max(std::min(a.y, b.y) - kRowReach, area.top());
     const int bottom = std::min(std::max(a.y, b.y) + kRowReach, area.bottom());
     // Every pixel changed lies within the rows and columns searched.
@@ -923,15 +902,6 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
     uchar* const imageBits = m_image->bits();
     const qsizetype stencilStride = stencil->image.bytesPerLine();
     const qsizetype imageStride = m_image->bytesPerLine();
-    const auto take = [&](int x, int y) {
-        QRgb& covered = reinterpret_cast<QRgb*>(stencilBits + y * stencilStride)[x];
-        if ((covered & 0xFFFFFFu) == 0) return false;
-        covered &= 0xFF000000u;
-        QRgb& pixel = reinterpret_cast<QRgb*>(imageBits + y * imageStride)[x];
-        pixel = (pixel & 0xFF000000u) | (pixel & ifSet) | (~pixel & ifClear);
-        return true;
-    };
-    if (followed && FollowSolidSegment(a, b, area, take)) return true;
     for (int y = top; y <= bottom; ++y) {
         const double first = xAt(y - kBand);
         const double last = xAt(y + kBand);
@@ -955,8 +925,7 @@ bool QtDeviceContext::InvertSegmentThroughStencil(IntPoint a, IntPoint b)
             for (; x <= end; ++x) {
                 if ((covered[x] & 0xFFFFFFu) == 0) continue;
                 covered[x] &= 0xFF000000u;
-                const QRgb was = pixels[x];
-                pixels[x] = (was & 0xFF000000u) | (was & ifSet) | (~was & ifClear);
+                pixels[x] = rop(pixels[x]);
             }
         }
     }
@@ -1096,7 +1065,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     const bool segment = points.size() == 2 && points[0] != points[1];
     if (segment && m_segmentsTogether && m_image && TakeSegment(points[0], points[1], CurrentSurface()))
         return;
-    if (segment && InvertSegmentThroughStencil(points[0], points[1])) return;
+    if (segment && InvertSegmentOnBackBuffer(points[0], points[1])) return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {

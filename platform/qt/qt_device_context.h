@@ -62,6 +62,7 @@
 // Where the contexts of one image keep the painter they share.
 class QtImagePainterSlot;
 class QtShapedText;
+struct CosmeticLine;
 
 class QtDeviceContext : public DeviceContext {
 public:
@@ -72,7 +73,7 @@ public:
 
     // A slot for the contexts of a window's back buffer. It also keeps a
     // stencil of the buffer's size for their inverting segments (see
-    // InvertSegmentThroughStencil).
+    // InvertSegmentOnBackBuffer).
     static std::shared_ptr<QtImagePainterSlot> MakeImagePainterSlot();
 
     // Draws into image, which must outlive the context. With a scroll position
@@ -209,16 +210,25 @@ private:
     template <typename Draw>
     void PaintThroughMask(const QRect& bounds, RasterOp op, const Draw& draw);
     // A one-pixel segment under a raster operation other than the copy, on
-    // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt draws it
-    // on the stencil (all black before and after) in its quick opaque way,
-    // to the very pixels it would invert, and the operation is then applied
-    // to the covered pixels, each cleared again: those of a solid segment
-    // well inside the clip found by following it pixel by pixel, those of
-    // any other searched for in a band about the segment. Qt's
-    // own raster modes spread a long line's pixels over its thread pool, some
-    // twenty times slower on a window's feedback. False, and nothing drawn,
-    // where the stencil does not serve, and for short segments.
-    bool InvertSegmentThroughStencil(IntPoint a, IntPoint b);
+    // a back buffer of 32-bit pixels whose slot keeps a stencil: Qt's own
+    // raster modes spread a long line's pixels over its thread pool, some
+    // twenty times slower on a window's feedback. A solid segment with both
+    // ends on the image (nearly every line of a tool's feedback) has its
+    // pixels worked out as Qt lays them (qt_cosmetic_line.h) and the
+    // operation applied to them straight. Any other (styled, or reaching
+    // off the image, which Qt cuts first) is drawn by Qt on the stencil
+    // (all black before and after) in its quick opaque way, to the very
+    // pixels it would change, and the operation is then applied to those
+    // found in a band about the segment, each cleared again. False, and
+    // nothing drawn, where neither serves, and for short segments that
+    // only the stencil would take.
+    bool InvertSegmentOnBackBuffer(IntPoint a, IntPoint b);
+    // The operation of the pen's colour on each pixel's colour bits.
+    class BitwiseRop;
+    // Applies rop to the pixels of line within area; box holds them.
+    void InvertCosmeticLine(const CosmeticLine& line, const QRect& box, const QRect& area,
+                            const BitwiseRop& rop);
+    bool InvertThroughStencil(IntPoint a, IntPoint b, const QRect& area, const BitwiseRop& rop);
     // Adds pixels about to be drawn (device units; the clip is applied
     // here) to DrawnRect. Every way a figure reaches the pixels notes them.
     void NoteDrawn(QRect bounds);

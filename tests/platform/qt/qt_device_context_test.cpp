@@ -796,15 +796,15 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
 
 TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
 {
-    // Solid segments well inside the image are followed pixel by pixel
-    // rather than searched for: of every slope (level, upright and the
-    // diagonals among them), either way, ending anywhere up to the image's
-    // edge and its clip's, one after another (a pixel missed would show at
-    // a later segment).
+    // Solid segments within the image have their pixels worked out rather
+    // than drawn by Qt: of every slope (level, upright and the diagonals
+    // among them), either way, from a pixel long, ending anywhere up to the
+    // image's edge and across its clip's, one after another (a pixel missed
+    // would show at a later segment).
     std::mt19937 random(3);
     std::uniform_int_distribution<int> x(0, 399);
     std::uniform_int_distribution<int> y(0, 299);
-    std::uniform_int_distribution<int> length(8, 420);
+    std::uniform_int_distribution<int> length(1, 420);
     std::uniform_int_distribution<int> exact(0, 7);
     std::uniform_real_distribution<double> turn(0.0, 2.0 * std::numbers::pi);
     const auto draw = [&](DeviceContext& dc, int i, IntPoint a, IntPoint b) {
