@@ -123,7 +123,7 @@ std::vector<Point2> DragCandidates(const EntityRecord& e)
     return out;
 }
 
-Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw,
+Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 raw,
                       const DragSnap& snap, std::span<EntityRecord* const> selection)
 {
     Point2 v = raw;
@@ -163,7 +163,7 @@ Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, P
     return v;
 }
 
-Point2 SnapGripDrop(const SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint,
+Point2 SnapGripDrop(SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint,
                     Point2 drop, const DragSnap& snap)
 {
     Point2 result = drop;
