@@ -644,7 +644,8 @@ void SnapPointList::DropProxy(std::uint32_t point)
     freeProxies_.push_back(index);
 }
 
-std::vector<std::pair<SnapPointList::Key, std::uint32_t>> SnapPointList::KeyedPointsOf(std::uint32_t slot) const
+std::vector<std::pair<SnapPointList::Key, std::uint32_t>> SnapPointList::KeyedPointsOf(
+    std::uint32_t slot) const
 {
     const Slot& s = slots_[slot];
     std::vector<std::pair<Key, std::uint32_t>> keyed;

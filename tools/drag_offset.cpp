@@ -123,8 +123,8 @@ std::vector<Point2> DragCandidates(const EntityRecord& e)
     return out;
 }
 
-Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 raw,
-                      const DragSnap& snap, std::span<EntityRecord* const> selection)
+Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 raw, const DragSnap& snap,
+                      std::span<EntityRecord* const> selection)
 {
     Point2 v = raw;
     double best = snap.reach;
@@ -163,8 +163,8 @@ Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 
     return v;
 }
 
-Point2 SnapGripDrop(SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint,
-                    Point2 drop, const DragSnap& snap)
+Point2 SnapGripDrop(SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint, Point2 drop,
+                    const DragSnap& snap)
 {
     Point2 result = drop;
     double best = snap.reach;

@@ -39,12 +39,12 @@ void AppendDragCandidates(const EntityRecord& entity, std::vector<Point2>& out);
 // of equally near candidates stays. The selected entities are those of
 // `selection` when it is given (a superset, in list order), else of the
 // whole list.
-Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 raw,
-                      const DragSnap& snap, std::span<EntityRecord* const> selection = {});
+Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 raw, const DragSnap& snap,
+                      std::span<EntityRecord* const> selection = {});
 
 // The grip's drop point: the nearest of the snap points (but those of the
 // grabbed entity and its members, and those on the grabbed point, which move
 // with it) and the grid point, within reach of the cursor's point; a snap
 // point before a grid point as near. The cursor's point when none is.
-Point2 SnapGripDrop(SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint,
-                    Point2 drop, const DragSnap& snap);
+Point2 SnapGripDrop(SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint, Point2 drop,
+                    const DragSnap& snap);

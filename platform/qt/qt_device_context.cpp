@@ -1312,17 +1312,24 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     if (!TargetBox().Meets({extent.left(), extent.top(), extent.right(), extent.bottom()})) return;
     const QRect bounds = extent.toAlignedRect();
 
+    // A level text's frame moves by whole pixels alone: the text is drawn
+    // moved by as much in the painter's frame, which Qt maps to the same
+    // pixels, without setting the painter's frame twice for every text.
+    const bool level = frame.type() <= QTransform::TxTranslate && frame.dx() == std::trunc(frame.dx()) &&
+                       frame.dy() == std::trunc(frame.dy());
+    const QPoint move = level ? QPoint(int(frame.dx()), int(frame.dy())) : QPoint();
+
     Paint(bounds, GetRop2(), [&](QPainter& painter) {
-        const QTransform previousTransform = painter.transform();
+        const QTransform previousTransform = level ? QTransform() : painter.transform();
         const Qt::BGMode previousMode = painter.backgroundMode();
-        painter.setTransform(frame, true);
-        if (opaque) painter.fillRect(cell, ToQColor(GetBkColour()));
-        painter.setBackgroundMode(Qt::TransparentMode);
+        if (!level) painter.setTransform(frame, true);
+        if (opaque) painter.fillRect(cell.translated(move), ToQColor(GetBkColour()));
+        if (previousMode != Qt::TransparentMode) painter.setBackgroundMode(Qt::TransparentMode);
         SetFont(painter);
         painter.setPen(TextQPen());
-        shaped.Draw(painter, placed.baseline, cp932, font.font);
-        painter.setBackgroundMode(previousMode);
-        painter.setTransform(previousTransform);
+        shaped.Draw(painter, placed.baseline + move, cp932, font.font);
+        if (previousMode != Qt::TransparentMode) painter.setBackgroundMode(previousMode);
+        if (!level) painter.setTransform(previousTransform);
     });
 }
 

@@ -248,7 +248,9 @@ void ExpectSameSearches(SnapPointList& points, RandomDrawing& random, int search
 // while crossings wait) are its listed points less the crossings.
 void ExpectOwnPointsAsListed(const EntityList& list, SnapPointList& points)
 {
-    const auto row = [](const SnapPoint& p) { return std::tuple(p.owner, p.kind, p.flag, p.x, p.y, p.order); };
+    const auto row = [](const SnapPoint& p) {
+        return std::tuple(p.owner, p.kind, p.flag, p.x, p.y, p.order);
+    };
     std::vector<std::vector<SnapPoint>> read;
     for (const EntityRecord* r = list.first(); r; r = r->next) read.push_back(points.OwnPointsOf(r));
     std::size_t i = 0;
@@ -330,8 +332,8 @@ HitRow RowOf(const SnapHit& hit)
 // Searches of `indexed`, whose crossings are found where the search looks,
 // against the walk of `walked`, which stored every point as it was
 // registered, over the points of records in the list.
-void ExpectSearchesMatchTheWalk(SnapPointList& indexed, SnapPointList& walked,
-                                const EntityList& list, RandomDrawing& random, int searches)
+void ExpectSearchesMatchTheWalk(SnapPointList& indexed, SnapPointList& walked, const EntityList& list,
+                                RandomDrawing& random, int searches)
 {
     std::set<const EntityRecord*> inList;
     for (const EntityRecord* r = list.first(); r; r = r->next) inList.insert(r);
