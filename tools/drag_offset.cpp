@@ -152,6 +152,8 @@ Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 
             }
             const Point2 at{c.x + v.x, c.y + v.y};
             if (const std::optional<Point2> grid = GridPoint(at, snap)) {
+                // A grid point as far as the best along either axis is no nearer.
+                if (std::fabs(at.x - grid->x) >= best || std::fabs(at.y - grid->y) >= best) continue;
                 const double d = Distance(at, *grid);
                 if (d < best) {
                     best = d;
