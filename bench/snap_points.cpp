@@ -124,7 +124,7 @@ std::unique_ptr<LineDrawing> DenseGrid(bool apart, int cursors)
 }
 
 // Seconds for the nearest snap point within 100 mm at every cursor position.
-double SearchEverywhere(const LineDrawing& d, std::size_t& found)
+double SearchEverywhere(LineDrawing& d, std::size_t& found)
 {
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [x, y] : d.cursors) found += d.points.FindNearest(x, y, 100.0).point != nullptr;

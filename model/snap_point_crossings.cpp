@@ -550,16 +550,15 @@ void SnapPointList::ConsiderCrossings(double x, double y, double within, Best& b
     if (reaches.capacity() > kKeptReaches) std::vector<SnapReach>().swap(reaches);
 }
 
-SnapHit SnapPointList::FindNearest(double x, double y, double radius) const
+SnapHit SnapPointList::FindNearest(double x, double y, double radius)
 {
     return FindNearest(x, y, radius, [](const SnapPoint& point) { return point.flag == SNAP_SEARCHABLE; });
 }
 
 SnapHit SnapPointList::FindNearest(double x, double y, double radius, const SnapPointFilter& accept,
-                                   SnapCrossings crossings) const
+                                   SnapCrossings crossings)
 {
     if (!(radius > 0.0) || !std::isfinite(x) || !std::isfinite(y)) return {};
-    SnapPointList& self = Mutable();
     Best best;
     best.distance = radius;
     SnapPoint candidate;
@@ -606,14 +605,14 @@ SnapHit SnapPointList::FindNearest(double x, double y, double radius, const Snap
     // The crossings not stored yet, of the figures that reach into the square
     // of the best distance so far.
     if (offerCrossings && registeredFigures_ > 0 && major_ > storedMajor_)
-        self.ConsiderCrossings(x, y, best.distance * (1.0 + 1e-9) + 1e-6, best, consider);
+        ConsiderCrossings(x, y, best.distance * (1.0 + 1e-9) + 1e-6, best, consider);
 
     if (!best.found) return {};
     // What is handed out is stored from now on, where walking the list finds it.
     std::uint32_t stored = best.stored;
     if (stored == kNone) {
-        stored = self.StorePair(best.lazy.later, best.lazy.earlier, best.lazy.rank);
-        self.RememberStored(best.lazy.later, best.lazy.earlier);
+        stored = StorePair(best.lazy.later, best.lazy.earlier, best.lazy.rank);
+        RememberStored(best.lazy.later, best.lazy.earlier);
     }
-    return {self.ProxyOf(stored), best.distance};
+    return {ProxyOf(stored), best.distance};
 }

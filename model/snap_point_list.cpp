@@ -520,6 +520,8 @@ void SnapPointList::TakeOwnerState(std::uint32_t slot)
 
 void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 {
+    // The points leave the grid together.
+    std::vector<SnapPointGrid::Placed> leaving;
     for (EntityRecord* record : records) {
         if (record == lastCaught_) lastCaught_ = nullptr;
         const std::uint32_t slot = FindSlot(record);
@@ -529,7 +531,7 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
         const auto disable = [&](std::uint32_t id) {
             Point& p = points_[id];
             p.flag = SNAP_DISABLED;
-            grid_.Erase(id, p.x, p.y);
+            leaving.push_back({id, p.x, p.y});
             RefreshProxy(id);
         };
         for (std::uint32_t i = 0; i < s.runSize; ++i) disable(s.runBegin + i);
@@ -541,6 +543,7 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
         // its partners by searches, its own when it comes back or is listed.
         if (s.figure != kNone) figures_[s.figure].leftAfter = major_;
     }
+    grid_.EraseMany(leaving);
 }
 
 void SnapPointList::OwnersHandedOut(std::span<EntityRecord* const> records)
@@ -641,19 +644,10 @@ void SnapPointList::DropProxy(std::uint32_t point)
     freeProxies_.push_back(index);
 }
 
-std::span<const SnapPoint* const> SnapPointList::PointsOf(const EntityRecord* owner) const
+std::vector<std::pair<SnapPointList::Key, std::uint32_t>> SnapPointList::KeyedPointsOf(
+    std::uint32_t slot) const
 {
-    SnapPointList& self = Mutable();
-    const std::uint32_t slot = FindSlot(owner);
-    if (slot == kNone) return {};
-    if (slots_[slot].figure != kNone) self.StorePairsOf(slots_[slot].figure, Pairs::Owned);
     const Slot& s = slots_[slot];
-    OwnerPoints& listed = self.pointsOf_[slot];
-    const std::size_t extraCount = s.hasExtras ? ExtrasOf(slot)->size() : 0;
-    if (listed.runSize == s.runSize && listed.extras == extraCount && listed.major == major_ &&
-        !listed.points.empty()) {
-        return listed.points;
-    }
     std::vector<std::pair<Key, std::uint32_t>> keyed;
     keyed.reserve(s.runSize);
     for (std::uint32_t i = 0; i < s.runSize; ++i) keyed.emplace_back(KeyOf(s.runBegin + i), s.runBegin + i);
@@ -661,8 +655,24 @@ std::span<const SnapPoint* const> SnapPointList::PointsOf(const EntityRecord* ow
         for (const Extra& e : *extras) keyed.emplace_back(e.key, e.point);
     }
     std::sort(keyed.begin(), keyed.end());
+    return keyed;
+}
+
+std::span<const SnapPoint* const> SnapPointList::PointsOf(const EntityRecord* owner)
+{
+    const std::uint32_t slot = FindSlot(owner);
+    if (slot == kNone) return {};
+    if (slots_[slot].figure != kNone) StorePairsOf(slots_[slot].figure, Pairs::Owned);
+    const Slot& s = slots_[slot];
+    OwnerPoints& listed = pointsOf_[slot];
+    const std::size_t extraCount = s.hasExtras ? ExtrasOf(slot)->size() : 0;
+    if (listed.runSize == s.runSize && listed.extras == extraCount && listed.major == major_ &&
+        !listed.points.empty()) {
+        return listed.points;
+    }
+    const std::vector<std::pair<Key, std::uint32_t>> keyed = KeyedPointsOf(slot);
     listed.points.clear();
-    for (const auto& [key, point] : keyed) listed.points.push_back(self.ProxyOf(point));
+    for (const auto& [key, point] : keyed) listed.points.push_back(ProxyOf(point));
     listed.runSize = s.runSize;
     listed.extras = extraCount;
     listed.major = major_;
@@ -695,20 +705,36 @@ void SnapPointList::BuildWalk()
     walkVersion_ = version_;
 }
 
-const SnapPoint* SnapPointList::first() const
+std::vector<SnapPoint> SnapPointList::OwnPointsOf(const EntityRecord* owner) const
 {
-    Mutable().BuildWalk();
+    const std::uint32_t slot = FindSlot(owner);
+    if (slot == kNone) return {};
+    const Slot& s = slots_[slot];
+    const std::vector<std::pair<Key, std::uint32_t>> keyed = KeyedPointsOf(slot);
+    std::vector<SnapPoint> points;
+    points.reserve(keyed.size());
+    for (const auto& [key, id] : keyed) {
+        const Point& p = points_[id];
+        if (p.kind == SK_INTERSECTION) continue;
+        points.push_back(SnapPoint{nullptr, nullptr, s.record, p.kind, p.flag, p.x, p.y, key});
+    }
+    return points;
+}
+
+const SnapPoint* SnapPointList::first()
+{
+    BuildWalk();
     return walk_.empty() ? nullptr : walk_.front();
 }
 
-const SnapPoint* SnapPointList::last() const
+const SnapPoint* SnapPointList::last()
 {
-    Mutable().BuildWalk();
+    BuildWalk();
     return walk_.empty() ? nullptr : walk_.back();
 }
 
-std::size_t SnapPointList::size() const
+std::size_t SnapPointList::size()
 {
-    Mutable().StoreEveryPair();
+    StoreEveryPair();
     return livePoints_;
 }

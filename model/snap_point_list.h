@@ -60,10 +60,10 @@ public:
     // through every point, crossings included, in registration order. The
     // walk stores every crossing there is: it is for tests and tools that
     // really walk them all, not for searching.
-    const SnapPoint* first() const;
-    const SnapPoint* last() const;
-    // Points other than the sentinel, every crossing counted.
-    std::size_t size() const;
+    const SnapPoint* first();
+    const SnapPoint* last();
+    // Points other than the sentinel, every crossing counted (stores them).
+    std::size_t size();
 
     // Appends one point; the first point of an empty list is preceded by the
     // sentinel. Returns 0, or 1 when the owner is null or memory runs out
@@ -106,14 +106,18 @@ public:
     // the point a walk of the list would find. The sentinel and points of
     // records out of the entity list are never offered, nor points of kind 14
     // when `crossings` says so. `accept` is shown each candidate as a point of
-    // its own, valid during the call only.
-    SnapHit FindNearest(double x, double y, double radius) const;
+    // its own, valid during the call only. A crossing handed out is stored.
+    SnapHit FindNearest(double x, double y, double radius);
     SnapHit FindNearest(double x, double y, double radius, const SnapPointFilter& accept,
-                        SnapCrossings crossings = SnapCrossings::Offered) const;
-    // The points an element owns, in registration order. The span holds until
-    // the element's points change or elements are registered, and the points
-    // until they are freed.
-    std::span<const SnapPoint* const> PointsOf(const EntityRecord* owner) const;
+                        SnapCrossings crossings = SnapCrossings::Offered);
+    // The points an element owns, in registration order, its crossings stored
+    // first. The span holds until the element's points change or elements are
+    // registered, and the points until they are freed.
+    std::span<const SnapPoint* const> PointsOf(const EntityRecord* owner);
+    // The points an element owns apart from crossings, as they are stored, in
+    // registration order (prev and next null). Reads only, so that the bands
+    // of a repaint may ask at once while nothing changes the list.
+    std::vector<SnapPoint> OwnPointsOf(const EntityRecord* owner) const;
 
     // Flags. A point of a record out of the entity list stays disabled.
     void SetFlag(const SnapPoint* point, std::int16_t flag);
@@ -261,10 +265,8 @@ private:
     void RefreshProxy(std::uint32_t point);
     void DropProxy(std::uint32_t point);
     void BuildWalk();
-    // Const calls that store crossings (searches, listings, the walk) change
-    // the list's own state only, never an answer.
-    SnapPointList& Mutable() const { return const_cast<SnapPointList&>(*this); }
-
+    // The points of a slot with their keys, in registration order.
+    std::vector<std::pair<Key, std::uint32_t>> KeyedPointsOf(std::uint32_t slot) const;
     std::vector<Point> points_;
     std::vector<std::uint32_t> freePoints_;
     std::size_t livePoints_ = 0;

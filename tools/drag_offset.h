@@ -29,6 +29,8 @@ struct DragSnap {
 // vertices, arc starts and circle centres of fills and hatchings, the
 // position of equipment and pillars. None for other kinds.
 std::vector<Point2> DragCandidates(const EntityRecord& entity);
+// The same, appended to `out`.
+void AppendDragCandidates(const EntityRecord& entity, std::vector<Point2>& out);
 
 // The move's offset from its raw value: for each candidate C of each
 // selected entity in list order, a snap point strictly nearer to C + v than
@@ -37,12 +39,12 @@ std::vector<Point2> DragCandidates(const EntityRecord& entity);
 // of equally near candidates stays. The selected entities are those of
 // `selection` when it is given (a superset, in list order), else of the
 // whole list.
-Point2 SnapMoveOffset(const EntityList& list, const SnapPointList& snapPoints, Point2 raw,
-                      const DragSnap& snap, std::span<EntityRecord* const> selection = {});
+Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 raw, const DragSnap& snap,
+                      std::span<EntityRecord* const> selection = {});
 
 // The grip's drop point: the nearest of the snap points (but those of the
 // grabbed entity and its members, and those on the grabbed point, which move
 // with it) and the grid point, within reach of the cursor's point; a snap
 // point before a grid point as near. The cursor's point when none is.
-Point2 SnapGripDrop(const SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint,
-                    Point2 drop, const DragSnap& snap);
+Point2 SnapGripDrop(SnapPointList& snapPoints, const EntityRecord& grabbed, Point2 grabbedPoint, Point2 drop,
+                    const DragSnap& snap);

@@ -33,7 +33,7 @@ GripDrag CSelectTool::CurrentGripDrag(Point2 drop, Point2 offset) const
 
 void CSelectTool::ComputeDragOffset(CQuendolView& v, IntPoint p, float& vx, float& vy)
 {
-    const CQuendol2Doc& document = v.GetDocument();
+    CQuendol2Doc& document = v.GetDocument();
     Point2 value;
     if (m_dragMode == 1) {
         const WorldPoint drop = v.LogicalToWorld(p.x, p.y);

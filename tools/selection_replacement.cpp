@@ -48,7 +48,7 @@ std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& 
         if (e->state != state || e->kind == EK_MODULE) return;
         SelectionEdit edit = e->parent && kept.contains(e->parent) ? SelectionEdit{} : rule(*e);
         if (edit.fate == EditFate::Keep) kept.insert(e);
-        plan.push_back({e, std::move(edit)});
+        plan.emplace_back(e, std::move(edit));
     };
     if (candidates.empty()) {
         for (EntityRecord* e = list.first(); e; e = e->next) plan1(e);

@@ -6,7 +6,6 @@
 #include "view/entity_painters.h"
 
 #include <algorithm>
-#include <mutex>
 #include <span>
 #include <vector>
 
@@ -189,18 +188,10 @@ void DrawSnapMarker(const ViewState& view, float x, float y, DeviceContext& dc, 
 void DrawSnapMarkers(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int deviceFlag)
 {
     if (!view.m_snapPoints) return;
-    // The list works an entity's crossings out when first asked for its
-    // points, and the bands of a repaint ask at once: the points are read
-    // under a lock and drawn after it.
-    static std::mutex reading;
-    std::vector<WorldPoint> marked;
-    {
-        const std::lock_guard<std::mutex> lock(reading);
-        for (const SnapPoint* p : view.m_snapPoints->PointsOf(&entity))
-            if (p->kind != SK_SENTINEL && p->kind != SK_INTERSECTION && p->kind != SK_ARC_QUADRANT)
-                marked.push_back({p->x, p->y});
-    }
-    for (const WorldPoint& p : marked) DrawSnapMarker(view, p.x, p.y, dc, deviceFlag);
+    // Crossings are not marked: the element's own points are read as stored,
+    // which the bands of a repaint may do at once.
+    for (const SnapPoint& p : view.m_snapPoints->OwnPointsOf(&entity))
+        if (p.kind != SK_ARC_QUADRANT) DrawSnapMarker(view, p.x, p.y, dc, deviceFlag);
 }
 
 WorldPoint GetEntitySnapPoint(const ViewState& view, const EntityRecord* entity, std::int16_t snapKind)

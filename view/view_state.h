@@ -154,7 +154,8 @@ public:
     const DeviceContext* m_preparedDc = nullptr;
     // The drawing on show; null in a view without one.
     const EntityList* m_drawing = nullptr;
-    const SnapPointList* m_snapPoints = nullptr;
+    // Its snap points; a search stores the crossing it hands out.
+    SnapPointList* m_snapPoints = nullptr;
     // The paint passes read only the entities whose ink may reach the
     // device context's clip box (place_index.h) on the screen; off, they
     // read every entity.

@@ -469,11 +469,11 @@ struct ViewFigures {
     Time nearest, snap, grip;
 };
 
-ViewFigures MeasureViewSearches(const CQuendol2Doc& doc, const std::vector<std::array<double, 2>>& positions)
+ViewFigures MeasureViewSearches(CQuendol2Doc& doc, const std::vector<std::array<double, 2>>& positions)
 {
     ViewState view;
     view.m_drawing = const_cast<EntityList*>(&doc.m_entities);
-    view.m_snapPoints = const_cast<SnapPointList*>(&doc.m_snapPoints);
+    view.m_snapPoints = &doc.m_snapPoints;
     view.m_gridOn = 0;
     view.m_zoom = kBaseZoom;
     view.m_scale = kMaxPixelsPerMm * kBaseZoom;
@@ -525,7 +525,7 @@ LineFigures MeasureLines(const LineSet& set, const char* name, bool withView = f
         positions.push_back({std::uniform_real_distribution<double>(set.x0, set.x1)(random),
                              std::uniform_real_distribution<double>(set.y0, set.y1)(random)});
     }
-    const SnapPointList& snaps = d.doc.m_snapPoints;
+    SnapPointList& snaps = d.doc.m_snapPoints;
     f.search = Fastest(g_repeats, [&] {
         f.found = 0;
         for (const auto& [x, y] : positions) f.found += snaps.FindNearest(x, y, 100.0).point != nullptr;

@@ -49,13 +49,11 @@ bool LaysOutAsOneLine(const QString& text)
     });
 }
 
-// Whether a layout takes the text as one item: its characters all of one
-// script (no change of script splits it) and none written right to left.
-bool OneItem(const QString& text)
+// Whether the text is written left to right alone: none of its characters
+// is written right to left.
+bool LeftToRight(const QString& text)
 {
-    if (text.isEmpty()) return false;
-    const QChar::Script script = text.front().script();
-    return std::all_of(text.begin(), text.end(), [script](QChar c) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
         switch (c.direction()) {
             case QChar::DirR:
             case QChar::DirAL:
@@ -63,11 +61,17 @@ bool OneItem(const QString& text)
             case QChar::DirRLE:
             case QChar::DirRLO:
             case QChar::DirRLI:
-                return false;
+                return true;
             default:
-                return c.script() == script;
+                return false;
         }
     });
+}
+
+// Whether a place in pixels is a whole number of 64ths within the range kept.
+bool WholePlaceUnits(double units)
+{
+    return units == std::round(units) && std::abs(units) <= INT32_MAX;
 }
 
 // Qt draws a text's glyphs from its cache of glyph images while the square
@@ -91,31 +95,64 @@ QtShapedText::QtShapedText(std::string_view cp932, const QFont& font, const QPai
     byDrawText_ = !LaysOutAsOneLine(text) || font.underline() || font.strikeOut() || font.overline();
     if (byDrawText_) return;
     layout_ = std::make_unique<Layout>(text, font, device, direction);
-    if (!OneItem(text)) return;
-    // Glyphs from a fallback face make runs of their own, which Qt places
-    // from where each face's run starts.
-    const QList<QGlyphRun> runs = layout_->layout.glyphRuns();
-    if (runs.size() != 1) return;
-    const QList<quint32> indexes = runs.front().glyphIndexes();
-    const QList<QPointF> places = runs.front().positions();
-    if (indexes.size() != places.size()) return;
-    // The layout's places are from its top left; the item's baseline runs
-    // the line's ascent below.
-    const double ascent = layout_->line.ascent();
-    std::vector<std::uint32_t> glyphs(indexes.begin(), indexes.end());
-    for (const QPointF& place : places) {
-        const double x = place.x() * kPlaceUnits, y = (place.y() - ascent) * kPlaceUnits;
+    KeepRuns(text, direction);
+    if (!runs_.empty()) layout_.reset();
+}
+
+void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
+{
+    if (text.isEmpty() || !LeftToRight(text)) return;
+    // A layout draws each item of one face (a change of script or a glyph
+    // from a fallback face starts another) from where it starts on the
+    // line: the place of its first character, for a text of one glyph per
+    // character laid out left to right.
+    const QTextLine& line = layout_->line;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (runs.isEmpty() || (runs.size() > 1 && direction != Qt::LeftToRight)) return;
+    // The layout's places are from its top left; the baseline runs the
+    // line's ascent below.
+    const double ascent = line.ascent();
+    std::vector<Run> kept;
+    std::vector<std::uint32_t> indexes;
+    std::vector<QPointF> places;
+    qsizetype character = 0;
+    for (const QGlyphRun& run : runs) {
+        const QList<quint32> runIndexes = run.glyphIndexes();
+        const QList<QPointF> runPlaces = run.positions();
+        if (runIndexes.isEmpty() || runIndexes.size() != runPlaces.size()) return;
+        const double start = character == 0 ? 0.0 : line.cursorToX(int(character)) * kPlaceUnits;
+        character += runIndexes.size();
         // Whole 64ths, as a layout places glyphs; any other place stays
         // with the layout.
-        if (x != std::round(x) || y != std::round(y) || std::abs(x) > INT32_MAX || std::abs(y) > INT32_MAX)
-            return;
-        glyphs.push_back(std::uint32_t(std::int32_t(x)));
-        glyphs.push_back(std::uint32_t(std::int32_t(y)));
+        if (!WholePlaceUnits(start)) return;
+        indexes.insert(indexes.end(), runIndexes.begin(), runIndexes.end());
+        for (const QPointF& place : runPlaces) {
+            const QPointF onBaseline(place.x(), place.y() - ascent);
+            if (!WholePlaceUnits(onBaseline.x() * kPlaceUnits) || !WholePlaceUnits(onBaseline.y() * kPlaceUnits))
+                return;
+            places.push_back(onBaseline);
+        }
+        const QRawFont face = run.rawFont();
+        const bool sameFace = !kept.empty() && kept.back().face == face;
+        kept.push_back({face, std::int32_t(start), std::uint32_t(runIndexes.size()), sameFace});
     }
-    face_ = runs.front().rawFont();
-    glyphs_ = std::move(glyphs);
-    glyphs_.shrink_to_fit();
-    layout_.reset();
+    if (kept.size() > 1 && character != text.size()) return;
+    runs_ = std::move(kept);
+    runs_.shrink_to_fit();
+    indexes_ = std::move(indexes);
+    indexes_.shrink_to_fit();
+    places_ = std::move(places);
+    places_.shrink_to_fit();
+    std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not in a glyph run yet
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        first += runs_[r].count;
+        if (r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
+        QGlyphRun& run = level_.emplace_back();
+        run.setRawFont(runs_[r].face);
+        run.setRawData(indexes_.data() + from, places_.data() + from, int(first - from));
+        from = first;
+    }
+    level_.shrink_to_fit();
 }
 
 QtShapedText::~QtShapedText() = default;
@@ -137,7 +174,7 @@ int QtShapedText::Advance(const QFontMetrics& metrics, std::string_view cp932) c
 
 bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
 {
-    if (glyphs_.empty()) return false;
+    if (level_.empty()) return false;
     const QPaintDevice* device = painter.device();
     if (!device || device->devicePixelRatio() != 1.0 || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
@@ -148,21 +185,33 @@ bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
 
 void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
 {
-    const std::size_t count = glyphs_.size() / 3;
-    thread_local std::vector<QPointF> places;
-    places.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        places[i] = QPointF(std::int32_t(glyphs_[count + 2 * i]) / kPlaceUnits,
-                            std::int32_t(glyphs_[count + 2 * i + 1]) / kPlaceUnits);
-    QGlyphRun run;
-    run.setRawFont(face_);
-    run.setRawData(glyphs_.data(), places.data(), int(count));
     // Qt draws a layout's item with the frame moved to the start of the
-    // item's baseline and the glyphs' places from there mapped through it:
-    // the same steps, so that the rounding is the same.
+    // item's baseline and the glyphs' places from there mapped through it.
+    // A frame that only moves by whole 64ths of a pixel maps every place
+    // exactly, in whatever order the moves add up: such a frame is left as
+    // it is, and the glyphs of each face drawn in one run from the start of
+    // the text. Any other frame is moved to each run's start through the
+    // same steps, so that the rounding is the same.
     const QTransform frame = painter.transform();
-    painter.translate(baseline.x(), baseline.y());
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    if (frame.type() <= QTransform::TxTranslate && WholePlaceUnits(frame.dx() * kPlaceUnits) &&
+        WholePlaceUnits(frame.dy() * kPlaceUnits)) {
+        for (const QGlyphRun& run : level_) painter.drawGlyphRun(QPointF(baseline), run);
+        return;
+    }
+    thread_local std::vector<QPointF> places;
+    std::size_t first = 0;
+    for (const Run& kept : runs_) {
+        const QPointF start(kept.start / kPlaceUnits, 0.0);
+        places.resize(kept.count);
+        for (std::size_t i = 0; i < kept.count; ++i) places[i] = places_[first + i] - start;
+        QGlyphRun run;
+        run.setRawFont(kept.face);
+        run.setRawData(indexes_.data() + first, places.data(), int(kept.count));
+        painter.setTransform(frame);
+        painter.translate(baseline.x() + start.x(), baseline.y());
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        first += kept.count;
+    }
     painter.setTransform(frame);
 }
 

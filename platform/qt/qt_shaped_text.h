@@ -3,21 +3,22 @@
 // device contexts that write the same texts at every repaint. A fit-all of a
 // large drawing keeps tens of thousands of them: each keeps little.
 //
-// Most texts of a drawing (numbers, words of one script) are laid out as one
-// item in one face: such a text keeps only its glyphs and their places, and
-// is drawn as a glyph run through the very arithmetic Qt's text layout takes
-// to the same cached glyphs (the frame moved to the item's baseline, the
-// glyphs' places mapped through it), where Qt draws cached glyphs: on an
-// image of whole pixels, glyphs of under 64 pixels square as the frame
-// turns and stretches them. Elsewhere, and for other texts, the text's
-// layout is drawn, kept with its glyphs (a layout lets them go once laid out
-// and shapes the text again at every draw); a text that a layout draws
-// otherwise than drawText does (a line break, an underline) is drawn by
-// drawText.
+// A text written left to right (numbers, words, names that mix scripts or
+// take glyphs from fallback faces) keeps only its runs: for each item of
+// one face its glyphs and their places. It is drawn as glyph runs through
+// the very arithmetic Qt's text layout takes to the same cached glyphs (the
+// frame moved to the start of each run's baseline, the glyphs' places
+// mapped through it), where Qt draws cached glyphs: on an image of whole
+// pixels, glyphs of under 64 pixels square as the frame turns and stretches
+// them. Elsewhere, and for other texts, the text's layout is drawn, kept
+// with its glyphs (a layout lets them go once laid out and shapes the text
+// again at every draw); a text that a layout draws otherwise than drawText
+// does (a line break, an underline) is drawn by drawText.
 #pragma once
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRawFont>
@@ -55,11 +56,28 @@ private:
     // The layout, made again on the painter's device when it was let go.
     const Layout& LayoutOn(const QPainter& painter, std::string_view cp932, const QFont& font) const;
 
-    // One item in one face: the face, and each glyph's index and then its
-    // place from the start of the item's baseline, x and y in 64ths of a
-    // pixel (the places Qt lays glyphs out at).
-    QRawFont face_;
-    std::vector<std::uint32_t> glyphs_;
+    // A run of glyphs in one face: where its baseline starts on the text's,
+    // in 64ths of a pixel, how many glyphs it has, and whether its face is
+    // the face of the run before.
+    struct Run {
+        QRawFont face;
+        std::int32_t start = 0;
+        std::uint32_t count = 0;
+        bool sameFace = false;
+    };
+    // Makes the runs from the layout's; none when the layout draws the text
+    // otherwise than glyph runs would.
+    void KeepRuns(const QString& text, Qt::LayoutDirection direction);
+
+    // The runs in the order drawn; the indexes of all their glyphs in turn,
+    // and the glyphs' places from the start of the text's baseline (whole
+    // 64ths of a pixel, the places Qt lays glyphs out at); and the glyph runs
+    // of a frame that moves by whole 64ths alone: one for the glyphs of each
+    // face in turn, of those indexes and places.
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> indexes_;
+    std::vector<QPointF> places_;
+    std::vector<QGlyphRun> level_;
     mutable std::unique_ptr<Layout> layout_;  // let go while the glyphs serve
     mutable std::optional<int> advance_;
     int length_ = 0;

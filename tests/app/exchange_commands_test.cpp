@@ -64,7 +64,7 @@ std::vector<std::int16_t> KindsOf(const EntityList& list)
     return kinds;
 }
 
-std::vector<std::tuple<std::int16_t, float, float>> SnapPointsOf(const SnapPointList& points)
+std::vector<std::tuple<std::int16_t, float, float>> SnapPointsOf(SnapPointList& points)
 {
     std::vector<std::tuple<std::int16_t, float, float>> out;
     for (const SnapPoint* p = points.first(); p; p = p->next) out.emplace_back(p->kind, p->x, p->y);

@@ -85,7 +85,7 @@ inline void RegisterPoint(SnapPointList& snaps, EntityRecord* owner)
 }
 
 // The owners of the points, in registration order (the sentinel has none).
-inline std::vector<EntityRecord*> PointOwners(const SnapPointList& snaps)
+inline std::vector<EntityRecord*> PointOwners(SnapPointList& snaps)
 {
     std::vector<EntityRecord*> owners;
     for (const SnapPoint* p = snaps.first(); p; p = p->next) {

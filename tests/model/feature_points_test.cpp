@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The snap point of kind `kind` that `owner` registered at exactly p (as
 // stored, in floats); none when there is none.
-const SnapPoint* SnapPointAt(const SnapPointList& snaps, const EntityRecord* owner, std::int16_t kind,
-                             Point2 p)
+const SnapPoint* SnapPointAt(SnapPointList& snaps, const EntityRecord* owner, std::int16_t kind, Point2 p)
 {
     for (const SnapPoint* s : snaps.PointsOf(owner))
         if (s->kind == kind && s->x == float(p.x) && s->y == float(p.y)) return s;

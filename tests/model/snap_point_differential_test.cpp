@@ -229,7 +229,7 @@ RandomSearch NextSearch(RandomDrawing& random, const std::vector<const SnapPoint
     return search;
 }
 
-void ExpectSameSearches(const SnapPointList& points, RandomDrawing& random, int searches)
+void ExpectSameSearches(SnapPointList& points, RandomDrawing& random, int searches)
 {
     std::vector<const SnapPoint*> all;
     for (const SnapPoint* p = points.first(); p; p = p->next) {
@@ -241,6 +241,25 @@ void ExpectSameSearches(const SnapPointList& points, RandomDrawing& random, int 
         const SnapHit slow = NearestByWalk(points, x, y, radius, filter);
         ASSERT_EQ(fast.point, slow.point) << "search at " << x << ", " << y << " within " << radius;
         ASSERT_EQ(fast.distance, slow.distance);
+    }
+}
+
+// Every record's own points as read without storing anything (asked first,
+// while crossings wait) are its listed points less the crossings.
+void ExpectOwnPointsAsListed(const EntityList& list, SnapPointList& points)
+{
+    const auto row = [](const SnapPoint& p) {
+        return std::tuple(p.owner, p.kind, p.flag, p.x, p.y, p.order);
+    };
+    std::vector<std::vector<SnapPoint>> read;
+    for (const EntityRecord* r = list.first(); r; r = r->next) read.push_back(points.OwnPointsOf(r));
+    std::size_t i = 0;
+    for (const EntityRecord* r = list.first(); r; r = r->next, ++i) {
+        std::vector<decltype(row(SnapPoint{}))> listed, own;
+        for (const SnapPoint* p : points.PointsOf(r))
+            if (p->kind != SK_INTERSECTION) listed.push_back(row(*p));
+        for (const SnapPoint& p : read[i]) own.push_back(row(p));
+        ASSERT_EQ(own, listed) << "record " << r->serial;
     }
 }
 
@@ -281,6 +300,7 @@ TEST_P(SnapDifferential, IndexedRegistrationAndSearchMatchThePlainWalks)
             d.Register(*added);
         }
         if (step % 100 == 99) {
+            ExpectOwnPointsAsListed(d.list, d.indexed);
             ASSERT_EQ(Rows(d.indexed), Rows(d.walked)) << "after step " << step;
             ExpectSameSearches(d.indexed, random, 100);
         }
@@ -312,8 +332,8 @@ HitRow RowOf(const SnapHit& hit)
 // Searches of `indexed`, whose crossings are found where the search looks,
 // against the walk of `walked`, which stored every point as it was
 // registered, over the points of records in the list.
-void ExpectSearchesMatchTheWalk(const SnapPointList& indexed, const SnapPointList& walked,
-                                const EntityList& list, RandomDrawing& random, int searches)
+void ExpectSearchesMatchTheWalk(SnapPointList& indexed, SnapPointList& walked, const EntityList& list,
+                                RandomDrawing& random, int searches)
 {
     std::set<const EntityRecord*> inList;
     for (const EntityRecord* r = list.first(); r; r = r->next) inList.insert(r);
@@ -449,7 +469,7 @@ TEST_P(SnapGridDifferential, CrossingsOfAGridMatchThePlainWalk)
 // Searches of the indexed list against the walk, over the points of records
 // in the list: for every searchable point, for crossings only, and with
 // crossings not offered at all (as the search for grips asks).
-void ExpectDenseSearchesMatchTheWalk(const Drawing& d, RandomDrawing& random, float side, int searches)
+void ExpectDenseSearchesMatchTheWalk(Drawing& d, RandomDrawing& random, float side, int searches)
 {
     std::unordered_set<const EntityRecord*> inList;
     for (const EntityRecord* r = d.list.first(); r; r = r->next) inList.insert(r);
@@ -605,7 +625,7 @@ int PlaceOf(const std::vector<EntityRecord*>& drawn, const EntityRecord* record)
     return it == drawn.end() ? -1 : int(it - drawn.begin());
 }
 
-std::vector<FullRow> FullRows(const SnapPointList& points, const std::vector<EntityRecord*>& drawn)
+std::vector<FullRow> FullRows(SnapPointList& points, const std::vector<EntityRecord*>& drawn)
 {
     std::unordered_map<const EntityRecord*, int> places;
     for (std::size_t i = 0; i < drawn.size(); ++i) places[drawn[i]] = int(i);

@@ -189,7 +189,7 @@ std::vector<float> Zigzag()
     return values;
 }
 
-std::size_t CrossingsOwnedBy(const SnapPointList& points, const EntityRecord* owner)
+std::size_t CrossingsOwnedBy(SnapPointList& points, const EntityRecord* owner)
 {
     std::size_t count = 0;
     for (const SnapPoint* p : points.PointsOf(owner)) count += p->kind == SK_INTERSECTION;
@@ -418,7 +418,7 @@ struct SnapUndo : testing::Test {
         points.RegisterEntity(*record);
         return record;
     }
-    bool Finds(float x, float y) const { return points.FindNearest(x, y, 1).point != nullptr; }
+    bool Finds(float x, float y) { return points.FindNearest(x, y, 1).point != nullptr; }
 };
 
 TEST_F(SnapUndo, UndoneLineIsNotFoundUntilRedone)

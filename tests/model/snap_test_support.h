@@ -75,7 +75,7 @@ inline void RegisterByWalk(SnapPointList& points, EntityRecord& element)
 }
 
 // The nearest point by a walk of the whole list in order, first of equals.
-inline SnapHit NearestByWalk(const SnapPointList& points, double x, double y, double radius,
+inline SnapHit NearestByWalk(SnapPointList& points, double x, double y, double radius,
                              const SnapPointFilter& accept)
 {
     SnapHit best{nullptr, radius};
@@ -92,7 +92,7 @@ inline SnapHit NearestByWalk(const SnapPointList& points, double x, double y, do
 // A point as the tests compare them: kind, owner, position.
 using PointRow = std::tuple<std::int16_t, const EntityRecord*, float, float>;
 
-inline std::vector<PointRow> Rows(const SnapPointList& points)
+inline std::vector<PointRow> Rows(SnapPointList& points)
 {
     std::vector<PointRow> rows;
     for (const SnapPoint* p = points.first(); p; p = p->next) {

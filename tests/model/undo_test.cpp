@@ -44,7 +44,7 @@ protected:
         Register(r);
         return r;
     }
-    Tags_ PointTags() const
+    Tags_ PointTags()
     {
         Tags_ tags;
         for (const EntityRecord* owner : PointOwners(snaps)) tags.push_back(owner->values.at(0));

@@ -29,7 +29,7 @@ struct RecordSnapshot {
     bool operator==(const RecordSnapshot&) const = default;
 };
 
-inline std::vector<RecordSnapshot> SnapshotOf(const EntityList& list, const SnapPointList& snapPoints)
+inline std::vector<RecordSnapshot> SnapshotOf(const EntityList& list, SnapPointList& snapPoints)
 {
     std::vector<RecordSnapshot> records;
     for (const EntityRecord* e = list.first(); e; e = e->next) {

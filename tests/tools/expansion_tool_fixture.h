@@ -168,7 +168,7 @@ protected:
     // record out of it.
     void ExpectSnapPointsAgree(const std::vector<EntityRecord*>& gone = {})
     {
-        const SnapPointList& snaps = Doc().m_snapPoints;
+        SnapPointList& snaps = Doc().m_snapPoints;
         for (const EntityRecord* e : Elements()) {
             for (const SnapPoint* p : snaps.PointsOf(e)) {
                 if (p->kind == SK_INTERSECTION) continue;

@@ -77,7 +77,7 @@ TEST_F(SelectionReplacement, TheReplacementIsOneUndoStepAndTheSnapPointsFollowIt
     circle->state = ES_SELECTED;
     const ReplacementResult result = MoveSelection(Doc(), 50, 0, false);
     ASSERT_NE(result.firstAdded, nullptr);
-    const SnapPointList& snaps = Doc().m_snapPoints;
+    SnapPointList& snaps = Doc().m_snapPoints;
     EXPECT_FALSE(snaps.FindNearest(400, 0, 1).point);
     EXPECT_TRUE(snaps.FindNearest(450, 0, 1).point);
     // The copy was made with the old circle out of the drawing: it has no

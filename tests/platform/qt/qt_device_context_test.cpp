@@ -949,7 +949,7 @@ TEST(QtDeviceContext, TextsWrittenAgainDrawWhatDrawTextDraws)
 TEST(QtDeviceContext, TextsDrawnFromTheirGlyphsShowWhatDrawTextShows)
 {
     const char* const texts[] = {"3640", "12.5", "-7,250", "和室",       "洋室",  "ﾊﾟｰﾂ",    "ABC xyz",
-                                 "①②",   "ＰＳ", "㎡",     "玄関ホール", "3.5帖", "W1200 机"};
+                                 "①②",   "ＰＳ", "㎡",     "玄関ホール", "3.5帖", "W1200 机", "浴室・洗面所"};
     const char* const faces[] = {"ＭＳゴシック", "ＭＳ明朝"};
     std::mt19937 random(49);
     const auto uniform = [&](int from, int to) {
