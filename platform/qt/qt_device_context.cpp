@@ -342,17 +342,32 @@ struct FontKeyHash {
     }
 };
 
-// A text (cp932 bytes) in one font (its FontEntry's id).
+// A text (cp932 bytes) in one font (its FontEntry's id); looked up by the
+// text's bytes where they are, kept with a copy.
+struct ShapedTextKeyView {
+    std::uint64_t font = 0;
+    std::string_view text;
+};
+
 struct ShapedTextKey {
     std::uint64_t font = 0;
     std::string text;
-    friend bool operator==(const ShapedTextKey&, const ShapedTextKey&) = default;
+    operator ShapedTextKeyView() const { return {font, text}; }
 };
 
 struct ShapedTextKeyHash {
-    std::size_t operator()(const ShapedTextKey& key) const
+    using is_transparent = void;
+    std::size_t operator()(const ShapedTextKeyView& key) const
     {
-        return std::hash<std::string>()(key.text) * 1000003u ^ std::hash<std::uint64_t>()(key.font);
+        return std::hash<std::string_view>()(key.text) * 1000003u ^ std::hash<std::uint64_t>()(key.font);
+    }
+};
+
+struct ShapedTextKeyEqual {
+    using is_transparent = void;
+    bool operator()(const ShapedTextKeyView& a, const ShapedTextKeyView& b) const
+    {
+        return a.font == b.font && a.text == b.text;
     }
 };
 
@@ -370,10 +385,10 @@ std::atomic<bool> g_cacheEmptied{false};
 // dimension figures), and all of them when the application goes, before
 // Qt's fonts go: the cache of the application's thread outlives main, and
 // the threads that paint bands are idle by then.
-template <typename Key, typename Mapped, typename Hash>
+template <typename Key, typename Mapped, typename Hash, typename Equal = std::equal_to<Key>>
 class ThreadCache {
 public:
-    using Map = std::unordered_map<Key, Mapped, Hash>;
+    using Map = std::unordered_map<Key, Mapped, Hash, Equal>;
 
     static Map& OfThisThread()
     {
@@ -445,16 +460,16 @@ std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const 
 
 const QtShapedText& QtDeviceContext::ShapedTextOf(std::string_view cp932)
 {
-    using Cache = ThreadCache<ShapedTextKey, QtShapedText, ShapedTextKeyHash>;
+    using Cache = ThreadCache<ShapedTextKey, QtShapedText, ShapedTextKeyHash, ShapedTextKeyEqual>;
     auto& cache = Cache::OfThisThread();
-    // A hundred and some bytes each, for each thread: a fit-all of a
-    // million elements writes some forty thousand different texts, a band
-    // of it its share.
+    // A few hundred bytes each, for each thread: a fit-all of a million
+    // elements writes some forty thousand different texts, a band of it its
+    // share.
     constexpr std::size_t kMostShapedTexts = 1 << 16;
-    ShapedTextKey key{m_font->id, std::string(cp932)};
-    auto found = cache.find(key);
+    auto found = cache.find(ShapedTextKeyView{m_font->id, cp932});
     if (found == cache.end()) {
         Cache::MakeRoom(cache, kMostShapedTexts);
+        ShapedTextKey key{m_font->id, std::string(cp932)};
         const QPaintDevice* device = m_image ? static_cast<const QPaintDevice*>(m_image) : m_device;
         found = cache
                     .emplace(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
@@ -951,7 +966,11 @@ ClipBox QtDeviceContext::SurfaceBox() const
 QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds) const
 {
     // Every figure asks: on an image, the surface is looked up once.
-    const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
+    return ReachOf(bounds, m_image ? &CurrentSurface() : nullptr);
+}
+
+QtDeviceContext::Reach QtDeviceContext::ReachOf(const ClipBox& bounds, const Surface* surface) const
+{
     if (!(surface ? surface->target : TargetBox()).Meets(bounds)) return Reach::Misses;
     const ClipBox guarded = (surface ? surface->surface : SurfaceBox()).Widened(kGuardMargin);
     return guarded.Contains(bounds) ? Reach::Fits : Reach::Far;
@@ -1051,7 +1070,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
     if (GetPen().style == PenStyle::Null) return;
     const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
-    switch (ReachOf(bounds)) {
+    const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
+    switch (ReachOf(bounds, surface)) {
         case Reach::Misses:
             return;
         case Reach::Far:
@@ -1063,7 +1083,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     // One segment, the most common figure, as Qt's line: its quickest way.
     // Not for coinciding ends, where the two differ.
     const bool segment = points.size() == 2 && points[0] != points[1];
-    if (segment && m_segmentsTogether && m_image && TakeSegment(points[0], points[1], CurrentSurface()))
+    if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface))
         return;
     if (segment && InvertSegmentOnBackBuffer(points[0], points[1])) return;
     const QPen& pen = CurrentQPen();

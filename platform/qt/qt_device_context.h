@@ -148,6 +148,10 @@ private:
     // Where a figure of these bounds (device units, pen included) lies.
     enum class Reach { Misses, Fits, Far };
     Reach ReachOf(const ClipBox& bounds) const;
+    struct Surface;
+    // The same on an image, whose surface is `surface` (CurrentSurface);
+    // null on another device.
+    Reach ReachOf(const ClipBox& bounds, const Surface* surface) const;
     // The surface within the clip, device units.
     ClipBox TargetBox() const;
     // The whole surface, device units. Whether a figure is far, and where a
@@ -243,7 +247,6 @@ private:
     };
     // The setup for the context's state under op on the surface (the
     // current one), clipped to the whole image for a figure drawn whole.
-    struct Surface;
     PainterSetup SetupFor(const Surface& surface, RasterOp op, bool whole) const;
     // The painter kept open on the image, set up so; null when the image
     // has no pixels.
