@@ -211,13 +211,17 @@ ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool
     return ReplaceSelection(
         document,
         [&](const EntityRecord& e) {
+            // One edit, returned where the plan takes it.
             SelectionEdit edit{MoveFateOf(e, cadDrawingMode), {}};
             if (edit.fate != EditFate::Recreate) return edit;
             const auto label = labels.find(&e);
             std::optional<Recreation> copy =
                 MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
-            if (!copy) return SelectionEdit{};
-            edit.recreation = std::move(*copy);
+            if (copy) {
+                edit.recreation = std::move(*copy);
+            } else {
+                edit.fate = EditFate::Keep;
+            }
             return edit;
         },
         scope);
