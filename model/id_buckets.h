@@ -76,17 +76,19 @@ public:
         }
     }
     // Removes one entry with `id` (the last entry takes its place); false
-    // when the list holds none.
+    // when the list holds none. Looked for from the end: the entries pushed
+    // last are the likeliest to go again (an element just added, or brought
+    // back by Undo).
     bool Erase(std::uint32_t bucket, std::uint32_t id)
     {
         Range& r = buckets_[bucket];
         Entry* first = pool_.data() + r.begin;
-        Entry* last = first + r.size;
-        Entry* found = std::find_if(first, last, [id](const Entry& e) { return IdOf(e) == id; });
-        if (found == last) return false;
-        *found = *(last - 1);
-        --r.size;
-        return true;
+        for (Entry* e = first + r.size; e != first;) {
+            if (IdOf(*--e) != id) continue;
+            *e = first[--r.size];
+            return true;
+        }
+        return false;
     }
     std::span<const Entry> Ids(std::uint32_t bucket) const
     {

@@ -54,6 +54,25 @@ void SnapPointGrid::Erase(std::uint32_t id, float x, float y)
     if (cell != FlatKeyMap::kNone && cells_.Erase(cell, id)) --count_;
 }
 
+void SnapPointGrid::EraseMany(std::span<const Placed> points)
+{
+    // The cells are all looked up before any is read: the look-ups, which
+    // depend on nothing before them, then overlap their waits on memory.
+    std::vector<std::uint32_t> cells(points.size(), FlatKeyMap::kNone);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Placed& p = points[i];
+        CellKey key = 0;
+        if (CellOf(p.x, p.y, key)) {
+            cells[i] = cellByKey_.Find(key);
+        } else {
+            Erase(p.id, p.x, p.y);
+        }
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (cells[i] != FlatKeyMap::kNone && cells_.Erase(cells[i], points[i].id)) --count_;
+    }
+}
+
 void SnapPointGrid::Clear()
 {
     cellByKey_.Clear();

@@ -33,6 +33,13 @@ public:
     template <typename ForEachId, typename PositionOf>
     void InsertMany(ForEachId&& forEachId, PositionOf&& positionOf);
     void Erase(std::uint32_t id, float x, float y);
+    // A point with the position it was inserted at.
+    struct Placed {
+        std::uint32_t id;
+        float x, y;
+    };
+    // Erase for each of the points.
+    void EraseMany(std::span<const Placed> points);
     void Clear();
     bool empty() const { return count_ == 0; }
 
@@ -114,8 +121,7 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
                 // One branch, which is seldom taken, in place of four that
                 // go either way.
                 const PlaceInCell& at = entry.beside;
-                if ((at.x >= left) & (at.x <= right) & (at.y >= bottom) & (at.y <= top))
-                    visit(entry.Id());
+                if ((at.x >= left) & (at.x <= right) & (at.y >= bottom) & (at.y <= top)) visit(entry.Id());
             }
         }
     }

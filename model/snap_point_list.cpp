@@ -520,6 +520,8 @@ void SnapPointList::TakeOwnerState(std::uint32_t slot)
 
 void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
 {
+    // The points leave the grid together.
+    std::vector<SnapPointGrid::Placed> leaving;
     for (EntityRecord* record : records) {
         if (record == lastCaught_) lastCaught_ = nullptr;
         const std::uint32_t slot = FindSlot(record);
@@ -529,7 +531,7 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
         const auto disable = [&](std::uint32_t id) {
             Point& p = points_[id];
             p.flag = SNAP_DISABLED;
-            grid_.Erase(id, p.x, p.y);
+            leaving.push_back({id, p.x, p.y});
             RefreshProxy(id);
         };
         for (std::uint32_t i = 0; i < s.runSize; ++i) disable(s.runBegin + i);
@@ -541,6 +543,7 @@ void SnapPointList::OwnersLeftList(std::span<EntityRecord* const> records)
         // its partners by searches, its own when it comes back or is listed.
         if (s.figure != kNone) figures_[s.figure].leftAfter = major_;
     }
+    grid_.EraseMany(leaving);
 }
 
 void SnapPointList::OwnersHandedOut(std::span<EntityRecord* const> records)

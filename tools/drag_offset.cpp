@@ -53,9 +53,8 @@ std::optional<Point2> GridPoint(Point2 p, const DragSnap& snap)
 
 }  // namespace
 
-std::vector<Point2> DragCandidates(const EntityRecord& e)
+void AppendDragCandidates(const EntityRecord& e, std::vector<Point2>& out)
 {
-    std::vector<Point2> out;
     const std::vector<float>& v = e.values;
     switch (e.kind) {
         case EK_LINE:
@@ -115,6 +114,12 @@ std::vector<Point2> DragCandidates(const EntityRecord& e)
         default:
             break;
     }
+}
+
+std::vector<Point2> DragCandidates(const EntityRecord& e)
+{
+    std::vector<Point2> out;
+    AppendDragCandidates(e, out);
     return out;
 }
 
@@ -131,12 +136,15 @@ Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 
     } else {
         selected.assign(selection.begin(), selection.end());
     }
+    std::vector<Point2> candidates;
     for (const EntityRecord* e : selected) {
         if (e->state != ES_SELECTED) continue;
-        const auto others = [e](const SnapPoint& p) {
+        const SnapPointFilter others = [e](const SnapPoint& p) {
             return p.flag == SNAP_SEARCHABLE && !OwnedByFamily(p, *e);
         };
-        for (const Point2 c : DragCandidates(*e)) {
+        candidates.clear();
+        AppendDragCandidates(*e, candidates);
+        for (const Point2 c : candidates) {
             const SnapHit hit = snapPoints.FindNearest(c.x + v.x, c.y + v.y, best, others);
             if (hit.point) {
                 best = hit.distance;
@@ -144,6 +152,8 @@ Point2 SnapMoveOffset(const EntityList& list, SnapPointList& snapPoints, Point2 
             }
             const Point2 at{c.x + v.x, c.y + v.y};
             if (const std::optional<Point2> grid = GridPoint(at, snap)) {
+                // A grid point as far as the best along either axis is no nearer.
+                if (std::fabs(at.x - grid->x) >= best || std::fabs(at.y - grid->y) >= best) continue;
                 const double d = Distance(at, *grid);
                 if (d < best) {
                     best = d;

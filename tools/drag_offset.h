@@ -29,6 +29,8 @@ struct DragSnap {
 // vertices, arc starts and circle centres of fills and hatchings, the
 // position of equipment and pillars. None for other kinds.
 std::vector<Point2> DragCandidates(const EntityRecord& entity);
+// The same, appended to `out`.
+void AppendDragCandidates(const EntityRecord& entity, std::vector<Point2>& out);
 
 // The move's offset from its raw value: for each candidate C of each
 // selected entity in list order, a snap point strictly nearer to C + v than

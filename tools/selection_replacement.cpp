@@ -48,7 +48,7 @@ std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& 
         if (e->state != state || e->kind == EK_MODULE) return;
         SelectionEdit edit = e->parent && kept.contains(e->parent) ? SelectionEdit{} : rule(*e);
         if (edit.fate == EditFate::Keep) kept.insert(e);
-        plan.push_back({e, std::move(edit)});
+        plan.emplace_back(e, std::move(edit));
     };
     if (candidates.empty()) {
         for (EntityRecord* e = list.first(); e; e = e->next) plan1(e);
@@ -211,13 +211,17 @@ ReplacementResult MoveSelection(CQuendol2Doc& document, float dx, float dy, bool
     return ReplaceSelection(
         document,
         [&](const EntityRecord& e) {
+            // One edit, returned where the plan takes it.
             SelectionEdit edit{MoveFateOf(e, cadDrawingMode), {}};
             if (edit.fate != EditFate::Recreate) return edit;
             const auto label = labels.find(&e);
             std::optional<Recreation> copy =
                 MovedCopyOf(e, dx, dy, label != labels.end() ? label->second : nullptr);
-            if (!copy) return SelectionEdit{};
-            edit.recreation = std::move(*copy);
+            if (copy) {
+                edit.recreation = std::move(*copy);
+            } else {
+                edit.fate = EditFate::Keep;
+            }
             return edit;
         },
         scope);

@@ -113,13 +113,13 @@ void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
     // line's ascent below.
     const double ascent = line.ascent();
     std::vector<Run> kept;
-    std::vector<std::uint32_t> indexes;
-    std::vector<QPointF> places;
+    std::vector<std::uint32_t> indexes, places;
     qsizetype character = 0;
     for (const QGlyphRun& run : runs) {
         const QList<quint32> runIndexes = run.glyphIndexes();
         const QList<QPointF> runPlaces = run.positions();
-        if (runIndexes.isEmpty() || runIndexes.size() != runPlaces.size()) return;
+        if (runIndexes.isEmpty() || runIndexes.size() != runPlaces.size() || runIndexes.size() > UINT16_MAX)
+            return;
         const double start = character == 0 ? 0.0 : line.cursorToX(int(character)) * kPlaceUnits;
         character += runIndexes.size();
         // Whole 64ths, as a layout places glyphs; any other place stays
@@ -127,32 +127,21 @@ void QtShapedText::KeepRuns(const QString& text, Qt::LayoutDirection direction)
         if (!WholePlaceUnits(start)) return;
         indexes.insert(indexes.end(), runIndexes.begin(), runIndexes.end());
         for (const QPointF& place : runPlaces) {
-            const QPointF onBaseline(place.x(), place.y() - ascent);
-            if (!WholePlaceUnits(onBaseline.x() * kPlaceUnits) || !WholePlaceUnits(onBaseline.y() * kPlaceUnits))
-                return;
-            places.push_back(onBaseline);
+            const double x = place.x() * kPlaceUnits, y = (place.y() - ascent) * kPlaceUnits;
+            if (!WholePlaceUnits(x) || !WholePlaceUnits(y)) return;
+            places.push_back(std::uint32_t(std::int32_t(x)));
+            places.push_back(std::uint32_t(std::int32_t(y)));
         }
         const QRawFont face = run.rawFont();
         const bool sameFace = !kept.empty() && kept.back().face == face;
-        kept.push_back({face, std::int32_t(start), std::uint32_t(runIndexes.size()), sameFace});
+        kept.push_back({face, std::int32_t(start), std::uint16_t(runIndexes.size()), sameFace});
     }
     if (kept.size() > 1 && character != text.size()) return;
     runs_ = std::move(kept);
     runs_.shrink_to_fit();
-    indexes_ = std::move(indexes);
-    indexes_.shrink_to_fit();
-    places_ = std::move(places);
-    places_.shrink_to_fit();
-    std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not in a glyph run yet
-    for (std::size_t r = 0; r < runs_.size(); ++r) {
-        first += runs_[r].count;
-        if (r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
-        QGlyphRun& run = level_.emplace_back();
-        run.setRawFont(runs_[r].face);
-        run.setRawData(indexes_.data() + from, places_.data() + from, int(first - from));
-        from = first;
-    }
-    level_.shrink_to_fit();
+    glyphs_ = std::move(indexes);
+    glyphs_.insert(glyphs_.end(), places.begin(), places.end());
+    glyphs_.shrink_to_fit();
 }
 
 QtShapedText::~QtShapedText() = default;
@@ -174,7 +163,7 @@ int QtShapedText::Advance(const QFontMetrics& metrics, std::string_view cp932) c
 
 bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
 {
-    if (level_.empty()) return false;
+    if (runs_.empty()) return false;
     const QPaintDevice* device = painter.device();
     if (!device || device->devicePixelRatio() != 1.0 || painter.paintEngine()->type() != QPaintEngine::Raster)
         return false;
@@ -193,26 +182,35 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
     // the text. Any other frame is moved to each run's start through the
     // same steps, so that the rounding is the same.
     const QTransform frame = painter.transform();
-    if (frame.type() <= QTransform::TxTranslate && WholePlaceUnits(frame.dx() * kPlaceUnits) &&
-        WholePlaceUnits(frame.dy() * kPlaceUnits)) {
-        for (const QGlyphRun& run : level_) painter.drawGlyphRun(QPointF(baseline), run);
-        return;
-    }
+    const bool moved = frame.type() > QTransform::TxTranslate || !WholePlaceUnits(frame.dx() * kPlaceUnits) ||
+                       !WholePlaceUnits(frame.dy() * kPlaceUnits);
+    const std::size_t total = glyphs_.size() / 3;
+    const std::uint32_t* const xy = glyphs_.data() + total;
     thread_local std::vector<QPointF> places;
-    std::size_t first = 0;
-    for (const Run& kept : runs_) {
-        const QPointF start(kept.start / kPlaceUnits, 0.0);
-        places.resize(kept.count);
-        for (std::size_t i = 0; i < kept.count; ++i) places[i] = places_[first + i] - start;
+    places.resize(total);
+    std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not drawn yet
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        const Run& kept = runs_[r];
+        const double start = moved ? kept.start / kPlaceUnits : 0.0;
+        const std::size_t end = first + kept.count;
+        for (std::size_t i = first; i < end; ++i)
+            places[i] = QPointF(std::int32_t(xy[2 * i]) / kPlaceUnits - start,
+                                std::int32_t(xy[2 * i + 1]) / kPlaceUnits);
+        first = end;
+        if (!moved && r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
         QGlyphRun run;
         run.setRawFont(kept.face);
-        run.setRawData(indexes_.data() + first, places.data(), int(kept.count));
-        painter.setTransform(frame);
-        painter.translate(baseline.x() + start.x(), baseline.y());
-        painter.drawGlyphRun(QPointF(0, 0), run);
-        first += kept.count;
+        run.setRawData(glyphs_.data() + from, places.data() + from, int(end - from));
+        from = end;
+        if (moved) {
+            painter.setTransform(frame);
+            painter.translate(baseline.x() + start, baseline.y());
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        } else {
+            painter.drawGlyphRun(QPointF(baseline), run);
+        }
     }
-    painter.setTransform(frame);
+    if (moved) painter.setTransform(frame);
 }
 
 void QtShapedText::Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font) const

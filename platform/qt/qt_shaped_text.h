@@ -18,7 +18,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRawFont>
@@ -62,7 +61,7 @@ private:
     struct Run {
         QRawFont face;
         std::int32_t start = 0;
-        std::uint32_t count = 0;
+        std::uint16_t count = 0;
         bool sameFace = false;
     };
     // Makes the runs from the layout's; none when the layout draws the text
@@ -70,14 +69,10 @@ private:
     void KeepRuns(const QString& text, Qt::LayoutDirection direction);
 
     // The runs in the order drawn; the indexes of all their glyphs in turn,
-    // and the glyphs' places from the start of the text's baseline (whole
-    // 64ths of a pixel, the places Qt lays glyphs out at); and the glyph runs
-    // of a frame that moves by whole 64ths alone: one for the glyphs of each
-    // face in turn, of those indexes and places.
+    // and then the glyphs' places from the start of the text's baseline, x
+    // and y in 64ths of a pixel (the places Qt lays glyphs out at).
     std::vector<Run> runs_;
-    std::vector<std::uint32_t> indexes_;
-    std::vector<QPointF> places_;
-    std::vector<QGlyphRun> level_;
+    std::vector<std::uint32_t> glyphs_;
     mutable std::unique_ptr<Layout> layout_;  // let go while the glyphs serve
     mutable std::optional<int> advance_;
     int length_ = 0;

@@ -16,8 +16,8 @@ namespace {
 // Dyadic positions, so that the squares' edges are exact: on cell
 // boundaries (1024), on step boundaries (4 for 256 steps, 64 for 16), a
 // 256th of a step either side, and in cells below zero.
-const std::vector<double> kPlaces = {0.0,    1024.0,  -1024.0, 1028.0,  1023.99609375, 1024.00390625,
-                                     1088.0, -960.0,  1087.99609375, 4092.0, -4.0, 512.0};
+const std::vector<double> kPlaces = {0.0,    1024.0, -1024.0,       1028.0, 1023.99609375, 1024.00390625,
+                                     1088.0, -960.0, 1087.99609375, 4092.0, -4.0,          512.0};
 const std::vector<double> kReaches = {0.00390625, 0.5, 4.0, 64.0, 700.0};
 
 TEST(SnapPointGridCells, PointsOnTheEdgeOfTheSquareAreMet)
@@ -36,13 +36,52 @@ TEST(SnapPointGridCells, PointsOnTheEdgeOfTheSquareAreMet)
         for (std::uint32_t p = 0; p < points.size(); ++p) {
             const auto [x, y] = points[p];
             // The point on each side and corner of the square.
-            for (const auto [sx, sy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}}) {
+            for (const auto [sx, sy] :
+                 {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}}) {
                 std::set<std::uint32_t> met;
-                grid.VisitNear(x + sx * reach, y + sy * reach, reach, [&](std::uint32_t seen) { met.insert(seen); });
+                grid.VisitNear(x + sx * reach, y + sy * reach, reach,
+                               [&](std::uint32_t seen) { met.insert(seen); });
                 EXPECT_TRUE(met.contains(p)) << x << ", " << y << " reach " << reach << " side " << sx << sy;
             }
         }
     }
+}
+
+// Points taken out together, several from one cell, some too far out for a
+// cell, in any order: the others are still met, and none of them.
+TEST(SnapPointGridCells, PointsErasedTogetherLeaveTheOthers)
+{
+    SnapPointGrid grid;
+    grid.SetCellSize(1024.0);
+    std::vector<SnapPointGrid::Placed> points;
+    for (const double x : kPlaces) {
+        for (const double y : kPlaces) points.push_back({std::uint32_t(points.size()), float(x), float(y)});
+    }
+    points.push_back({std::uint32_t(points.size()), 1e12f, 0.0f});
+    points.push_back({std::uint32_t(points.size()), -1e12f, 5.0f});
+    for (const SnapPointGrid::Placed& p : points) grid.Insert(p.id, p.x, p.y);
+
+    std::vector<SnapPointGrid::Placed> leaving;
+    std::set<std::uint32_t> staying;
+    for (const SnapPointGrid::Placed& p : points) {
+        if (p.id % 3 == 1 || p.id + 1 == points.size()) {
+            leaving.insert(leaving.begin(), p);
+        } else {
+            staying.insert(p.id);
+        }
+    }
+    grid.EraseMany(leaving);
+    const double everywhere = 1e13;
+    std::set<std::uint32_t> met;
+    grid.VisitNear(0.0, 0.0, everywhere, [&](std::uint32_t seen) { met.insert(seen); });
+    EXPECT_EQ(met, staying);
+
+    std::vector<SnapPointGrid::Placed> rest;
+    for (const SnapPointGrid::Placed& p : points) {
+        if (staying.contains(p.id)) rest.push_back(p);
+    }
+    grid.EraseMany(rest);
+    EXPECT_TRUE(grid.empty());
 }
 
 TEST(SnapElementIndexCells, BoxesTouchingTheSearchedBoxAreMet)
