@@ -195,6 +195,8 @@ public:
     virtual ~DeviceContext() = default;
 
     // --- attributes; each setter returns the previous value ---
+    // The raster operation every context starts with.
+    static constexpr RasterOp kInitialRop2 = RasterOp::CopyPen;
     RasterOp SetRop2(RasterOp op);
     RasterOp GetRop2() const { return m_rop; }
     PenSpec SelectPen(const PenSpec& pen);
@@ -325,7 +327,7 @@ private:
     void AddToPath(std::span<const IntPoint> devicePoints, bool continuesFigure);
     void DrawOrCollectArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind);
 
-    RasterOp m_rop = RasterOp::CopyPen;
+    RasterOp m_rop = kInitialRop2;
     PenSpec m_pen;
     BrushSpec m_brush;
     FontSpec m_font;

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/attribute_dialogs.h"
 #include "tools/moved_view_points.h"
+#include "tools/shared_tool_bodies.h"
 #include "view/area_repaint.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_picking.h"
@@ -89,7 +90,7 @@ CSelectTool::CSelectTool() : CDrawTool(kToolSelect)
 
 void CSelectTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint p)
 {
-    g_savedRop2 = int(v.ClientDc()->GetRop2());
+    SaveViewRasterOperation(v);
     m_dragMode = 0;
     m_buttonDown = 1;
     m_anchor = m_current = p;

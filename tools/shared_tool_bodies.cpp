@@ -1,6 +1,5 @@
 #include "tools/shared_tool_bodies.h"
 
-#include "platform/qt/qt_device_context.h"
 #include "tools/draw_tool.h"
 #include "tools/inverting_draw.h"
 #include "view/quendol_view.h"
@@ -8,7 +7,8 @@
 
 void SaveViewRasterOperation(CQuendolView& v)
 {
-    g_savedRop2 = static_cast<std::int32_t>(v.ClientDc()->GetRop2());
+    // A fresh context starts with the initial operation: none is made to ask.
+    g_savedRop2 = static_cast<std::int32_t>(DeviceContext::kInitialRop2);
 }
 
 void DrawStoredAnchorRectangle(CDrawTool& tool, CQuendolView& v)

@@ -4,8 +4,8 @@
 class CDrawTool;
 class CQuendolView;
 
-// The button-down of the room, wall, stairs, door and window tools and of
-// seven drafting tools: the raster operation of a fresh client context of the
+// The button-down of the room, wall, stairs, door and window tools, of the
+// select tool and of seven drafting tools: the raster operation of a fresh client context of the
 // view goes into g_savedRop2, which every inverting figure puts back when it
 // is done.
 void SaveViewRasterOperation(CQuendolView& v);

@@ -1,7 +1,7 @@
 #include "tools/tategu_tool.h"
 
 #include "model/global_settings.h"
-#include "platform/qt/qt_device_context.h"
+#include "tools/shared_tool_bodies.h"
 #include "tools/tategu_prompts.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
@@ -82,7 +82,7 @@ void CTateguTool::DropOperation(CQuendolView& v, FittingPlacement shown)
 
 void CTateguTool::OnLButtonDown(CQuendolView& v, unsigned, IntPoint)
 {
-    g_savedRop2 = int(v.ClientDc()->GetRop2());
+    SaveViewRasterOperation(v);
 }
 
 int CTateguTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)

@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -218,7 +219,7 @@ void CQuendolView::ResetCurrentTool()
     if (neighbours_.resetCurrentTool) neighbours_.resetCurrentTool();
 }
 
-void CQuendolView::paintEvent(QPaintEvent*)
+void CQuendolView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     if (backBuffer_.isNull()) {
@@ -230,7 +231,19 @@ void CQuendolView::paintEvent(QPaintEvent*)
     // The painter is clipped to the parts asked for, and Qt copies those
     // alone: a tool's feedback asks for the few pixels it changed. (Copying
     // each part from its own source rectangle would put the parts' edges
-    // half a pixel off on a desktop scaled by a fraction.)
+    // half a pixel off on a desktop scaled by a fraction.) Parts of several
+    // rectangles (a feedback and a snap marker changed at one move) Qt
+    // copies through its general path, spread over its threads and several
+    // times slower than a rectangle's copy: where a pixel of the buffer is
+    // one of the window, each rectangle is copied under a clip of its own.
+    const QRegion& parts = event->region();
+    if (parts.rectCount() > 1 && backBuffer_.devicePixelRatio() == 1.0) {
+        for (const QRect& part : parts) {
+            painter.setClipRect(part);
+            painter.drawImage(0, 0, backBuffer_);
+        }
+        return;
+    }
     painter.drawImage(0, 0, backBuffer_);
 }
 

@@ -7,9 +7,10 @@
 // the snap-marker search), the cursor walking the window a few pixels at a
 // time. Its floor in the same run, a lower bound of any such move: the snap
 // search alone at the same cursor points, and the pixels of the same figures
-// (the lines the move wiped and drew, and each marker it drew or wiped)
-// written on the view's own back buffer with a plain pen, as the line
-// tool's floor writes its band. Goal: within 1.5 times. The same moves with
+// written on the view's own back buffer: those of the lines the move wiped
+// and drew set straight, each once, and each marker it drew or wiped with a
+// plain pen, as the line tool's floor writes its band. Goal: within 1.5
+// times. The same moves with
 // the window shown after each (the event loop run), against the floor with
 // the window shown after a bare request for the box of each move's
 // figures. Goal: within 1.5 times.
@@ -169,7 +170,6 @@ int main(int argc, char** argv)
     tool.OnRButtonDown(view, 0, {});
     WipeSnapMarker(tool, view);
 
-    const QPen rubber = PlainPen(tool.m_rubberColour);
     const QPen marker = PlainPen(tool.m_markerColour);
     int found = 0;
     double drawing = 0.0;
@@ -185,8 +185,7 @@ int main(int argc, char** argv)
                 float wx = 0, wy = 0;
                 found += view.FindNearestSnapPoint(p.x, p.y, wx, wy) > 0;
                 const std::vector<QLine>& changed = lines[std::size_t(i)];
-                painter.setPen(rubber);
-                painter.drawLines(changed.data(), int(changed.size()));
+                for (const QLine& line : changed) back.SetLinePixels(line, tool.m_rubberColour);
                 if (markers[std::size_t(i)].drawn) {
                     painter.setPen(marker);
                     DrawMarkerFigure(painter, markers[std::size_t(i)]);

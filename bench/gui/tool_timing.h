@@ -6,6 +6,7 @@
 
 #include "geometry/point2.h"
 #include "model/entity_list.h"
+#include "platform/qt/qt_cosmetic_line.h"
 #include "tools/draw_tool.h"
 #include "view/quendol_view.h"
 
@@ -173,6 +174,24 @@ public:
     BackBufferPainter& operator=(const BackBufferPainter&) = delete;
 
     QPainter& Painter() { return painter_; }
+    // Sets the pixels Qt gives a one-pixel solid segment in one colour,
+    // straight on the buffer, each written once with no painter between:
+    // what the least inverting draw of the line costs but for reading the
+    // pixels, now that the contexts of a back buffer change such a line's
+    // pixels themselves. Pixels off the buffer are left out.
+    void SetLinePixels(const QLine& line, COLORREF colour)
+    {
+        if (line.p1() == line.p2()) return;
+        const QRgb pixel = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        const QRect area = surface_.rect();
+        uchar* const bits = surface_.bits();
+        const qsizetype stride = surface_.bytesPerLine();
+        ForEachCosmeticPixel(CosmeticLineOf({line.x1(), line.y1()}, {line.x2(), line.y2()}),
+                             [&](int x, int y) {
+                                 if (area.contains(x, y))
+                                     reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+                             });
+    }
 
 private:
     CQuendolView& view_;

@@ -215,19 +215,6 @@ void DrawImageWith(QPainter& painter, double opacity, QPainter::CompositionMode 
 
 }  // namespace
 
-QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition,
-                                 std::shared_ptr<QtImagePainterSlot> painterSlot)
-    : m_image(&image),
-      m_imagePainter(painterSlot ? std::move(painterSlot) : std::make_shared<QtImagePainterSlot>())
-{
-    SetViewportOrg({-scrollPosition.x, -scrollPosition.y});
-}
-
-QtDeviceContext::QtDeviceContext(QPaintDevice& device, bool printing)
-    : m_painter(std::make_unique<QPainter>(&device)), m_device(&device), m_printing(printing)
-{
-}
-
 QtDeviceContext::~QtDeviceContext()
 {
     DrawSegmentsTaken();
@@ -294,9 +281,28 @@ public:
         }
     };
     std::unique_ptr<QtDeviceContext::ImagePainter> painter;
+    QtDeviceContext::QtObjects objects;
     bool keepsStencil = false;
     std::unique_ptr<Stencil> stencil;  // made at the first segment it serves
 };
+
+QtDeviceContext::QtDeviceContext(QImage& image, IntPoint scrollPosition,
+                                 std::shared_ptr<QtImagePainterSlot> painterSlot)
+    : m_image(&image),
+      m_imagePainter(painterSlot ? std::move(painterSlot) : std::make_shared<QtImagePainterSlot>()),
+      m_qt(m_imagePainter->objects)
+{
+    SetViewportOrg({-scrollPosition.x, -scrollPosition.y});
+}
+
+QtDeviceContext::QtDeviceContext(QPaintDevice& device, bool printing)
+    : m_imagePainter(std::make_shared<QtImagePainterSlot>()),
+      m_qt(m_imagePainter->objects),
+      m_painter(std::make_unique<QPainter>(&device)),
+      m_device(&device),
+      m_printing(printing)
+{
+}
 
 std::shared_ptr<QtImagePainterSlot> QtDeviceContext::MakeImagePainterSlot()
 {
@@ -466,14 +472,14 @@ const QtShapedText& QtDeviceContext::ShapedTextOf(std::string_view cp932)
     // elements writes some forty thousand different texts, a band of it its
     // share.
     constexpr std::size_t kMostShapedTexts = 1 << 16;
-    auto found = cache.find(ShapedTextKeyView{m_font->id, cp932});
+    auto found = cache.find(ShapedTextKeyView{m_qt.font->id, cp932});
     if (found == cache.end()) {
         Cache::MakeRoom(cache, kMostShapedTexts);
-        ShapedTextKey key{m_font->id, std::string(cp932)};
+        ShapedTextKey key{m_qt.font->id, std::string(cp932)};
         const QPaintDevice* device = m_image ? static_cast<const QPaintDevice*>(m_image) : m_device;
         found = cache
                     .emplace(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
-                             std::forward_as_tuple(cp932, m_font->font.font, device,
+                             std::forward_as_tuple(cp932, m_qt.font->font.font, device,
                                                    QGuiApplication::layoutDirection()))
                     .first;
     }
@@ -488,9 +494,9 @@ bool QtDeviceContext::TakeCachesEmptied()
 const QtDeviceContext::FontEntry& QtDeviceContext::CurrentFontEntry()
 {
     const QPaintDevice& device = m_image ? static_cast<QPaintDevice&>(*m_image) : *m_device;
-    if (!m_font || m_font->dpi != device.logicalDpiY() || m_font->spec != GetFont())
-        m_font = FontOf(GetFont(), device);
-    return *m_font;
+    if (!m_qt.font || m_qt.font->dpi != device.logicalDpiY() || m_qt.font->spec != GetFont())
+        m_qt.font = FontOf(GetFont(), device);
+    return *m_qt.font;
 }
 
 IntSize QtDeviceContext::GetDeviceSize() const
@@ -563,9 +569,9 @@ void QtDeviceContext::SetFont(QPainter& painter)
 {
     ImagePainter* const image = m_imagePainter ? m_imagePainter->painter.get() : nullptr;
     const bool kept = image && &painter == &image->painter;
-    if (kept && image->font == m_font) return;
-    painter.setFont(m_font->font.font);
-    if (kept) image->font = m_font;
+    if (kept && image->font == m_qt.font) return;
+    painter.setFont(m_qt.font->font.font);
+    if (kept) image->font = m_qt.font;
 }
 
 const QtFont& QtDeviceContext::CurrentQtFont()
@@ -576,26 +582,27 @@ const QtFont& QtDeviceContext::CurrentQtFont()
 const QPen& QtDeviceContext::CurrentQPen()
 {
     const PenSpec& spec = GetPen();
-    if (m_qPenIndex < m_qPens.size() && m_qPens[m_qPenIndex].spec == spec) return m_qPens[m_qPenIndex].pen;
-    auto found =
-        std::find_if(m_qPens.begin(), m_qPens.end(), [&](const PenEntry& e) { return e.spec == spec; });
-    if (found == m_qPens.end()) {
-        if (m_qPens.size() >= kKeptPens) m_qPens.erase(m_qPens.begin());
-        m_qPens.push_back({spec, ToQPen(spec)});
-        found = std::prev(m_qPens.end());
+    if (m_qt.penIndex < m_qt.pens.size() && m_qt.pens[m_qt.penIndex].spec == spec)
+        return m_qt.pens[m_qt.penIndex].pen;
+    auto found = std::find_if(m_qt.pens.begin(), m_qt.pens.end(),
+                              [&](const QtObjects::PenEntry& e) { return e.spec == spec; });
+    if (found == m_qt.pens.end()) {
+        if (m_qt.pens.size() >= QtObjects::kKeptPens) m_qt.pens.erase(m_qt.pens.begin());
+        m_qt.pens.push_back({spec, ToQPen(spec)});
+        found = std::prev(m_qt.pens.end());
     }
-    m_qPenIndex = std::size_t(found - m_qPens.begin());
+    m_qt.penIndex = std::size_t(found - m_qt.pens.begin());
     return found->pen;
 }
 
 const QBrush& QtDeviceContext::QBrushOf(const BrushSpec& brush)
 {
-    const BrushKey key{brush, GetBkMode(), GetBkColour()};
-    if (!m_qBrushKey || *m_qBrushKey != key) {
-        m_qBrushKey = key;
-        m_qBrush = ToQBrush(brush, key.bkMode, key.bkColour);
+    const QtObjects::BrushKey key{brush, GetBkMode(), GetBkColour()};
+    if (!m_qt.brushKey || *m_qt.brushKey != key) {
+        m_qt.brushKey = key;
+        m_qt.brush = ToQBrush(brush, key.bkMode, key.bkColour);
     }
-    return m_qBrush;
+    return m_qt.brush;
 }
 
 const QPolygon& QtDeviceContext::QPolygonOf(std::span<const IntPoint> points)
@@ -607,9 +614,9 @@ const QPolygon& QtDeviceContext::QPolygonOf(std::span<const IntPoint> points)
 
 const QPen& QtDeviceContext::TextQPen()
 {
-    if (!m_textPen || m_textPen->first != GetTextColour())
-        m_textPen.emplace(GetTextColour(), QPen(ToQColor(GetTextColour())));
-    return m_textPen->second;
+    if (!m_qt.textPen || m_qt.textPen->first != GetTextColour())
+        m_qt.textPen.emplace(GetTextColour(), QPen(ToQColor(GetTextColour())));
+    return m_qt.textPen->second;
 }
 
 const QBrush& QtDeviceContext::CurrentQBrush()

@@ -312,31 +312,39 @@ private:
     QImage* m_image = nullptr;
     mutable std::optional<Surface> m_surface;  // images only
     bool m_asIfUnclipped = false;
+    // The Qt objects made for the state of a context, kept from figure to
+    // figure, and from context to context of one slot: the many short
+    // contexts of a window's back buffer (one or two at every click) make
+    // each pen once rather than each time.
+    struct QtObjects {
+        std::shared_ptr<const FontEntry> font;  // shared with the cache of fonts
+        // The pens drawn with lately as Qt draws them, in the order they
+        // were made (the oldest goes first): a drawing's lines alternate
+        // between a few line types, and making a QPen (with its dash runs)
+        // at each change would cost more than many a line.
+        struct PenEntry {
+            PenSpec spec;
+            QPen pen;
+        };
+        static constexpr std::size_t kKeptPens = 16;
+        std::vector<PenEntry> pens;
+        std::size_t penIndex = 0;  // the one drawn with last
+        struct BrushKey {
+            BrushSpec brush;
+            BackgroundMode bkMode;
+            COLORREF bkColour;
+            friend bool operator==(const BrushKey&, const BrushKey&) = default;
+        };
+        std::optional<BrushKey> brushKey;  // what brush was made from
+        QBrush brush;
+        std::optional<std::pair<COLORREF, QPen>> textPen;
+    };
+    // Every context has a slot: a device's of its own, which keeps no painter.
     std::shared_ptr<QtImagePainterSlot> m_imagePainter;  // images: open from the first figure on
+    QtObjects& m_qt;                                     // the slot's
     std::unique_ptr<QPainter> m_painter;                 // devices other than images
     QPaintDevice* m_device = nullptr;
     bool m_printing = false;
-    std::shared_ptr<const FontEntry> m_font;  // shared with the cache of fonts
-    // The pens drawn with lately as Qt draws them, in the order they were
-    // made (the oldest goes first): a drawing's lines alternate between a few
-    // line types, and making a QPen (with its dash runs) at each change would
-    // cost more than many a line.
-    struct PenEntry {
-        PenSpec spec;
-        QPen pen;
-    };
-    static constexpr std::size_t kKeptPens = 16;
-    std::vector<PenEntry> m_qPens;
-    std::size_t m_qPenIndex = 0;  // the one drawn with last
-    struct BrushKey {
-        BrushSpec brush;
-        BackgroundMode bkMode;
-        COLORREF bkColour;
-        friend bool operator==(const BrushKey&, const BrushKey&) = default;
-    };
-    std::optional<BrushKey> m_qBrushKey;  // what m_qBrush was made from
-    QBrush m_qBrush;
-    std::optional<std::pair<COLORREF, QPen>> m_textPen;
     QPolygon m_polygon;
     // The segments taken to be drawn together, in one pen under one setup.
     struct TakenSegments {

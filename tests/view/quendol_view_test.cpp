@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -386,6 +387,33 @@ TEST_F(QuendolViewPixelTest, ToolsDrawOneEntityOnTheClientContextWhereTheRepaint
     EXPECT_EQ(Share(0xFFFFFFFF), 1.0);
     DrawEntityAnyKind(View(), *View().ClientDc(), line, kDrawSelected);
     EXPECT_EQ(Share(0xFFFF00FF), 1.0);  // the selection colour, magenta
+}
+
+TEST_F(QuendolViewPixelTest, TheWindowShowsTheBackBufferInEveryPartAskedForAndNowhereElse)
+{
+    // One rectangle, or several apart (a feedback and a snap marker changed
+    // at one move), which the view copies one at a time.
+    OpenDrawingWithLine(0, 0);
+    const IntPoint on = DevicePoint(160400, 68700);
+    const QRect overLine(on.x, on.y - 3, 40, 7);
+    const QRegion cases[] = {QRegion(overLine),
+                             QRegion(overLine) + QRect(5, 5, 20, 10) + QRect(on.x + 60, on.y + 30, 9, 9)};
+    const QImage& buffer = View().BackBuffer();
+    for (const QRegion& parts : cases) {
+        QImage window(buffer.size(), QImage::Format_RGB32);
+        window.fill(Qt::green);
+        // Rendering puts the corner of the parts asked for where it is told.
+        View().viewport()->render(&window, parts.boundingRect().topLeft(), parts, QWidget::RenderFlags());
+        int shown = 0;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x) {
+                const QRgb expected = parts.contains(QPoint(x, y)) ? buffer.pixel(x, y) : QRgb(0xFF00FF00);
+                ASSERT_EQ(window.pixel(x, y), expected)
+                    << "at " << x << "," << y << " of " << parts.rectCount();
+                shown += parts.contains(QPoint(x, y)) && expected == kRedPixel;
+            }
+        EXPECT_EQ(shown, 40);  // the line within the first rectangle
+    }
 }
 
 TEST_F(QuendolViewPixelTest, FloorsHideTheLineAsTheirDisplayModesSay)

@@ -1,9 +1,9 @@
 // The rectangle a context reports drawn (what a window's back buffer asks
 // the screen to show again): it holds every pixel the figures changed,
 // whichever way they reach the pixels (Qt's painter, a mask under an
-// inverting operation, a back buffer's stencil, a hatch or a blit written
-// pixel by pixel, a figure far larger than the image, segments drawn
-// together), and stays near the figures.
+// inverting operation, a segment inverted straight on a back buffer or
+// through its stencil, a hatch or a blit written pixel by pixel, a figure far larger than the image, segments
+// drawn together), and stays near the figures.
 #include "platform/cp932.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_raster_image.h"
@@ -85,7 +85,7 @@ TEST_P(DrawnRectTest, HoldsEveryPixelChangedAndStaysNearTheFigures)
     const QImage before = image.copy();
     QRect drawn;
     {
-        // A back buffer's contexts: their slot keeps the stencil.
+        // A back buffer's contexts, which invert segments themselves.
         QtDeviceContext dc(image, {}, QtDeviceContext::MakeImagePainterSlot());
         if (c.together) dc.DrawSegmentsTogether();
         EXPECT_TRUE(dc.DrawnRect().isEmpty());
@@ -111,16 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
                                     Segment(dc, RasterOp::CopyPen, kThin, {20, 30}, {150, 90});
                                 },
                                 {18, 28, 135, 65}},
-                      DrawnCase{"long_segment_inverted_on_the_stencil",
+                      DrawnCase{"long_segment_inverted",
                                 [](auto& dc) {
                                     Segment(dc, RasterOp::Not, kThin, {20, 30}, {250, 90});
                                 },
                                 {16, 26, 239, 69}},
-                      DrawnCase{"short_segment_followed_on_the_stencil",
+                      DrawnCase{"short_segment_inverted",
                                 [](auto& dc) {
                                     Segment(dc, RasterOp::XorPen, kThin, {100, 100}, {120, 95});
                                 },
                                 {96, 92, 29, 12}},
+                      DrawnCase{"segment_inverted_up_and_back",
+                                [](auto& dc) {
+                                    Segment(dc, RasterOp::NotXorPen, kThin, {250, 90}, {20, 30});
+                                },
+                                {16, 26, 239, 69}},
+                      DrawnCase{"segment_off_the_image_inverted_on_the_stencil",
+                                [](auto& dc) {
+                                    Segment(dc, RasterOp::Not, kThin, {40, 150}, {360, 60});
+                                },
+                                {36, 56, 268, 98}},
                       DrawnCase{"dashed_segment_inverted",
                                 [](auto& dc) {
                                     Segment(dc, RasterOp::Not, kDashed, {10, 180}, {280, 20});
