@@ -19,8 +19,9 @@
 // image in turn, as several device contexts of one window do. The owner of
 // an image drawn on by many short-lived contexts (a window's back buffer, at
 // every mouse move and click) hands them one QtImagePainterSlot: they then
-// share its painter, which stays open between them, since opening a painter
-// costs more than the few figures such a context draws.
+// share its painter, which stays open between them, and the Qt pens, brush
+// and font made for them, since opening a painter or making a pen costs
+// more than the few figures such a context draws.
 //
 // An image with a device pixel ratio above 1 (a back buffer on a scaled
 // desktop) is drawn in its device-independent pixels: coordinates, sizes and
