@@ -15,6 +15,7 @@
 #include "view/tool_ids.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -144,30 +145,39 @@ void CCornerTool::MakeCorner(CQuendolView& v, const LineElement& first, const Li
     m_value1 = corner->corner.x;
     m_value2 = corner->corner.y;
 
-    std::vector<Recreation> additions;
+    // The corner's records in the order they are made: the chamfer line or
+    // the rounding arc, then the first line and the second made again,
+    // whichever of them comes first in the drawing. They are all the first
+    // line's additions; a line made again goes.
+    const std::array<bool, 2> trim = {g_cornerTrimLine1 != 0, g_cornerTrimLine2 != 0};
+    const std::array<const LineElement*, 2> lines = {&first, &second};
+    std::vector<Recreation> made;
     if (corner->chamfer) {
-        additions.push_back(NewDraftingElement(v, EK_LINE, {std::begin(kLineCodes), std::end(kLineCodes)},
-                                               LineValues(*corner->chamfer)));
+        made.push_back(NewDraftingElement(v, EK_LINE, {std::begin(kLineCodes), std::end(kLineCodes)},
+                                          LineValues(*corner->chamfer)));
     }
-    if (corner->arc) additions.push_back(ArcElement(v, *corner->arc));
+    if (corner->arc) made.push_back(ArcElement(v, *corner->arc));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (trim[i]) made.push_back(RemadeLine(*lines[i]->record, corner->remade[i]));
+    }
 
-    CQuendol2Doc& document = v.GetDocument();
     // The replacement closes the previous undo step only when the corner
     // changes the drawing: with both trim switches off a plain corner adds
     // nothing, and Undo still takes back the whole step before it.
-    const std::array<bool, 2> trim = {g_cornerTrimLine1 != 0, g_cornerTrimLine2 != 0};
-    const std::array<const LineElement*, 2> lines = {&first, &second};
     for (const LineElement* line : lines) line->record->state = ES_HIGHLIGHTED;
     ReplaceSelection(
-        document,
+        v.GetDocument(),
         [&](const EntityRecord& e) {
             // Anything else still highlighted (a pick that another tool's
             // choice left on screen) only goes back to normal.
-            const auto i = std::ranges::find(lines, &e, &LineElement::record) - lines.begin();
-            if (i == 2 || !trim[i]) return SelectionEdit{};
-            return SelectionEdit{EditFate::Recreate, RemadeLine(e, corner->remade[i])};
+            SelectionEdit edit;
+            const auto i = std::size_t(std::ranges::find(lines, &e, &LineElement::record) - lines.begin());
+            if (i == lines.size()) return edit;
+            if (trim[i]) edit.fate = EditFate::Drop;
+            if (i == 0) edit.additions = made;
+            return edit;
         },
-        SelectionScope{ES_HIGHLIGHTED, false, additions});
+        SelectionScope{.state = ES_HIGHLIGHTED});
     v.InvalidateView();
     StartOver(v);
 }

@@ -43,15 +43,17 @@ struct Recreation {
 };
 
 // What an edit of the selection makes of one selected entity: it stays as it
-// is, it goes (its owner's re-creation makes it again), or it goes and is
-// made anew.
+// is, it goes (its owner's re-creation makes it again, or the additions of an
+// edit do), or it goes and is made anew.
 enum class EditFate { Keep, Drop, Recreate };
 struct SelectionEdit {
     EditFate fate = EditFate::Keep;
     Recreation recreation;  // when the fate is Recreate
-    // When the fate is Recreate: further entities made of the same one, added
-    // after `recreation` (a line cut in two).
-    std::vector<Recreation> further{};
+    // Records that replace nothing one-to-one, added after `recreation` (or
+    // where it would go) whatever the fate, in this order: a line cut in two
+    // adds its second piece; the corner tool's first line adds the chamfer
+    // line and both lines made again.
+    std::vector<Recreation> additions{};
 };
 
 // A re-creation of `old` by `route` with its header (count from values

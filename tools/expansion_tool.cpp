@@ -151,9 +151,10 @@ void CExpansionTool::Replace(CQuendolView& v, const std::vector<Change>& changes
             edit.fate = EditFate::Drop;
             return edit;
         }
+        // The pieces in their order: the first made again, the others added.
         edit.fate = EditFate::Recreate;
         edit.recreation = made.front();
-        edit.further.assign(made.begin() + 1, made.end());
+        edit.additions.assign(made.begin() + 1, made.end());
         return edit;
     };
     const ReplacementResult result = ReplaceSelection(document, replaced, {ES_MARKED_FOR_REMOVAL, false});

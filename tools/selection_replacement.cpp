@@ -27,13 +27,16 @@ void Deselect(EntityList& list, std::int16_t state)
     }
 }
 
-// Calls add(r) for each of an edit's re-creations: the first, then the
-// further ones.
+// Calls add(r) for every record that the plan adds, in the order they go
+// to the end of the list: each entity's re-creation, then its edit's
+// additions, in plan order. No other place orders them.
 template <typename Add>
-void ForEachRecreation(const SelectionEdit& edit, Add&& add)
+void ForEachAdded(const std::vector<Planned>& plan, Add&& add)
 {
-    add(edit.recreation);
-    for (const Recreation& r : edit.further) add(r);
+    for (const Planned& p : plan) {
+        if (p.edit.fate == EditFate::Recreate) add(p.edit.recreation);
+        for (const Recreation& r : p.edit.additions) add(r);
+    }
 }
 
 // The fate of every selected entity. A member of an owner that stays stays
@@ -64,15 +67,16 @@ std::vector<Planned> PlanSelection(const EntityList& list, const SelectionRule& 
 }
 
 // Whether placed parts take part: a header, or a member of one.
-bool TouchesPlacedParts(const std::vector<Planned>& plan, std::span<const Recreation> additions)
+bool TouchesPlacedParts(const std::vector<Planned>& plan)
 {
     const auto part = [](std::int16_t kind, std::int16_t category) {
         return kind == EK_PART_GROUP || category == CATEGORY_PART;
     };
-    return std::ranges::any_of(plan,
-                               [&](const Planned& p) { return part(p.entity->kind, p.entity->category); }) ||
-           std::ranges::any_of(additions,
-                               [&](const Recreation& r) { return part(r.input.kind, r.category); });
+    return std::ranges::any_of(plan, [&](const Planned& p) {
+        return part(p.entity->kind, p.entity->category) ||
+               std::ranges::any_of(p.edit.additions,
+                                   [&](const Recreation& r) { return part(r.input.kind, r.category); });
+    });
 }
 
 // Members of placed parts belong to the header of their sequence that is
@@ -120,19 +124,18 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         return result;
     }
     std::vector<Planned> plan = PlanSelection(list, rule, scope.state, scope.candidates);
-    const auto storable = [](const Planned& p) {
-        return p.edit.fate != EditFate::Recreate || (RecreationStorable(p.edit.recreation) &&
-                                                     std::ranges::all_of(p.edit.further, RecreationStorable));
-    };
-    if (!std::ranges::all_of(plan, storable) || !std::ranges::all_of(scope.additions, RecreationStorable)) {
+    bool storable = true;
+    ForEachAdded(plan, [&](const Recreation& r) { storable = storable && RecreationStorable(r); });
+    if (!storable) {
         ui.ShowMessage(kOutsideDrawingAreaMessage);
         Deselect(list, scope.state);
         result.refused = true;
         return result;
     }
     // A copy only adds: what it drops stays where it is.
-    const bool changes = !scope.additions.empty() || std::ranges::any_of(plan, [&](const Planned& p) {
-        return p.edit.fate == EditFate::Recreate || (p.edit.fate == EditFate::Drop && !scope.copy);
+    const bool changes = std::ranges::any_of(plan, [&](const Planned& p) {
+        return p.edit.fate == EditFate::Recreate || (p.edit.fate == EditFate::Drop && !scope.copy) ||
+               !p.edit.additions.empty();
     });
     if (!changes) {
         Deselect(list, scope.state);
@@ -161,21 +164,14 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     // A room added in CAD-drawing mode would rebuild the outlines at once and
     // close the step over the re-creations before it.
     document.HoldOutlineRebuild(true);
-    for (const Recreation& addition : scope.additions) {
-        EntityRecord* added = AddRecreation(document, addition);
+    ForEachAdded(plan, [&](const Recreation& r) {
+        EntityRecord* added = AddRecreation(document, r);
+        if (!added) return;
         if (!result.firstAdded) result.firstAdded = added;
-    }
-    for (const Planned& p : plan) {
-        if (p.edit.fate != EditFate::Recreate) continue;
-        ForEachRecreation(p.edit, [&](const Recreation& r) {
-            EntityRecord* added = AddRecreation(document, r);
-            if (!added) return;
-            if (!result.firstAdded) result.firstAdded = added;
-            if (r.route == RecreationRoute::Room) result.roomRecreated = true;
-        });
-    }
+        if (r.route == RecreationRoute::Room) result.roomRecreated = true;
+    });
     document.HoldOutlineRebuild(false);
-    if (scope.candidates.empty() || TouchesPlacedParts(plan, scope.additions)) RelinkPlacedParts(list);
+    if (scope.candidates.empty() || TouchesPlacedParts(plan)) RelinkPlacedParts(list);
     const bool outlinesRebuilt =
         g_cadDrawingMode && result.firstAdded && (result.roomRecreated || rebuildOutlines);
     if (outlinesRebuilt) document.RebuildOutlinesInStep(result.firstAdded);

@@ -20,8 +20,6 @@ using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>
 // select tool's selection is state 3 and is replaced; the move tool's box is
 // state 1; a copy keeps the originals and adds the re-creations as one
 // addition.
-// A step may also add elements that replace nothing (the corner tool's
-// chamfer line or rounding arc): they come first, before the re-creations.
 // The records in the scope's state are found by a walk of the list, or
 // among the candidates when the caller knows them: a superset of them, in
 // list order (the select tool's pick, the edited entity with its members),
@@ -29,37 +27,37 @@ using SelectionRule = std::function<SelectionEdit(const EntityRecord& selected)>
 struct SelectionScope {
     std::int16_t state = ES_SELECTED;
     bool copy = false;
-    std::span<const Recreation> additions = {};
     std::span<EntityRecord* const> candidates = {};
 };
 
 struct ReplacementResult {
     bool refused = false;                // nothing changed
-    EntityRecord* firstAdded = nullptr;  // the first re-creation, or null
+    EntityRecord* firstAdded = nullptr;  // the first record added, or null
     bool roomRecreated = false;
 };
 
 // Applies the rule to every entity in the scope's state but the module
 // record, in list order:
 // - a protected drawing refuses with its message, and so does a drawing in
-//   which a re-creation would leave the drawing area ("図面で扱える範囲を超える
+//   which a new record would leave the drawing area ("図面で扱える範囲を超える
 //   座標を含むため、追加できません。", once): every selected entity goes back to
 //   state 0 and nothing else changes;
-// - a rule that keeps every entity (a copy: that re-creates none), with no
-//   additions, changes nothing either: the entities go back to state 0 and
-//   the previous undo step stays whole for Undo;
+// - a rule that keeps every entity and adds nothing (a copy: that re-creates
+//   none and adds nothing) changes nothing either: the entities go back to
+//   state 0 and the previous undo step stays whole for Undo;
 // - a copy closes the previous undo step, puts every original back to state
-//   0 and adds the re-creations as one addition (MarkOperationStart);
+//   0 and adds the new records as one addition (MarkOperationStart);
 // - otherwise the previous undo step is closed, the kept entities go back
 //   to state 0 (a member of a kept owner with it), the others leave the list
-//   for the undo chain, and the additions and then the re-creations are
-//   added in list order (an entity's further ones after its first). Placed
-//   parts' members are linked to their headers again, the snap points
-//   follow (the old ones are not found, the new ones are), and the step
-//   becomes a replacement that one Undo swaps back (an addition, when
-//   nothing was replaced).
+//   for the undo chain, and the new records are added. Placed parts'
+//   members are linked to their headers again, the snap points follow (the
+//   old ones are not found, the new ones are), and the step becomes a
+//   replacement that one Undo swaps back (an addition, when nothing was
+//   replaced).
+// The new records go to the end of the list in the order of the entities
+// they are made of: each entity's re-creation, then its edit's additions.
 // In CAD-drawing mode the outline lines are built once after the last
-// re-creation when a room was re-created or the rule dropped outline lines,
+// new record when a room was added or the rule dropped outline lines,
 // within the same step.
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule,
                                    SelectionScope scope = {});

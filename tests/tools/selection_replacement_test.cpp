@@ -5,6 +5,8 @@
 #include "document/document_fixture.h"
 #include "support/drawing_builder.h"
 
+#include <algorithm>
+
 namespace {
 
 class SelectionReplacement : public DocumentFixture {
@@ -88,6 +90,71 @@ TEST_F(SelectionReplacement, TheReplacementIsOneUndoStepAndTheSnapPointsFollowIt
     Doc().m_entities.Undo(services_);
     EXPECT_TRUE(snaps.FindNearest(400, 0, 1).point);
     EXPECT_FALSE(snaps.FindNearest(450, 0, 1).point);
+}
+
+// The new records go to the end of the list in the order of the entities
+// they are made of: each one's re-creation, then its edit's additions in
+// their order, also when the entity stays or goes without a re-creation.
+TEST_F(SelectionReplacement, TheNewRecordsFollowTheEntitiesTheyAreMadeOf)
+{
+    DrawingBuilder add(Doc().m_entities);
+    EntityRecord* recreated = add.Line(0, 0, 10, 0);
+    add.Line(0, 1, 10, 1);  // not selected: it stays where it is
+    EntityRecord* kept = add.Line(0, 2, 10, 2);
+    EntityRecord* dropped = add.Line(0, 3, 10, 3);
+    EntityRecord* last = add.Line(0, 4, 10, 4);
+    for (EntityRecord* e : {recreated, kept, dropped, last}) e->state = ES_SELECTED;
+    std::vector<EntityRecord*> before = Elements();
+    std::ranges::sort(before);
+    // A line at y = `y` in place of the old one.
+    const auto line = [](const EntityRecord& old, float y) {
+        Recreation r = RecreationOf(old, RecreationRoute::List);
+        r.codes = {10, 20, 11, 22};
+        r.values = {0, y, 10, y};
+        return r;
+    };
+    const SelectionRule rule = [&](const EntityRecord& e) {
+        SelectionEdit edit;
+        if (&e == recreated) edit = {EditFate::Recreate, line(e, 10), {line(e, 11), line(e, 12)}};
+        if (&e == kept) edit.additions = {line(e, 20)};
+        if (&e == dropped) edit.fate = EditFate::Drop;
+        if (&e == last) edit = {EditFate::Recreate, line(e, 40), {}};
+        return edit;
+    };
+
+    const ReplacementResult result = ReplaceSelection(Doc(), rule);
+    std::vector<float> ys;
+    for (const EntityRecord* e : Elements()) {
+        if (e->kind == EK_LINE) ys.push_back(e->values[1]);
+    }
+    EXPECT_EQ(ys, (std::vector<float>{1, 2, 10, 11, 12, 20, 40}));
+    ASSERT_NE(result.firstAdded, nullptr);
+    EXPECT_EQ(result.firstAdded->values[1], 10);
+    EXPECT_EQ(kept->state, ES_NORMAL);
+    // One Undo takes them all back and brings the old lines back.
+    Doc().m_entities.Undo(services_);
+    std::vector<EntityRecord*> after = Elements();
+    std::ranges::sort(after);
+    EXPECT_EQ(after, before);
+}
+
+// An addition is refused as a re-creation is: beyond the drawing area the
+// step changes nothing.
+TEST_F(SelectionReplacement, AnAdditionBeyondTheDrawingAreaRefusesTheStep)
+{
+    EntityRecord* kept = DrawingBuilder(Doc().m_entities).Line(0, 0, 100, 0);
+    kept->state = ES_SELECTED;
+    const std::vector<EntityRecord*> before = Elements();
+    const ReplacementResult result = ReplaceSelection(Doc(), [](const EntityRecord& e) {
+        Recreation far = RecreationOf(e, RecreationRoute::List);
+        far.codes = {10, 20, 11, 22};
+        far.values = {0, 0, 200000000.0f, 0};
+        return SelectionEdit{EditFate::Keep, {}, {far}};
+    });
+    EXPECT_TRUE(result.refused);
+    EXPECT_EQ(services_.MessageTexts().size(), 1u);
+    EXPECT_EQ(Elements(), before);
+    EXPECT_EQ(kept->state, ES_NORMAL);
 }
 
 }  // namespace
