@@ -4,6 +4,7 @@
 #include "platform/curve_flattening.h"
 #include "platform/hatch_pattern.h"
 #include "platform/qt/qt_cosmetic_line.h"
+#include "platform/qt/qt_mitred_ring.h"
 #include "platform/qt/qt_raster_image.h"
 #include "platform/qt/qt_shaped_text.h"
 #include "platform/qt/qt_text_frame.h"
@@ -1432,6 +1433,17 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
           {.movedByCut = true});
 }
 
+std::optional<QPolygonF> QtDeviceContext::MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
+                                                          const QPen& pen) const
+{
+    // On an image at one device pixel per pixel the filled outline and Qt's
+    // stroke cover the same pixels.
+    if (!m_image || m_image->devicePixelRatio() != 1.0 || figures.size() != 1) return std::nullopt;
+    if (pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::MiterJoin || pen.isCosmetic() || pen.width() < 2)
+        return std::nullopt;
+    return MitredRingOutline(figures.front(), pen.width());
+}
+
 void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)
 {
     if (GetPen().style == PenStyle::Null) return;
@@ -1455,6 +1467,16 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
         StrokeFar(far);
         return;
     }
+    const QPen& pen = CurrentQPen();
+    if (const std::optional<QPolygonF> outline = MitredOutlineOf(figures, pen)) {
+        const QRect box = outline->boundingRect().toAlignedRect();
+        Paint(box.adjusted(-1, -1, 1, 1), GetRop2(), [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pen.brush());
+            painter.drawPolygon(*outline, Qt::OddEvenFill);
+        });
+        return;
+    }
     QPainterPath path;
     for (const std::vector<IntPoint>& figure : figures) {
         if (figure.empty()) continue;
@@ -1466,7 +1488,6 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
     // Qt draws a path of lone segments as its lines, which a clip moves.
     const bool segments = std::any_of(figures.begin(), figures.end(),
                                       [](const std::vector<IntPoint>& f) { return f.size() <= 2; });
-    const QPen& pen = CurrentQPen();
     // One path, so that a pixel where figures cross is drawn once.
     Paint(path.boundingRect().toAlignedRect().adjusted(-PenMargin(), -PenMargin(), PenMargin(), PenMargin()),
           GetRop2(),

@@ -185,6 +185,10 @@ private:
         void Draw(QPainter& painter) const;
     };
     FarStroke MakeFarStroke(const std::vector<FarFigure>& figures) const;
+    // A lone closed ring stroked by a wide solid mitring pen, as the polygon
+    // that fills the same pixels, where it does.
+    std::optional<QPolygonF> MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
+                                             const QPen& pen) const;
     void StrokeFar(const std::vector<FarFigure>& figures);
     // A far closed figure: its fill cut to the target, its outline stroked.
     void PaintFarPolygon(std::vector<PointF> ring);
