@@ -178,7 +178,8 @@ public:
     // straight on the buffer, each written once with no painter between:
     // what the least inverting draw of the line costs but for reading the
     // pixels, now that the contexts of a back buffer change such a line's
-    // pixels themselves. Pixels off the buffer are left out.
+    // pixels themselves. Pixels off the buffer are left out; a line within
+    // it is written with no test at each pixel.
     void SetLinePixels(const QLine& line, COLORREF colour)
     {
         if (line.p1() == line.p2()) return;
@@ -186,11 +187,17 @@ public:
         const QRect area = surface_.rect();
         uchar* const bits = surface_.bits();
         const qsizetype stride = surface_.bytesPerLine();
-        ForEachCosmeticPixel(CosmeticLineOf({line.x1(), line.y1()}, {line.x2(), line.y2()}),
-                             [&](int x, int y) {
-                                 if (area.contains(x, y))
-                                     reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
-                             });
+        const CosmeticLine cosmetic = CosmeticLineOf({line.x1(), line.y1()}, {line.x2(), line.y2()});
+        const auto set = [&](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel; };
+        // The pixels lie within the box of the ends.
+        if (area.contains(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()))) &&
+            area.contains(QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())))) {
+            ForEachCosmeticPixel(cosmetic, set);
+            return;
+        }
+        ForEachCosmeticPixel(cosmetic, [&](int x, int y) {
+            if (area.contains(x, y)) set(x, y);
+        });
     }
 
 private:

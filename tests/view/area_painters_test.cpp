@@ -28,8 +28,8 @@ constexpr COLORREF kSelected = PaletteIndexColour(17);
 
 std::vector<std::int16_t> VertexCodes(std::size_t points)
 {
-    std::vector<std::int16_t> codes;
-    for (std::size_t i = 0; i < points; ++i) codes.insert(codes.end(), {10, 20});
+    std::vector<std::int16_t> codes(2 * points, 10);
+    for (std::size_t i = 1; i < codes.size(); i += 2) codes[i] = 20;
     return codes;
 }
 
