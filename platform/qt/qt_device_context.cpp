@@ -523,7 +523,8 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
 
 QRect QtDeviceContext::DrawnRect() const
 {
-    return m_image ? m_drawn & ImageRect() : m_drawn & QRect(0, 0, m_device->width(), m_device->height());
+    const QRect drawn = m_drawn | m_segments.DrawnRect();
+    return m_image ? drawn & ImageRect() : drawn & QRect(0, 0, m_device->width(), m_device->height());
 }
 
 void QtDeviceContext::NoteDrawn(QRect bounds)
@@ -717,10 +718,11 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
         taken.setup = setup;
         taken.spec = spec;
         taken.pen = pen;
+        taken.solid = pen.style() == Qt::SolidLine;
     }
     const bool vertical = std::abs(b.x - a.x) < std::abs(b.y - a.y);
     const bool back = vertical ? a.y > b.y : a.x > b.x;
-    const bool solid = taken.pen.style() == Qt::SolidLine;
+    const bool solid = taken.solid;
     const int axis = vertical ? 2 : 0;
     const int way = axis | (back && !solid ? 1 : 0);
     // The pen and setup stay for the next call. A call takes a few thousand
@@ -735,14 +737,37 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
     } else {
         taken.lines.emplace_back(from, to);
     }
-    NoteDrawn(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
+    taken.Note(a, b);
     return true;
+}
+
+void QtDeviceContext::TakenSegments::Note(IntPoint a, IntPoint b)
+{
+    const auto [left, right] = std::minmax(a.x, b.x);
+    const auto [top, bottom] = std::minmax(a.y, b.y);
+    if (lines.size() == 1) {
+        drawn = {left, top, right, bottom};
+        return;
+    }
+    drawn.left = std::min(drawn.left, left);
+    drawn.top = std::min(drawn.top, top);
+    drawn.right = std::max(drawn.right, right);
+    drawn.bottom = std::max(drawn.bottom, bottom);
+}
+
+QRect QtDeviceContext::TakenSegments::DrawnRect() const
+{
+    // The pixels of the lines, a pixel more about them, within the clip
+    // they are drawn under.
+    if (lines.empty()) return {};
+    return QRect(QPoint(drawn.left - 1, drawn.top - 1), QPoint(drawn.right + 1, drawn.bottom + 1)) & setup.clip;
 }
 
 void QtDeviceContext::DrawSegmentsTaken()
 {
     TakenSegments& taken = m_segments;
     if (taken.lines.empty()) return;
+    m_drawn |= taken.DrawnRect();
     if (QPainter* painter = ImagePainterWith(taken.setup)) {
         painter->setPen(taken.pen);
         painter->drawLines(taken.lines.data(), int(taken.lines.size()));

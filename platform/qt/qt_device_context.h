@@ -356,7 +356,14 @@ private:
         PainterSetup setup;
         PenSpec spec;
         QPen pen;
+        bool solid = true;  // the pen's
         std::vector<QLine> lines;
+        // The box of the lines' ends, their pixels inclusive.
+        IntRect drawn;
+        // Adds a line just taken, from a to b, to the box.
+        void Note(IntPoint a, IntPoint b);
+        // The pixels the lines change (device units), for DrawnRect.
+        QRect DrawnRect() const;
         // The axis of the last line (0 across, 2 down) and 1 when it ran
         // back (left or up).
         int lastWay = 0;
