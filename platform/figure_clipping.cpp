@@ -110,6 +110,9 @@ ClipBox BoundsOf(std::span<const IntPoint> points)
 bool ClipSegmentToBox(const ClipBox& box, PointF& a, PointF& b)
 {
     if (!IsFinite(a) || !IsFinite(b)) return false;
+    // Most segments lie wholly inside, where the cut below leaves them as
+    // they are.
+    if (box.Contains(a) && box.Contains(b)) return true;
     // Liang-Barsky: the part of a + t (b - a), 0 <= t <= 1, on the inner side
     // of each edge.
     const double dx = b.x - a.x;

@@ -9,15 +9,7 @@
 
 PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag)
 {
-    const double perMm = double(view.m_scale) / double(view.m_zoom);
-    PointF p{perMm * world.x - view.m_originX, double(view.m_extentY) + view.m_originY - perMm * world.y};
-    if (deviceFlag) {
-        // The conversion to device units is a shift.
-        const IntPoint shift = view.LogicalToDevice({0, 0});
-        p.x += shift.x;
-        p.y += shift.y;
-    }
-    return p;
+    return TargetMapping(view, deviceFlag).Exact(world);
 }
 
 ClipBox TargetClipBox(const DeviceContext& dc)
@@ -57,15 +49,16 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
     std::vector<PointF> onHeap(world.size() > kOnStack ? world.size() : 0);
     const std::span<PointF> exact =
         onHeap.empty() ? std::span(onStack).first(world.size()) : std::span(onHeap);
-    std::ranges::transform(world, exact.begin(), [&](Point2 p) { return TargetPointF(view, p, deviceFlag); });
+    const TargetMapping mapping(view, deviceFlag);
+    std::ranges::transform(world, exact.begin(), [&](Point2 p) { return mapping.Exact(p); });
     const ClipBox surface = TargetSurfaceBox(dc);
     const ClipBox bounds = BoundsOf(exact);
     // Points that are not numbers give bounds that meet nothing: those
     // polylines go on as before.
     if (MissesTarget(dc, bounds) && !bounds.Empty()) return;
     if (surface.Widened(kFarFigureReach).Contains(bounds)) {
-        stroke.MoveTo(TargetPoint(view, world.front(), deviceFlag));
-        for (Point2 p : world.subspan(1)) stroke.LineTo(TargetPoint(view, p, deviceFlag));
+        stroke.MoveTo(mapping.Point(world.front()));
+        for (Point2 p : world.subspan(1)) stroke.LineTo(mapping.Point(p));
         return;
     }
     TracePieces(stroke, ClipPolylineToBox(exact, surface.Widened(kFarFigureCutMargin)));

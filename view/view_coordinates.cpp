@@ -6,11 +6,6 @@
 
 namespace {
 
-std::int32_t ClampLogical(std::int64_t value)
-{
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLogicalLimit, kLogicalLimit));
-}
-
 std::string FormatCoordinate(const char* format, float value)
 {
     // -0.4 would show as "-0"; the whole millimetre around the origin shows as 0.
@@ -21,22 +16,6 @@ std::string FormatCoordinate(const char* format, float value)
 }
 
 }  // namespace
-
-std::int32_t SaturatingTrunc(float value)
-{
-    if (std::isnan(value)) return 0;
-    if (value >= float(kLogicalLimit)) return kLogicalLimit;
-    if (value <= -float(kLogicalLimit)) return -kLogicalLimit;
-    return static_cast<std::int32_t>(value);
-}
-
-IntPoint WorldToLogical(const ViewTransform& t, float wx, float wy)
-{
-    const float sx = t.scale * wx / t.zoom + 0.5f;
-    const float sy = t.scale * wy / t.zoom + 0.5f;
-    return {ClampLogical(std::int64_t(SaturatingTrunc(sx)) - t.originX),
-            ClampLogical(std::int64_t(t.extentY) + t.originY - SaturatingTrunc(sy))};
-}
 
 WorldPoint LogicalToWorld(const ViewTransform& t, int lx, int ly)
 {

@@ -15,6 +15,8 @@
 
 #include "platform/device_context.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -55,10 +57,29 @@ struct ViewTransform {
 };
 
 // trunc(value) held within +-kLogicalLimit; not-a-number gives 0.
-std::int32_t SaturatingTrunc(float value);
+inline std::int32_t SaturatingTrunc(float value)
+{
+    if (std::isnan(value)) return 0;
+    if (value >= float(kLogicalLimit)) return kLogicalLimit;
+    if (value <= -float(kLogicalLimit)) return -kLogicalLimit;
+    return static_cast<std::int32_t>(value);
+}
+
+// The value held within +-kLogicalLimit.
+inline std::int32_t ClampLogical(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, -kLogicalLimit, kLogicalLimit));
+}
 
 // lx = trunc(s*wx/z + 0.5) - ox; ly = (H + oy) - trunc(s*wy/z + 0.5).
-IntPoint WorldToLogical(const ViewTransform& t, float wx, float wy);
+// Inline: every point a painter draws passes through it.
+inline IntPoint WorldToLogical(const ViewTransform& t, float wx, float wy)
+{
+    const float sx = t.scale * wx / t.zoom + 0.5f;
+    const float sy = t.scale * wy / t.zoom + 0.5f;
+    return {ClampLogical(std::int64_t(SaturatingTrunc(sx)) - t.originX),
+            ClampLogical(std::int64_t(t.extentY) + t.originY - SaturatingTrunc(sy))};
+}
 // wx = (lx + ox) / s * z; wy = (H - ly + oy) / s * z.
 WorldPoint LogicalToWorld(const ViewTransform& t, int lx, int ly);
 // The logical point, in `to`, of the world point that the logical point p

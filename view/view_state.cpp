@@ -11,19 +11,9 @@ void ViewState::SetTransform(const ViewTransform& t)
     m_extentY = t.extentY;
 }
 
-IntPoint ViewState::WorldToLogical(float wx, float wy) const
-{
-    return ::WorldToLogical(Transform(), wx, wy);
-}
-
 WorldPoint ViewState::LogicalToWorld(int lx, int ly) const
 {
     return ::LogicalToWorld(Transform(), lx, ly);
-}
-
-IntPoint ViewState::LogicalToDevice(IntPoint logical) const
-{
-    return m_preparedDc ? m_preparedDc->LPtoDP(logical) : logical;
 }
 
 int ViewState::PixelsPerModule() const

@@ -53,11 +53,14 @@ public:
     // --- Coordinates (view_coordinates.h gives the formulas).
     ViewTransform Transform() const { return {m_scale, m_zoom, m_originX, m_originY, m_extentY}; }
     void SetTransform(const ViewTransform& t);
-    IntPoint WorldToLogical(float wx, float wy) const;
+    IntPoint WorldToLogical(float wx, float wy) const { return ::WorldToLogical(Transform(), wx, wy); }
     WorldPoint LogicalToWorld(int lx, int ly) const;
     // Logical to device units: the LPtoDP of the view's prepared client
     // context (the scroll position taken off); unchanged without one.
-    IntPoint LogicalToDevice(IntPoint logical) const;
+    IntPoint LogicalToDevice(IntPoint logical) const
+    {
+        return m_preparedDc ? m_preparedDc->LPtoDP(logical) : logical;
+    }
     // The on-screen size of one module (g_moduleSize).
     int PixelsPerModule() const;
 

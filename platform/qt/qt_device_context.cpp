@@ -4,6 +4,7 @@
 #include "platform/curve_flattening.h"
 #include "platform/hatch_pattern.h"
 #include "platform/qt/qt_cosmetic_line.h"
+#include "platform/qt/qt_mitred_ring.h"
 #include "platform/qt/qt_raster_image.h"
 #include "platform/qt/qt_shaped_text.h"
 #include "platform/qt/qt_text_frame.h"
@@ -522,7 +523,8 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
 
 QRect QtDeviceContext::DrawnRect() const
 {
-    return m_image ? m_drawn & ImageRect() : m_drawn & QRect(0, 0, m_device->width(), m_device->height());
+    const QRect drawn = m_drawn | m_segments.DrawnRect();
+    return m_image ? drawn & ImageRect() : drawn & QRect(0, 0, m_device->width(), m_device->height());
 }
 
 void QtDeviceContext::NoteDrawn(QRect bounds)
@@ -716,10 +718,11 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
         taken.setup = setup;
         taken.spec = spec;
         taken.pen = pen;
+        taken.solid = pen.style() == Qt::SolidLine;
     }
     const bool vertical = std::abs(b.x - a.x) < std::abs(b.y - a.y);
     const bool back = vertical ? a.y > b.y : a.x > b.x;
-    const bool solid = taken.pen.style() == Qt::SolidLine;
+    const bool solid = taken.solid;
     const int axis = vertical ? 2 : 0;
     const int way = axis | (back && !solid ? 1 : 0);
     // The pen and setup stay for the next call. A call takes a few thousand
@@ -734,14 +737,37 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
     } else {
         taken.lines.emplace_back(from, to);
     }
-    NoteDrawn(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
+    taken.Note(a, b);
     return true;
+}
+
+void QtDeviceContext::TakenSegments::Note(IntPoint a, IntPoint b)
+{
+    const auto [left, right] = std::minmax(a.x, b.x);
+    const auto [top, bottom] = std::minmax(a.y, b.y);
+    if (lines.size() == 1) {
+        drawn = {left, top, right, bottom};
+        return;
+    }
+    drawn.left = std::min(drawn.left, left);
+    drawn.top = std::min(drawn.top, top);
+    drawn.right = std::max(drawn.right, right);
+    drawn.bottom = std::max(drawn.bottom, bottom);
+}
+
+QRect QtDeviceContext::TakenSegments::DrawnRect() const
+{
+    // The pixels of the lines, a pixel more about them, within the clip
+    // they are drawn under.
+    if (lines.empty()) return {};
+    return QRect(QPoint(drawn.left - 1, drawn.top - 1), QPoint(drawn.right + 1, drawn.bottom + 1)) & setup.clip;
 }
 
 void QtDeviceContext::DrawSegmentsTaken()
 {
     TakenSegments& taken = m_segments;
     if (taken.lines.empty()) return;
+    m_drawn |= taken.DrawnRect();
     if (QPainter* painter = ImagePainterWith(taken.setup)) {
         painter->setPen(taken.pen);
         painter->drawLines(taken.lines.data(), int(taken.lines.size()));
@@ -1482,6 +1508,17 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
           {.movedByCut = true});
 }
 
+std::optional<QPolygonF> QtDeviceContext::MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
+                                                          const QPen& pen) const
+{
+    // On an image at one device pixel per pixel the filled outline and Qt's
+    // stroke cover the same pixels.
+    if (!m_image || m_image->devicePixelRatio() != 1.0 || figures.size() != 1) return std::nullopt;
+    if (pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::MiterJoin || pen.isCosmetic() || pen.width() < 2)
+        return std::nullopt;
+    return MitredRingOutline(figures.front(), pen.width());
+}
+
 void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)
 {
     if (GetPen().style == PenStyle::Null) return;
@@ -1505,6 +1542,16 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
         StrokeFar(far);
         return;
     }
+    const QPen& pen = CurrentQPen();
+    if (const std::optional<QPolygonF> outline = MitredOutlineOf(figures, pen)) {
+        const QRect box = outline->boundingRect().toAlignedRect();
+        Paint(box.adjusted(-1, -1, 1, 1), GetRop2(), [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pen.brush());
+            painter.drawPolygon(*outline, Qt::OddEvenFill);
+        });
+        return;
+    }
     QPainterPath path;
     for (const std::vector<IntPoint>& figure : figures) {
         if (figure.empty()) continue;
@@ -1516,7 +1563,6 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
     // Qt draws a path of lone segments as its lines, which a clip moves.
     const bool segments = std::any_of(figures.begin(), figures.end(),
                                       [](const std::vector<IntPoint>& f) { return f.size() <= 2; });
-    const QPen& pen = CurrentQPen();
     // One path, so that a pixel where figures cross is drawn once.
     Paint(path.boundingRect().toAlignedRect().adjusted(-PenMargin(), -PenMargin(), PenMargin(), PenMargin()),
           GetRop2(),

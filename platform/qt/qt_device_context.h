@@ -185,6 +185,10 @@ private:
         void Draw(QPainter& painter) const;
     };
     FarStroke MakeFarStroke(const std::vector<FarFigure>& figures) const;
+    // A lone closed ring stroked by a wide solid mitring pen, as the polygon
+    // that fills the same pixels, where it does.
+    std::optional<QPolygonF> MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
+                                             const QPen& pen) const;
     void StrokeFar(const std::vector<FarFigure>& figures);
     // A far closed figure: its fill cut to the target, its outline stroked.
     void PaintFarPolygon(std::vector<PointF> ring);
@@ -361,7 +365,14 @@ private:
         PainterSetup setup;
         PenSpec spec;
         QPen pen;
+        bool solid = true;  // the pen's
         std::vector<QLine> lines;
+        // The box of the lines' ends, their pixels inclusive.
+        IntRect drawn;
+        // Adds a line just taken, from a to b, to the box.
+        void Note(IntPoint a, IntPoint b);
+        // The pixels the lines change (device units), for DrawnRect.
+        QRect DrawnRect() const;
         // The axis of the last line (0 across, 2 down) and 1 when it ran
         // back (left or up).
         int lastWay = 0;
