@@ -4,6 +4,7 @@
 #include "platform/curve_flattening.h"
 #include "platform/hatch_pattern.h"
 #include "platform/qt/qt_cosmetic_line.h"
+#include "platform/qt/qt_mitred_ring.h"
 #include "platform/qt/qt_raster_image.h"
 #include "platform/qt/qt_shaped_text.h"
 #include "platform/qt/qt_text_frame.h"
@@ -851,19 +852,29 @@ private:
     std::uint32_t ifClear_ = 0;
 };
 
-bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b)
+bool QtDeviceContext::InvertsOnBackBuffer() const
 {
     const RasterOp op = GetRop2();
-    if (!m_image || !m_imagePainter->keepsStencil || op == RasterOp::CopyPen || op == RasterOp::Nop ||
-        !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
-        m_image->devicePixelRatio() != 1.0)
-        return false;
+    return m_image && m_imagePainter->keepsStencil && op != RasterOp::CopyPen && op != RasterOp::Nop &&
+           IsSingleStrokePen() && m_image->format() == QImage::Format_RGB32 &&
+           m_image->devicePixelRatio() == 1.0;
+}
+
+QRect QtDeviceContext::InvertedArea() const
+{
     // A clip rectangle, the whole image when there is none, is what lets Qt
-    // write the pixels straight; it cuts the segment as the back buffer's
+    // write the pixels straight; it cuts the figure as the back buffer's
     // painter does.
     const Surface& surface = CurrentSurface();
-    const QRect area = HasClip() ? surface.clipRect & surface.imageRect : surface.imageRect;
-    const BitwiseRop rop(op, GetPen().colour);
+    return HasClip() ? surface.clipRect & surface.imageRect : surface.imageRect;
+}
+
+bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b)
+{
+    if (!InvertsOnBackBuffer()) return false;
+    const Surface& surface = CurrentSurface();
+    const QRect area = InvertedArea();
+    const BitwiseRop rop(GetRop2(), GetPen().colour);
     const QPoint from(a.x, a.y), to(b.x, b.y);
     if (GetPen().style == PenStyle::Solid && surface.imageRect.contains(from) &&
         surface.imageRect.contains(to)) {
@@ -899,6 +910,45 @@ void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& 
     } else {
         ForEachCosmeticPixel(line, invert);
     }
+}
+
+bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoint> points)
+{
+    // Four corners and the first again, the sides level and upright in
+    // turn: a rectangle.
+    if (points.size() != 5 || points[0] != points[4] || GetPen().style != PenStyle::Solid) return false;
+    const auto level = [&](std::size_t i) { return points[i].y == points[i + 1].y; };
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (level(i) == (points[i].x == points[i + 1].x)) return false;
+        if (i > 0 && level(i) == level(i - 1)) return false;
+    }
+    if (!InvertsOnBackBuffer()) return false;
+    const IntPoint a = points[0], b = points[2];
+    const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    // Qt leaves out a corner of some rectangles a pixel wide or high,
+    // depending on the corner the polyline starts from.
+    if (box.width() < 3 || box.height() < 3 || !CurrentSurface().imageRect.contains(box)) return false;
+    DrawSegmentsTaken();
+    NoteDrawn(box);
+    // Qt's stroker sets each pixel of the four sides once, corners
+    // included.
+    const QRect area = InvertedArea() & box;
+    if (area.isEmpty()) return true;
+    const BitwiseRop rop(GetRop2(), GetPen().colour);
+    uchar* const bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    for (const int y : {box.top(), box.bottom()}) {
+        if (y < area.top() || y > area.bottom()) continue;
+        QRgb* const pixels = row(y);
+        for (int x = area.left(); x <= area.right(); ++x) pixels[x] = rop(pixels[x]);
+    }
+    for (int y = std::max(box.top() + 1, area.top()); y <= std::min(box.bottom() - 1, area.bottom()); ++y) {
+        QRgb* const pixels = row(y);
+        for (const int x : {box.left(), box.right()})
+            if (x >= area.left() && x <= area.right()) pixels[x] = rop(pixels[x]);
+    }
+    return true;
 }
 
 bool QtDeviceContext::InvertThroughStencil(IntPoint a, IntPoint b, const QRect& area, const BitwiseRop& rop)
@@ -1118,6 +1168,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface))
         return;
     if (segment && InvertSegmentOnBackBuffer(points[0], points[1])) return;
+    if (InvertRectangleOutlineOnBackBuffer(points)) return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {
@@ -1457,6 +1508,17 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
           {.movedByCut = true});
 }
 
+std::optional<QPolygonF> QtDeviceContext::MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
+                                                          const QPen& pen) const
+{
+    // On an image at one device pixel per pixel the filled outline and Qt's
+    // stroke cover the same pixels.
+    if (!m_image || m_image->devicePixelRatio() != 1.0 || figures.size() != 1) return std::nullopt;
+    if (pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::MiterJoin || pen.isCosmetic() || pen.width() < 2)
+        return std::nullopt;
+    return MitredRingOutline(figures.front(), pen.width());
+}
+
 void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& figures)
 {
     if (GetPen().style == PenStyle::Null) return;
@@ -1480,6 +1542,16 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
         StrokeFar(far);
         return;
     }
+    const QPen& pen = CurrentQPen();
+    if (const std::optional<QPolygonF> outline = MitredOutlineOf(figures, pen)) {
+        const QRect box = outline->boundingRect().toAlignedRect();
+        Paint(box.adjusted(-1, -1, 1, 1), GetRop2(), [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pen.brush());
+            painter.drawPolygon(*outline, Qt::OddEvenFill);
+        });
+        return;
+    }
     QPainterPath path;
     for (const std::vector<IntPoint>& figure : figures) {
         if (figure.empty()) continue;
@@ -1491,7 +1563,6 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
     // Qt draws a path of lone segments as its lines, which a clip moves.
     const bool segments = std::any_of(figures.begin(), figures.end(),
                                       [](const std::vector<IntPoint>& f) { return f.size() <= 2; });
-    const QPen& pen = CurrentQPen();
     // One path, so that a pixel where figures cross is drawn once.
     Paint(path.boundingRect().toAlignedRect().adjusted(-PenMargin(), -PenMargin(), PenMargin(), PenMargin()),
           GetRop2(),

@@ -185,6 +185,10 @@ private:
         void Draw(QPainter& painter) const;
     };
     FarStroke MakeFarStroke(const std::vector<FarFigure>& figures) const;
+    // A lone closed ring stroked by a wide solid mitring pen, as the polygon
+    // that fills the same pixels, where it does.
+    std::optional<QPolygonF> MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
+                                             const QPen& pen) const;
     void StrokeFar(const std::vector<FarFigure>& figures);
     // A far closed figure: its fill cut to the target, its outline stroked.
     void PaintFarPolygon(std::vector<PointF> ring);
@@ -228,6 +232,15 @@ private:
     // nothing drawn, where neither serves, and for short segments that
     // only the stencil would take.
     bool InvertSegmentOnBackBuffer(IntPoint a, IntPoint b);
+    // The outline of a rectangle within the image, drawn as a closed
+    // polyline of its corners in a solid pen (the snap marker's square),
+    // under the same conditions: its pixels changed straight, as Qt's
+    // stroker sets them. False, and nothing drawn, for any other figure.
+    bool InvertRectangleOutlineOnBackBuffer(std::span<const IntPoint> points);
+    // Whether the pen and raster operation let a figure's pixels on the
+    // back buffer be changed straight, and the pixels it may change.
+    bool InvertsOnBackBuffer() const;
+    QRect InvertedArea() const;
     // The operation of the pen's colour on each pixel's colour bits.
     class BitwiseRop;
     // Applies rop to the pixels of line within area; box holds them.
