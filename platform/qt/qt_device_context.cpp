@@ -860,20 +860,18 @@ bool QtDeviceContext::InvertsOnBackBuffer() const
            m_image->devicePixelRatio() == 1.0;
 }
 
-QRect QtDeviceContext::InvertedArea() const
+QRect QtDeviceContext::InvertedArea(const Surface& surface)
 {
     // A clip rectangle, the whole image when there is none, is what lets Qt
     // write the pixels straight; it cuts the figure as the back buffer's
     // painter does.
-    const Surface& surface = CurrentSurface();
-    return HasClip() ? surface.clipRect & surface.imageRect : surface.imageRect;
+    return surface.hasClip ? surface.clipRect & surface.imageRect : surface.imageRect;
 }
 
-bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b)
+bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface)
 {
     if (!InvertsOnBackBuffer()) return false;
-    const Surface& surface = CurrentSurface();
-    const QRect area = InvertedArea();
+    const QRect area = InvertedArea(surface);
     const BitwiseRop rop(GetRop2(), GetPen().colour);
     const QPoint from(a.x, a.y), to(b.x, b.y);
     if (GetPen().style == PenStyle::Solid && surface.imageRect.contains(from) &&
@@ -915,7 +913,8 @@ void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& 
     }
 }
 
-bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoint> points)
+bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoint> points,
+                                                         const Surface& surface)
 {
     // Four corners and the first again, the sides level and upright in
     // turn: a rectangle.
@@ -930,12 +929,12 @@ bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoin
     const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
     // Qt leaves out a corner of some rectangles a pixel wide or high,
     // depending on the corner the polyline starts from.
-    if (box.width() < 3 || box.height() < 3 || !CurrentSurface().imageRect.contains(box)) return false;
+    if (box.width() < 3 || box.height() < 3 || !surface.imageRect.contains(box)) return false;
     DrawSegmentsTaken();
     NoteDrawn(box);
     // Qt's stroker sets each pixel of the four sides once, corners
     // included.
-    const QRect area = InvertedArea() & box;
+    const QRect area = InvertedArea(surface) & box;
     if (area.isEmpty()) return true;
     const BitwiseRop rop(GetRop2(), GetPen().colour);
     uchar* const bits = m_image->bits();
@@ -1170,8 +1169,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     const bool segment = points.size() == 2 && points[0] != points[1];
     if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface))
         return;
-    if (segment && InvertSegmentOnBackBuffer(points[0], points[1])) return;
-    if (InvertRectangleOutlineOnBackBuffer(points)) return;
+    if (surface && segment && InvertSegmentOnBackBuffer(points[0], points[1], *surface)) return;
+    if (surface && InvertRectangleOutlineOnBackBuffer(points, *surface)) return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {
