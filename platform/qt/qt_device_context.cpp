@@ -894,21 +894,24 @@ void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& 
     NoteDrawn(box);
     uchar* const bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();
+    // Copies the pixels' writes cannot alias: kept in registers.
+    const CosmeticLine steps = line;
+    const BitwiseRop op = rop;
     const auto invert = [&](int x, int y) {
         QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
-        pixel = rop(pixel);
+        pixel = op(pixel);
     };
     if (!area.contains(box)) {
-        ForEachCosmeticPixel(line, [&](int x, int y) {
+        ForEachCosmeticPixel(steps, [&](int x, int y) {
             if (area.contains(x, y)) invert(x, y);
         });
     } else if (line.step == 0 && !line.upright) {
         // Level, the commonest feedback line: one run of a row, which the
         // compiler turns into vector operations.
         QRgb* const row = reinterpret_cast<QRgb*>(bits + box.top() * stride);
-        for (int x = line.first; x < line.last; ++x) row[x] = rop(row[x]);
+        for (int x = steps.first; x < steps.last; ++x) row[x] = op(row[x]);
     } else {
-        ForEachCosmeticPixel(line, invert);
+        ForEachCosmeticPixel(steps, invert);
     }
 }
 
