@@ -138,6 +138,7 @@ void CDimensionTool::OnRButtonDown(CQuendolView& v, unsigned, IntPoint)
 void CDimensionTool::ForgetFigures(const CQuendolView&, const MovedViewPoints& moved)
 {
     m_previewShown = 0;
+    m_followed.reset();
     for (IntPoint& point : m_chainPoints) point = moved(point);
 }
 
@@ -162,7 +163,7 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
                          (chain && n > 0) || (mode == kPerimeter && m_phase != 0) ||
                          (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
     if (!follows) return;
-    const Feedback shown = FeedbackOf(v);
+    const Feedback shown = m_followed ? std::move(*m_followed) : FeedbackOf(v);
     const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
@@ -182,7 +183,9 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
         m_point2 = p;
         m_previewShown = 1;
     }
-    DrawFeedback(v, shown, FeedbackOf(v));
+    Feedback drawn = FeedbackOf(v);
+    DrawFeedback(v, shown, drawn);
+    m_followed = std::move(drawn);
 }
 
 CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
@@ -277,6 +280,7 @@ void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const 
 
 void CDimensionTool::ToggleFeedback(CQuendolView& v)
 {
+    m_followed.reset();
     DrawFeedback(v, {}, FeedbackOf(v));
 }
 

@@ -170,4 +170,8 @@ private:
     Point2 m_firstPick;                                      // perimeter: where its first figure was picked
     ClosedBoundary m_perimeter{ClosedBoundary::PolygonAlone::Refused};
     ClosedBoundary m_area{ClosedBoundary::PolygonAlone::Taken};
+    // What the cursor's last move drew, while nothing else has drawn, wiped
+    // or repainted the feedback since: the next move wipes that rather than
+    // working it out again.
+    std::optional<Feedback> m_followed;
 };

@@ -69,10 +69,13 @@ std::vector<int> PrintedDashRuns(int lineType, float printerPixelsPerMm)
 
 EntityStroke::EntityStroke(DeviceContext& dc, const ViewState& view, std::int16_t penCode, int drawMode,
                            COLORREF colour)
-    : dc_(dc), printing_(dc.IsPrinting()), previousPen_(dc.GetPen()), previousBkMode_(dc.GetBkMode())
+    : dc_(dc),
+      printing_(dc.IsPrinting()),
+      // On the screen the pen is selected at once, and the one it replaces kept.
+      previousPen_(printing_ ? dc.GetPen() : dc.SelectPen(ScreenPenOf(penCode, drawMode, colour))),
+      previousBkMode_(dc.GetBkMode())
 {
     if (!printing_) {
-        dc_.SelectPen(ScreenPenOf(penCode, drawMode, colour));
         dc_.SetBkMode(BackgroundMode::Transparent);
         return;
     }

@@ -34,7 +34,12 @@ bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, double margin
 
 bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds)
 {
-    return !TargetClipBox(dc).Widened(kFarFigureCutMargin).Meets(bounds);
+    return MissesTarget(TargetClipBox(dc), bounds);
+}
+
+bool MissesTarget(const ClipBox& clipBox, const ClipBox& bounds)
+{
+    return !clipBox.Widened(kFarFigureCutMargin).Meets(bounds);
 }
 
 void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke& stroke,
@@ -52,10 +57,12 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
     const TargetMapping mapping(view, deviceFlag);
     std::ranges::transform(world, exact.begin(), [&](Point2 p) { return mapping.Exact(p); });
     const ClipBox surface = TargetSurfaceBox(dc);
+    // Unclipped, the clip box is the surface: asked for once.
+    const ClipBox clipBox = dc.HasClip() ? TargetClipBox(dc) : surface;
     const ClipBox bounds = BoundsOf(exact);
     // Points that are not numbers give bounds that meet nothing: those
     // polylines go on as before.
-    if (MissesTarget(dc, bounds) && !bounds.Empty()) return;
+    if (MissesTarget(clipBox, bounds) && !bounds.Empty()) return;
     if (surface.Widened(kFarFigureReach).Contains(bounds)) {
         stroke.MoveTo(mapping.Point(world.front()));
         for (Point2 p : world.subspan(1)) stroke.LineTo(mapping.Point(p));

@@ -45,6 +45,8 @@ bool MissesClipBox(const DeviceContext& dc, const IntRect& bounds, double margin
 // show: it lies beyond kFarFigureCutMargin of the clip box, farther than any
 // pen reaches. Such a figure is left out before its points are made.
 bool MissesTarget(const DeviceContext& dc, const ClipBox& bounds);
+// The same against the context's clip box as asked for already.
+bool MissesTarget(const ClipBox& clipBox, const ClipBox& bounds);
 
 // MoveTo the start of every piece and LineTo its other points, on a device
 // context or an EntityStroke.

@@ -8,6 +8,7 @@
 #include "view/view_coordinates.h"
 #include "view/view_state.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -16,17 +17,35 @@
 // for all the points of a figure rather than at every point.
 class TargetMapping {
 public:
-    TargetMapping(const ViewState& view, int deviceFlag);
+    TargetMapping(const ViewState& view, int deviceFlag)
+        : transform_(view.Transform()), shift_(deviceFlag ? view.LogicalToDevice({0, 0}) : IntPoint{})
+    {
+    }
     // The point as the view maps it: logical, or device units with the flag.
-    IntPoint Point(Point2 world) const;
+    // Logical coordinates stay within kLogicalLimit, far from overflowing
+    // with the shift.
+    IntPoint Point(Point2 world) const
+    {
+        const IntPoint logical = WorldToLogical(transform_, ToFloat(world.x), ToFloat(world.y));
+        return {logical.x + shift_.x, logical.y + shift_.y};
+    }
     // The same in double precision and unbounded, for figures that reach far
     // beyond anything the window shows (logical coordinates saturate).
-    PointF Exact(Point2 world) const;
+    PointF Exact(Point2 world) const
+    {
+        const double perMm = double(transform_.scale) / double(transform_.zoom);
+        return {perMm * world.x - transform_.originX + shift_.x,
+                double(transform_.extentY) + transform_.originY - perMm * world.y + shift_.y};
+    }
 
 private:
+    // Far beyond any logical coordinate and within float range, so that the
+    // narrowing to the transform's floats stays defined for any double.
+    static constexpr double kFar = 1.0e30;
+    static float ToFloat(double v) { return float(std::clamp(v, -kFar, kFar)); }
+
     ViewTransform transform_;
     IntPoint shift_;  // logical to the target's units
-    double perMm_;
 };
 
 IntPoint TargetPoint(const ViewState& view, Point2 world, int deviceFlag);

@@ -852,19 +852,27 @@ private:
     std::uint32_t ifClear_ = 0;
 };
 
-bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b)
+bool QtDeviceContext::InvertsOnBackBuffer() const
 {
     const RasterOp op = GetRop2();
-    if (!m_image || !m_imagePainter->keepsStencil || op == RasterOp::CopyPen || op == RasterOp::Nop ||
-        !IsSingleStrokePen() || m_image->format() != QImage::Format_RGB32 ||
-        m_image->devicePixelRatio() != 1.0)
-        return false;
+    return m_image && m_imagePainter->keepsStencil && op != RasterOp::CopyPen && op != RasterOp::Nop &&
+           IsSingleStrokePen() && m_image->format() == QImage::Format_RGB32 &&
+           m_image->devicePixelRatio() == 1.0;
+}
+
+QRect QtDeviceContext::InvertedArea(const Surface& surface)
+{
     // A clip rectangle, the whole image when there is none, is what lets Qt
-    // write the pixels straight; it cuts the segment as the back buffer's
+    // write the pixels straight; it cuts the figure as the back buffer's
     // painter does.
-    const Surface& surface = CurrentSurface();
-    const QRect area = HasClip() ? surface.clipRect & surface.imageRect : surface.imageRect;
-    const BitwiseRop rop(op, GetPen().colour);
+    return surface.hasClip ? surface.clipRect & surface.imageRect : surface.imageRect;
+}
+
+bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface)
+{
+    if (!InvertsOnBackBuffer()) return false;
+    const QRect area = InvertedArea(surface);
+    const BitwiseRop rop(GetRop2(), GetPen().colour);
     const QPoint from(a.x, a.y), to(b.x, b.y);
     if (GetPen().style == PenStyle::Solid && surface.imageRect.contains(from) &&
         surface.imageRect.contains(to)) {
@@ -884,22 +892,65 @@ void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& 
     NoteDrawn(box);
     uchar* const bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();
+    // Copies the pixels' writes cannot alias: kept in registers.
+    const CosmeticLine steps = line;
+    const BitwiseRop op = rop;
     const auto invert = [&](int x, int y) {
         QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
-        pixel = rop(pixel);
+        pixel = op(pixel);
     };
     if (!area.contains(box)) {
-        ForEachCosmeticPixel(line, [&](int x, int y) {
+        ForEachCosmeticPixel(steps, [&](int x, int y) {
             if (area.contains(x, y)) invert(x, y);
         });
     } else if (line.step == 0 && !line.upright) {
         // Level, the commonest feedback line: one run of a row, which the
         // compiler turns into vector operations.
         QRgb* const row = reinterpret_cast<QRgb*>(bits + box.top() * stride);
-        for (int x = line.first; x < line.last; ++x) row[x] = rop(row[x]);
+        for (int x = steps.first; x < steps.last; ++x) row[x] = op(row[x]);
     } else {
-        ForEachCosmeticPixel(line, invert);
+        ForEachCosmeticPixel(steps, invert);
     }
+}
+
+bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoint> points,
+                                                         const Surface& surface)
+{
+    // Four corners and the first again, the sides level and upright in
+    // turn: a rectangle.
+    if (points.size() != 5 || points[0] != points[4] || GetPen().style != PenStyle::Solid) return false;
+    const auto level = [&](std::size_t i) { return points[i].y == points[i + 1].y; };
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (level(i) == (points[i].x == points[i + 1].x)) return false;
+        if (i > 0 && level(i) == level(i - 1)) return false;
+    }
+    if (!InvertsOnBackBuffer()) return false;
+    const IntPoint a = points[0], b = points[2];
+    const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    // Qt leaves out a corner of some rectangles a pixel wide or high,
+    // depending on the corner the polyline starts from.
+    if (box.width() < 3 || box.height() < 3 || !surface.imageRect.contains(box)) return false;
+    DrawSegmentsTaken();
+    NoteDrawn(box);
+    // Qt's stroker sets each pixel of the four sides once, corners
+    // included.
+    const QRect area = InvertedArea(surface) & box;
+    if (area.isEmpty()) return true;
+    const BitwiseRop rop(GetRop2(), GetPen().colour);
+    uchar* const bits = m_image->bits();
+    const qsizetype stride = m_image->bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+    for (const int y : {box.top(), box.bottom()}) {
+        if (y < area.top() || y > area.bottom()) continue;
+        QRgb* const pixels = row(y);
+        for (int x = area.left(); x <= area.right(); ++x) pixels[x] = rop(pixels[x]);
+    }
+    for (int y = std::max(box.top() + 1, area.top()); y <= std::min(box.bottom() - 1, area.bottom()); ++y) {
+        QRgb* const pixels = row(y);
+        for (const int x : {box.left(), box.right()})
+            if (x >= area.left() && x <= area.right()) pixels[x] = rop(pixels[x]);
+    }
+    return true;
 }
 
 bool QtDeviceContext::InvertThroughStencil(IntPoint a, IntPoint b, const QRect& area, const BitwiseRop& rop)
@@ -1118,7 +1169,8 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     const bool segment = points.size() == 2 && points[0] != points[1];
     if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface))
         return;
-    if (segment && InvertSegmentOnBackBuffer(points[0], points[1])) return;
+    if (surface && segment && InvertSegmentOnBackBuffer(points[0], points[1], *surface)) return;
+    if (surface && InvertRectangleOutlineOnBackBuffer(points, *surface)) return;
     const QPen& pen = CurrentQPen();
     Paint(WholeRect(bounds), GetRop2(),
           [&](QPainter& painter) {

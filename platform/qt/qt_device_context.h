@@ -232,7 +232,16 @@ private:
     // found in a band about the segment, each cleared again. False, and
     // nothing drawn, where neither serves, and for short segments that
     // only the stencil would take.
-    bool InvertSegmentOnBackBuffer(IntPoint a, IntPoint b);
+    bool InvertSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface);
+    // The outline of a rectangle within the image, drawn as a closed
+    // polyline of its corners in a solid pen (the snap marker's square),
+    // under the same conditions: its pixels changed straight, as Qt's
+    // stroker sets them. False, and nothing drawn, for any other figure.
+    bool InvertRectangleOutlineOnBackBuffer(std::span<const IntPoint> points, const Surface& surface);
+    // Whether the pen and raster operation let a figure's pixels on the
+    // back buffer be changed straight, and the pixels it may change.
+    bool InvertsOnBackBuffer() const;
+    static QRect InvertedArea(const Surface& surface);
     // The operation of the pen's colour on each pixel's colour bits.
     class BitwiseRop;
     // Applies rop to the pixels of line within area; box holds them.

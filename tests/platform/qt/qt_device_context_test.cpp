@@ -836,6 +836,45 @@ TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRaster
     }
 }
 
+TEST(QtDeviceContext, RectangleOutlinesInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
+{
+    // A closed polyline round a rectangle's corners (the snap marker's
+    // square) has its pixels worked out rather than drawn by Qt: from any
+    // corner either way round, from a pixel wide, up to the image's edges
+    // and across its clip's, past them (drawn by Qt), one after another.
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> x(-8, 207);
+    std::uniform_int_distribution<int> y(-8, 157);
+    std::uniform_int_distribution<int> size(1, 12);
+    const RasterOp rops[] = {RasterOp::NotXorPen, RasterOp::XorPen, RasterOp::MaskPen, RasterOp::Not};
+    const auto draw = [&](DeviceContext& dc, int i, const std::vector<IntPoint>& corners) {
+        dc.SelectPen(MakePen(PenStyle::Solid, i % 2, RGB(i * 37 % 256, 90, 200)));
+        dc.SetRop2(rops[i % 4]);
+        dc.ResetClip();
+        if (i % 5 == 1) dc.IntersectClipRect({20, 15, 180, 135});
+        dc.Polyline(corners);
+    };
+    QImage followed = PatternedImage();
+    QImage qt = PatternedImage();
+    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    for (int i = 0; i < 4000; ++i) {
+        const int left = x(random), top = y(random);
+        const int right = left + size(random), bottom = top + size(random);
+        std::vector<IntPoint> corners = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        std::rotate(corners.begin(), corners.begin() + i % 4, corners.end());
+        if (i / 4 % 2 == 1) std::reverse(corners.begin(), corners.end());
+        corners.push_back(corners.front());
+        {
+            QtDeviceContext dc(followed, {}, slot);
+            draw(dc, i, corners);
+        }
+        QtDeviceContext dc(qt);
+        draw(dc, i, corners);
+        ASSERT_EQ(followed, qt) << "rectangle " << i << " from " << left << "," << top << " to " << right << ","
+                                << bottom;
+    }
+}
+
 TEST(QtDeviceContext, AnImagesFiguresArePixelsQtDrawsUnclipped)
 {
     // An image context keeps its painter clipped to the image even where it
