@@ -7,14 +7,28 @@ namespace {
 constexpr int kLeft = -1;
 constexpr int kRight = 1;
 
-Point2 MovedCorner(Point2 previous, Point2 corner, Point2 next, int side, double distance)
+// An edge's line moved to either side; none for an edge of no length.
+struct MovedEdge {
+    bool valid = false;
+    Line2 left;
+    Line2 right;
+};
+
+MovedEdge MoveEdge(Point2 from, Point2 to, double distance)
 {
-    Line2 in, out, movedIn, movedOut;
+    MovedEdge edge;
+    Line2 line;
+    if (LineFromPoints(from, to, line) != 0) return edge;
+    edge.valid = true;
+    OffsetLine(line, kLeft, distance, edge.left);
+    OffsetLine(line, kRight, distance, edge.right);
+    return edge;
+}
+
+Point2 Crossing(const Line2& in, const Line2& out, Point2 corner)
+{
     Point2 crossing;
-    if (LineFromPoints(previous, corner, in) != 0 || LineFromPoints(corner, next, out) != 0) return corner;
-    OffsetLine(in, side, distance, movedIn);
-    OffsetLine(out, side, distance, movedOut);
-    return IntersectLines(movedIn, movedOut, crossing) == 0 ? crossing : corner;
+    return IntersectLines(in, out, crossing) == 0 ? crossing : corner;
 }
 
 }  // namespace
@@ -31,11 +45,20 @@ BandRings OffsetRings(std::span<const Point2> corners, double distance)
     const std::size_t n = corners.size();
     rings.left.reserve(n);
     rings.right.reserve(n);
+    // Each edge moved once: edge i runs from corner i to the next.
+    std::vector<MovedEdge> edges;
+    edges.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) edges.push_back(MoveEdge(corners[i], corners[(i + 1) % n], distance));
     for (std::size_t i = 0; i < n; ++i) {
-        const Point2 previous = corners[(i + n - 1) % n];
-        const Point2 next = corners[(i + 1) % n];
-        rings.left.push_back(MovedCorner(previous, corners[i], next, kLeft, distance));
-        rings.right.push_back(MovedCorner(previous, corners[i], next, kRight, distance));
+        const MovedEdge& in = edges[(i + n - 1) % n];
+        const MovedEdge& out = edges[i];
+        if (!in.valid || !out.valid) {
+            rings.left.push_back(corners[i]);
+            rings.right.push_back(corners[i]);
+            continue;
+        }
+        rings.left.push_back(Crossing(in.left, out.left, corners[i]));
+        rings.right.push_back(Crossing(in.right, out.right, corners[i]));
     }
     return rings;
 }
