@@ -1510,6 +1510,16 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
           {.movedByCut = true});
 }
 
+bool QtDeviceContext::DrawsRingAsPolyline(const std::vector<std::vector<IntPoint>>& figures, const QPen& pen) const
+{
+    // Qt strokes a closed ring with a solid pen of one pixel on an image of
+    // whole pixels point by point, as it strokes the polyline through its
+    // corners: the pixels are the same without a path made for it.
+    if (!m_image || m_image->devicePixelRatio() != 1.0 || figures.size() != 1) return false;
+    const std::vector<IntPoint>& ring = figures.front();
+    return ring.size() > 2 && ring.front() == ring.back() && pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+}
+
 std::optional<QPolygonF> QtDeviceContext::MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
                                                           const QPen& pen) const
 {
@@ -1551,6 +1561,14 @@ void QtDeviceContext::DevStrokePath(const std::vector<std::vector<IntPoint>>& fi
             painter.setPen(Qt::NoPen);
             painter.setBrush(pen.brush());
             painter.drawPolygon(*outline, Qt::OddEvenFill);
+        });
+        return;
+    }
+    if (DrawsRingAsPolyline(figures, pen)) {
+        const std::vector<IntPoint>& ring = figures.front();
+        Paint(WholeRect(BoundsOf(ring).Widened(PenMargin())), GetRop2(), [&](QPainter& painter) {
+            painter.setPen(pen);
+            painter.drawPolyline(QPolygonOf(ring));
         });
         return;
     }

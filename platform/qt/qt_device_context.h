@@ -185,6 +185,7 @@ private:
         void Draw(QPainter& painter) const;
     };
     FarStroke MakeFarStroke(const std::vector<FarFigure>& figures) const;
+    bool DrawsRingAsPolyline(const std::vector<std::vector<IntPoint>>& figures, const QPen& pen) const;
     // A lone closed ring stroked by a wide solid mitring pen, as the polygon
     // that fills the same pixels, where it does.
     std::optional<QPolygonF> MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,

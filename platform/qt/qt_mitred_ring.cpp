@@ -58,7 +58,7 @@ bool IsSimple(const std::vector<QPointF>& ring)
 
 std::optional<QPolygonF> MitredRingOutline(std::span<const IntPoint> ring, int width)
 {
-    if (ring.size() < 5 || ring.front() != ring.back() || width < 1) return std::nullopt;
+    if (ring.size() < 5 || ring.front() != ring.back() || width < 2) return std::nullopt;
     const std::span<const IntPoint> corners = ring.first(ring.size() - 1);
     const std::size_t n = corners.size();
     std::vector<Direction> edges(n);

@@ -12,7 +12,8 @@
 #include <optional>
 #include <span>
 
-// Nothing unless the ring is closed (its last corner its first), every edge
+// Nothing unless the pen is wider than a pixel (Qt strokes one pixel
+// otherwise), the ring is closed (its last corner its first), every edge
 // runs along an axis and turns a right angle at each corner, every edge is
 // longer than `width`, and neither side ring touches itself: where a side
 // folds over, Qt's stroke differs.

@@ -80,14 +80,17 @@ QImage ContextStroke(const std::vector<IntPoint>& ring, const PenSpec& spec, con
 
 }  // namespace
 
-TEST(MitredRing, FillsThePixelsOfQtsStroke)
+TEST(MitredRing, StrokesTheRingInThePixelsOfQtsPath)
 {
     std::mt19937 random(49);
     int filled = 0;
     for (int i = 0; i < 1500; ++i) {
         const std::vector<IntPoint> ring = i % 5 == 4 ? RandomSlantedRing(random) : RandomSquareRing(random);
-        const int width = std::uniform_int_distribution<int>(2, 13)(random);
-        const PenSpec spec = MakeGeometricPen(width, kBand, PenEndCap::Square, PenJoin::Miter);
+        // Pens of one pixel too, geometric and cosmetic: Qt strokes their
+        // rings as polylines.
+        const int width = std::uniform_int_distribution<int>(1, 13)(random);
+        const PenSpec spec = i % 7 == 6 ? MakePen(PenStyle::Solid, 1, kBand)
+                                        : MakeGeometricPen(width, kBand, PenEndCap::Square, PenJoin::Miter);
         QRect clip;
         if (i % 3 == 0) clip = QRect(std::uniform_int_distribution<int>(0, 120)(random),
                                      std::uniform_int_distribution<int>(0, 80)(random), 70, 50);
@@ -103,6 +106,7 @@ TEST(MitredRing, LeavesToTheStrokerWhatItCannotFill)
 {
     const std::vector<IntPoint> square = {{10, 10}, {40, 10}, {40, 30}, {10, 30}, {10, 10}};
     EXPECT_TRUE(MitredRingOutline(square, 5).has_value());
+    EXPECT_FALSE(MitredRingOutline(square, 1)) << "one pixel";
     EXPECT_FALSE(MitredRingOutline(square, 20)) << "edges no longer than the width";
     EXPECT_FALSE(MitredRingOutline(std::span(square).first(4), 5)) << "open";
     const std::vector<IntPoint> straightCorner = {{10, 10}, {25, 10}, {40, 10}, {40, 30}, {10, 30}, {10, 10}};
