@@ -6,8 +6,9 @@
 // call (turned and parted as the context parts them, since Qt gives a line
 // that runs back along the one before it a pixel more); other polylines,
 // arcs and flattened curves as polylines; closed figures as polygons and
-// rectangles with their pen and brush; stroked paths as paths, or as the
-// filled outline of a mitred ring; fills as polygons and rectangles of
+// rectangles with their pen and brush; stroked paths as paths, as the
+// filled outline of a mitred ring or as the polyline of a one-pixel ring;
+// fills as polygons and rectangles of
 // their brush; texts laid out once and drawn as the context draws them, in
 // their place, font and colour; images as pictures already scaled to their
 // place; pixels as points. Nothing that misses the picture is drawn. The
@@ -364,8 +365,9 @@ private:
                           Last(polygons_)});
     }
 
-    // A lone mitred ring of a wide solid pen as the outline it fills, as
-    // the context fills it; any other path stroked whole.
+    // A lone mitred ring of a wide solid pen as the outline it fills, and a
+    // lone closed ring of a one-pixel solid pen as its polyline, as the
+    // context draws them; any other path stroked whole.
     void AddPath(const RecordedPrimitive& p)
     {
         if (p.pen.style == PenStyle::Null) return;
@@ -381,6 +383,14 @@ private:
                     {StepKind::Outline, false, StyleOf(p, false, false, pen.brush()), Last(outlines_)});
                 return;
             }
+        }
+        const std::vector<IntPoint>& ring = p.figures.front();
+        if (p.figures.size() == 1 && ring.size() > 2 && ring.front() == ring.back() &&
+            pen.style() == Qt::SolidLine && pen.widthF() <= 1.0) {
+            polygons_.push_back(PolygonOf(ring));
+            steps_.push_back({StepKind::Polyline, false, StyleOf(p, true, false), Last(polygons_)});
+            ++polylines_;
+            return;
         }
         QPainterPath path;
         for (const std::vector<IntPoint>& figure : p.figures) {
