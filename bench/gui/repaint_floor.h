@@ -8,9 +8,9 @@
 // arcs and flattened curves as polylines; closed figures as polygons and
 // rectangles with their pen and brush; stroked paths as paths, as the
 // filled outline of a mitred ring or as the polyline of a one-pixel ring;
-// fills as polygons and rectangles of
-// their brush; texts laid out once and drawn as the context draws them, in
-// their place, font and colour; images as pictures already scaled to their
+// fills as polygons and rectangles of their brush; texts as glyph runs laid
+// out once, each drawn in its place (moved or turned as the context moves
+// or turns it) and colour; images as pictures already scaled to their
 // place; pixels as points. Nothing that misses the picture is drawn. The
 // painter is clipped to the picture, as Qt writes one-pixel lines straight
 // to the pixels under a clip rectangle.
@@ -32,17 +32,17 @@
 #include "platform/curve_flattening.h"
 #include "platform/qt/qt_gdi_objects.h"
 #include "platform/qt/qt_mitred_ring.h"
-#include "platform/qt/qt_shaped_text.h"
 #include "platform/qt/qt_text_frame.h"
 #include "platform/recording_device_context.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -111,11 +111,9 @@ private:
         int ascent = 0, descent = 0;
     };
     struct Text {
-        const QtShapedText* shaped = nullptr;
-        const std::string* cp932 = nullptr;
-        std::uint32_t font = 0;
+        const QList<QGlyphRun>* runs = nullptr;
         QTransform frame;  // none when level
-        QPoint baseline;   // in the frame when turned
+        QPointF origin;    // the layout's top left, in the frame when turned
         QColor colour;
         QRect cell;  // the background when opaque
         QColor background;
@@ -144,10 +142,11 @@ private:
 
     void DrawSteps(QPainter& painter, bool textsAlone) const
     {
-        // The style the painter is set to; none after a text or a pixel.
-        constexpr std::uint32_t kNone = UINT32_MAX;
+        // The style the painter is set to: one of the styles, a text's pen
+        // (in textColour) or none (after a pixel).
+        constexpr std::uint32_t kNone = UINT32_MAX, kText = UINT32_MAX - 1;
         std::uint32_t style = kNone;
-        std::uint32_t font = kNone;
+        QColor textColour;
         const auto setStyle = [&](std::uint32_t wanted) {
             if (wanted == style) return;
             const Style& s = styles_[style = wanted];
@@ -189,16 +188,13 @@ private:
                     break;
                 case StepKind::Text: {
                     const Text& text = texts_[step.index];
-                    const QFont& qfont = fonts_[text.font].font.font;
-                    if (font != text.font) painter.setFont(qfont);
-                    font = text.font;
                     if (text.turned) painter.setTransform(text.frame);
                     if (text.opaque) painter.fillRect(text.cell, text.background);
                     if (painter.backgroundMode() != Qt::TransparentMode)
                         painter.setBackgroundMode(Qt::TransparentMode);
-                    painter.setPen(text.colour);
-                    style = kNone;
-                    text.shaped->Draw(painter, text.baseline, *text.cp932, qfont);
+                    if (style != kText || text.colour != textColour) painter.setPen(textColour = text.colour);
+                    style = kText;
+                    for (const QGlyphRun& run : *text.runs) painter.drawGlyphRun(text.origin, run);
                     if (text.turned) painter.resetTransform();
                     break;
                 }
@@ -452,27 +448,30 @@ private:
         const std::uint32_t fontIndex = FontOf(p.font);
         const Font& font = fonts_[fontIndex];
         // Laid out once for each text in each font.
-        auto [shaped, added] = shaped_.try_emplace({fontIndex, p.text});
-        if (added)
-            shaped->second = std::make_unique<QtShapedText>(p.text, font.font.font, &device_,
-                                                            QGuiApplication::layoutDirection());
+        auto [laid, added] = laid_.try_emplace({fontIndex, p.text});
+        const QString string = QString::fromStdU16String(Cp932ToUtf16(p.text));
+        if (added) {
+            QTextLayout shaping(string, font.font.font, &device_);
+            shaping.beginLayout();
+            const QTextLine line = shaping.createLine();
+            shaping.endLayout();
+            laid->second = {shaping.glyphRuns(), line.ascent()};
+        }
         const QFontMetrics metrics(font.font.font, &device_);
         const QtTextFrame placed =
             TextFrameOf(p.points[0], p.textAlign, p.font.escapement, font.font.horizontalScale, font.ascent,
-                        font.descent, shaped->second->Advance(metrics, p.text));
+                        font.descent, metrics.horizontalAdvance(string));
         const int slack = font.ascent + font.descent;
         if (!placed.frame.mapRect(QRectF(placed.cell.adjusted(-slack, -slack, slack, slack)))
                  .intersects(area_))
             return;
         Text text;
-        text.shaped = shaped->second.get();
-        text.cp932 = &shaped->first.second;
-        text.font = fontIndex;
+        text.runs = &laid->second.first;
         text.colour = ToQColor(p.textColour);
         text.cell = placed.cell;
         text.opaque = p.bkMode == BackgroundMode::Opaque;
         text.background = ToQColor(p.bkColour);
-        text.baseline = placed.baseline;
+        QPoint baseline = placed.baseline;
         const QTransform& frame = placed.frame;
         // A level text moved by whole pixels is drawn moved, as the context
         // draws it.
@@ -482,9 +481,10 @@ private:
             text.frame = frame;
         } else {
             const QPoint move(int(frame.dx()), int(frame.dy()));
-            text.baseline += move;
+            baseline += move;
             text.cell.translate(move);
         }
+        text.origin = QPointF(baseline.x(), baseline.y() - laid->second.second);
         texts_.push_back(std::move(text));
         steps_.push_back({StepKind::Text, false, 0, Last(texts_)});
     }
@@ -506,7 +506,8 @@ private:
     std::map<std::tuple<std::string, int, int, int, int, int, bool, bool, std::uint8_t, std::uint8_t>,
              std::uint32_t>
         fontIndex_;
-    std::map<std::pair<std::uint32_t, std::string>, std::unique_ptr<QtShapedText>> shaped_;
+    // The glyph runs of each text in each font, and the ascent of its line.
+    std::map<std::pair<std::uint32_t, std::string>, std::pair<QList<QGlyphRun>, qreal>> laid_;
     std::size_t polylines_ = 0, fills_ = 0;
     // The last segment joined a run (within the picture, one pixel wide),
     // and the way it ran.
