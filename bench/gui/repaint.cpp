@@ -1,12 +1,13 @@
 // A full repaint of a large drawing into the view's back buffer of
 // 1920 x 1080, at fit-all and at a close zoom of 16 x 9 m about the middle
 // of the drawing, against a floor: the same picture (the painters'
-// primitives as a recording context takes them down) drawn by Qt in its
-// quickest plain way on one thread (repaint_floor.h), and that floor shared
-// among the cores for the repaint in bands. The floor's texts are also timed
-// alone. At the close zoom also a scroll by 40 pixels and one zoom step,
-// each with its repaint; and the resident memory of the process with the
-// drawing alone and with the view painted and picked in.
+// primitives as a recording context takes them down) drawn by Qt in the
+// calls the repaint makes of it, with one painter on one thread
+// (repaint_floor.h), and that floor shared among the cores for the repaint
+// in bands; the floor's picture is compared with the repaint's, pixel by
+// pixel. The floor's texts are also timed alone. At the close zoom also a scroll by 40 pixels and one zoom
+// step, each with its repaint; and the resident memory of the process with the drawing alone and with the
+// view painted and picked in.
 //
 // The drawing has some 100,000 records at a density at which 1,000,000 fill
 // the world, in a block about its middle (every record is checked to lie
@@ -283,32 +284,39 @@ struct Options {
     int bands = 0;                   // the band count of the repaint; 0: one per core
 };
 
+// The pixels in which two pictures of one size differ, and the box of
+// them; the count and box printed as `what` differing from `other`.
+int PrintDifferingPixels(const QImage& one, const QImage& another, const char* what, const char* other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = another.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    QRect where;  // the box of the differing pixels
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            ++differing;
+            where |= QRect(x, y, 1, 1);
+        }
+    std::printf("  %s: %d pixels differ from %s", what, differing, other);
+    if (differing > 0)
+        std::printf(", within %d x %d at (%d, %d)", where.width(), where.height(), where.left(), where.top());
+    std::printf("\n");
+    return differing;
+}
+
 // Keeps the back buffer as <name>.png in the save folder and compares it
 // pixel by pixel with the one in the check folder; false when they differ.
 bool KeepAndCheck(const QImage& picture, const QString& name, const Options& options)
 {
     if (!options.saveFolder.isEmpty()) picture.save(options.saveFolder + "/" + name + ".png");
     if (options.checkFolder.isEmpty()) return true;
-    const QImage kept =
-        QImage(options.checkFolder + "/" + name + ".png").convertToFormat(QImage::Format_RGB32);
-    const QImage shown = picture.convertToFormat(QImage::Format_RGB32);
-    if (kept.size() != shown.size()) {
+    const QImage kept = QImage(options.checkFolder + "/" + name + ".png");
+    if (kept.size() != picture.size()) {
         std::printf("  %s: no picture of the same size to compare with\n", qPrintable(name));
         return false;
     }
-    int differing = 0;
-    QRect where;  // the box of the differing pixels
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            if (kept.pixel(x, y) == shown.pixel(x, y)) continue;
-            ++differing;
-            where |= QRect(x, y, 1, 1);
-        }
-    std::printf("  %s: %d pixels differ from the kept picture", qPrintable(name), differing);
-    if (differing > 0)
-        std::printf(", within %d x %d at (%d, %d)", where.width(), where.height(), where.left(), where.top());
-    std::printf("\n");
-    return differing == 0;
+    return PrintDifferingPixels(picture, kept, qPrintable(name), "the kept picture") == 0;
 }
 
 // Every core held by a busy loop while `measure` runs.
@@ -368,14 +376,17 @@ bool Measure(CQuendolView& view, const char* name, const QString& fileName, int 
     const int bands = ImageBandCount();
     const double bandsFloor = floorMs / std::min(bands, cores);
     std::printf(
-        "%-10s %zu primitives: %zu segments, %zu texts, %zu fills, %zu images\n"
+        "%-10s %zu primitives: %zu segments, %zu polylines, %zu texts, %zu fills, %zu images\n"
         "  floor %.2f ms (its texts alone %.2f ms); on %d cores %.2f ms\n"
         "  repaint %.2f ms in %d bands (walks and painters %.2f ms): ratio %.2f to the floor, %.2f to the "
         "floor on as many cores\n",
-        name, recording.primitives.size(), floor.Segments(), floor.Texts(), floor.Fills(), floor.Images(),
-        floorMs, texts, cores, floorMs / cores, repaint, bands, passes, repaint / floorMs,
+        name, recording.primitives.size(), floor.Segments(), floor.Polylines(), floor.Texts(), floor.Fills(),
+        floor.Images(), floorMs, texts, cores, floorMs / cores, repaint, bands, passes, repaint / floorMs,
         repaint / bandsFloor);
     if (!options.saveFolder.isEmpty()) image.save(options.saveFolder + "/" + fileName + "-floor.png");
+    // The floor draws the repaint's own picture: none but the pixels
+    // repaint_floor.h names (images, figures cut far out) may differ.
+    PrintDifferingPixels(image, view.BackBuffer(), "the floor", "the repaint");
     // The repaint in bands on as many threads, against the one-thread
     // floor, the floor on as many cores and the one-band repaint; each
     // picture checked as the default's.
