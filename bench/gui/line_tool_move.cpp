@@ -6,11 +6,11 @@
 //
 // Beside it, its floor in the same run, a lower bound of any such move: the
 // snap search alone at the same cursor points, and the pixels of the same
-// figures (the band wiped and drawn again, and each marker the tool drew or
-// wiped on that move) written on the view's own back buffer by one bare
-// QPainter kept open over it, as the view keeps its own. The floor writes
-// them with a plain pen, Qt's quickest way to set a line's pixels: inverting
-// them also reads them. Goal: within 2 times.
+// figures written on the view's own back buffer: the pixels of the band
+// wiped and drawn again set straight, each once (inverting them also reads
+// them), and each marker the tool drew or wiped on that move with a plain
+// pen of one bare QPainter kept open over it, as the view keeps its own.
+// Goal: within 2 times.
 //
 // The same moves with the window shown after each (the event loop run, so
 // that the window copies to the screen what the move changed of its back
@@ -97,7 +97,6 @@ int main(int argc, char** argv)
     // The floor: the snap search alone, and the band and the markers on the
     // view's back buffer.
     const QPoint anchor = ToQ(view.LogicalToDevice(tool.m_anchor));
-    const QPen rubber = PlainPen(tool.m_rubberColour);
     const QPen marker = PlainPen(tool.m_markerColour);
     int found = 0;
     double floor = 0.0;
@@ -114,9 +113,8 @@ int main(int argc, char** argv)
                 float wx = 0, wy = 0;
                 found += view.FindNearestSnapPoint(p.x, p.y, wx, wy) > 0;
                 const QPoint now = ToQ(view.LogicalToDevice(p));
-                painter.setPen(rubber);
-                painter.drawLine(anchor, last);
-                painter.drawLine(anchor, now);
+                back.SetLinePixels(QLine(anchor, last), tool.m_rubberColour);
+                back.SetLinePixels(QLine(anchor, now), tool.m_rubberColour);
                 const MarkerFigure& m = markers[std::size_t(i)];
                 if (m.drawn) {
                     painter.setPen(marker);
