@@ -172,7 +172,7 @@ bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
            pixels * pixels * std::abs(painter.transform().determinant()) < kLargestCachedGlyphArea;
 }
 
-void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
+void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline, QGlyphRun& run) const
 {
     // Qt draws a layout's item with the frame moved to the start of the
     // item's baseline and the glyphs' places from there mapped through it.
@@ -188,7 +188,6 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
     const std::uint32_t* const xy = glyphs_.data() + total;
     thread_local std::vector<QPointF> places;
     places.resize(total);
-    QGlyphRun& run = drawn_;
     std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not drawn yet
     for (std::size_t r = 0; r < runs_.size(); ++r) {
         const Run& kept = runs_[r];
@@ -213,14 +212,15 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
     if (moved) painter.setTransform(frame);
 }
 
-void QtShapedText::Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font) const
+void QtShapedText::Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font,
+                        QGlyphRun& run) const
 {
     if (byDrawText_) {
         painter.drawText(baseline, ToQString(cp932));
         return;
     }
     if (DrawsGlyphs(painter, font)) {
-        DrawGlyphs(painter, baseline);
+        DrawGlyphs(painter, baseline, run);
         return;
     }
     const QTextLine& line = LayoutOn(painter, cp932, font).line;

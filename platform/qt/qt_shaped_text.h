@@ -46,13 +46,17 @@ public:
     // Draws the text with the start of its baseline at `baseline` of the
     // painter's frame (its transform), in the painter's pen and in `font`,
     // the font it was laid out in, which the painter has; `cp932` is the
-    // text itself, should its layout be made again.
-    void Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font) const;
+    // text itself, should its layout be made again. The runs are handed to
+    // the painter in `run`, the caller's, given each run's face and glyphs
+    // in turn: a glyph run made for every text drawn would be allocated and
+    // freed at each.
+    void Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font,
+              QGlyphRun& run) const;
 
 private:
     struct Layout;
     bool DrawsGlyphs(const QPainter& painter, const QFont& font) const;
-    void DrawGlyphs(QPainter& painter, QPoint baseline) const;
+    void DrawGlyphs(QPainter& painter, QPoint baseline, QGlyphRun& run) const;
     // The layout, made again on the painter's device when it was let go.
     const Layout& LayoutOn(const QPainter& painter, std::string_view cp932, const QFont& font) const;
 
@@ -74,10 +78,6 @@ private:
     // and y in 64ths of a pixel (the places Qt lays glyphs out at).
     std::vector<Run> runs_;
     std::vector<std::uint32_t> glyphs_;
-    // What each run is handed to the painter in, given the run's face and
-    // glyphs in turn: a glyph run made for every text drawn would be
-    // allocated and freed at each.
-    mutable QGlyphRun drawn_;
     mutable std::unique_ptr<Layout> layout_;  // let go while the glyphs serve
     mutable std::optional<int> advance_;
     int length_ = 0;
