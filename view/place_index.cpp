@@ -46,9 +46,9 @@ constexpr std::size_t kMostChangedReaches = 64;
 // twice this many units of the cell's corner, which a byte holds.
 constexpr double kUnitsPerCell = 127.0;
 
-// A level keeps where each row of cells starts when it has at most this
-// many rows for each cell that holds boxes.
-constexpr std::size_t kRowsPerKey = 4;
+// A level keeps the first key at or after each cell of its rows and columns
+// when they are at most this many for each cell that holds boxes.
+constexpr std::size_t kCellsPerKey = 2;
 
 // Reaches in pixels go into classes of powers of two: each box is held with
 // its class's reach, at most twice its own. Larger reaches are loose. The
@@ -359,15 +359,25 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
-        // Where each row's keys start, when the rows are not many beside the keys.
-        const std::int64_t rows = level.rowMax - level.rowMin + 1;
-        if (rows > std::int64_t(kRowsPerKey * level.keys.size())) continue;
-        level.rowStarts.reserve(std::size_t(rows) + 1);
-        std::size_t key = 0;
-        for (std::int64_t row = level.rowMin; row <= level.rowMax + 1; ++row) {
-            while (key < level.keys.size() && RowOf(level.keys[key]) < row) ++key;
-            level.rowStarts.push_back(std::uint32_t(key));
+        // The first key at or after each cell, when the cells are not many
+        // beside the keys.
+        level.columnMin = level.columnMax = ColumnOf(level.keys.front());
+        for (const std::uint64_t key : level.keys) {
+            level.columnMin = std::min(level.columnMin, ColumnOf(key));
+            level.columnMax = std::max(level.columnMax, ColumnOf(key));
         }
+        const double cells =
+            double(level.rowMax - level.rowMin + 1) * double(level.columnMax - level.columnMin + 1);
+        if (cells > double(kCellsPerKey * level.keys.size())) continue;
+        level.firstKeys.reserve(std::size_t(cells) + 1);
+        std::size_t key = 0;
+        for (std::int64_t row = level.rowMin; row <= level.rowMax; ++row) {
+            for (std::int64_t column = level.columnMin; column <= level.columnMax; ++column) {
+                while (key < level.keys.size() && level.keys[key] < PackCell(column, row)) ++key;
+                level.firstKeys.push_back(std::uint32_t(key));
+            }
+        }
+        level.firstKeys.push_back(std::uint32_t(level.keys.size()));
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
@@ -384,15 +394,12 @@ void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
 
 // The window as a level reads it.
 struct PlaceIndex::LevelWindow {
-    const PaintWindow& window;
-    double cell = 0.0;
     // The cells that hold the lower left corners of the boxes that may meet
     // the window.
     std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
 
     // `pixels`: the largest reach in pixels of the level's boxes.
-    LevelWindow(const PaintWindow& paintWindow, double cellSize, double pixels)
-        : window(paintWindow), cell(cellSize)
+    LevelWindow(const PaintWindow& window, double cell, double pixels)
     {
         // A box of the level that meets the window has its lower left corner
         // within a cell and the level's margin below and left of it; a little
@@ -405,25 +412,23 @@ struct PlaceIndex::LevelWindow {
         c1 = CellNumber(window.maxX + margin + cellSlack, cell);
         r0 = CellNumber(window.minY - cell - margin - cellSlack, cell);
         r1 = CellNumber(window.maxY + margin + cellSlack, cell);
-    }
-    // The window in units of the cells, widened by the margin of a class of
-    // reach in pixels, and the slack of their sums.
-    struct Edges {
-        double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, slack = 0.0;
-    };
-    Edges EdgesFor(float pixels) const
-    {
         // A cell's corner lies at its column and row times kUnitsPerCell.
         // Taken from the world origin rather than from each corner, the sums
         // round apart from the boxes' by far less than the slack of a
         // millionth of a unit.
         const double unit = cell / kUnitsPerCell;
-        const double m = double(pixels) * window.worldPerPixel / unit;
-        Edges e{window.minX / unit - m, window.maxX / unit + m, window.minY / unit - m, window.maxY / unit + m};
-        e.slack = 1e-6 + 1e-12 * std::max({std::fabs(e.left), std::fabs(e.right), std::fabs(e.bottom),
-                                           std::fabs(e.top)});
-        return e;
+        left = window.minX / unit;
+        right = window.maxX / unit;
+        bottom = window.minY / unit;
+        top = window.maxY / unit;
+        unitsPerPixel = window.worldPerPixel / unit;
+        const double m = pixels * unitsPerPixel;
+        slack = 1e-6 + 1e-12 * (m + std::max({std::fabs(left), std::fabs(right), std::fabs(bottom),
+                                              std::fabs(top)}));
     }
+    // The window in units of the cells, to be widened by the margin of each
+    // class of reach in pixels, and the slack of the sums.
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, unitsPerPixel = 0.0, slack = 0.0;
 };
 
 void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& query) const
@@ -431,9 +436,6 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
     const std::int64_t c0 = w.c0, c1 = w.c1;
     const std::int64_t r0 = std::max(level.rowMin, w.r0), r1 = std::min(level.rowMax, w.r1);
     if (r0 > r1 || c0 > c1) return;
-    // The edges of the class last met.
-    int edgesClass = -1;
-    LevelWindow::Edges edges;
     // A box's side in whole units meets the window's edge when it lies at or
     // beyond it: the edges as the least and the most whole unit that does,
     // held to one past a byte's range either way (a window that is not a
@@ -460,14 +462,11 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
             if (slotClasses_[slot] != boxClass) {
                 boxClass = slotClasses_[slot];
-                if (boxClass != edgesClass) {
-                    edgesClass = boxClass;
-                    edges = w.EdgesFor(level.classes[std::size_t(boxClass)]);
-                }
-                minXAtMost = atMost(edges.right - x + edges.slack);
-                maxXAtLeast = atLeast(edges.left - x - edges.slack);
-                minYAtMost = atMost(edges.top - y + edges.slack);
-                maxYAtLeast = atLeast(edges.bottom - y - edges.slack);
+                const double m = double(level.classes[std::size_t(boxClass)]) * w.unitsPerPixel + w.slack;
+                minXAtMost = atMost(w.right - x + m);
+                maxXAtLeast = atLeast(w.left - x - m);
+                minYAtMost = atMost(w.top - y + m);
+                maxYAtLeast = atLeast(w.bottom - y - m);
             }
             const CellBox& b = boxes_[slot];
             if (b.minX <= minXAtMost && b.maxX >= maxXAtLeast && b.minY <= minYAtMost &&
@@ -483,15 +482,22 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         }
         return;
     }
+    if (!level.firstKeys.empty()) {
+        // The keys of each row's cells from the first keys of its cells.
+        const std::int64_t from = std::max(c0, level.columnMin), to = std::min(c1, level.columnMax);
+        if (from > to) return;
+        const std::int64_t columns = level.columnMax - level.columnMin + 1;
+        for (std::int64_t row = r0; row <= r1; ++row) {
+            const std::size_t cell = std::size_t((row - level.rowMin) * columns + (from - level.columnMin));
+            const std::uint32_t end = level.firstKeys[cell + std::size_t(to - from) + 1];
+            for (std::uint32_t key = level.firstKeys[cell]; key < end; ++key) takeCell(key);
+        }
+        return;
+    }
     auto next = level.keys.begin();
     for (std::int64_t row = r0; row <= r1; ++row) {
-        // The row's keys: from the level's rows where it keeps them, else by
-        // a search on from those of the rows before.
+        // The row's keys by a search on from those of the rows before.
         auto from = next, end = level.keys.end();
-        if (!level.rowStarts.empty()) {
-            from = level.keys.begin() + level.rowStarts[std::size_t(row - level.rowMin)];
-            end = level.keys.begin() + level.rowStarts[std::size_t(row - level.rowMin) + 1];
-        }
         const std::uint64_t last = PackCell(c1, row);
         for (from = std::lower_bound(from, end, PackCell(c0, row)); from != end && *from <= last; ++from)
             takeCell(std::size_t(from - level.keys.begin()));

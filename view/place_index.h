@@ -81,12 +81,13 @@ private:
         // The classes of reach in pixels of its boxes, from the least; the
         // last is the largest.
         std::vector<float> classes;
-        std::int64_t rowMin = 0, rowMax = -1;
+        std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
         std::vector<std::uint64_t> keys;    // row by row, column by column
         std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
-        // Where the keys of each row from rowMin start, and the end; empty
-        // when the rows are many beside the keys.
-        std::vector<std::uint32_t> rowStarts;
+        // The first key at or after each cell of the rows and columns that
+        // hold keys, row by row, and the end; empty when those cells are many
+        // beside the keys.
+        std::vector<std::uint32_t> firstKeys;
     };
 
     // Builds the index anew from every record of the list.
