@@ -343,13 +343,17 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
             if (level.keys.empty() || level.keys.back() != e.key) {
                 level.keys.push_back(e.key);
                 level.starts.push_back(std::uint32_t(boxes_.size()));
+                level.cellBoxes.push_back({255, 255, 0, 0});
             }
             level.rowMax = RowOf(e.key);
             const PaintReach& r = reaches[e.entry];
             const double x = double(ColumnOf(e.key)) * level.cellSize, y = double(RowOf(e.key)) * level.cellSize;
             const double unit = level.cellSize / kUnitsPerCell;
-            boxes_.push_back({UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
-                              UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true)});
+            const CellBox& b = boxes_.emplace_back(UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
+                                                   UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true));
+            CellBox& all = level.cellBoxes.back();
+            all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                   std::max(all.maxY, b.maxY)};
             slotClasses_.push_back(std::uint8_t(
                 std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) - level.classes.begin()));
             slotEntries_.push_back(e.entry);
@@ -359,6 +363,7 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
+        level.cellBoxes.shrink_to_fit();
         // The first key at or after each cell, when the cells are not many
         // beside the keys.
         level.columnMin = level.columnMax = ColumnOf(level.keys.front());
@@ -453,25 +458,34 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         const int whole = int(units);
         return whole + int(double(whole) < units);
     };
+    // The window, widened by a class's margin, as the boxes of a cell whose
+    // corner lies at x, y units meet it.
+    struct Edges {
+        int minXAtMost = 0, maxXAtLeast = 0, minYAtMost = 0, maxYAtLeast = 0;
+        bool Meet(const CellBox& b) const
+        {
+            return b.minX <= minXAtMost && b.maxX >= maxXAtLeast && b.minY <= minYAtMost &&
+                   b.maxY >= maxYAtLeast;
+        }
+    };
+    const auto edgesOf = [&](float pixels, double x, double y) {
+        const double m = double(pixels) * w.unitsPerPixel + w.slack;
+        return Edges{atMost(w.right - x + m), atLeast(w.left - x - m), atMost(w.top - y + m),
+                     atLeast(w.bottom - y - m)};
+    };
     const auto takeCell = [&](std::size_t cellIndex) {
         const std::uint64_t key = level.keys[cellIndex];
         const double x = double(ColumnOf(key)) * kUnitsPerCell, y = double(RowOf(key)) * kUnitsPerCell;
+        if (!edgesOf(level.classes.back(), x, y).Meet(level.cellBoxes[cellIndex])) return;
         // The boxes of the cell run class after class.
         int boxClass = -1;
-        int minXAtMost = 0, maxXAtLeast = 0, minYAtMost = 0, maxYAtLeast = 0;
+        Edges edges;
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
             if (slotClasses_[slot] != boxClass) {
                 boxClass = slotClasses_[slot];
-                const double m = double(level.classes[std::size_t(boxClass)]) * w.unitsPerPixel + w.slack;
-                minXAtMost = atMost(w.right - x + m);
-                maxXAtLeast = atLeast(w.left - x - m);
-                minYAtMost = atMost(w.top - y + m);
-                maxYAtLeast = atLeast(w.bottom - y - m);
+                edges = edgesOf(level.classes[std::size_t(boxClass)], x, y);
             }
-            const CellBox& b = boxes_[slot];
-            if (b.minX <= minXAtMost && b.maxX >= maxXAtLeast && b.minY <= minYAtMost &&
-                b.maxY >= maxYAtLeast && !Moved(slotEntries_[slot]))
-                query.Take(slotEntries_[slot]);
+            if (edges.Meet(boxes_[slot]) && !Moved(slotEntries_[slot])) query.Take(slotEntries_[slot]);
         }
     };
     if (double(r1 - r0 + 1) * double(c1 - c0 + 1) >= double(level.keys.size())) {

@@ -10,10 +10,11 @@
 // in the one cell that holds its lower left corner, with its class of reach
 // in pixels (a power of two, at most twice its own); a query looks in each
 // level at the cells its window, widened by one cell and by the level's
-// largest reach in pixels, meets, and at each box widened by its own class.
-// Boxes over the whole plane are kept aside and always looked at. The grid
-// is flat arrays: the cells' keys in row order, where each cell's slots
-// start, and the slots cell after cell, class after class, each a box in
+// largest reach in pixels, meets, passes over those whose boxes together
+// miss it, and looks at each box widened by its own class. Boxes over the
+// whole plane are kept aside and always looked at. The grid is flat arrays:
+// the cells' keys in row order, where each cell's slots start and its boxes
+// together, and the slots cell after cell, class after class, each a box in
 // byte units of its cell (a 127th of its side), its class and the entry's
 // number: 9 bytes, and 8 for the record, for each entry.
 //
@@ -84,6 +85,7 @@ private:
         std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
         std::vector<std::uint64_t> keys;    // row by row, column by column
         std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
+        std::vector<CellBox> cellBoxes;     // each cell's boxes together
         // The first key at or after each cell of the rows and columns that
         // hold keys, row by row, and the end; empty when those cells are many
         // beside the keys.
