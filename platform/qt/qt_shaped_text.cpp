@@ -188,6 +188,7 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
     const std::uint32_t* const xy = glyphs_.data() + total;
     thread_local std::vector<QPointF> places;
     places.resize(total);
+    QGlyphRun& run = drawn_;
     std::size_t first = 0, from = 0;  // the first glyph of the run, and of those not drawn yet
     for (std::size_t r = 0; r < runs_.size(); ++r) {
         const Run& kept = runs_[r];
@@ -198,7 +199,6 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
                                 std::int32_t(xy[2 * i + 1]) / kPlaceUnits);
         first = end;
         if (!moved && r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
-        QGlyphRun run;
         run.setRawFont(kept.face);
         run.setRawData(glyphs_.data() + from, places.data() + from, int(end - from));
         from = end;

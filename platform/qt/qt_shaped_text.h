@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRawFont>
@@ -73,6 +74,10 @@ private:
     // and y in 64ths of a pixel (the places Qt lays glyphs out at).
     std::vector<Run> runs_;
     std::vector<std::uint32_t> glyphs_;
+    // What each run is handed to the painter in, given the run's face and
+    // glyphs in turn: a glyph run made for every text drawn would be
+    // allocated and freed at each.
+    mutable QGlyphRun drawn_;
     mutable std::unique_ptr<Layout> layout_;  // let go while the glyphs serve
     mutable std::optional<int> advance_;
     int length_ = 0;
