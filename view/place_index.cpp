@@ -473,9 +473,9 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         return Edges{atMost(w.right - x + m), atLeast(w.left - x - m), atMost(w.top - y + m),
                      atLeast(w.bottom - y - m)};
     };
-    const auto takeCell = [&](std::size_t cellIndex) {
-        const std::uint64_t key = level.keys[cellIndex];
-        const double x = double(ColumnOf(key)) * kUnitsPerCell, y = double(RowOf(key)) * kUnitsPerCell;
+    // The cell of that key, in that column and row.
+    const auto takeCell = [&](std::size_t cellIndex, std::int64_t column, std::int64_t row) {
+        const double x = double(column) * kUnitsPerCell, y = double(row) * kUnitsPerCell;
         if (!edgesOf(level.classes.back(), x, y).Meet(level.cellBoxes[cellIndex])) return;
         // The boxes of the cell run class after class.
         int boxClass = -1;
@@ -492,19 +492,22 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         // A window over most of the level's cells reads them in a row.
         for (std::size_t i = 0; i < level.keys.size(); ++i) {
             const std::int64_t column = ColumnOf(level.keys[i]), row = RowOf(level.keys[i]);
-            if (column >= c0 && column <= c1 && row >= r0 && row <= r1) takeCell(i);
+            if (column >= c0 && column <= c1 && row >= r0 && row <= r1) takeCell(i, column, row);
         }
         return;
     }
     if (!level.firstKeys.empty()) {
-        // The keys of each row's cells from the first keys of its cells.
+        // A cell holds boxes when the first key after it is not its own
+        // first key, which is then its key.
         const std::int64_t from = std::max(c0, level.columnMin), to = std::min(c1, level.columnMax);
         if (from > to) return;
         const std::int64_t columns = level.columnMax - level.columnMin + 1;
         for (std::int64_t row = r0; row <= r1; ++row) {
-            const std::size_t cell = std::size_t((row - level.rowMin) * columns + (from - level.columnMin));
-            const std::uint32_t end = level.firstKeys[cell + std::size_t(to - from) + 1];
-            for (std::uint32_t key = level.firstKeys[cell]; key < end; ++key) takeCell(key);
+            const std::uint32_t* first =
+                level.firstKeys.data() + (row - level.rowMin) * columns + (from - level.columnMin);
+            for (std::int64_t column = from; column <= to; ++column, ++first) {
+                if (first[0] != first[1]) takeCell(first[0], column, row);
+            }
         }
         return;
     }
@@ -514,7 +517,7 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         auto from = next, end = level.keys.end();
         const std::uint64_t last = PackCell(c1, row);
         for (from = std::lower_bound(from, end, PackCell(c0, row)); from != end && *from <= last; ++from)
-            takeCell(std::size_t(from - level.keys.begin()));
+            takeCell(std::size_t(from - level.keys.begin()), ColumnOf(*from), row);
         next = from;
     }
 }
