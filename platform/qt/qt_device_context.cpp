@@ -397,17 +397,22 @@ class ThreadCache {
 public:
     using Map = std::unordered_map<Key, Mapped, Hash, Equal>;
 
-    static Map& OfThisThread()
-    {
-        thread_local ThreadCache cache;
-        return cache.map_;
-    }
+    // The entry this thread found last, for callers asked for the same one
+    // in runs; forgotten whenever the cache is emptied.
+    struct Last {
+        Key key{};
+        const Mapped* value = nullptr;
+    };
+
+    static Map& OfThisThread() { return OfThisThreadWhole().map_; }
+    static Last& LastOfThisThread() { return OfThisThreadWhole().last_; }
 
     // Empties this thread's cache when it holds `most` entries.
     static void MakeRoom(Map& map, std::size_t most)
     {
         if (map.size() < most) return;
         map.clear();
+        LastOfThisThread().value = nullptr;
         g_cacheEmptied.store(true, std::memory_order_relaxed);
     }
 
@@ -426,7 +431,15 @@ private:
     static void EmptyAll()
     {
         const std::lock_guard<std::mutex> lock(AllMutex());
-        for (ThreadCache* cache : All()) cache->map_.clear();
+        for (ThreadCache* cache : All()) {
+            cache->map_.clear();
+            cache->last_.value = nullptr;
+        }
+    }
+    static ThreadCache& OfThisThreadWhole()
+    {
+        thread_local ThreadCache cache;
+        return cache;
     }
     // Never destroyed: caches of threads that end after main go on
     // unregistering themselves.
@@ -442,6 +455,7 @@ private:
     }
 
     Map map_;
+    Last last_;
 };
 
 }  // namespace
@@ -468,6 +482,10 @@ std::shared_ptr<const QtDeviceContext::FontEntry> QtDeviceContext::FontOf(const 
 const QtShapedText& QtDeviceContext::ShapedTextOf(std::string_view cp932)
 {
     using Cache = ThreadCache<ShapedTextKey, QtShapedText, ShapedTextKeyHash, ShapedTextKeyEqual>;
+    // Drawings write the same text many times in a row: two texts in five of
+    // a fit-all come straight from the last one.
+    Cache::Last& last = Cache::LastOfThisThread();
+    if (last.value && last.key.font == m_qt.font->id && last.key.text == cp932) return *last.value;
     auto& cache = Cache::OfThisThread();
     // A few hundred bytes each, for each thread: a fit-all of a million
     // elements writes some forty thousand different texts, a band of it its
@@ -484,6 +502,9 @@ const QtShapedText& QtDeviceContext::ShapedTextOf(std::string_view cp932)
                                                    QGuiApplication::layoutDirection()))
                     .first;
     }
+    last.key.font = m_qt.font->id;
+    last.key.text.assign(cp932);
+    last.value = &found->second;
     return found->second;
 }
 
