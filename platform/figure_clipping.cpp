@@ -97,14 +97,15 @@ ClipBox BoundsOf(std::span<const PointF> points)
 ClipBox BoundsOf(std::span<const IntPoint> points)
 {
     if (points.empty()) return {};
-    ClipBox box{double(points[0].x), double(points[0].y), double(points[0].x), double(points[0].y)};
+    // In whole numbers, turned to doubles once: every int is a double.
+    IntPoint low = points[0], high = points[0];
     for (IntPoint p : points) {
-        box.minX = std::min(box.minX, double(p.x));
-        box.maxX = std::max(box.maxX, double(p.x));
-        box.minY = std::min(box.minY, double(p.y));
-        box.maxY = std::max(box.maxY, double(p.y));
+        low.x = std::min(low.x, p.x);
+        high.x = std::max(high.x, p.x);
+        low.y = std::min(low.y, p.y);
+        high.y = std::max(high.y, p.y);
     }
-    return box;
+    return {double(low.x), double(low.y), double(high.x), double(high.y)};
 }
 
 bool ClipSegmentToBox(const ClipBox& box, PointF& a, PointF& b)

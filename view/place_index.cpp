@@ -46,13 +46,13 @@ constexpr std::size_t kMostChangedReaches = 64;
 // twice this many units of the cell's corner, which a byte holds.
 constexpr double kUnitsPerCell = 127.0;
 
-// A level keeps where each row of cells starts when it has at most this
-// many rows for each cell that holds boxes.
-constexpr std::size_t kRowsPerKey = 4;
+// A level keeps the first key at or after each cell of its rows and columns
+// when they are at most this many for each cell that holds boxes.
+constexpr std::size_t kCellsPerKey = 2;
 
-// Reaches in pixels go into classes of powers of two: the boxes of a level
-// share their class's reach, at most twice their own. Larger reaches are
-// loose.
+// Reaches in pixels go into classes of powers of two: each box is held with
+// its class's reach, at most twice its own. Larger reaches are loose. The
+// classes, 0 and the powers of two a float holds up to this, fit a byte.
 constexpr float kMostClassPixels = 65536.0f;
 
 // The power of two no smaller than `pixels` (0 for none); none beyond kMostClassPixels.
@@ -261,7 +261,7 @@ PaintReach PlaceIndex::HeldReach(std::uint32_t entry) const
     const double unit = level->cellSize / kUnitsPerCell;
     const CellBox& b = boxes_[held];
     return {FloatAtMost(x + b.minX * unit), FloatAtMost(y + b.minY * unit), FloatAtLeast(x + b.maxX * unit),
-            FloatAtLeast(y + b.maxY * unit), level->pixels};
+            FloatAtLeast(y + b.maxY * unit), level->classes[slotClasses_[held]]};
 }
 
 void PlaceIndex::NoteChanged(const PaintReach& reach)
@@ -318,50 +318,71 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.level, a.pixels, a.key, a.entry) < std::tie(b.level, b.pixels, b.key, b.entry);
+        return std::tie(a.level, a.key, a.pixels, a.entry) < std::tie(b.level, b.key, b.pixels, b.entry);
     });
 
     levels_.clear();
     boxes_.clear();
+    slotClasses_.clear();
     slotEntries_.clear();
     boxes_.reserve(entries.size());
+    slotClasses_.reserve(entries.size());
     slotEntries_.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        if (i == 0 || entries[i - 1].level != e.level || entries[i - 1].pixels != e.pixels) {
-            if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(boxes_.size()));
-            Level level;
-            level.cellSize = std::ldexp(finest, e.level);
-            level.pixels = e.pixels;
-            level.rowMin = RowOf(e.key);
-            levels_.push_back(std::move(level));
+    for (std::size_t i = 0; i < entries.size();) {
+        Level& level = levels_.emplace_back();
+        level.cellSize = std::ldexp(finest, entries[i].level);
+        level.rowMin = RowOf(entries[i].key);
+        std::size_t end = i;
+        for (; end < entries.size() && entries[end].level == entries[i].level; ++end) {
+            if (std::find(level.classes.begin(), level.classes.end(), entries[end].pixels) == level.classes.end())
+                level.classes.push_back(entries[end].pixels);
         }
-        Level& level = levels_.back();
-        if (level.keys.empty() || level.keys.back() != e.key) {
-            level.keys.push_back(e.key);
-            level.starts.push_back(std::uint32_t(boxes_.size()));
+        std::sort(level.classes.begin(), level.classes.end());
+        for (; i < end; ++i) {
+            const Entry& e = entries[i];
+            if (level.keys.empty() || level.keys.back() != e.key) {
+                level.keys.push_back(e.key);
+                level.starts.push_back(std::uint32_t(boxes_.size()));
+                level.cellBoxes.push_back({255, 255, 0, 0});
+            }
+            level.rowMax = RowOf(e.key);
+            const PaintReach& r = reaches[e.entry];
+            const double x = double(ColumnOf(e.key)) * level.cellSize, y = double(RowOf(e.key)) * level.cellSize;
+            const double unit = level.cellSize / kUnitsPerCell;
+            const CellBox& b = boxes_.emplace_back(UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
+                                                   UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true));
+            CellBox& all = level.cellBoxes.back();
+            all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                   std::max(all.maxY, b.maxY)};
+            slotClasses_.push_back(std::uint8_t(
+                std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) - level.classes.begin()));
+            slotEntries_.push_back(e.entry);
         }
-        level.rowMax = RowOf(e.key);
-        const PaintReach& r = reaches[e.entry];
-        const double x = double(ColumnOf(e.key)) * level.cellSize, y = double(RowOf(e.key)) * level.cellSize;
-        const double unit = level.cellSize / kUnitsPerCell;
-        boxes_.push_back({UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
-                          UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true)});
-        slotEntries_.push_back(e.entry);
+        level.starts.push_back(std::uint32_t(boxes_.size()));
     }
-    if (!levels_.empty()) levels_.back().starts.push_back(std::uint32_t(boxes_.size()));
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
-        // Where each row's keys start, when the rows are not many beside the keys.
-        const std::int64_t rows = level.rowMax - level.rowMin + 1;
-        if (rows > std::int64_t(kRowsPerKey * level.keys.size())) continue;
-        level.rowStarts.reserve(std::size_t(rows) + 1);
-        std::size_t key = 0;
-        for (std::int64_t row = level.rowMin; row <= level.rowMax + 1; ++row) {
-            while (key < level.keys.size() && RowOf(level.keys[key]) < row) ++key;
-            level.rowStarts.push_back(std::uint32_t(key));
+        level.cellBoxes.shrink_to_fit();
+        // The first key at or after each cell, when the cells are not many
+        // beside the keys.
+        level.columnMin = level.columnMax = ColumnOf(level.keys.front());
+        for (const std::uint64_t key : level.keys) {
+            level.columnMin = std::min(level.columnMin, ColumnOf(key));
+            level.columnMax = std::max(level.columnMax, ColumnOf(key));
         }
+        const double cells =
+            double(level.rowMax - level.rowMin + 1) * double(level.columnMax - level.columnMin + 1);
+        if (cells > double(kCellsPerKey * level.keys.size())) continue;
+        level.firstKeys.reserve(std::size_t(cells) + 1);
+        std::size_t key = 0;
+        for (std::int64_t row = level.rowMin; row <= level.rowMax; ++row) {
+            for (std::int64_t column = level.columnMin; column <= level.columnMax; ++column) {
+                while (key < level.keys.size() && level.keys[key] < PackCell(column, row)) ++key;
+                level.firstKeys.push_back(std::uint32_t(key));
+            }
+        }
+        level.firstKeys.push_back(std::uint32_t(level.keys.size()));
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
@@ -376,22 +397,19 @@ void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
         query.Take(looseEntries_[loose]);
 }
 
-// The window as the levels of one cell size and one margin read it.
+// The window as a level reads it.
 struct PlaceIndex::LevelWindow {
-    double cell = 0.0, margin = 0.0;
     // The cells that hold the lower left corners of the boxes that may meet
     // the window.
     std::int64_t c0 = 0, c1 = -1, r0 = 0, r1 = -1;
-    // The window in units of the cells, widened by the margin, and the slack
-    // of their sums.
-    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, slack = 0.0;
 
-    LevelWindow(const PaintWindow& window, double cellSize, double pixels)
-        : cell(cellSize), margin(pixels * window.worldPerPixel)
+    // `pixels`: the largest reach in pixels of the level's boxes.
+    LevelWindow(const PaintWindow& window, double cell, double pixels)
     {
         // A box of the level that meets the window has its lower left corner
         // within a cell and the level's margin below and left of it; a little
         // more covers the rounding of the sums.
+        const double margin = pixels * window.worldPerPixel;
         const double cellSlack =
             0.01 * (cell + margin) + 1e-5 * std::max({std::fabs(window.minX), std::fabs(window.maxX),
                                                       std::fabs(window.minY), std::fabs(window.maxY)});
@@ -404,19 +422,18 @@ struct PlaceIndex::LevelWindow {
         // round apart from the boxes' by far less than the slack of a
         // millionth of a unit.
         const double unit = cell / kUnitsPerCell;
-        const double m = margin / unit;
-        left = window.minX / unit - m;
-        right = window.maxX / unit + m;
-        bottom = window.minY / unit - m;
-        top = window.maxY / unit + m;
-        slack =
-            1e-6 + 1e-12 * std::max({std::fabs(left), std::fabs(right), std::fabs(bottom), std::fabs(top)});
+        left = window.minX / unit;
+        right = window.maxX / unit;
+        bottom = window.minY / unit;
+        top = window.maxY / unit;
+        unitsPerPixel = window.worldPerPixel / unit;
+        const double m = pixels * unitsPerPixel;
+        slack = 1e-6 + 1e-12 * (m + std::max({std::fabs(left), std::fabs(right), std::fabs(bottom),
+                                              std::fabs(top)}));
     }
-    // Whether the levels of that cell size and reach in pixels read it so.
-    bool Fits(const PaintWindow& window, const Level& level) const
-    {
-        return level.cellSize == cell && double(level.pixels) * window.worldPerPixel == margin;
-    }
+    // The window in units of the cells, to be widened by the margin of each
+    // class of reach in pixels, and the slack of the sums.
+    double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, unitsPerPixel = 0.0, slack = 0.0;
 };
 
 void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& query) const
@@ -424,7 +441,6 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
     const std::int64_t c0 = w.c0, c1 = w.c1;
     const std::int64_t r0 = std::max(level.rowMin, w.r0), r1 = std::min(level.rowMax, w.r1);
     if (r0 > r1 || c0 > c1) return;
-    const double left = w.left, right = w.right, bottom = w.bottom, top = w.top, unitSlack = w.slack;
     // A box's side in whole units meets the window's edge when it lies at or
     // beyond it: the edges as the least and the most whole unit that does,
     // held to one past a byte's range either way (a window that is not a
@@ -442,38 +458,66 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         const int whole = int(units);
         return whole + int(double(whole) < units);
     };
-    const auto takeCell = [&](std::size_t cellIndex) {
-        const std::uint64_t key = level.keys[cellIndex];
-        const double x = double(ColumnOf(key)) * kUnitsPerCell, y = double(RowOf(key)) * kUnitsPerCell;
-        const int minXAtMost = atMost(right - x + unitSlack), maxXAtLeast = atLeast(left - x - unitSlack);
-        const int minYAtMost = atMost(top - y + unitSlack), maxYAtLeast = atLeast(bottom - y - unitSlack);
+    // The window, widened by a class's margin, as the boxes of a cell whose
+    // corner lies at x, y units meet it.
+    struct Edges {
+        int minXAtMost = 0, maxXAtLeast = 0, minYAtMost = 0, maxYAtLeast = 0;
+        bool Meet(const CellBox& b) const
+        {
+            return b.minX <= minXAtMost && b.maxX >= maxXAtLeast && b.minY <= minYAtMost &&
+                   b.maxY >= maxYAtLeast;
+        }
+    };
+    const auto edgesOf = [&](float pixels, double x, double y) {
+        const double m = double(pixels) * w.unitsPerPixel + w.slack;
+        return Edges{atMost(w.right - x + m), atLeast(w.left - x - m), atMost(w.top - y + m),
+                     atLeast(w.bottom - y - m)};
+    };
+    // The cell of that key, in that column and row.
+    const auto takeCell = [&](std::size_t cellIndex, std::int64_t column, std::int64_t row) {
+        const double x = double(column) * kUnitsPerCell, y = double(row) * kUnitsPerCell;
+        if (!edgesOf(level.classes.back(), x, y).Meet(level.cellBoxes[cellIndex])) return;
+        // The boxes of the cell run class after class.
+        int boxClass = -1;
+        Edges edges;
         for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
-            const CellBox& b = boxes_[slot];
-            if (b.minX <= minXAtMost && b.maxX >= maxXAtLeast && b.minY <= minYAtMost &&
-                b.maxY >= maxYAtLeast && !Moved(slotEntries_[slot]))
-                query.Take(slotEntries_[slot]);
+            if (slotClasses_[slot] != boxClass) {
+                boxClass = slotClasses_[slot];
+                edges = edgesOf(level.classes[std::size_t(boxClass)], x, y);
+            }
+            if (edges.Meet(boxes_[slot]) && !Moved(slotEntries_[slot])) query.Take(slotEntries_[slot]);
         }
     };
     if (double(r1 - r0 + 1) * double(c1 - c0 + 1) >= double(level.keys.size())) {
         // A window over most of the level's cells reads them in a row.
         for (std::size_t i = 0; i < level.keys.size(); ++i) {
             const std::int64_t column = ColumnOf(level.keys[i]), row = RowOf(level.keys[i]);
-            if (column >= c0 && column <= c1 && row >= r0 && row <= r1) takeCell(i);
+            if (column >= c0 && column <= c1 && row >= r0 && row <= r1) takeCell(i, column, row);
+        }
+        return;
+    }
+    if (!level.firstKeys.empty()) {
+        // A cell holds boxes when the first key after it is not its own
+        // first key, which is then its key.
+        const std::int64_t from = std::max(c0, level.columnMin), to = std::min(c1, level.columnMax);
+        if (from > to) return;
+        const std::int64_t columns = level.columnMax - level.columnMin + 1;
+        for (std::int64_t row = r0; row <= r1; ++row) {
+            const std::uint32_t* first =
+                level.firstKeys.data() + (row - level.rowMin) * columns + (from - level.columnMin);
+            for (std::int64_t column = from; column <= to; ++column, ++first) {
+                if (first[0] != first[1]) takeCell(first[0], column, row);
+            }
         }
         return;
     }
     auto next = level.keys.begin();
     for (std::int64_t row = r0; row <= r1; ++row) {
-        // The row's keys: from the level's rows where it keeps them, else by
-        // a search on from those of the rows before.
+        // The row's keys by a search on from those of the rows before.
         auto from = next, end = level.keys.end();
-        if (!level.rowStarts.empty()) {
-            from = level.keys.begin() + level.rowStarts[std::size_t(row - level.rowMin)];
-            end = level.keys.begin() + level.rowStarts[std::size_t(row - level.rowMin) + 1];
-        }
         const std::uint64_t last = PackCell(c1, row);
         for (from = std::lower_bound(from, end, PackCell(c0, row)); from != end && *from <= last; ++from)
-            takeCell(std::size_t(from - level.keys.begin()));
+            takeCell(std::size_t(from - level.keys.begin()), ColumnOf(*from), row);
         next = from;
     }
 }
@@ -491,14 +535,8 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
                 {}};
     // A pick takes a few dozen at most: room for them at once.
     query.taken.reserve(kFirstTaken);
-    // The levels of one cell size follow each other: for a pick, whose
-    // margins are none, they read the window alike.
-    std::optional<LevelWindow> levelWindow;
-    for (const Level& level : levels_) {
-        if (!levelWindow || !levelWindow->Fits(window, level))
-            levelWindow.emplace(window, level.cellSize, double(level.pixels));
-        TakeLevel(level, *levelWindow, query);
-    }
+    for (const Level& level : levels_)
+        TakeLevel(level, LevelWindow(window, level.cellSize, double(level.classes.back())), query);
     for (std::size_t loose = 0; loose < loose_.size(); ++loose) TakeLoose(loose, query);
     // Each entry is taken once at most: in list order by sorting a few, by
     // a row of bits over all of them when many. Entries whose records have

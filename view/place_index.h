@@ -7,14 +7,16 @@
 //
 // Each box goes into a grid of levels whose cells double in size from one
 // to the next, in the finest whose cells are at least as large as the box,
-// among the boxes of its class of reach in pixels (a power of two, at most
-// twice its own), in the one cell that holds its lower left corner; a query
-// looks in each level at the cells its window, widened by one cell and by
-// the level's reach in pixels, meets. Boxes over the whole plane are kept
-// aside and always looked at. The grid is flat arrays: the cells' keys in
-// row order, where each cell's slots start, and the slots cell after cell,
-// each a box in byte units of its cell (a 127th of its side) and the entry's
-// number: 8 bytes, and 8 for the record, for each entry.
+// in the one cell that holds its lower left corner, with its class of reach
+// in pixels (a power of two, at most twice its own); a query looks in each
+// level at the cells its window, widened by one cell and by the level's
+// largest reach in pixels, meets, passes over those whose boxes together
+// miss it, and looks at each box widened by its own class. Boxes over the
+// whole plane are kept aside and always looked at. The grid is flat arrays:
+// the cells' keys in row order, where each cell's slots start and its boxes
+// together, and the slots cell after cell, class after class, each a box in
+// byte units of its cell (a 127th of its side), its class and the entry's
+// number: 9 bytes, and 8 for the record, for each entry.
 //
 // The index follows the list in place (EntityList::ChangesSince): a record
 // that left the list is forgotten, one rewritten in place is looked at again
@@ -74,16 +76,20 @@ private:
     struct CellBox {
         std::uint8_t minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
-    // The cells of one cell size that hold boxes of one class of reach.
+    // The cells of one cell size.
     struct Level {
         double cellSize = 0.0;
-        float pixels = 0.0f;  // the reach in pixels of its boxes
-        std::int64_t rowMin = 0, rowMax = -1;
+        // The classes of reach in pixels of its boxes, from the least; the
+        // last is the largest.
+        std::vector<float> classes;
+        std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
         std::vector<std::uint64_t> keys;    // row by row, column by column
         std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
-        // Where the keys of each row from rowMin start, and the end; empty
-        // when the rows are many beside the keys.
-        std::vector<std::uint32_t> rowStarts;
+        std::vector<CellBox> cellBoxes;     // each cell's boxes together
+        // The first key at or after each cell of the rows and columns that
+        // hold keys, row by row, and the end; empty when those cells are many
+        // beside the keys.
+        std::vector<std::uint32_t> firstKeys;
     };
 
     // Builds the index anew from every record of the list.
@@ -162,6 +168,7 @@ private:
     // The slots of the levels' cells, level after level, cell after cell:
     // each box and its entry.
     std::vector<CellBox> boxes_;
+    std::vector<std::uint8_t> slotClasses_;  // in its level's classes
     std::vector<std::uint32_t> slotEntries_;
     // Entries looked at one by one: reaches over the whole plane, too large
     // or too far for the cells, and those appended or rewritten since the

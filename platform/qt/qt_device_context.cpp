@@ -1432,7 +1432,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
         if (previousMode != Qt::TransparentMode) painter.setBackgroundMode(Qt::TransparentMode);
         SetFont(painter);
         painter.setPen(TextQPen());
-        shaped.Draw(painter, placed.baseline + move, cp932, font.font);
+        shaped.Draw(painter, placed.baseline + move, cp932, font.font, m_qt.glyphRun);
         if (previousMode != Qt::TransparentMode) painter.setBackgroundMode(previousMode);
         if (!level) painter.setTransform(previousTransform);
     });

@@ -47,6 +47,7 @@
 #include "platform/figure_clipping.h"
 #include "platform/qt/qt_gdi_objects.h"
 
+#include <QGlyphRun>
 #include <QImage>
 #include <QLine>
 #include <QPaintDevice>
@@ -353,6 +354,8 @@ private:
         std::optional<BrushKey> brushKey;  // what brush was made from
         QBrush brush;
         std::optional<std::pair<COLORREF, QPen>> textPen;
+        // What shaped texts hand their glyphs to the painter in.
+        QGlyphRun glyphRun;
     };
     // Every context has a slot: a device's of its own, which keeps no painter.
     std::shared_ptr<QtImagePainterSlot> m_imagePainter;  // images: open from the first figure on

@@ -172,7 +172,7 @@ bool QtShapedText::DrawsGlyphs(const QPainter& painter, const QFont& font) const
            pixels * pixels * std::abs(painter.transform().determinant()) < kLargestCachedGlyphArea;
 }
 
-void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
+void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline, QGlyphRun& run) const
 {
     // Qt draws a layout's item with the frame moved to the start of the
     // item's baseline and the glyphs' places from there mapped through it.
@@ -198,7 +198,6 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
                                 std::int32_t(xy[2 * i + 1]) / kPlaceUnits);
         first = end;
         if (!moved && r + 1 < runs_.size() && runs_[r + 1].sameFace) continue;
-        QGlyphRun run;
         run.setRawFont(kept.face);
         run.setRawData(glyphs_.data() + from, places.data() + from, int(end - from));
         from = end;
@@ -213,14 +212,15 @@ void QtShapedText::DrawGlyphs(QPainter& painter, QPoint baseline) const
     if (moved) painter.setTransform(frame);
 }
 
-void QtShapedText::Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font) const
+void QtShapedText::Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font,
+                        QGlyphRun& run) const
 {
     if (byDrawText_) {
         painter.drawText(baseline, ToQString(cp932));
         return;
     }
     if (DrawsGlyphs(painter, font)) {
-        DrawGlyphs(painter, baseline);
+        DrawGlyphs(painter, baseline, run);
         return;
     }
     const QTextLine& line = LayoutOn(painter, cp932, font).line;

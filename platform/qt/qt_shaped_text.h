@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPoint>
 #include <QRawFont>
@@ -45,13 +46,17 @@ public:
     // Draws the text with the start of its baseline at `baseline` of the
     // painter's frame (its transform), in the painter's pen and in `font`,
     // the font it was laid out in, which the painter has; `cp932` is the
-    // text itself, should its layout be made again.
-    void Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font) const;
+    // text itself, should its layout be made again. The runs are handed to
+    // the painter in `run`, the caller's, given each run's face and glyphs
+    // in turn: a glyph run made for every text drawn would be allocated and
+    // freed at each.
+    void Draw(QPainter& painter, QPoint baseline, std::string_view cp932, const QFont& font,
+              QGlyphRun& run) const;
 
 private:
     struct Layout;
     bool DrawsGlyphs(const QPainter& painter, const QFont& font) const;
-    void DrawGlyphs(QPainter& painter, QPoint baseline) const;
+    void DrawGlyphs(QPainter& painter, QPoint baseline, QGlyphRun& run) const;
     // The layout, made again on the painter's device when it was let go.
     const Layout& LayoutOn(const QPainter& painter, std::string_view cp932, const QFont& font) const;
 
