@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -163,7 +164,7 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
                          (chain && n > 0) || (mode == kPerimeter && m_phase != 0) ||
                          (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
     if (!follows) return;
-    const Feedback shown = m_followed ? std::move(*m_followed) : FeedbackOf(v);
+    Feedback shown = m_followed ? std::move(*m_followed) : FeedbackOf(v);
     const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
@@ -184,7 +185,7 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
         m_previewShown = 1;
     }
     Feedback drawn = FeedbackOf(v);
-    DrawFeedback(v, shown, drawn);
+    DrawFeedback(v, std::move(shown), drawn);
     m_followed = std::move(drawn);
 }
 
@@ -196,6 +197,7 @@ CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
     if (n == 0) return feedback;
     std::vector<std::pair<IntPoint, IntPoint>>& lines = feedback.lines;
     const auto measured = [&](std::pair<IntPoint, IntPoint> ends) {
+        lines.reserve(lines.size() + 4);
         lines.push_back({m_anchor, m_current});
         lines.push_back(ends);
         lines.push_back({m_current, ends.second});
@@ -250,11 +252,12 @@ CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
     return feedback;
 }
 
-void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const Feedback& drawn)
+void CDimensionTool::DrawFeedback(CQuendolView& v, Feedback wiped, const Feedback& drawn)
 {
     // A segment both wipe and draw would leave the same pixels: it is left
     // alone (the measured segment, while the cursor moves the line).
-    std::vector<std::pair<IntPoint, IntPoint>> lines = wiped.lines;
+    std::vector<std::pair<IntPoint, IntPoint>> lines = std::move(wiped.lines);
+    lines.reserve(lines.size() + drawn.lines.size());
     for (const auto& line : drawn.lines) {
         const auto same = std::find(lines.begin(), lines.end(), line);
         if (same != lines.end()) {
@@ -269,7 +272,7 @@ void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const 
     PreviewCanvas canvas(v, *dc, m_rubberColour);
     for (const auto& [a, b] : lines)
         canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
-    for (const Feedback* f : {&wiped, &drawn}) {
+    for (const Feedback* f : {&std::as_const(wiped), &drawn}) {
         if (f->arc) canvas.Circle(*f->arc);
         if (f->cross && !sameCross) {
             const IntPoint at = canvas.DeviceOfLogical(*f->cross);

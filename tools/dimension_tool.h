@@ -131,7 +131,7 @@ private:
     };
     Feedback FeedbackOf(const CQuendolView& v) const;
     // Wipes one feedback and draws another, inverting, with one context.
-    void DrawFeedback(CQuendolView& v, const Feedback& wiped, const Feedback& drawn);
+    void DrawFeedback(CQuendolView& v, Feedback wiped, const Feedback& drawn);
     // Draws the feedback of the present state: the same call again wipes it.
     void ToggleFeedback(CQuendolView& v);
     // Moves the cursor's feedback to p (wiped, the state follows the cursor,

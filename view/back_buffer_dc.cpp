@@ -1,17 +1,16 @@
 #include "view/back_buffer_dc.h"
 
-#include <QWidget>
+#include "view/repaint_requests.h"
 
 #include <utility>
 
 BackBufferDc::BackBufferDc(QImage& backBuffer, IntPoint scrollPosition,
-                           std::shared_ptr<QtImagePainterSlot> painterSlot, QWidget& window)
-    : QtDeviceContext(backBuffer, scrollPosition, std::move(painterSlot)), window_(window)
+                           std::shared_ptr<QtImagePainterSlot> painterSlot, RepaintRequests& repaints)
+    : QtDeviceContext(backBuffer, scrollPosition, std::move(painterSlot)), repaints_(repaints)
 {
 }
 
 BackBufferDc::~BackBufferDc()
 {
-    const QRect drawn = DrawnRect();
-    if (!drawn.isEmpty()) window_.update(drawn);
+    repaints_.Request(DrawnRect());
 }

@@ -4,6 +4,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "view/back_buffer_dc.h"
+#include "view/repaint_requests.h"
 #include "view/in_place_text_box.h"
 #include "view/tool_commands.h"
 #include "view/view_tool.h"
@@ -33,7 +34,7 @@ int ScreenWidth(const QWidget& widget)
 }  // namespace
 
 CQuendolView::CQuendolView(CQuendol2Doc& document, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(document)
+    : QAbstractScrollArea(parent), document_(document), repaintRequests_(*viewport())
 {
     m_drawing = &document.m_entities;
     m_snapPoints = &document.m_snapPoints;
@@ -170,13 +171,13 @@ void CQuendolView::ResizeBackBuffer()
 std::unique_ptr<QtDeviceContext> CQuendolView::ClientDc()
 {
     ResizeBackBuffer();
-    return std::make_unique<BackBufferDc>(backBuffer_, IntPoint{}, backBufferPainter_, *viewport());
+    return std::make_unique<BackBufferDc>(backBuffer_, IntPoint{}, backBufferPainter_, repaintRequests_);
 }
 
 std::unique_ptr<QtDeviceContext> CQuendolView::PreparedDc()
 {
     ResizeBackBuffer();
-    return std::make_unique<BackBufferDc>(backBuffer_, GetScrollPosition(), backBufferPainter_, *viewport());
+    return std::make_unique<BackBufferDc>(backBuffer_, GetScrollPosition(), backBufferPainter_, repaintRequests_);
 }
 
 IntPoint CQuendolView::GetScrollPosition() const
@@ -221,6 +222,7 @@ void CQuendolView::ResetCurrentTool()
 
 void CQuendolView::paintEvent(QPaintEvent* event)
 {
+    repaintRequests_.Painted();
     QPainter painter(viewport());
     if (backBuffer_.isNull()) {
         painter.fillRect(viewport()->rect(),

@@ -22,6 +22,7 @@
 
 #include "platform/qt/qt_image_bands.h"
 #include "resources/command_binding.h"
+#include "view/repaint_requests.h"
 #include "view/view_dialogs.h"
 #include "view/view_neighbours.h"
 #include "view/view_state.h"
@@ -311,6 +312,7 @@ private:
     std::unique_ptr<QtDeviceContext> preparedDc_;  // LogicalToDevice converts through it
     // The painter the client contexts share while the back buffer stays.
     std::shared_ptr<QtImagePainterSlot> backBufferPainter_;
+    RepaintRequests repaintRequests_;  // what the client contexts asked the viewport to show
     ImageBandPlanner bandPlanner_;  // how many bands each repaint is painted in
     std::unique_ptr<QPrinter> printer_;
     // Scrolling inside a command that ends with a full redraw renders nothing.
