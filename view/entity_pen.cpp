@@ -32,7 +32,7 @@ PenCodeParts SplitPenCode(std::int16_t penCode)
 PenStyle ScreenLineStyle(int lineType)
 {
     return lineType >= 0 && lineType < int(kScreenStyles.size()) ? kScreenStyles[std::size_t(lineType)]
-                                                                  : PenStyle::Solid;
+                                                                 : PenStyle::Solid;
 }
 
 PenSpec ScreenPenOf(std::int16_t penCode, int drawMode, COLORREF colour)

@@ -334,7 +334,8 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
         level.rowMin = RowOf(entries[i].key);
         std::size_t end = i;
         for (; end < entries.size() && entries[end].level == entries[i].level; ++end) {
-            if (std::find(level.classes.begin(), level.classes.end(), entries[end].pixels) == level.classes.end())
+            if (std::find(level.classes.begin(), level.classes.end(), entries[end].pixels) ==
+                level.classes.end())
                 level.classes.push_back(entries[end].pixels);
         }
         std::sort(level.classes.begin(), level.classes.end());
@@ -347,15 +348,18 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
             }
             level.rowMax = RowOf(e.key);
             const PaintReach& r = reaches[e.entry];
-            const double x = double(ColumnOf(e.key)) * level.cellSize, y = double(RowOf(e.key)) * level.cellSize;
+            const double x = double(ColumnOf(e.key)) * level.cellSize,
+                         y = double(RowOf(e.key)) * level.cellSize;
             const double unit = level.cellSize / kUnitsPerCell;
-            const CellBox& b = boxes_.emplace_back(UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
-                                                   UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true));
+            const CellBox& b =
+                boxes_.emplace_back(UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
+                                    UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true));
             CellBox& all = level.cellBoxes.back();
             all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
                    std::max(all.maxY, b.maxY)};
-            slotClasses_.push_back(std::uint8_t(
-                std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) - level.classes.begin()));
+            slotClasses_.push_back(
+                std::uint8_t(std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) -
+                             level.classes.begin()));
             slotEntries_.push_back(e.entry);
         }
         level.starts.push_back(std::uint32_t(boxes_.size()));
@@ -428,8 +432,9 @@ struct PlaceIndex::LevelWindow {
         top = window.maxY / unit;
         unitsPerPixel = window.worldPerPixel / unit;
         const double m = pixels * unitsPerPixel;
-        slack = 1e-6 + 1e-12 * (m + std::max({std::fabs(left), std::fabs(right), std::fabs(bottom),
-                                              std::fabs(top)}));
+        slack =
+            1e-6 +
+            1e-12 * (m + std::max({std::fabs(left), std::fabs(right), std::fabs(bottom), std::fabs(top)}));
     }
     // The window in units of the cells, to be widened by the margin of each
     // class of reach in pixels, and the slack of the sums.

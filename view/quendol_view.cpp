@@ -4,8 +4,8 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "view/back_buffer_dc.h"
-#include "view/repaint_requests.h"
 #include "view/in_place_text_box.h"
+#include "view/repaint_requests.h"
 #include "view/tool_commands.h"
 #include "view/view_tool.h"
 
@@ -177,7 +177,8 @@ std::unique_ptr<QtDeviceContext> CQuendolView::ClientDc()
 std::unique_ptr<QtDeviceContext> CQuendolView::PreparedDc()
 {
     ResizeBackBuffer();
-    return std::make_unique<BackBufferDc>(backBuffer_, GetScrollPosition(), backBufferPainter_, repaintRequests_);
+    return std::make_unique<BackBufferDc>(backBuffer_, GetScrollPosition(), backBufferPainter_,
+                                          repaintRequests_);
 }
 
 IntPoint CQuendolView::GetScrollPosition() const

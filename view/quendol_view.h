@@ -313,7 +313,7 @@ private:
     // The painter the client contexts share while the back buffer stays.
     std::shared_ptr<QtImagePainterSlot> backBufferPainter_;
     RepaintRequests repaintRequests_;  // what the client contexts asked the viewport to show
-    ImageBandPlanner bandPlanner_;  // how many bands each repaint is painted in
+    ImageBandPlanner bandPlanner_;     // how many bands each repaint is painted in
     std::unique_ptr<QPrinter> printer_;
     // Scrolling inside a command that ends with a full redraw renders nothing.
     bool renderOnScroll_ = true;

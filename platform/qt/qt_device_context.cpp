@@ -781,7 +781,8 @@ QRect QtDeviceContext::TakenSegments::DrawnRect() const
     // The pixels of the lines, a pixel more about them, within the clip
     // they are drawn under.
     if (lines.empty()) return {};
-    return QRect(QPoint(drawn.left - 1, drawn.top - 1), QPoint(drawn.right + 1, drawn.bottom + 1)) & setup.clip;
+    return QRect(QPoint(drawn.left - 1, drawn.top - 1), QPoint(drawn.right + 1, drawn.bottom + 1)) &
+           setup.clip;
 }
 
 void QtDeviceContext::DrawSegmentsTaken()
@@ -947,7 +948,8 @@ bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoin
     }
     if (!InvertsOnBackBuffer()) return false;
     const IntPoint a = points[0], b = points[2];
-    const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                    QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
     // Qt leaves out a corner of some rectangles a pixel wide or high,
     // depending on the corner the polyline starts from.
     if (box.width() < 3 || box.height() < 3 || !surface.imageRect.contains(box)) return false;
@@ -1188,8 +1190,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     // One segment, the most common figure, as Qt's line: its quickest way.
     // Not for coinciding ends, where the two differ.
     const bool segment = points.size() == 2 && points[0] != points[1];
-    if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface))
-        return;
+    if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface)) return;
     if (surface && segment && InvertSegmentOnBackBuffer(points[0], points[1], *surface)) return;
     if (surface && InvertRectangleOutlineOnBackBuffer(points, *surface)) return;
     const QPen& pen = CurrentQPen();
@@ -1531,14 +1532,16 @@ void QtDeviceContext::DevImage(const IntRect& dest, const RasterImage& image, Bl
           {.movedByCut = true});
 }
 
-bool QtDeviceContext::DrawsRingAsPolyline(const std::vector<std::vector<IntPoint>>& figures, const QPen& pen) const
+bool QtDeviceContext::DrawsRingAsPolyline(const std::vector<std::vector<IntPoint>>& figures,
+                                          const QPen& pen) const
 {
     // Qt strokes a closed ring with a solid pen of one pixel on an image of
     // whole pixels point by point, as it strokes the polyline through its
     // corners: the pixels are the same without a path made for it.
     if (!m_image || m_image->devicePixelRatio() != 1.0 || figures.size() != 1) return false;
     const std::vector<IntPoint>& ring = figures.front();
-    return ring.size() > 2 && ring.front() == ring.back() && pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+    return ring.size() > 2 && ring.front() == ring.back() && pen.style() == Qt::SolidLine &&
+           pen.widthF() <= 1.0;
 }
 
 std::optional<QPolygonF> QtDeviceContext::MitredOutlineOf(const std::vector<std::vector<IntPoint>>& figures,
@@ -1547,7 +1550,8 @@ std::optional<QPolygonF> QtDeviceContext::MitredOutlineOf(const std::vector<std:
     // On an image at one device pixel per pixel the filled outline and Qt's
     // stroke cover the same pixels.
     if (!m_image || m_image->devicePixelRatio() != 1.0 || figures.size() != 1) return std::nullopt;
-    if (pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::MiterJoin || pen.isCosmetic() || pen.width() < 2)
+    if (pen.style() != Qt::SolidLine || pen.joinStyle() != Qt::MiterJoin || pen.isCosmetic() ||
+        pen.width() < 2)
         return std::nullopt;
     return MitredRingOutline(figures.front(), pen.width());
 }

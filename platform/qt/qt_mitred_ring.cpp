@@ -18,7 +18,8 @@ Direction EdgeDirection(IntPoint from, IntPoint to)
 
 // The ring's corners moved `distance` to the left of its direction (y down),
 // each by both edges that meet there.
-std::vector<QPointF> SideRing(std::span<const IntPoint> corners, const std::vector<Direction>& edges, double distance)
+std::vector<QPointF> SideRing(std::span<const IntPoint> corners, const std::vector<Direction>& edges,
+                              double distance)
 {
     const std::size_t n = corners.size();
     std::vector<QPointF> side(n);
@@ -66,8 +67,8 @@ std::optional<QPolygonF> MitredRingOutline(std::span<const IntPoint> ring, int w
         const IntPoint from = corners[i];
         const IntPoint to = corners[(i + 1) % n];
         if (from.x != to.x && from.y != to.y) return std::nullopt;
-        const long long length = std::abs(static_cast<long long>(to.x) - from.x) +
-                                 std::abs(static_cast<long long>(to.y) - from.y);
+        const long long length =
+            std::abs(static_cast<long long>(to.x) - from.x) + std::abs(static_cast<long long>(to.y) - from.y);
         if (length <= width) return std::nullopt;
         edges[i] = EdgeDirection(from, to);
     }

@@ -32,7 +32,7 @@ std::vector<IntPoint> RandomSquareRing(std::mt19937& random)
             break;
         default: {
             const int gap = any(1, std::max(1, w - a - 1));
-            ring = {{x, y},         {x + a, y},     {x + a, y + d}, {x + a + gap, y + d},
+            ring = {{x, y},           {x + a, y},       {x + a, y + d},       {x + a + gap, y + d},
                     {x + a + gap, y}, {x + w + gap, y}, {x + w + gap, y + h}, {x, y + h}};
         }
     }
@@ -92,10 +92,12 @@ TEST(MitredRing, StrokesTheRingInThePixelsOfQtsPath)
         const PenSpec spec = i % 7 == 6 ? MakePen(PenStyle::Solid, 1, kBand)
                                         : MakeGeometricPen(width, kBand, PenEndCap::Square, PenJoin::Miter);
         QRect clip;
-        if (i % 3 == 0) clip = QRect(std::uniform_int_distribution<int>(0, 120)(random),
-                                     std::uniform_int_distribution<int>(0, 80)(random), 70, 50);
+        if (i % 3 == 0)
+            clip = QRect(std::uniform_int_distribution<int>(0, 120)(random),
+                         std::uniform_int_distribution<int>(0, 80)(random), 70, 50);
         filled += MitredRingOutline(ring, width).has_value();
-        ASSERT_EQ(ContextStroke(ring, spec, clip), QtStroke(ring, spec, clip)) << "ring " << i << " width " << width;
+        ASSERT_EQ(ContextStroke(ring, spec, clip), QtStroke(ring, spec, clip))
+            << "ring " << i << " width " << width;
     }
     // Most rings are filled, some fall back to Qt's stroker.
     EXPECT_GT(filled, 400);
@@ -113,8 +115,9 @@ TEST(MitredRing, LeavesToTheStrokerWhatItCannotFill)
     EXPECT_FALSE(MitredRingOutline(straightCorner, 5)) << "no turn at a corner";
     // A C whose lips come within 4 pixels of each other: a band of 6 folds its
     // inner side over where they meet.
-    const std::vector<IntPoint> closingC = {{20, 20}, {70, 20}, {70, 42}, {60, 42}, {60, 30}, {30, 30}, {30, 58},
-                                            {60, 58}, {60, 46}, {70, 46}, {70, 68}, {20, 68}, {20, 20}};
+    const std::vector<IntPoint> closingC = {{20, 20}, {70, 20}, {70, 42}, {60, 42}, {60, 30},
+                                            {30, 30}, {30, 58}, {60, 58}, {60, 46}, {70, 46},
+                                            {70, 68}, {20, 68}, {20, 20}};
     for (int width : {2, 6}) {
         EXPECT_EQ(MitredRingOutline(closingC, width).has_value(), width == 2);
         const PenSpec spec = MakeGeometricPen(width, kBand, PenEndCap::Square, PenJoin::Miter);

@@ -870,8 +870,8 @@ TEST(QtDeviceContext, RectangleOutlinesInvertedOnABackBufferChangeThePixelsQtsRa
         }
         QtDeviceContext dc(qt);
         draw(dc, i, corners);
-        ASSERT_EQ(followed, qt) << "rectangle " << i << " from " << left << "," << top << " to " << right << ","
-                                << bottom;
+        ASSERT_EQ(followed, qt) << "rectangle " << i << " from " << left << "," << top << " to " << right
+                                << "," << bottom;
     }
 }
 
@@ -987,7 +987,7 @@ TEST(QtDeviceContext, TextsWrittenAgainDrawWhatDrawTextDraws)
 // faces, and the Mincho face, among them.
 TEST(QtDeviceContext, TextsDrawnFromTheirGlyphsShowWhatDrawTextShows)
 {
-    const char* const texts[] = {"3640", "12.5", "-7,250", "和室",       "洋室",  "ﾊﾟｰﾂ",    "ABC xyz",
+    const char* const texts[] = {"3640", "12.5", "-7,250", "和室",       "洋室",  "ﾊﾟｰﾂ",     "ABC xyz",
                                  "①②",   "ＰＳ", "㎡",     "玄関ホール", "3.5帖", "W1200 机", "浴室・洗面所"};
     const char* const faces[] = {"ＭＳゴシック", "ＭＳ明朝"};
     std::mt19937 random(49);
