@@ -27,6 +27,15 @@ protected:
         family.insert(family.begin(), const_cast<EntityRecord*>(owner));
         return family;
     }
+    // The new door stands at `moved` with parts of its own, and every one
+    // of the old door's family `old` is out of the list.
+    void ExpectDoorMoved(const EntityRecord* door, const std::vector<EntityRecord*>& old,
+                         const std::vector<float>& moved) const
+    {
+        EXPECT_EQ(door->values, moved);
+        EXPECT_EQ(ChildrenOf(door).size(), old.size() - 1);
+        for (EntityRecord* e : old) EXPECT_FALSE(InList(e));
+    }
 };
 
 TEST_F(SelectToolMoveTest, ADoorMovesWithFreshPartsAndUndoBringsTheOldOneBack)
@@ -38,9 +47,7 @@ TEST_F(SelectToolMoveTest, ADoorMovesWithFreshPartsAndUndoBringsTheOldOneBack)
 
     EntityRecord* door = LastOfKind(EK_FITTING_FRAME);
     ASSERT_NE(door, plan_.door);
-    EXPECT_EQ(door->values, moved);
-    EXPECT_EQ(ChildrenOf(door).size(), old.size() - 1);
-    for (EntityRecord* e : old) EXPECT_FALSE(InList(e));
+    ExpectDoorMoved(door, old, moved);
     EXPECT_EQ(List().undoState(), UNDO_REPLACED);
     EXPECT_EQ(List().operationStart(), door);
     EXPECT_TRUE(Selected().empty());
@@ -68,9 +75,7 @@ TEST_F(SelectToolMoveTest, ADoorSelectedByAWindowMovesWithItsWholeFamilyAndNothi
 
     EntityRecord* door = LastOfKind(EK_FITTING_FRAME);
     ASSERT_NE(door, plan_.door);
-    EXPECT_EQ(door->values, moved);
-    EXPECT_EQ(ChildrenOf(door).size(), old.size() - 1);
-    for (EntityRecord* e : old) EXPECT_FALSE(InList(e));
+    ExpectDoorMoved(door, old, moved);
     EXPECT_EQ(Elements().size(), count);
     EXPECT_TRUE(Selected().empty());
     Run(kCmdEditUndo);

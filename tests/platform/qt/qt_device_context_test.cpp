@@ -47,6 +47,33 @@ QImage PatternedImage(int width = 200, int height = 150)
     return image;
 }
 
+// A back buffer drawn on through its slot's contexts beside an image drawn on
+// by plain contexts of Qt's own, each figure by a context of its own.
+class BackBufferBesideQt {
+public:
+    explicit BackBufferBesideQt(int width = 200, int height = 150)
+        : buffer_(PatternedImage(width, height)), qt_(PatternedImage(width, height))
+    {
+    }
+    // Draws on both; whether their pixels are still the same.
+    template <typename Draw>
+    bool DrawOnBoth(const Draw& draw)
+    {
+        {
+            QtDeviceContext dc(buffer_, {}, slot_);
+            draw(dc);
+        }
+        QtDeviceContext dc(qt_);
+        draw(dc);
+        return buffer_ == qt_;
+    }
+
+private:
+    QImage buffer_;
+    QImage qt_;
+    std::shared_ptr<QtImagePainterSlot> slot_ = QtDeviceContext::MakeImagePainterSlot();
+};
+
 int CountNot(const QImage& image, QRgb colour, const QRect& area)
 {
     int n = 0;
@@ -774,23 +801,15 @@ TEST(QtDeviceContext, InvertingSegmentsOfABackBufferSlotChangeThePixelsQtsRaster
         dc.MoveTo(a);
         dc.LineTo(b);
     };
-    QImage stencilled = PatternedImage();
-    QImage qt = PatternedImage();
-    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    BackBufferBesideQt images;
     for (int i = 0; i < 20000; ++i) {
         const IntPoint a{x(random), y(random)};
         // Long segments and short ones, some nearly level or upright.
         const IntPoint b = i % 3 == 0   ? IntPoint{a.x + near(random), a.y + near(random)}
                            : i % 3 == 1 ? IntPoint{x(random), a.y + near(random)}
                                         : IntPoint{x(random), y(random)};
-        {
-            QtDeviceContext dc(stencilled, {}, slot);
-            draw(dc, i, a, b);
-        }
-        QtDeviceContext dc(qt);
-        draw(dc, i, a, b);
-        ASSERT_EQ(stencilled, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
-                                  << b.y;
+        ASSERT_TRUE(images.DrawOnBoth([&](DeviceContext& dc) { draw(dc, i, a, b); }))
+            << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
     }
 }
 
@@ -815,9 +834,7 @@ TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRaster
         dc.MoveTo(a);
         dc.LineTo(b);
     };
-    QImage followed = PatternedImage(400, 300);
-    QImage qt = PatternedImage(400, 300);
-    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    BackBufferBesideQt images(400, 300);
     for (int i = 0; i < 6000; ++i) {
         const IntPoint a{x(random), y(random)};
         // One in four along one of the eight exact directions.
@@ -825,14 +842,8 @@ TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRaster
         const int reach = length(random);
         const IntPoint b{std::clamp(a.x + int(std::lround(reach * std::cos(angle))), 0, 399),
                          std::clamp(a.y + int(std::lround(reach * std::sin(angle))), 0, 299)};
-        {
-            QtDeviceContext dc(followed, {}, slot);
-            draw(dc, i, a, b);
-        }
-        QtDeviceContext dc(qt);
-        draw(dc, i, a, b);
-        ASSERT_EQ(followed, qt) << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << ","
-                                << b.y;
+        ASSERT_TRUE(images.DrawOnBoth([&](DeviceContext& dc) { draw(dc, i, a, b); }))
+            << "segment " << i << " from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
     }
 }
 
@@ -854,9 +865,7 @@ TEST(QtDeviceContext, RectangleOutlinesInvertedOnABackBufferChangeThePixelsQtsRa
         if (i % 5 == 1) dc.IntersectClipRect({20, 15, 180, 135});
         dc.Polyline(corners);
     };
-    QImage followed = PatternedImage();
-    QImage qt = PatternedImage();
-    const std::shared_ptr<QtImagePainterSlot> slot = QtDeviceContext::MakeImagePainterSlot();
+    BackBufferBesideQt images;
     for (int i = 0; i < 4000; ++i) {
         const int left = x(random), top = y(random);
         const int right = left + size(random), bottom = top + size(random);
@@ -864,14 +873,8 @@ TEST(QtDeviceContext, RectangleOutlinesInvertedOnABackBufferChangeThePixelsQtsRa
         std::rotate(corners.begin(), corners.begin() + i % 4, corners.end());
         if (i / 4 % 2 == 1) std::reverse(corners.begin(), corners.end());
         corners.push_back(corners.front());
-        {
-            QtDeviceContext dc(followed, {}, slot);
-            draw(dc, i, corners);
-        }
-        QtDeviceContext dc(qt);
-        draw(dc, i, corners);
-        ASSERT_EQ(followed, qt) << "rectangle " << i << " from " << left << "," << top << " to " << right
-                                << "," << bottom;
+        ASSERT_TRUE(images.DrawOnBoth([&](DeviceContext& dc) { draw(dc, i, corners); }))
+            << "rectangle " << i << " from " << left << "," << top << " to " << right << "," << bottom;
     }
 }
 
