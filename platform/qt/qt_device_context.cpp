@@ -40,6 +40,12 @@ QRect PointsBounds(std::span<const IntPoint> points, int margin)
     return QRect(QPoint(minX->x - margin, minY->y - margin), QPoint(maxX->x + margin, maxY->y + margin));
 }
 
+// Whether the pixel lies in the rectangle (as QRect::contains, inline).
+bool Inside(const QRect& area, IntPoint p)
+{
+    return p.x >= area.left() && p.x <= area.right() && p.y >= area.top() && p.y <= area.bottom();
+}
+
 QRect BoxBounds(const IntRect& box, int margin)
 {
     return QRect(QPoint(box.left - margin, box.top - margin),
@@ -727,8 +733,7 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
     // the stencil.
     if (GetRop2() != RasterOp::CopyPen) return false;
     const QPoint from(a.x, a.y), to(b.x, b.y);
-    if (surface.ratio != 1.0 || !surface.imageRect.contains(from) || !surface.imageRect.contains(to))
-        return false;
+    if (surface.ratio != 1.0 || !Inside(surface.imageRect, a) || !Inside(surface.imageRect, b)) return false;
     const PenSpec& spec = GetPen();
     TakenSegments& taken = m_segments;
     const PainterSetup setup = SetupFor(surface, RasterOp::CopyPen, false);
@@ -1175,7 +1180,22 @@ void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
 
 void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
-    if (GetPen().style == PenStyle::Null) return;
+    const PenSpec& spec = GetPen();
+    if (spec.style == PenStyle::Null) return;
+    // A one-pixel segment with both ends on the image, the most common
+    // figure of a picture, fits the guard margin: whether it shows, and
+    // whether it is taken with those drawn together, is known from its ends.
+    if (m_segmentsTogether && m_image && points.size() == 2 && points[0] != points[1] && spec.width <= 1) {
+        const Surface& surface = CurrentSurface();
+        const IntPoint a = points[0], b = points[1];
+        if (Inside(surface.imageRect, a) && Inside(surface.imageRect, b)) {
+            const int margin = PenMargin();
+            const ClipBox bounds{double(std::min(a.x, b.x) - margin), double(std::min(a.y, b.y) - margin),
+                                 double(std::max(a.x, b.x) + margin), double(std::max(a.y, b.y) + margin)};
+            if (!surface.target.Meets(bounds)) return;
+            if (TakeSegment(a, b, surface)) return;
+        }
+    }
     const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
     const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
     switch (ReachOf(bounds, surface)) {
