@@ -562,6 +562,11 @@ void QtDeviceContext::NoteDrawn(QRect bounds)
 
 const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
 {
+    // While segments are drawn together nothing else touches the image: its
+    // size and pixel ratio stay, and only the clip may change.
+    if (m_segmentsTogether && m_surface && m_surface->hasClip == HasClip() &&
+        (!HasClip() || m_surface->clip == DeviceClip()))
+        return *m_surface;
     const QSize pixels = m_image->size();
     const qreal ratio = m_image->devicePixelRatio();
     const IntRect clip = HasClip() ? DeviceClip() : IntRect{};
@@ -701,14 +706,19 @@ QtDeviceContext::PainterSetup QtDeviceContext::SetupFor(const Surface& surface, 
 
 QPainter* QtDeviceContext::ImagePainterWith(const PainterSetup& setup)
 {
-    // bits() detaches the image from a copy taken since the last figure, so
-    // that the copy keeps what it saw.
-    const uchar* bits = m_image->bits();
-    if (!bits) return nullptr;
     std::unique_ptr<ImagePainter>& kept = m_imagePainter->painter;
-    if (!kept || !kept->Covers(*m_image, bits)) {
-        kept.reset();
-        kept = std::make_unique<ImagePainter>(*m_image);
+    // While segments are drawn together nothing else touches the image: the
+    // painter found on its pixels once stays on them.
+    if (!m_segmentsTogether || !kept || kept.get() != m_painterOnImage) {
+        // bits() detaches the image from a copy taken since the last figure,
+        // so that the copy keeps what it saw.
+        const uchar* bits = m_image->bits();
+        if (!bits) return nullptr;
+        if (!kept || !kept->Covers(*m_image, bits)) {
+            kept.reset();
+            kept = std::make_unique<ImagePainter>(*m_image);
+        }
+        m_painterOnImage = kept.get();
     }
     ImagePainter& p = *kept;
     if (p.bkMode != setup.bkMode) p.painter.setBackgroundMode(p.bkMode = setup.bkMode);

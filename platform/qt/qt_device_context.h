@@ -327,6 +327,8 @@ private:
 
     QImage* m_image = nullptr;
     mutable std::optional<Surface> m_surface;  // images only
+    // The slot's painter last found on the image's pixels.
+    const ImagePainter* m_painterOnImage = nullptr;
     bool m_asIfUnclipped = false;
     // The Qt objects made for the state of a context, kept from figure to
     // figure, and from context to context of one slot: the many short
