@@ -1262,7 +1262,8 @@ void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, A
         PaintFarPolygon(std::move(points));
         return;
     }
-    std::vector<IntPoint> points = FlattenEllipseArc(box, start, end);
+    std::vector<IntPoint>& points = m_curve;
+    FlattenEllipseArc(box, start, end, points);
     if (kind == ArcKind::Open) {
         DevPolyline(points);
         return;
@@ -1300,7 +1301,8 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
             PaintFarPolygon(AsWholePixelCurve(FlattenEllipseArcNear(box, corner, corner, ReachBox())));
             return;
         case Reach::Fits:
-            DevPolygon(FlattenEllipseArc(box, corner, corner));
+            FlattenEllipseArc(box, corner, corner, m_curve);
+            DevPolygon(m_curve);
             return;
     }
 }

@@ -366,6 +366,8 @@ private:
     QPaintDevice* m_device = nullptr;
     bool m_printing = false;
     QPolygon m_polygon;
+    // The points of a curve that fits, kept from figure to figure likewise.
+    std::vector<IntPoint> m_curve;
     // The segments taken to be drawn together, in one pen under one setup.
     struct TakenSegments {
         PainterSetup setup;
