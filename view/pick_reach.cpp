@@ -90,7 +90,8 @@ PickReach Reach(const PickBox& box)
     const double margin = kFigureMargin + extent * 1e-9;
     PickReach reach;
     reach.where = PickReach::Where::Box;
-    reach.box = {Down(box.minX - margin), Down(box.minY - margin), Up(box.maxX + margin), Up(box.maxY + margin)};
+    reach.box = {Down(box.minX - margin), Down(box.minY - margin), Up(box.maxX + margin),
+                 Up(box.maxY + margin)};
     if (!(std::isfinite(reach.box.minX) && std::isfinite(reach.box.minY) && std::isfinite(reach.box.maxX) &&
           std::isfinite(reach.box.maxY)))
         reach.where = PickReach::Where::Everywhere;
@@ -98,6 +99,37 @@ PickReach Reach(const PickBox& box)
 }
 
 }  // namespace
+
+double FigureReach(double tolerance, double extent)
+{
+    // A hit lies within the tolerance on each axis of a point found within
+    // half a millimetre of the figure; the box's corners (or its centre and
+    // half side) lie within its margin and a step of single precision of
+    // the figure's.
+    return std::numbers::sqrt2 * tolerance + 2.5 + 4e-7 * extent;
+}
+
+double FigureDistance(PickReach::Figure figure, double minX, double minY, double maxX, double maxY, Point2 p)
+{
+    switch (figure) {
+        case PickReach::Figure::Box:
+            break;
+        case PickReach::Figure::Rising:
+        case PickReach::Figure::Falling: {
+            const bool rising = figure == PickReach::Figure::Rising;
+            const Point2 a{minX, rising ? minY : maxY};
+            const double dx = maxX - minX, dy = rising ? maxY - minY : minY - maxY;
+            const double squared = dx * dx + dy * dy;
+            const double u =
+                squared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
+            return std::hypot(p.x - (a.x + u * dx), p.y - (a.y + u * dy));
+        }
+        case PickReach::Figure::Ring:
+            return std::fabs(std::hypot(p.x - (minX + maxX) / 2, p.y - (minY + maxY) / 2) -
+                             (maxX - minX) / 2);
+    }
+    return 0.0;
+}
 
 PickReach PickReachOf(const EntityRecord& e)
 {
@@ -113,19 +145,30 @@ PickReach PickReachOf(const EntityRecord& e)
             if (count >= 2) return Reach({v[0], v[1], v[0], v[1]});
             break;
         case EK_LINE:
-            if (count >= 4) return Reach({std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
-                                          std::max(v[1], v[3])});
+            if (count >= 4) {
+                PickReach reach = Reach(
+                    {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])});
+                const bool rising = (double(v[2]) - v[0]) * (double(v[3]) - v[1]) >= 0.0;
+                reach.figure = rising ? PickReach::Figure::Rising : PickReach::Figure::Falling;
+                return reach;
+            }
             break;
         case EK_HORIZONTAL_LINE:
-            if (count >= 4) return Reach({0.0, std::min(v[1], v[3]), kEndlessLineReach, std::max(v[1], v[3])});
+            if (count >= 4)
+                return Reach({0.0, std::min(v[1], v[3]), kEndlessLineReach, std::max(v[1], v[3])});
             break;
         case EK_VERTICAL_LINE:
-            if (count >= 4) return Reach({std::min(v[0], v[2]), 0.0, std::max(v[0], v[2]), kEndlessLineReach});
+            if (count >= 4)
+                return Reach({std::min(v[0], v[2]), 0.0, std::max(v[0], v[2]), kEndlessLineReach});
             break;
         case EK_CIRCLE:
         case EK_ARC:
             // Arcs by their circle.
-            if (count >= 3) return Reach(CircleBox(v));
+            if (count >= 3) {
+                PickReach reach = Reach(CircleBox(v));
+                reach.figure = PickReach::Figure::Ring;
+                return reach;
+            }
             break;
         case EK_FREE_CURVE:
         case EK_POLYGON:
