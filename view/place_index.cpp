@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -16,6 +17,9 @@
 #include <utility>
 
 namespace {
+
+// Sixteen bytes compared at once.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
 
 // The finest cells hold about this many entries where the drawing is.
 constexpr double kEntriesPerCell = 8.0;
@@ -330,7 +334,7 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
     slotClasses_.clear();
     slotEntries_.clear();
     boxes_.reserve(entries.size());
-    pickBoxes_.reserve(entries.size());
+    pickBoxes_.reserve(entries.size() + 3);
     pickFigures_.reserve(entries.size());
     slotClasses_.reserve(entries.size());
     slotEntries_.reserve(entries.size());
@@ -383,6 +387,8 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
         }
         level.starts.push_back(std::uint32_t(boxes_.size()));
     }
+    // A pick reads four boxes at a time, up to three past the last.
+    pickBoxes_.insert(pickBoxes_.end(), 3, kNoPickBox);
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
@@ -410,6 +416,12 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
+    if (getenv("LEVELS"))
+        for (const Level& l : levels_)
+            fprintf(stderr, "level %.0f keys %zu slots %u classes %zu dense %d rows %ld cols %ld\n",
+                    l.cellSize, l.keys.size(), l.starts.back() - l.starts.front(), l.classes.size(),
+                    int(!l.firstKeys.empty()), long(l.rowMax - l.rowMin + 1),
+                    long(l.columnMax - l.columnMin + 1));
 }
 
 void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
@@ -445,12 +457,12 @@ struct PlaceIndex::LevelWindow {
         // Taken from the world origin rather than from each corner, the sums
         // round apart from the boxes' by far less than the slack of a
         // millionth of a unit.
-        const double unit = cell / kUnitsPerCell;
-        left = window.minX / unit;
-        right = window.maxX / unit;
-        bottom = window.minY / unit;
-        top = window.maxY / unit;
-        unitsPerPixel = window.worldPerPixel / unit;
+        const double unitsPerWorld = kUnitsPerCell / cell;
+        left = window.minX * unitsPerWorld;
+        right = window.maxX * unitsPerWorld;
+        bottom = window.minY * unitsPerWorld;
+        top = window.maxY * unitsPerWorld;
+        unitsPerPixel = window.worldPerPixel * unitsPerWorld;
         const double m = pixels * unitsPerPixel;
         slack =
             1e-6 +
@@ -503,12 +515,13 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
     // A pick's cursor in units, and how far from it the figures in the
     // boxes may lie: a box in the cells lies within a unit outside the
     // pick's box on each side, its figure within two of the pick's.
-    const double unit = level.cellSize / kUnitsPerCell;
-    const Point2 cursorUnits{query.cursor.x / unit, query.cursor.y / unit};
+    const double unitsPerWorld = kUnitsPerCell / level.cellSize;
+    const Point2 cursorUnits{query.cursor.x * unitsPerWorld, query.cursor.y * unitsPerWorld};
     const double extent = std::max(std::fabs(query.cursor.x), std::fabs(query.cursor.y)) + query.tolerance +
                           2.0 * level.cellSize;
+    const double slack = 1e-6 + 1e-12 * extent * unitsPerWorld;
     const double figureReach =
-        FigureReach(query.tolerance, extent) / unit + 2.0 + 1e-6 + 1e-12 * extent / unit;
+        FigureReach(PickReach::Figure::Ring, query.tolerance, extent) * unitsPerWorld + 2.0 + slack;
     // The cell of that key, in that column and row.
     const auto takeCell = [&](std::size_t cellIndex, std::int64_t column, std::int64_t row) {
         const double x = double(column) * kUnitsPerCell, y = double(row) * kUnitsPerCell;
@@ -516,14 +529,36 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
             // A pick's square has no pixels around it: one margin for every class.
             const Edges edges = edgesOf(0.0f, x, y);
             if (!edges.Meet(level.cellPickBoxes[cellIndex])) return;
-            for (std::uint32_t slot = level.starts[cellIndex]; slot < level.starts[cellIndex + 1]; ++slot) {
-                if (!edges.Meet(pickBoxes_[slot]) || Moved(slotEntries_[slot])) continue;
-                const PickReach::Figure figure = pickFigures_[slot];
-                const CellBox& b = pickBoxes_[slot];
-                if (figure == PickReach::Figure::Box ||
-                    FigureDistance(figure, x + b.minX, y + b.minY, x + b.maxX, y + b.maxY, cursorUnits) <=
-                        figureReach)
-                    query.Take(slotEntries_[slot]);
+            // Four boxes at a time, as bytes: each side against its edge.
+            const auto e = [](int edge) { return std::uint8_t(std::clamp(edge, 0, 255)); };
+            const Bytes atMost = {e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
+                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
+                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
+                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255};
+            const Bytes atLeast = {0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
+                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
+                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
+                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast)};
+            const std::uint32_t end = level.starts[cellIndex + 1];
+            for (std::uint32_t four = level.starts[cellIndex]; four < end; four += 4) {
+                Bytes boxes;
+                std::memcpy(&boxes, &pickBoxes_[four], sizeof boxes);
+                const auto meet = (boxes <= atMost) & (boxes >= atLeast);
+                std::uint32_t sides[4];
+                std::memcpy(sides, &meet, sizeof sides);
+                const unsigned last = std::min(end - four, 4u);
+                for (unsigned i = 0; i < last; ++i) {
+                    const std::uint32_t slot = four + i;
+                    if (sides[i] != 0xFFFFFFFFu || Moved(slotEntries_[slot])) continue;
+                    const PickReach::Figure figure = pickFigures_[slot];
+                    const CellBox& b = pickBoxes_[slot];
+                    // A box in the cells holds the pick's box: a cursor inside
+                    // the one is inside the other.
+                    if (figure == PickReach::Figure::Box ||
+                        FigureDistance(figure, x + b.minX, y + b.minY, x + b.maxX, y + b.maxY, cursorUnits) <=
+                            (figure == PickReach::Figure::Inside ? slack : figureReach))
+                        query.Take(slotEntries_[slot]);
+                }
             }
             return;
         }

@@ -335,7 +335,7 @@ void ExpectOffersWhatMayPick(const EntityList& list, const PlaceIndex& index, Po
                              cursor.x - tolerance <= r.box.maxX && cursor.y + tolerance >= r.box.minY &&
                              cursor.y - tolerance <= r.box.maxY &&
                              FigureDistance(r.figure, r.box.minX, r.box.minY, r.box.maxX, r.box.maxY,
-                                            cursor) <= FigureReach(tolerance, ExtentOf(r)));
+                                            cursor) <= FigureReach(r.figure, tolerance, ExtentOf(r)));
         ASSERT_TRUE(offers || !mayHit) << "kind " << e->kind << " not offered to a pick at " << cursor.x
                                        << ", " << cursor.y << " within " << tolerance;
     }
@@ -475,7 +475,7 @@ TEST_F(PickDifferentialTest, WindowsTouchingAReachOfferItNearAndFarFromTheOrigin
                 : p.figure == PickReach::Figure::Falling
                     ? Point2{b.minX + along * (b.maxX - b.minX), b.maxY - along * (b.maxY - b.minY)}
                     : Point2{x, y};
-            const double off = 0.999 * FigureReach(t, ExtentOf(p));
+            const double off = 0.999 * FigureReach(p.figure, t, ExtentOf(p));
             for (const Point2 cursor :
                  {Point2{b.maxX + t, y}, Point2{b.minX - t, y}, Point2{x, b.maxY + t}, Point2{x, b.minY - t},
                   Point2{onFigure.x + off * std::cos(angle), onFigure.y + off * std::sin(angle)}})
@@ -627,7 +627,7 @@ TEST(PickReach, HoldsEveryHitOfThePick)
                     (reach.where == PickReach::Where::Box && c.x >= b.minX - t && c.x <= b.maxX + t &&
                      c.y >= b.minY - t && c.y <= b.maxY + t &&
                      FigureDistance(reach.figure, b.minX, b.minY, b.maxX, b.maxY, c) <=
-                         FigureReach(t, ExtentOf(reach))))
+                         FigureReach(reach.figure, t, ExtentOf(reach))))
             << "kind " << e.kind << " trial " << trial << " tolerance " << tolerance << " values "
             << e.values[0] << ", " << e.values[1] << ", " << e.values[2] << ", " << e.values[3] << " cursor "
             << walk.Cursor().x << ", " << walk.Cursor().y << " found " << wx << ", " << wy;
