@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -16,6 +17,9 @@
 #include <utility>
 
 namespace {
+
+// Sixteen bytes compared at once.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
 
 // The finest cells hold about this many entries where the drawing is.
 constexpr double kEntriesPerCell = 8.0;
@@ -86,11 +90,10 @@ double EntriesPerArea(std::span<const PaintReach> reaches)
     return PointsPerArea(xs, ys, kFewEntries) * double(finite) / std::max(1.0, sampled);
 }
 
-// Where the entity can paint, widened to where a pick can hit it.
-PaintReach IndexReachOf(const EntityRecord& entity, double wallWidth)
+// Where the entity can paint, widened to where a pick can hit it (`pick`).
+PaintReach IndexReachOf(const EntityRecord& entity, double wallWidth, const PickReach& pick)
 {
     PaintReach reach = PaintReachOf(entity, wallWidth);
-    const PickReach pick = PickReachOf(entity);
     switch (pick.where) {
         case PickReach::Where::Nowhere:
             break;
@@ -140,8 +143,10 @@ void PlaceIndex::Rebuild(const EntityList& list)
     heldAt_ = {};
     moved_.clear();
     std::vector<PaintReach> reaches;
+    std::vector<PickReach> picks;
     for (EntityRecord* r = list.first(); r; r = r->next) {
-        reaches.push_back(IndexReachOf(*r, wallWidth_));
+        picks.push_back(PickReachOf(*r));
+        reaches.push_back(IndexReachOf(*r, wallWidth_, picks.back()));
         entities_.push_back(r);
     }
     list_ = &list;
@@ -151,8 +156,9 @@ void PlaceIndex::Rebuild(const EntityList& list)
     builtWith_ = entities_.size();
     changed_ = 0;
     changedSince_ = {true, {}};
-    Place(reaches);
+    Place(reaches, picks);
     reaches = {};
+    picks = {};
     // The reaches and the layout's scratch are several times what the index keeps.
     ReleaseFreedMemory();
 }
@@ -196,7 +202,7 @@ bool PlaceIndex::CatchUp(const EntityList& list)
 void PlaceIndex::Append(EntityRecord& entity)
 {
     const auto entry = std::uint32_t(entities_.size());
-    const PaintReach reach = IndexReachOf(entity, wallWidth_);
+    const PaintReach reach = IndexReachOf(entity, wallWidth_, PickReachOf(entity));
     const bool held = AddLoose(reach, entry);
     entities_.push_back(&entity);
     if (entryOfMade_) {
@@ -226,7 +232,7 @@ void PlaceIndex::PlaceAgain(const EntityRecord* record)
 {
     const std::uint32_t entry = entryOf_.Find(record);
     if (entry == entryOf_.kNone) return;  // gone, or appended since: looked at as it is now
-    const PaintReach reach = IndexReachOf(*entities_[entry], wallWidth_);
+    const PaintReach reach = IndexReachOf(*entities_[entry], wallWidth_, PickReachOf(*entities_[entry]));
     NoteChanged(HeldReach(entry));
     NoteChanged(reach);
     ++changed_;
@@ -287,7 +293,7 @@ bool PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
     return true;
 }
 
-void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
+void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector<PickReach>& picks)
 {
     struct Entry {
         int level;
@@ -323,9 +329,13 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
 
     levels_.clear();
     boxes_.clear();
+    pickBoxes_.clear();
+    pickFigures_.clear();
     slotClasses_.clear();
     slotEntries_.clear();
     boxes_.reserve(entries.size());
+    pickBoxes_.reserve(entries.size() + 3);
+    pickFigures_.reserve(entries.size());
     slotClasses_.reserve(entries.size());
     slotEntries_.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size();) {
@@ -345,6 +355,7 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
                 level.keys.push_back(e.key);
                 level.starts.push_back(std::uint32_t(boxes_.size()));
                 level.cellBoxes.push_back({255, 255, 0, 0});
+                level.cellPickBoxes.push_back(kNoPickBox);
             }
             level.rowMax = RowOf(e.key);
             const PaintReach& r = reaches[e.entry];
@@ -354,9 +365,21 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
             const CellBox& b =
                 boxes_.emplace_back(UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
                                     UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true));
-            CellBox& all = level.cellBoxes.back();
-            all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
-                   std::max(all.maxY, b.maxY)};
+            const auto include = [](CellBox& all, const CellBox& b) {
+                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                       std::max(all.maxY, b.maxY)};
+            };
+            include(level.cellBoxes.back(), b);
+            // The pick's box lies within the box: within the same units.
+            const PickReach& p = picks[e.entry];
+            const CellBox& pick = p.where != PickReach::Where::Box
+                                      ? pickBoxes_.emplace_back(kNoPickBox)
+                                      : pickBoxes_.emplace_back(UnitsOf(p.box.minX, x, unit, false),
+                                                                UnitsOf(p.box.minY, y, unit, false),
+                                                                UnitsOf(p.box.maxX, x, unit, true),
+                                                                UnitsOf(p.box.maxY, y, unit, true));
+            pickFigures_.push_back(p.figure);
+            if (p.where == PickReach::Where::Box) include(level.cellPickBoxes.back(), pick);
             slotClasses_.push_back(
                 std::uint8_t(std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) -
                              level.classes.begin()));
@@ -364,10 +387,13 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
         }
         level.starts.push_back(std::uint32_t(boxes_.size()));
     }
+    // A pick reads four boxes at a time, up to three past the last.
+    pickBoxes_.insert(pickBoxes_.end(), 3, kNoPickBox);
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
         level.cellBoxes.shrink_to_fit();
+        level.cellPickBoxes.shrink_to_fit();
         // The first key at or after each cell, when the cells are not many
         // beside the keys.
         level.columnMin = level.columnMax = ColumnOf(level.keys.front());
@@ -390,6 +416,12 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
+    if (getenv("LEVELS"))
+        for (const Level& l : levels_)
+            fprintf(stderr, "level %.0f keys %zu slots %u classes %zu dense %d rows %ld cols %ld\n",
+                    l.cellSize, l.keys.size(), l.starts.back() - l.starts.front(), l.classes.size(),
+                    int(!l.firstKeys.empty()), long(l.rowMax - l.rowMin + 1),
+                    long(l.columnMax - l.columnMin + 1));
 }
 
 void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
@@ -425,12 +457,12 @@ struct PlaceIndex::LevelWindow {
         // Taken from the world origin rather than from each corner, the sums
         // round apart from the boxes' by far less than the slack of a
         // millionth of a unit.
-        const double unit = cell / kUnitsPerCell;
-        left = window.minX / unit;
-        right = window.maxX / unit;
-        bottom = window.minY / unit;
-        top = window.maxY / unit;
-        unitsPerPixel = window.worldPerPixel / unit;
+        const double unitsPerWorld = kUnitsPerCell / cell;
+        left = window.minX * unitsPerWorld;
+        right = window.maxX * unitsPerWorld;
+        bottom = window.minY * unitsPerWorld;
+        top = window.maxY * unitsPerWorld;
+        unitsPerPixel = window.worldPerPixel * unitsPerWorld;
         const double m = pixels * unitsPerPixel;
         slack =
             1e-6 +
@@ -451,9 +483,11 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
     // held to one past a byte's range either way (a window that is not a
     // number meets nothing). Within that range a conversion to int, one
     // step down or up where it rounded the wrong way, is floor and ceil.
+    // A box's lower left corner lies in its cell, within 127 units of the
+    // cell's: a box starting at 255 (kNoPickBox) meets no window.
     const auto atMost = [](double units) {
         if (!(units >= -1.0)) return -1;
-        if (units >= 256.0) return 256;
+        if (units >= 254.0) return 254;
         const int whole = int(units);
         return whole - int(double(whole) > units);
     };
@@ -478,9 +512,56 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         return Edges{atMost(w.right - x + m), atLeast(w.left - x - m), atMost(w.top - y + m),
                      atLeast(w.bottom - y - m)};
     };
+    // A pick's cursor in units, and how far from it the figures in the
+    // boxes may lie: a box in the cells lies within a unit outside the
+    // pick's box on each side, its figure within two of the pick's.
+    const double unitsPerWorld = kUnitsPerCell / level.cellSize;
+    const Point2 cursorUnits{query.cursor.x * unitsPerWorld, query.cursor.y * unitsPerWorld};
+    const double extent = std::max(std::fabs(query.cursor.x), std::fabs(query.cursor.y)) + query.tolerance +
+                          2.0 * level.cellSize;
+    const double slack = 1e-6 + 1e-12 * extent * unitsPerWorld;
+    const double figureReach =
+        FigureReach(PickReach::Figure::Ring, query.tolerance, extent) * unitsPerWorld + 2.0 + slack;
     // The cell of that key, in that column and row.
     const auto takeCell = [&](std::size_t cellIndex, std::int64_t column, std::int64_t row) {
         const double x = double(column) * kUnitsPerCell, y = double(row) * kUnitsPerCell;
+        if (query.pick) {
+            // A pick's square has no pixels around it: one margin for every class.
+            const Edges edges = edgesOf(0.0f, x, y);
+            if (!edges.Meet(level.cellPickBoxes[cellIndex])) return;
+            // Four boxes at a time, as bytes: each side against its edge.
+            const auto e = [](int edge) { return std::uint8_t(std::clamp(edge, 0, 255)); };
+            const Bytes atMost = {e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
+                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
+                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
+                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255};
+            const Bytes atLeast = {0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
+                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
+                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
+                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast)};
+            const std::uint32_t end = level.starts[cellIndex + 1];
+            for (std::uint32_t four = level.starts[cellIndex]; four < end; four += 4) {
+                Bytes boxes;
+                std::memcpy(&boxes, &pickBoxes_[four], sizeof boxes);
+                const auto meet = (boxes <= atMost) & (boxes >= atLeast);
+                std::uint32_t sides[4];
+                std::memcpy(sides, &meet, sizeof sides);
+                const unsigned last = std::min(end - four, 4u);
+                for (unsigned i = 0; i < last; ++i) {
+                    const std::uint32_t slot = four + i;
+                    if (sides[i] != 0xFFFFFFFFu || Moved(slotEntries_[slot])) continue;
+                    const PickReach::Figure figure = pickFigures_[slot];
+                    const CellBox& b = pickBoxes_[slot];
+                    // A box in the cells holds the pick's box: a cursor inside
+                    // the one is inside the other.
+                    if (figure == PickReach::Figure::Box ||
+                        FigureDistance(figure, x + b.minX, y + b.minY, x + b.maxX, y + b.maxY, cursorUnits) <=
+                            (figure == PickReach::Figure::Inside ? slack : figureReach))
+                        query.Take(slotEntries_[slot]);
+                }
+            }
+            return;
+        }
         if (!edgesOf(level.classes.back(), x, y).Meet(level.cellBoxes[cellIndex])) return;
         // The boxes of the cell run class after class.
         int boxClass = -1;
@@ -537,7 +618,34 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
                 FloatAtLeast(window.maxX),
                 FloatAtLeast(window.maxY),
                 FloatAtLeast(window.worldPerPixel),
+                false,
+                {},
+                0.0,
                 {}};
+    return Find(query);
+}
+
+std::vector<EntityRecord*> PlaceIndex::MayPick(Point2 cursor, double tolerance) const
+{
+    // The boxes hold the pick's reach in world units: no pixels around them.
+    const PaintWindow window{cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance,
+                             cursor.y + tolerance, 0.0};
+    Query query{window,
+                FloatAtMost(window.minX),
+                FloatAtMost(window.minY),
+                FloatAtLeast(window.maxX),
+                FloatAtLeast(window.maxY),
+                0.0f,
+                true,
+                cursor,
+                tolerance,
+                {}};
+    return Find(query);
+}
+
+std::vector<EntityRecord*> PlaceIndex::Find(Query& query) const
+{
+    const PaintWindow& window = query.window;
     // A pick takes a few dozen at most: room for them at once.
     query.taken.reserve(kFirstTaken);
     for (const Level& level : levels_)
@@ -566,13 +674,6 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
         }
     }
     return found;
-}
-
-std::vector<EntityRecord*> PlaceIndex::MayPick(Point2 cursor, double tolerance) const
-{
-    // The boxes hold the pick's reach in world units: no pixels around them.
-    return MayShow(
-        {cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance, cursor.y + tolerance, 0.0});
 }
 
 double PlaceIndex::NearerTolerance(double tolerance) const
