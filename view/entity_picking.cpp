@@ -42,10 +42,15 @@ constexpr double kImageMargin = 0.1;
 
 // The walk over the candidates, in list order. The records lie all over the
 // heap: asking for them all at once lets their reads overlap, where the walk
-// alone would wait for each in turn.
+// alone would wait for each in turn. A record spans several cache lines: its
+// kind, its values and its text (what the hit tests read) are asked for.
 void WalkOver(PickWalk& walk, const std::vector<EntityRecord*>& candidates)
 {
-    for (const EntityRecord* entity : candidates) __builtin_prefetch(entity);
+    for (const EntityRecord* entity : candidates) {
+        __builtin_prefetch(entity);
+        __builtin_prefetch(&entity->values);
+        __builtin_prefetch(&entity->text);
+    }
     for (EntityRecord* entity : candidates) {
         if (walk.Visit(*entity)) return;
     }

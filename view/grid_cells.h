@@ -15,7 +15,9 @@
 inline std::int64_t CellNumber(double coordinate, double cellSize)
 {
     constexpr double kCellNumberLimit = 4294967296.0;
-    const double n = std::floor(coordinate / cellSize);
+    // A cell's side is a power of two: the product by its reciprocal is the
+    // quotient, and calls that share the side share one division.
+    const double n = std::floor(coordinate * (1.0 / cellSize));
     return std::int64_t(std::clamp(n, -kCellNumberLimit, kCellNumberLimit));
 }
 

@@ -90,14 +90,68 @@ PickReach Reach(const PickBox& box)
     const double margin = kFigureMargin + extent * 1e-9;
     PickReach reach;
     reach.where = PickReach::Where::Box;
-    reach.box = {Down(box.minX - margin), Down(box.minY - margin), Up(box.maxX + margin), Up(box.maxY + margin)};
+    reach.box = {Down(box.minX - margin), Down(box.minY - margin), Up(box.maxX + margin),
+                 Up(box.maxY + margin)};
     if (!(std::isfinite(reach.box.minX) && std::isfinite(reach.box.minY) && std::isfinite(reach.box.maxX) &&
           std::isfinite(reach.box.maxY)))
         reach.where = PickReach::Where::Everywhere;
     return reach;
 }
 
+// The index asks for it of many boxes on every pick: the squares of
+// coordinates in single precision (and of their quotients by a cell's unit)
+// stay far within a double's range, so that the plain root does.
+double Length(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+PickReach WithFigure(PickReach reach, PickReach::Figure figure)
+{
+    reach.figure = figure;
+    return reach;
+}
+
+// Texts, fills, hatchings and images are taken only when they hold the cursor.
+PickReach Inside(const PickReach& reach)
+{
+    return WithFigure(reach, PickReach::Figure::Inside);
+}
+
 }  // namespace
+
+double FigureReach(PickReach::Figure figure, double tolerance, double extent)
+{
+    if (figure == PickReach::Figure::Inside) return 0.0;
+    // A hit lies within the tolerance on each axis of a point found within
+    // half a millimetre of the figure; the box's corners (or its centre and
+    // half side) lie within its margin and a step of single precision of
+    // the figure's.
+    return std::numbers::sqrt2 * tolerance + 2.5 + 4e-7 * extent;
+}
+
+double FigureDistance(PickReach::Figure figure, double minX, double minY, double maxX, double maxY, Point2 p)
+{
+    switch (figure) {
+        case PickReach::Figure::Box:
+            break;
+        case PickReach::Figure::Rising:
+        case PickReach::Figure::Falling: {
+            const bool rising = figure == PickReach::Figure::Rising;
+            const Point2 a{minX, rising ? minY : maxY};
+            const double dx = maxX - minX, dy = rising ? maxY - minY : minY - maxY;
+            const double squared = dx * dx + dy * dy;
+            const double u =
+                squared > 0.0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
+            return Length(p.x - (a.x + u * dx), p.y - (a.y + u * dy));
+        }
+        case PickReach::Figure::Ring:
+            return std::fabs(Length(p.x - (minX + maxX) / 2, p.y - (minY + maxY) / 2) - (maxX - minX) / 2);
+        case PickReach::Figure::Inside:
+            return Length(std::max({minX - p.x, p.x - maxX, 0.0}), std::max({minY - p.y, p.y - maxY, 0.0}));
+    }
+    return 0.0;
+}
 
 PickReach PickReachOf(const EntityRecord& e)
 {
@@ -113,19 +167,25 @@ PickReach PickReachOf(const EntityRecord& e)
             if (count >= 2) return Reach({v[0], v[1], v[0], v[1]});
             break;
         case EK_LINE:
-            if (count >= 4) return Reach({std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
-                                          std::max(v[1], v[3])});
+            if (count >= 4) {
+                const bool rising = (double(v[2]) - v[0]) * (double(v[3]) - v[1]) >= 0.0;
+                return WithFigure(Reach({std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                                         std::max(v[1], v[3])}),
+                                  rising ? PickReach::Figure::Rising : PickReach::Figure::Falling);
+            }
             break;
         case EK_HORIZONTAL_LINE:
-            if (count >= 4) return Reach({0.0, std::min(v[1], v[3]), kEndlessLineReach, std::max(v[1], v[3])});
+            if (count >= 4)
+                return Reach({0.0, std::min(v[1], v[3]), kEndlessLineReach, std::max(v[1], v[3])});
             break;
         case EK_VERTICAL_LINE:
-            if (count >= 4) return Reach({std::min(v[0], v[2]), 0.0, std::max(v[0], v[2]), kEndlessLineReach});
+            if (count >= 4)
+                return Reach({std::min(v[0], v[2]), 0.0, std::max(v[0], v[2]), kEndlessLineReach});
             break;
         case EK_CIRCLE:
         case EK_ARC:
             // Arcs by their circle.
-            if (count >= 3) return Reach(CircleBox(v));
+            if (count >= 3) return WithFigure(Reach(CircleBox(v)), PickReach::Figure::Ring);
             break;
         case EK_FREE_CURVE:
         case EK_POLYGON:
@@ -135,15 +195,16 @@ PickReach PickReachOf(const EntityRecord& e)
             break;
         case EK_TEXT:
         case EK_LEADER_TEXT:
-            if (count >= 5) return Reach(TextBox(e));
+            if (count >= 5) return Inside(Reach(TextBox(e)));
             break;
         case EK_IMAGE:
-            if (count >= 4) return Reach(PointsBox(e, 2));
+            if (count >= 4) return Inside(Reach(PointsBox(e, 2)));
             break;
         case EK_SOLID_FILL:
         case EK_HATCH: {
             RegionBox region;
-            if (RegionBounds(e, region)) return Reach({region.minX, region.minY, region.maxX, region.maxY});
+            if (RegionBounds(e, region))
+                return Inside(Reach({region.minX, region.minY, region.maxX, region.maxY}));
             break;
         }
         default:

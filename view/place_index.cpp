@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -16,6 +17,9 @@
 #include <utility>
 
 namespace {
+
+// Sixteen bytes compared at once.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
 
 // The finest cells hold about this many entries where the drawing is.
 constexpr double kEntriesPerCell = 8.0;
@@ -86,11 +90,10 @@ double EntriesPerArea(std::span<const PaintReach> reaches)
     return PointsPerArea(xs, ys, kFewEntries) * double(finite) / std::max(1.0, sampled);
 }
 
-// Where the entity can paint, widened to where a pick can hit it.
-PaintReach IndexReachOf(const EntityRecord& entity, double wallWidth)
+// Where the entity can paint, widened to where a pick can hit it (`pick`).
+PaintReach IndexReachOf(const EntityRecord& entity, double wallWidth, const PickReach& pick)
 {
     PaintReach reach = PaintReachOf(entity, wallWidth);
-    const PickReach pick = PickReachOf(entity);
     switch (pick.where) {
         case PickReach::Where::Nowhere:
             break;
@@ -140,8 +143,10 @@ void PlaceIndex::Rebuild(const EntityList& list)
     heldAt_ = {};
     moved_.clear();
     std::vector<PaintReach> reaches;
+    std::vector<PickReach> picks;
     for (EntityRecord* r = list.first(); r; r = r->next) {
-        reaches.push_back(IndexReachOf(*r, wallWidth_));
+        picks.push_back(PickReachOf(*r));
+        reaches.push_back(IndexReachOf(*r, wallWidth_, picks.back()));
         entities_.push_back(r);
     }
     list_ = &list;
@@ -151,8 +156,9 @@ void PlaceIndex::Rebuild(const EntityList& list)
     builtWith_ = entities_.size();
     changed_ = 0;
     changedSince_ = {true, {}};
-    Place(reaches);
+    Place(reaches, picks);
     reaches = {};
+    picks = {};
     // The reaches and the layout's scratch are several times what the index keeps.
     ReleaseFreedMemory();
 }
@@ -166,7 +172,7 @@ void PlaceIndex::Follow(std::span<const ListChange> changes)
             if (entities_[entry]) entryOf_.Insert(entities_[entry], entry);
         }
         heldAt_.assign(entities_.size(), kNowhere);
-        for (std::uint32_t slot = 0; slot < slotEntries_.size(); ++slot) heldAt_[slotEntries_[slot]] = slot;
+        for (std::uint32_t slot = 0; slot < boxes_.size(); ++slot) heldAt_[slots_[slot].Entry()] = slot;
         for (std::uint32_t loose = 0; loose < looseEntries_.size(); ++loose)
             heldAt_[looseEntries_[loose]] = kLoose | loose;
         entryOfMade_ = true;
@@ -196,7 +202,7 @@ bool PlaceIndex::CatchUp(const EntityList& list)
 void PlaceIndex::Append(EntityRecord& entity)
 {
     const auto entry = std::uint32_t(entities_.size());
-    const PaintReach reach = IndexReachOf(entity, wallWidth_);
+    const PaintReach reach = IndexReachOf(entity, wallWidth_, PickReachOf(entity));
     const bool held = AddLoose(reach, entry);
     entities_.push_back(&entity);
     if (entryOfMade_) {
@@ -226,7 +232,7 @@ void PlaceIndex::PlaceAgain(const EntityRecord* record)
 {
     const std::uint32_t entry = entryOf_.Find(record);
     if (entry == entryOf_.kNone) return;  // gone, or appended since: looked at as it is now
-    const PaintReach reach = IndexReachOf(*entities_[entry], wallWidth_);
+    const PaintReach reach = IndexReachOf(*entities_[entry], wallWidth_, PickReachOf(*entities_[entry]));
     NoteChanged(HeldReach(entry));
     NoteChanged(reach);
     ++changed_;
@@ -287,7 +293,7 @@ bool PlaceIndex::AddLoose(const PaintReach& reach, std::uint32_t entry)
     return true;
 }
 
-void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
+void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector<PickReach>& picks)
 {
     struct Entry {
         int level;
@@ -307,8 +313,10 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
         int level = 0;
         if (side > finest) level = int(std::ceil(std::log2(side / finest)));
         const double cell = std::ldexp(finest, level);
-        const bool placeable = Finite(r) && r.minX <= r.maxX && r.minY <= r.maxY && level < kLevels &&
-                               cell >= side && std::fabs(r.minX / cell) < kCellNumberLimit &&
+        // Entries beyond what a slot holds are loose.
+        const bool placeable = i <= kEntryMask && Finite(r) && r.minX <= r.maxX && r.minY <= r.maxY &&
+                               level < kLevels && cell >= side &&
+                               std::fabs(r.minX / cell) < kCellNumberLimit &&
                                std::fabs(r.minY / cell) < kCellNumberLimit && ClassPixels(r.pixels);
         if (placeable) {
             entries.push_back({level, *ClassPixels(r.pixels),
@@ -324,10 +332,10 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     levels_.clear();
     boxes_.clear();
     slotClasses_.clear();
-    slotEntries_.clear();
+    slots_.clear();
     boxes_.reserve(entries.size());
     slotClasses_.reserve(entries.size());
-    slotEntries_.reserve(entries.size());
+    slots_.reserve(entries.size() + 1);
     for (std::size_t i = 0; i < entries.size();) {
         Level& level = levels_.emplace_back();
         level.cellSize = std::ldexp(finest, entries[i].level);
@@ -345,6 +353,7 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
                 level.keys.push_back(e.key);
                 level.starts.push_back(std::uint32_t(boxes_.size()));
                 level.cellBoxes.push_back({255, 255, 0, 0});
+                level.cellPickBoxes.push_back(kNoPickBox);
             }
             level.rowMax = RowOf(e.key);
             const PaintReach& r = reaches[e.entry];
@@ -354,20 +363,33 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
             const CellBox& b =
                 boxes_.emplace_back(UnitsOf(r.minX, x, unit, false), UnitsOf(r.minY, y, unit, false),
                                     UnitsOf(r.maxX, x, unit, true), UnitsOf(r.maxY, y, unit, true));
-            CellBox& all = level.cellBoxes.back();
-            all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
-                   std::max(all.maxY, b.maxY)};
+            const auto include = [](CellBox& all, const CellBox& b) {
+                all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                       std::max(all.maxY, b.maxY)};
+            };
+            include(level.cellBoxes.back(), b);
+            // The pick's box lies within the box: within the same units.
+            const PickReach& p = picks[e.entry];
+            Slot& slot =
+                slots_.emplace_back(Slot{kNoPickBox, e.entry | std::uint32_t(p.figure) << kEntryBits});
+            if (p.where == PickReach::Where::Box) {
+                slot.pickBox = {UnitsOf(p.box.minX, x, unit, false), UnitsOf(p.box.minY, y, unit, false),
+                                UnitsOf(p.box.maxX, x, unit, true), UnitsOf(p.box.maxY, y, unit, true)};
+                include(level.cellPickBoxes.back(), slot.pickBox);
+            }
             slotClasses_.push_back(
                 std::uint8_t(std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) -
                              level.classes.begin()));
-            slotEntries_.push_back(e.entry);
         }
         level.starts.push_back(std::uint32_t(boxes_.size()));
     }
+    // A pick reads two slots at a time, up to one past the last.
+    slots_.push_back({kNoPickBox, 0});
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
         level.cellBoxes.shrink_to_fit();
+        level.cellPickBoxes.shrink_to_fit();
         // The first key at or after each cell, when the cells are not many
         // beside the keys.
         level.columnMin = level.columnMax = ColumnOf(level.keys.front());
@@ -390,6 +412,12 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches)
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
+    if (getenv("LEVELS"))
+        for (const Level& l : levels_)
+            fprintf(stderr, "level %.0f keys %zu slots %u classes %zu dense %d rows %ld cols %ld\n",
+                    l.cellSize, l.keys.size(), l.starts.back() - l.starts.front(), l.classes.size(),
+                    int(!l.firstKeys.empty()), long(l.rowMax - l.rowMin + 1),
+                    long(l.columnMax - l.columnMin + 1));
 }
 
 void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
@@ -425,12 +453,12 @@ struct PlaceIndex::LevelWindow {
         // Taken from the world origin rather than from each corner, the sums
         // round apart from the boxes' by far less than the slack of a
         // millionth of a unit.
-        const double unit = cell / kUnitsPerCell;
-        left = window.minX / unit;
-        right = window.maxX / unit;
-        bottom = window.minY / unit;
-        top = window.maxY / unit;
-        unitsPerPixel = window.worldPerPixel / unit;
+        const double unitsPerWorld = kUnitsPerCell / cell;
+        left = window.minX * unitsPerWorld;
+        right = window.maxX * unitsPerWorld;
+        bottom = window.minY * unitsPerWorld;
+        top = window.maxY * unitsPerWorld;
+        unitsPerPixel = window.worldPerPixel * unitsPerWorld;
         const double m = pixels * unitsPerPixel;
         slack =
             1e-6 +
@@ -451,9 +479,11 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
     // held to one past a byte's range either way (a window that is not a
     // number meets nothing). Within that range a conversion to int, one
     // step down or up where it rounded the wrong way, is floor and ceil.
+    // A box's lower left corner lies in its cell, within 127 units of the
+    // cell's: a box starting at 255 (kNoPickBox) meets no window.
     const auto atMost = [](double units) {
         if (!(units >= -1.0)) return -1;
-        if (units >= 256.0) return 256;
+        if (units >= 254.0) return 254;
         const int whole = int(units);
         return whole - int(double(whole) > units);
     };
@@ -478,9 +508,55 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
         return Edges{atMost(w.right - x + m), atLeast(w.left - x - m), atMost(w.top - y + m),
                      atLeast(w.bottom - y - m)};
     };
+    // A pick's cursor in units, and how far from it the figures in the
+    // boxes may lie: a box in the cells lies within a unit outside the
+    // pick's box on each side, its figure within two of the pick's.
+    const double unitsPerWorld = kUnitsPerCell / level.cellSize;
+    const Point2 cursorUnits{query.cursor.x * unitsPerWorld, query.cursor.y * unitsPerWorld};
+    const double extent = std::max(std::fabs(query.cursor.x), std::fabs(query.cursor.y)) + query.tolerance +
+                          2.0 * level.cellSize;
+    const double slack = 1e-6 + 1e-12 * extent * unitsPerWorld;
+    const double figureReach =
+        FigureReach(PickReach::Figure::Ring, query.tolerance, extent) * unitsPerWorld + 2.0 + slack;
     // The cell of that key, in that column and row.
     const auto takeCell = [&](std::size_t cellIndex, std::int64_t column, std::int64_t row) {
         const double x = double(column) * kUnitsPerCell, y = double(row) * kUnitsPerCell;
+        if (query.pick) {
+            // A pick's square has no pixels around it: one margin for every class.
+            const Edges edges = edgesOf(0.0f, x, y);
+            if (!edges.Meet(level.cellPickBoxes[cellIndex])) return;
+            // Two slots at a time, as bytes: each side of a box against its
+            // edge, and the entries let through.
+            const auto e = [](int edge) { return std::uint8_t(std::clamp(edge, 0, 255)); };
+            const std::uint8_t x0 = e(edges.minXAtMost), y0 = e(edges.minYAtMost), x1 = e(edges.maxXAtLeast),
+                               y1 = e(edges.maxYAtLeast);
+            const Bytes atMost = {x0, y0, 255, 255, 255, 255, 255, 255, x0, y0, 255, 255, 255, 255, 255, 255};
+            const Bytes atLeast = {0, 0, x1, y1, 0, 0, 0, 0, 0, 0, x1, y1, 0, 0, 0, 0};
+            const std::uint32_t end = level.starts[cellIndex + 1];
+            for (std::uint32_t two = level.starts[cellIndex]; two < end; two += 2) {
+                Bytes pair;
+                std::memcpy(&pair, &slots_[two], sizeof pair);
+                const auto meet = (pair <= atMost) & (pair >= atLeast);
+                std::uint64_t sides[2];
+                std::memcpy(sides, &meet, sizeof sides);
+                for (std::uint32_t slot = two; slot < std::min(two + 2, end); ++slot) {
+                    const Slot& s = slots_[slot];
+                    if (sides[slot - two] != ~std::uint64_t(0) || Moved(s.Entry())) continue;
+                    const PickReach::Figure figure = s.Figure();
+                    const CellBox& b = s.pickBox;
+                    // A box in the cells holds the pick's box: a cursor inside
+                    // the one is inside the other.
+                    if (figure == PickReach::Figure::Box ||
+                        FigureDistance(figure, x + b.minX, y + b.minY, x + b.maxX, y + b.maxY, cursorUnits) <=
+                            (figure == PickReach::Figure::Inside ? slack : figureReach)) {
+                        // Its record is read through entities_ after the query.
+                        __builtin_prefetch(&entities_[s.Entry()]);
+                        query.Take(s.Entry());
+                    }
+                }
+            }
+            return;
+        }
         if (!edgesOf(level.classes.back(), x, y).Meet(level.cellBoxes[cellIndex])) return;
         // The boxes of the cell run class after class.
         int boxClass = -1;
@@ -490,7 +566,7 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
                 boxClass = slotClasses_[slot];
                 edges = edgesOf(level.classes[std::size_t(boxClass)], x, y);
             }
-            if (edges.Meet(boxes_[slot]) && !Moved(slotEntries_[slot])) query.Take(slotEntries_[slot]);
+            if (edges.Meet(boxes_[slot]) && !Moved(slots_[slot].Entry())) query.Take(slots_[slot].Entry());
         }
     };
     if (double(r1 - r0 + 1) * double(c1 - c0 + 1) >= double(level.keys.size())) {
@@ -537,7 +613,34 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
                 FloatAtLeast(window.maxX),
                 FloatAtLeast(window.maxY),
                 FloatAtLeast(window.worldPerPixel),
+                false,
+                {},
+                0.0,
                 {}};
+    return Find(query);
+}
+
+std::vector<EntityRecord*> PlaceIndex::MayPick(Point2 cursor, double tolerance) const
+{
+    // The boxes hold the pick's reach in world units: no pixels around them.
+    const PaintWindow window{cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance,
+                             cursor.y + tolerance, 0.0};
+    Query query{window,
+                FloatAtMost(window.minX),
+                FloatAtMost(window.minY),
+                FloatAtLeast(window.maxX),
+                FloatAtLeast(window.maxY),
+                0.0f,
+                true,
+                cursor,
+                tolerance,
+                {}};
+    return Find(query);
+}
+
+std::vector<EntityRecord*> PlaceIndex::Find(Query& query) const
+{
+    const PaintWindow& window = query.window;
     // A pick takes a few dozen at most: room for them at once.
     query.taken.reserve(kFirstTaken);
     for (const Level& level : levels_)
@@ -566,13 +669,6 @@ std::vector<EntityRecord*> PlaceIndex::MayShow(const PaintWindow& window) const
         }
     }
     return found;
-}
-
-std::vector<EntityRecord*> PlaceIndex::MayPick(Point2 cursor, double tolerance) const
-{
-    // The boxes hold the pick's reach in world units: no pixels around them.
-    return MayShow(
-        {cursor.x - tolerance, cursor.y - tolerance, cursor.x + tolerance, cursor.y + tolerance, 0.0});
 }
 
 double PlaceIndex::NearerTolerance(double tolerance) const

@@ -15,8 +15,12 @@
 // whole plane are kept aside and always looked at. The grid is flat arrays:
 // the cells' keys in row order, where each cell's slots start and its boxes
 // together, and the slots cell after cell, class after class, each a box in
-// byte units of its cell (a 127th of its side), its class and the entry's
-// number: 9 bytes, and 8 for the record, for each entry.
+// byte units of its cell (a 127th of its side), its class, and beside the
+// entry's number the box of where a pick can hit it alone and the figure in
+// that box: 13 bytes, and 8 for the record, for each entry. Each cell also
+// holds its pick boxes together. A pick reads these, and passes over a text
+// whose ink may reach far around it, a room that no pick can hit, or a line
+// whose box it meets far from the line, without reading the record.
 //
 // The index follows the list in place (EntityList::ChangesSince): a record
 // that left the list is forgotten, one rewritten in place is looked at again
@@ -30,6 +34,7 @@
 #include "geometry/point2.h"
 #include "model/record_slot_table.h"
 #include "view/paint_reach.h"
+#include "view/pick_reach.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -83,9 +88,10 @@ private:
         // last is the largest.
         std::vector<float> classes;
         std::int64_t rowMin = 0, rowMax = -1, columnMin = 0, columnMax = -1;
-        std::vector<std::uint64_t> keys;    // row by row, column by column
-        std::vector<std::uint32_t> starts;  // where each cell's slots start, and the end
-        std::vector<CellBox> cellBoxes;     // each cell's boxes together
+        std::vector<std::uint64_t> keys;     // row by row, column by column
+        std::vector<std::uint32_t> starts;   // where each cell's slots start, and the end
+        std::vector<CellBox> cellBoxes;      // each cell's boxes together
+        std::vector<CellBox> cellPickBoxes;  // each cell's pick boxes together
         // The first key at or after each cell of the rows and columns that
         // hold keys, row by row, and the end; empty when those cells are many
         // beside the keys.
@@ -114,9 +120,9 @@ private:
     {
         return entry / 64 < moved_.size() && (moved_[entry / 64] >> (entry % 64) & 1u) != 0;
     }
-    // Lays out the levels over the reaches of every entry; those that no
-    // cell can hold become loose.
-    void Place(const std::vector<PaintReach>& reaches);
+    // Lays out the levels over the reaches of every entry (and where a pick
+    // can hit each); those that no cell can hold become loose.
+    void Place(const std::vector<PaintReach>& reaches, const std::vector<PickReach>& picks);
     // False, adding nothing, for a reach over nowhere.
     bool AddLoose(const PaintReach& reach, std::uint32_t entry);
     // A query: its window, in single precision rounded outwards for the
@@ -124,6 +130,10 @@ private:
     struct Query {
         const PaintWindow& window;
         float left, bottom, right, top, perPixel;
+        // A pick's square, around the cursor: the cells' pick boxes answer.
+        bool pick;
+        Point2 cursor;
+        double tolerance;
         std::vector<std::uint32_t> taken;
         void Take(std::uint32_t entry) { taken.push_back(entry); }
     };
@@ -132,6 +142,8 @@ private:
     struct LevelWindow;
     void TakeLevel(const Level& level, const LevelWindow& window, Query& query) const;
     void TakeLoose(std::size_t loose, Query& query) const;
+    // The entries the query takes, in list order.
+    std::vector<EntityRecord*> Find(Query& query) const;
 
     const EntityList* list_ = nullptr;
     std::uint64_t revision_ = 0;
@@ -166,10 +178,22 @@ private:
 
     std::vector<Level> levels_;
     // The slots of the levels' cells, level after level, cell after cell:
-    // each box and its entry.
+    // each box, its class and its entry.
     std::vector<CellBox> boxes_;
     std::vector<std::uint8_t> slotClasses_;  // in its level's classes
-    std::vector<std::uint32_t> slotEntries_;
+    // A slot's entry beside where a pick can hit it, in the box's units
+    // (kNoPickBox for nowhere), and the figure in that box: what a pick reads
+    // of a slot, together.
+    static constexpr CellBox kNoPickBox{255, 255, 0, 0};
+    static constexpr int kEntryBits = 29;
+    static constexpr std::uint32_t kEntryMask = (std::uint32_t(1) << kEntryBits) - 1;
+    struct Slot {
+        CellBox pickBox;
+        std::uint32_t entryAndFigure = 0;  // the figure in the bits above the entry
+        std::uint32_t Entry() const { return entryAndFigure & kEntryMask; }
+        PickReach::Figure Figure() const { return PickReach::Figure(entryAndFigure >> kEntryBits); }
+    };
+    std::vector<Slot> slots_;
     // Entries looked at one by one: reaches over the whole plane, too large
     // or too far for the cells, and those appended or rewritten since the
     // index was built.

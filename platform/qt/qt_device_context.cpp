@@ -871,23 +871,26 @@ void QtDeviceContext::PaintThroughMask(const QRect& bounds, RasterOp op, const D
     });
 }
 
-// A raster operation with the pen's colour fixed works bit by bit: each
-// destination bit becomes the result's bit for a set or for a clear bit.
-// The alpha byte stays.
-class QtDeviceContext::BitwiseRop {
-public:
-    BitwiseRop(RasterOp op, COLORREF pen)
-    {
-        const std::uint32_t colour = ToQColor(pen).rgb() & 0xFFFFFFu;
-        ifSet_ = ApplyRasterOp(op, colour, 0xFFFFFFu);
-        ifClear_ = ApplyRasterOp(op, colour, 0);
-    }
-    QRgb operator()(QRgb was) const { return (was & 0xFF000000u) | (was & ifSet_) | (~was & ifClear_); }
+QtDeviceContext::BitwiseRop::BitwiseRop(RasterOp op, COLORREF pen)
+{
+    const std::uint32_t colour = ToQColor(pen).rgb() & 0xFFFFFFu;
+    // Each bit: the result for a clear bit, flipped where the result for a
+    // set bit differs.
+    const std::uint32_t ifSet = ApplyRasterOp(op, colour, 0xFFFFFFu) & 0xFFFFFFu;
+    const std::uint32_t ifClear = ApplyRasterOp(op, colour, 0) & 0xFFFFFFu;
+    keep_ = 0xFF000000u | (ifSet ^ ifClear);
+    flip_ = ifClear;
+}
 
-private:
-    std::uint32_t ifSet_ = 0;
-    std::uint32_t ifClear_ = 0;
-};
+const QtDeviceContext::BitwiseRop& QtDeviceContext::CurrentBitwiseRop()
+{
+    const RasterOp op = GetRop2();
+    const COLORREF colour = GetPen().colour;
+    auto& kept = m_qt.bitwiseRop;
+    if (!kept || std::get<0>(*kept) != op || std::get<1>(*kept) != colour)
+        kept.emplace(op, colour, BitwiseRop(op, colour));
+    return std::get<2>(*kept);
+}
 
 bool QtDeviceContext::InvertsOnBackBuffer() const
 {
@@ -905,22 +908,66 @@ QRect QtDeviceContext::InvertedArea(const Surface& surface)
     return surface.hasClip ? surface.clipRect & surface.imageRect : surface.imageRect;
 }
 
+bool QtDeviceContext::InvertSolidSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface)
+{
+    const QRect& image = surface.imageRect;
+    const auto within = [&](IntPoint p) {
+        return p.x >= image.left() && p.x <= image.right() && p.y >= image.top() && p.y <= image.bottom();
+    };
+    if (GetPen().style != PenStyle::Solid || !within(a) || !within(b) || !InvertsOnBackBuffer()) return false;
+    DrawSegmentsTaken();
+    const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                    QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    InvertCosmeticLine(CosmeticLineOf(a, b), box, InvertedArea(surface), CurrentBitwiseRop());
+    return true;
+}
+
 bool QtDeviceContext::InvertSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface)
 {
     if (!InvertsOnBackBuffer()) return false;
-    const QRect area = InvertedArea(surface);
-    const BitwiseRop rop(GetRop2(), GetPen().colour);
-    const QPoint from(a.x, a.y), to(b.x, b.y);
-    if (GetPen().style == PenStyle::Solid && surface.imageRect.contains(from) &&
-        surface.imageRect.contains(to)) {
-        DrawSegmentsTaken();
-        const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-                        QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
-        InvertCosmeticLine(CosmeticLineOf(a, b), box, area, rop);
-        return true;
-    }
-    return InvertThroughStencil(a, b, area, rop);
+    return InvertThroughStencil(a, b, InvertedArea(surface), CurrentBitwiseRop());
 }
+
+namespace {
+
+// Applies op to the pixels of a cosmetic line, all within the image, bits
+// and stride the image's: a level or upright run walked straight, any
+// other line a step along its axis at a time.
+template <typename Op>
+void ApplyAlongCosmeticLine(const CosmeticLine& line, uchar* bits, qsizetype stride, Op op)
+{
+    const std::int64_t step = line.step;
+    std::int64_t across = line.across;
+    if (!line.upright) {
+        if (step == 0) {
+            // Level, the commonest feedback line: one run of a row, which
+            // the compiler turns into vector operations.
+            QRgb* const row = reinterpret_cast<QRgb*>(bits + (across >> 16) * stride);
+            for (int x = line.first; x < line.last; ++x) row[x] = op(row[x]);
+            return;
+        }
+        for (int x = line.first; x < line.last; ++x, across += step) {
+            QRgb& pixel = reinterpret_cast<QRgb*>(bits + (across >> 16) * stride)[x];
+            pixel = op(pixel);
+        }
+        return;
+    }
+    uchar* row = bits + line.first * stride;
+    if (step == 0) {
+        QRgb* pixel = reinterpret_cast<QRgb*>(row) + (across >> 16);
+        for (int y = line.first; y < line.last; ++y) {
+            *pixel = op(*pixel);
+            pixel = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(pixel) + stride);
+        }
+        return;
+    }
+    for (int y = line.first; y < line.last; ++y, across += step, row += stride) {
+        QRgb& pixel = reinterpret_cast<QRgb*>(row)[across >> 16];
+        pixel = op(pixel);
+    }
+}
+
+}  // namespace
 
 void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& box, const QRect& area,
                                          const BitwiseRop& rop)
@@ -929,24 +976,22 @@ void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& 
     NoteDrawn(box);
     uchar* const bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();
-    // Copies the pixels' writes cannot alias: kept in registers.
-    const CosmeticLine steps = line;
-    const BitwiseRop op = rop;
-    const auto invert = [&](int x, int y) {
-        QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
-        pixel = op(pixel);
-    };
-    if (!area.contains(box)) {
-        ForEachCosmeticPixel(steps, [&](int x, int y) {
-            if (area.contains(x, y)) invert(x, y);
+    if (!(box.left() >= area.left() && box.right() <= area.right() && box.top() >= area.top() &&
+          box.bottom() <= area.bottom())) {
+        ForEachCosmeticPixel(line, [&](int x, int y) {
+            if (!area.contains(x, y)) return;
+            QRgb& pixel = reinterpret_cast<QRgb*>(bits + y * stride)[x];
+            pixel = rop(pixel);
         });
-    } else if (line.step == 0 && !line.upright) {
-        // Level, the commonest feedback line: one run of a row, which the
-        // compiler turns into vector operations.
-        QRgb* const row = reinterpret_cast<QRgb*>(bits + box.top() * stride);
-        for (int x = steps.first; x < steps.last; ++x) row[x] = op(row[x]);
+        return;
+    }
+    // The operation chosen once for the line: an inverting pen flips bits
+    // alone.
+    if (rop.Flips()) {
+        const QRgb flip = rop.Flip();
+        ApplyAlongCosmeticLine(line, bits, stride, [flip](QRgb was) { return was ^ flip; });
     } else {
-        ForEachCosmeticPixel(steps, invert);
+        ApplyAlongCosmeticLine(line, bits, stride, [rop](QRgb was) { return rop(was); });
     }
 }
 
@@ -974,7 +1019,7 @@ bool QtDeviceContext::InvertRectangleOutlineOnBackBuffer(std::span<const IntPoin
     // included.
     const QRect area = InvertedArea(surface) & box;
     if (area.isEmpty()) return true;
-    const BitwiseRop rop(GetRop2(), GetPen().colour);
+    const BitwiseRop& rop = CurrentBitwiseRop();
     uchar* const bits = m_image->bits();
     const qsizetype stride = m_image->bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
@@ -1206,8 +1251,17 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
             if (TakeSegment(a, b, surface)) return;
         }
     }
-    const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
     const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
+    // One segment, the most common figure. Not for coinciding ends, where
+    // Qt's line and polyline differ.
+    const bool segment = points.size() == 2 && points[0] != points[1];
+    // An inverting segment within the image (nearly every line of a tool's
+    // feedback) neither reaches far nor goes to Qt: its pixels are changed
+    // straight, before any other figure's checks.
+    if (segment && surface && !m_segmentsTogether &&
+        InvertSolidSegmentOnBackBuffer(points[0], points[1], *surface))
+        return;
+    const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
     switch (ReachOf(bounds, surface)) {
         case Reach::Misses:
             return;
@@ -1217,9 +1271,7 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
         case Reach::Fits:
             break;
     }
-    // One segment, the most common figure, as Qt's line: its quickest way.
-    // Not for coinciding ends, where the two differ.
-    const bool segment = points.size() == 2 && points[0] != points[1];
+    // One segment as Qt's line: its quickest way.
     if (segment && m_segmentsTogether && surface && TakeSegment(points[0], points[1], *surface)) return;
     if (surface && segment && InvertSegmentOnBackBuffer(points[0], points[1], *surface)) return;
     if (surface && InvertRectangleOutlineOnBackBuffer(points, *surface)) return;

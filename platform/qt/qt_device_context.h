@@ -58,6 +58,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -226,13 +227,16 @@ private:
     // twenty times slower on a window's feedback. A solid segment with both
     // ends on the image (nearly every line of a tool's feedback) has its
     // pixels worked out as Qt lays them (qt_cosmetic_line.h) and the
-    // operation applied to them straight. Any other (styled, or reaching
-    // off the image, which Qt cuts first) is drawn by Qt on the stencil
-    // (all black before and after) in its quick opaque way, to the very
-    // pixels it would change, and the operation is then applied to those
-    // found in a band about the segment, each cleared again. False, and
-    // nothing drawn, where neither serves, and for short segments that
-    // only the stencil would take.
+    // operation applied to them straight; false, and nothing drawn, for
+    // any other.
+    bool InvertSolidSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface);
+    // Any other such segment (styled, or reaching off the image, which Qt
+    // cuts first) is drawn by Qt on the stencil (all black before and
+    // after) in its quick opaque way, to the very pixels it would change,
+    // and the operation is then applied to those found in a band about the
+    // segment, each cleared again. False, and nothing drawn, for a segment
+    // that is not inverting on such a buffer, and for short segments, which
+    // Qt draws quicker.
     bool InvertSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface);
     // The outline of a rectangle within the image, drawn as a closed
     // polyline of its corners in a solid pen (the snap marker's square),
@@ -243,8 +247,25 @@ private:
     // back buffer be changed straight, and the pixels it may change.
     bool InvertsOnBackBuffer() const;
     static QRect InvertedArea(const Surface& surface);
-    // The operation of the pen's colour on each pixel's colour bits.
-    class BitwiseRop;
+    // The operation of a pen's colour on each pixel's colour bits, bit by
+    // bit: a bit becomes the result's for a set or for a clear bit, so a
+    // pixel becomes (pixel & keep) ^ flip, its alpha byte kept.
+    class BitwiseRop {
+    public:
+        BitwiseRop(RasterOp op, COLORREF pen);
+        QRgb operator()(QRgb was) const { return (was & keep_) ^ flip_; }
+        // Whether every colour bit is kept or flipped (the inverting
+        // operations, and the nop): the pixel is then (pixel ^ flip).
+        bool Flips() const { return keep_ == 0xFFFFFFFFu; }
+        QRgb Flip() const { return flip_; }
+
+    private:
+        QRgb keep_ = 0;
+        QRgb flip_ = 0;
+    };
+    // The operation of the current pen's colour under the current raster
+    // operation, made again only when either changes.
+    const BitwiseRop& CurrentBitwiseRop();
     // Applies rop to the pixels of line within area; box holds them.
     void InvertCosmeticLine(const CosmeticLine& line, const QRect& box, const QRect& area,
                             const BitwiseRop& rop);
@@ -356,6 +377,9 @@ private:
         std::optional<BrushKey> brushKey;  // what brush was made from
         QBrush brush;
         std::optional<std::pair<COLORREF, QPen>> textPen;
+        // The bitwise operation of the inverting pen drawn with last, and
+        // what it was made from.
+        std::optional<std::tuple<RasterOp, COLORREF, BitwiseRop>> bitwiseRop;
         // What shaped texts hand their glyphs to the painter in.
         QGlyphRun glyphRun;
     };

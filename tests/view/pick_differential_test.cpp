@@ -312,6 +312,36 @@ void ExpectOffersWhatMayShow(const EntityList& list, const PlaceIndex& index, co
     ASSERT_EQ(next, offered.size());
 }
 
+// The largest magnitude of the box's coordinates.
+double ExtentOf(const PickReach& r)
+{
+    return std::max(
+        {std::fabs(r.box.minX), std::fabs(r.box.minY), std::fabs(r.box.maxX), std::fabs(r.box.maxY)});
+}
+
+// What the index must offer a pick: every entity of the list whose box the
+// pick's square meets near enough to its figure for a hit, in list order;
+// nothing out of the list.
+void ExpectOffersWhatMayPick(const EntityList& list, const PlaceIndex& index, Point2 cursor, double tolerance)
+{
+    const std::vector<EntityRecord*> offered = index.MayPick(cursor, tolerance);
+    std::size_t next = 0;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        const bool offers = next < offered.size() && offered[next] == e;
+        if (offers) ++next;
+        const PickReach r = PickReachOf(*e);
+        const bool mayHit = r.where == PickReach::Where::Everywhere ||
+                            (r.where == PickReach::Where::Box && cursor.x + tolerance >= r.box.minX &&
+                             cursor.x - tolerance <= r.box.maxX && cursor.y + tolerance >= r.box.minY &&
+                             cursor.y - tolerance <= r.box.maxY &&
+                             FigureDistance(r.figure, r.box.minX, r.box.minY, r.box.maxX, r.box.maxY,
+                                            cursor) <= FigureReach(r.figure, tolerance, ExtentOf(r)));
+        ASSERT_TRUE(offers || !mayHit) << "kind " << e->kind << " not offered to a pick at " << cursor.x
+                                       << ", " << cursor.y << " within " << tolerance;
+    }
+    ASSERT_EQ(next, offered.size());
+}
+
 // A drawing of 30,000 entities edited a thousand times over as the tools
 // edit one: removals by marking, by family and one by one, replacements,
 // each undone and done again, values rewritten in place, additions, and
@@ -388,7 +418,9 @@ TEST_F(PickDifferentialTest, TheIndexFollowsEditsAtScaleAsTheWalkSeesThem)
 // clusters near the origin, tens of kilometres off (where the cells' units
 // are far from the world's) and one lone entity between them (levels whose
 // rows are mostly empty), at zooms from a hundredth of a millimetre a pixel
-// to metres, and as a pick's square of no pixels.
+// to metres, and as a pick's square of no pixels. So do picks whose squares
+// touch where a pick can hit it, or whose cursors lie at the edge of the
+// reach around its line or circle.
 TEST_F(PickDifferentialTest, WindowsTouchingAReachOfferItNearAndFarFromTheOrigin)
 {
     RandomDrawing random(5);
@@ -425,6 +457,29 @@ TEST_F(PickDifferentialTest, WindowsTouchingAReachOfferItNearAndFarFromTheOrigin
                 {r.minX, r.minY - m - side, r.maxX, r.minY - m, perPixel},
             }};
             for (const PaintWindow& w : touching) ExpectOffersWhatMayShow(list_, *view_.m_placeIndex, w);
+        }
+        // Picks whose squares touch the pick's box from each side, and picks
+        // on the edge of the reach around its line or circle.
+        const PickReach p = PickReachOf(*e);
+        const auto& b = p.box;
+        const bool ring = p.figure == PickReach::Figure::Ring;
+        for (const double t : {0.01, 1.0, 50.0, 1000.0}) {
+            const double across = random.Uniform(0.0f, 1.0f);
+            const double x = b.minX + across * (b.maxX - b.minX), y = b.minY + across * (b.maxY - b.minY);
+            const double angle = random.Uniform(0.0f, 6.2831853f);
+            // A point of the figure, the box's diagonal or inscribed circle.
+            const double along = random.Uniform(0.0f, 1.0f);
+            const Point2 onFigure =
+                ring ? Point2{(b.minX + b.maxX) / 2 + (b.maxX - b.minX) / 2 * std::cos(angle),
+                              (b.minY + b.maxY) / 2 + (b.maxX - b.minX) / 2 * std::sin(angle)}
+                : p.figure == PickReach::Figure::Falling
+                    ? Point2{b.minX + along * (b.maxX - b.minX), b.maxY - along * (b.maxY - b.minY)}
+                    : Point2{x, y};
+            const double off = 0.999 * FigureReach(p.figure, t, ExtentOf(p));
+            for (const Point2 cursor :
+                 {Point2{b.maxX + t, y}, Point2{b.minX - t, y}, Point2{x, b.maxY + t}, Point2{x, b.minY - t},
+                  Point2{onFigure.x + off * std::cos(angle), onFigure.y + off * std::sin(angle)}})
+                ExpectOffersWhatMayPick(list_, *view_.m_placeIndex, cursor, t);
         }
     }
 }
@@ -508,10 +563,11 @@ TEST_F(PickDifferentialTest, AListMadeWhereAnotherWasIsIndexedAnew)
     CompareAtRandomCursors(random, 300);
 }
 
-// The box of where the pick can hit an entity holds every hit the walk
-// makes: single entities of every kind, cursors on and about their figures
-// (lines within half a millimetre of the axes among them), tolerances from a
-// hundredth of a millimetre to metres.
+// The box of where the pick can hit an entity, and the reach around the
+// figure in it, hold every hit the walk makes: single entities of every
+// kind, cursors on and about their figures (lines within half a millimetre
+// of the axes among them), tolerances from a hundredth of a millimetre to
+// metres.
 TEST(PickReach, HoldsEveryHitOfThePick)
 {
     RandomDrawing random(5);
@@ -566,9 +622,12 @@ TEST(PickReach, HoldsEveryHitOfThePick)
         const PickReach reach = PickReachOf(e);
         const Point2 c = walk.Cursor();
         const double t = walk.InitialTolerance();
+        const auto& b = reach.box;
         ASSERT_TRUE(reach.where == PickReach::Where::Everywhere ||
-                    (reach.where == PickReach::Where::Box && c.x >= reach.box.minX - t &&
-                     c.x <= reach.box.maxX + t && c.y >= reach.box.minY - t && c.y <= reach.box.maxY + t))
+                    (reach.where == PickReach::Where::Box && c.x >= b.minX - t && c.x <= b.maxX + t &&
+                     c.y >= b.minY - t && c.y <= b.maxY + t &&
+                     FigureDistance(reach.figure, b.minX, b.minY, b.maxX, b.maxY, c) <=
+                         FigureReach(reach.figure, t, ExtentOf(reach))))
             << "kind " << e.kind << " trial " << trial << " tolerance " << tolerance << " values "
             << e.values[0] << ", " << e.values[1] << ", " << e.values[2] << ", " << e.values[3] << " cursor "
             << walk.Cursor().x << ", " << walk.Cursor().y << " found " << wx << ", " << wy;
