@@ -414,12 +414,6 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
-    if (getenv("LEVELS"))
-        for (const Level& l : levels_)
-            fprintf(stderr, "level %.0f keys %zu slots %u classes %zu dense %d rows %ld cols %ld\n",
-                    l.cellSize, l.keys.size(), l.starts.back() - l.starts.front(), l.classes.size(),
-                    int(!l.firstKeys.empty()), long(l.rowMax - l.rowMin + 1),
-                    long(l.columnMax - l.columnMin + 1));
 }
 
 void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
