@@ -36,11 +36,13 @@ constexpr std::size_t kFewEntries = 64;
 constexpr std::size_t kChangeSlack = 4096;
 // Cell numbers of a box's corner stay within 32 bits.
 constexpr double kCellNumberLimit = 1073741824.0;
-// A first, nearer look of the pick meets this many entries where the
-// drawing is, and is taken when it is at most this share of the pick's
-// tolerance.
-constexpr double kNearerLookEntries = 1.0;
+// The first of the nearer looks of the pick meets this many entries where
+// the drawing is (the boxes it meets near their figures are fewer), and a
+// look is taken when it is at most this share of the pick's tolerance; at
+// most this many looks.
+constexpr double kNearerLookEntries = 0.25;
 constexpr double kNearerLookShare = 0.6;
+constexpr int kNearerLooks = 3;
 // Room a query makes for the entries it takes before it takes any.
 constexpr std::size_t kFirstTaken = 64;
 // Changes of more reaches than this since they were last taken count as
@@ -412,12 +414,6 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
-    if (getenv("LEVELS"))
-        for (const Level& l : levels_)
-            fprintf(stderr, "level %.0f keys %zu slots %u classes %zu dense %d rows %ld cols %ld\n",
-                    l.cellSize, l.keys.size(), l.starts.back() - l.starts.front(), l.classes.size(),
-                    int(!l.firstKeys.empty()), long(l.rowMax - l.rowMin + 1),
-                    long(l.columnMax - l.columnMin + 1));
 }
 
 void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
@@ -671,9 +667,10 @@ std::vector<EntityRecord*> PlaceIndex::Find(Query& query) const
     return found;
 }
 
-double PlaceIndex::NearerTolerance(double tolerance) const
+double PlaceIndex::NearerTolerance(double tolerance, int look) const
 {
-    // The square of twice the tolerance holds kNearerLookEntries entries.
-    const double nearer = entriesPerArea_ > 0.0 ? std::sqrt(kNearerLookEntries / entriesPerArea_) / 2 : 0.0;
-    return nearer < kNearerLookShare * tolerance ? nearer : 0.0;
+    // The square of twice the first tolerance holds kNearerLookEntries entries.
+    const double first = entriesPerArea_ > 0.0 ? std::sqrt(kNearerLookEntries / entriesPerArea_) / 2 : 0.0;
+    const double nearer = std::ldexp(first, look);
+    return look < kNearerLooks && nearer < kNearerLookShare * tolerance ? nearer : 0.0;
 }

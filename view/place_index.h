@@ -69,10 +69,12 @@ public:
         std::vector<PaintReach> reaches;
     };
     Changed TakeChanged();
-    // The tolerance of a first, nearer look of a pick with that tolerance:
-    // one within which the drawing's density puts a couple of entities, when
-    // it is well under the pick's; else 0 (no look worth taking).
-    double NearerTolerance(double tolerance) const;
+    // The tolerance of the `look`-th of the nearer looks that a pick with
+    // that tolerance takes first: the first one within which the drawing's
+    // density puts an entity or so, each further one twice the one before,
+    // while they are well under the pick's and few; else 0 (no look worth
+    // taking).
+    double NearerTolerance(double tolerance, int look = 0) const;
 
 private:
     // A box in the cell that holds its lower left corner: its sides in
