@@ -544,6 +544,7 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
 
 QRect QtDeviceContext::DrawnRect() const
 {
+    if (m_drawn.isEmpty() && m_segments.lines.empty()) return {};
     const QRect drawn = m_drawn | m_segments.DrawnRect();
     return m_image ? drawn & ImageRect() : drawn & QRect(0, 0, m_device->width(), m_device->height());
 }
@@ -551,7 +552,15 @@ QRect QtDeviceContext::DrawnRect() const
 void QtDeviceContext::NoteDrawn(QRect bounds)
 {
     if (HasClip()) bounds &= ToQRect(DeviceClip());
-    m_drawn |= bounds;
+    if (bounds.isEmpty()) return;
+    // The union of two rectangles with pixels, worked out here: a feedback
+    // line notes its pixels at each segment.
+    m_drawn =
+        m_drawn.isEmpty()
+            ? bounds
+            : QRect(QPoint(std::min(m_drawn.left(), bounds.left()), std::min(m_drawn.top(), bounds.top())),
+                    QPoint(std::max(m_drawn.right(), bounds.right()),
+                           std::max(m_drawn.bottom(), bounds.bottom())));
 }
 
 const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
@@ -559,10 +568,11 @@ const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
     const QSize pixels = m_image->size();
     const qreal ratio = m_image->devicePixelRatio();
     const IntRect clip = HasClip() ? DeviceClip() : IntRect{};
-    if (m_surface && m_surface->pixels == pixels && m_surface->ratio == ratio &&
-        m_surface->hasClip == HasClip() && m_surface->clip == clip)
-        return *m_surface;
-    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
+    std::optional<Surface>& kept = m_qt.surface;
+    if (kept && kept->pixels == pixels && kept->ratio == ratio && kept->hasClip == HasClip() &&
+        kept->clip == clip)
+        return *kept;
+    Surface& s = kept.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
     const QSizeF size = m_image->deviceIndependentSize();
     s.imageRect = QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
     s.surface = BoxOf(s.imageRect);

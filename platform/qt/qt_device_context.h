@@ -347,7 +347,6 @@ private:
     const Surface& CurrentSurface() const;
 
     QImage* m_image = nullptr;
-    mutable std::optional<Surface> m_surface;  // images only
     bool m_asIfUnclipped = false;
     // The Qt objects made for the state of a context, kept from figure to
     // figure, and from context to context of one slot: the many short
@@ -378,6 +377,10 @@ private:
         // The bitwise operation of the inverting pen drawn with last, and
         // what it was made from.
         std::optional<std::tuple<RasterOp, COLORREF, BitwiseRop>> bitwiseRop;
+        // The image's surface as last worked out (images only): the
+        // contexts of a slot draw on one image, and the next context
+        // finds it worked out already.
+        std::optional<Surface> surface;
         // What shaped texts hand their glyphs to the painter in.
         QGlyphRun glyphRun;
     };
