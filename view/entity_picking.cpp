@@ -214,13 +214,16 @@ EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float
     PreparePlaceIndex();
     // Where the drawing is dense for the tolerance, the entities within a
     // smaller one mostly decide the pick: a walk over them alone, which
-    // reads far fewer, gives the answer when it can tell that it does.
-    PickWalk nearer(*this, filter, cursor);
-    if (const double within = m_placeIndex->NearerTolerance(nearer.InitialTolerance()); within > 0.0) {
+    // reads far fewer, gives the answer when it can tell that it does; else
+    // one within twice as much, while that is still far fewer.
+    PickWalk walk(*this, filter, cursor);
+    for (int look = 0;; ++look) {
+        const double within = m_placeIndex->NearerTolerance(walk.InitialTolerance(), look);
+        if (within <= 0.0) break;
+        PickWalk nearer(*this, filter, cursor);
         WalkOver(nearer, m_placeIndex->MayPick(nearer.Cursor(), within));
         if (nearer.DecidedWithin(within)) return nearer.Result(wx, wy);
     }
-    PickWalk walk(*this, filter, cursor);
     WalkOver(walk, m_placeIndex->MayPick(walk.Cursor(), walk.InitialTolerance()));
     return walk.Result(wx, wy);
 }

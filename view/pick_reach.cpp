@@ -45,6 +45,19 @@ PickBox PointsBox(const EntityRecord& e, std::size_t points)
     return box;
 }
 
+// Whether every segment between consecutive points runs along a side of the box.
+bool AlongSides(const EntityRecord& e, std::size_t points, const PickBox& box)
+{
+    for (std::size_t i = 0; i + 1 < points; ++i) {
+        const double x0 = e.values[2 * i], y0 = e.values[2 * i + 1];
+        const double x1 = e.values[2 * i + 2], y1 = e.values[2 * i + 3];
+        const bool along = (x0 == x1 && (x0 == box.minX || x0 == box.maxX)) ||
+                           (y0 == y1 && (y0 == box.minY || y0 == box.maxY));
+        if (!along) return false;
+    }
+    return true;
+}
+
 // The text's box turned with the text about its insertion point.
 PickBox TextBox(const EntityRecord& e)
 {
@@ -124,9 +137,9 @@ double FigureReach(PickReach::Figure figure, double tolerance, double extent)
 {
     if (figure == PickReach::Figure::Inside) return 0.0;
     // A hit lies within the tolerance on each axis of a point found within
-    // half a millimetre of the figure; the box's corners (or its centre and
-    // half side) lie within its margin and a step of single precision of
-    // the figure's.
+    // half a millimetre of the figure; the box's corners, sides, centre and
+    // half side lie within its margin and a step of single precision of the
+    // figure's.
     return std::numbers::sqrt2 * tolerance + 2.5 + 4e-7 * extent;
 }
 
@@ -147,6 +160,10 @@ double FigureDistance(PickReach::Figure figure, double minX, double minY, double
         }
         case PickReach::Figure::Ring:
             return std::fabs(Length(p.x - (minX + maxX) / 2, p.y - (minY + maxY) / 2) - (maxX - minX) / 2);
+        case PickReach::Figure::Sides:
+            if (p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY)
+                return std::min({p.x - minX, maxX - p.x, p.y - minY, maxY - p.y});
+            [[fallthrough]];
         case PickReach::Figure::Inside:
             return Length(std::max({minX - p.x, p.x - maxX, 0.0}), std::max({minY - p.y, p.y - maxY, 0.0}));
     }
@@ -190,6 +207,12 @@ PickReach PickReachOf(const EntityRecord& e)
         case EK_FREE_CURVE:
         case EK_POLYGON:
         case EK_WALL:
+            if (count >= 4) {
+                const PickBox box = PointsBox(e, count / 2);
+                return WithFigure(Reach(box), AlongSides(e, count / 2, box) ? PickReach::Figure::Sides
+                                                                            : PickReach::Figure::Box);
+            }
+            break;
         case EK_SPLINE:
             if (count >= 4) return Reach(PointsBox(e, count / 2));
             break;

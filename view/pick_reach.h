@@ -23,10 +23,12 @@ struct PickReach {
     // Where in the box a pick can hit: anywhere, or near the segment between
     // its lower left and upper right corners (Rising), or between its upper
     // left and lower right corners (Falling), or near the circle inscribed
-    // in it (Ring, for a square box), or only with its cursor inside the box
+    // in it (Ring, for a square box), or near its sides (Sides: a polygon,
+    // wall or free curve whose every segment runs along them, as rooms' and
+    // walls' outlines often do), or only with its cursor inside the box
     // (Inside: texts, fills, hatchings and images, which a pick takes when
     // they hold the cursor).
-    enum class Figure : std::uint8_t { Box, Rising, Falling, Ring, Inside };
+    enum class Figure : std::uint8_t { Box, Rising, Falling, Ring, Sides, Inside };
     Where where = Where::Nowhere;
     Figure figure = Figure::Box;
     // For Box: rounded outwards to single precision, the margin included.

@@ -36,11 +36,13 @@ constexpr std::size_t kFewEntries = 64;
 constexpr std::size_t kChangeSlack = 4096;
 // Cell numbers of a box's corner stay within 32 bits.
 constexpr double kCellNumberLimit = 1073741824.0;
-// A first, nearer look of the pick meets this many entries where the
-// drawing is, and is taken when it is at most this share of the pick's
-// tolerance.
-constexpr double kNearerLookEntries = 1.0;
+// The first of the nearer looks of the pick meets this many entries where
+// the drawing is (the boxes it meets near their figures are fewer), and a
+// look is taken when it is at most this share of the pick's tolerance; at
+// most this many looks.
+constexpr double kNearerLookEntries = 0.25;
 constexpr double kNearerLookShare = 0.6;
+constexpr int kNearerLooks = 3;
 // Room a query makes for the entries it takes before it takes any.
 constexpr std::size_t kFirstTaken = 64;
 // Changes of more reaches than this since they were last taken count as
@@ -172,7 +174,7 @@ void PlaceIndex::Follow(std::span<const ListChange> changes)
             if (entities_[entry]) entryOf_.Insert(entities_[entry], entry);
         }
         heldAt_.assign(entities_.size(), kNowhere);
-        for (std::uint32_t slot = 0; slot < slotEntries_.size(); ++slot) heldAt_[slotEntries_[slot]] = slot;
+        for (std::uint32_t slot = 0; slot < boxes_.size(); ++slot) heldAt_[slots_[slot].Entry()] = slot;
         for (std::uint32_t loose = 0; loose < looseEntries_.size(); ++loose)
             heldAt_[looseEntries_[loose]] = kLoose | loose;
         entryOfMade_ = true;
@@ -313,8 +315,10 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
         int level = 0;
         if (side > finest) level = int(std::ceil(std::log2(side / finest)));
         const double cell = std::ldexp(finest, level);
-        const bool placeable = Finite(r) && r.minX <= r.maxX && r.minY <= r.maxY && level < kLevels &&
-                               cell >= side && std::fabs(r.minX / cell) < kCellNumberLimit &&
+        // Entries beyond what a slot holds are loose.
+        const bool placeable = i <= kEntryMask && Finite(r) && r.minX <= r.maxX && r.minY <= r.maxY &&
+                               level < kLevels && cell >= side &&
+                               std::fabs(r.minX / cell) < kCellNumberLimit &&
                                std::fabs(r.minY / cell) < kCellNumberLimit && ClassPixels(r.pixels);
         if (placeable) {
             entries.push_back({level, *ClassPixels(r.pixels),
@@ -329,15 +333,11 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
 
     levels_.clear();
     boxes_.clear();
-    pickBoxes_.clear();
-    pickFigures_.clear();
     slotClasses_.clear();
-    slotEntries_.clear();
+    slots_.clear();
     boxes_.reserve(entries.size());
-    pickBoxes_.reserve(entries.size() + 3);
-    pickFigures_.reserve(entries.size());
     slotClasses_.reserve(entries.size());
-    slotEntries_.reserve(entries.size());
+    slots_.reserve(entries.size() + 1);
     for (std::size_t i = 0; i < entries.size();) {
         Level& level = levels_.emplace_back();
         level.cellSize = std::ldexp(finest, entries[i].level);
@@ -372,23 +372,21 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
             include(level.cellBoxes.back(), b);
             // The pick's box lies within the box: within the same units.
             const PickReach& p = picks[e.entry];
-            const CellBox& pick = p.where != PickReach::Where::Box
-                                      ? pickBoxes_.emplace_back(kNoPickBox)
-                                      : pickBoxes_.emplace_back(UnitsOf(p.box.minX, x, unit, false),
-                                                                UnitsOf(p.box.minY, y, unit, false),
-                                                                UnitsOf(p.box.maxX, x, unit, true),
-                                                                UnitsOf(p.box.maxY, y, unit, true));
-            pickFigures_.push_back(p.figure);
-            if (p.where == PickReach::Where::Box) include(level.cellPickBoxes.back(), pick);
+            Slot& slot =
+                slots_.emplace_back(Slot{kNoPickBox, e.entry | std::uint32_t(p.figure) << kEntryBits});
+            if (p.where == PickReach::Where::Box) {
+                slot.pickBox = {UnitsOf(p.box.minX, x, unit, false), UnitsOf(p.box.minY, y, unit, false),
+                                UnitsOf(p.box.maxX, x, unit, true), UnitsOf(p.box.maxY, y, unit, true)};
+                include(level.cellPickBoxes.back(), slot.pickBox);
+            }
             slotClasses_.push_back(
                 std::uint8_t(std::lower_bound(level.classes.begin(), level.classes.end(), e.pixels) -
                              level.classes.begin()));
-            slotEntries_.push_back(e.entry);
         }
         level.starts.push_back(std::uint32_t(boxes_.size()));
     }
-    // A pick reads four boxes at a time, up to three past the last.
-    pickBoxes_.insert(pickBoxes_.end(), 3, kNoPickBox);
+    // A pick reads two slots at a time, up to one past the last.
+    slots_.push_back({kNoPickBox, 0});
     for (Level& level : levels_) {
         level.keys.shrink_to_fit();
         level.starts.shrink_to_fit();
@@ -416,12 +414,6 @@ void PlaceIndex::Place(const std::vector<PaintReach>& reaches, const std::vector
     }
     loose_.shrink_to_fit();
     looseEntries_.shrink_to_fit();
-    if (getenv("LEVELS"))
-        for (const Level& l : levels_)
-            fprintf(stderr, "level %.0f keys %zu slots %u classes %zu dense %d rows %ld cols %ld\n",
-                    l.cellSize, l.keys.size(), l.starts.back() - l.starts.front(), l.classes.size(),
-                    int(!l.firstKeys.empty()), long(l.rowMax - l.rowMin + 1),
-                    long(l.columnMax - l.columnMin + 1));
 }
 
 void PlaceIndex::TakeLoose(std::size_t loose, Query& query) const
@@ -529,35 +521,34 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
             // A pick's square has no pixels around it: one margin for every class.
             const Edges edges = edgesOf(0.0f, x, y);
             if (!edges.Meet(level.cellPickBoxes[cellIndex])) return;
-            // Four boxes at a time, as bytes: each side against its edge.
+            // Two slots at a time, as bytes: each side of a box against its
+            // edge, and the entries let through.
             const auto e = [](int edge) { return std::uint8_t(std::clamp(edge, 0, 255)); };
-            const Bytes atMost = {e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
-                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
-                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255,
-                                  e(edges.minXAtMost), e(edges.minYAtMost), 255, 255};
-            const Bytes atLeast = {0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
-                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
-                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast),
-                                   0, 0, e(edges.maxXAtLeast), e(edges.maxYAtLeast)};
+            const std::uint8_t x0 = e(edges.minXAtMost), y0 = e(edges.minYAtMost), x1 = e(edges.maxXAtLeast),
+                               y1 = e(edges.maxYAtLeast);
+            const Bytes atMost = {x0, y0, 255, 255, 255, 255, 255, 255, x0, y0, 255, 255, 255, 255, 255, 255};
+            const Bytes atLeast = {0, 0, x1, y1, 0, 0, 0, 0, 0, 0, x1, y1, 0, 0, 0, 0};
             const std::uint32_t end = level.starts[cellIndex + 1];
-            for (std::uint32_t four = level.starts[cellIndex]; four < end; four += 4) {
-                Bytes boxes;
-                std::memcpy(&boxes, &pickBoxes_[four], sizeof boxes);
-                const auto meet = (boxes <= atMost) & (boxes >= atLeast);
-                std::uint32_t sides[4];
+            for (std::uint32_t two = level.starts[cellIndex]; two < end; two += 2) {
+                Bytes pair;
+                std::memcpy(&pair, &slots_[two], sizeof pair);
+                const auto meet = (pair <= atMost) & (pair >= atLeast);
+                std::uint64_t sides[2];
                 std::memcpy(sides, &meet, sizeof sides);
-                const unsigned last = std::min(end - four, 4u);
-                for (unsigned i = 0; i < last; ++i) {
-                    const std::uint32_t slot = four + i;
-                    if (sides[i] != 0xFFFFFFFFu || Moved(slotEntries_[slot])) continue;
-                    const PickReach::Figure figure = pickFigures_[slot];
-                    const CellBox& b = pickBoxes_[slot];
+                for (std::uint32_t slot = two; slot < std::min(two + 2, end); ++slot) {
+                    const Slot& s = slots_[slot];
+                    if (sides[slot - two] != ~std::uint64_t(0) || Moved(s.Entry())) continue;
+                    const PickReach::Figure figure = s.Figure();
+                    const CellBox& b = s.pickBox;
                     // A box in the cells holds the pick's box: a cursor inside
                     // the one is inside the other.
                     if (figure == PickReach::Figure::Box ||
                         FigureDistance(figure, x + b.minX, y + b.minY, x + b.maxX, y + b.maxY, cursorUnits) <=
-                            (figure == PickReach::Figure::Inside ? slack : figureReach))
-                        query.Take(slotEntries_[slot]);
+                            (figure == PickReach::Figure::Inside ? slack : figureReach)) {
+                        // Its record is read through entities_ after the query.
+                        __builtin_prefetch(&entities_[s.Entry()]);
+                        query.Take(s.Entry());
+                    }
                 }
             }
             return;
@@ -571,7 +562,7 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
                 boxClass = slotClasses_[slot];
                 edges = edgesOf(level.classes[std::size_t(boxClass)], x, y);
             }
-            if (edges.Meet(boxes_[slot]) && !Moved(slotEntries_[slot])) query.Take(slotEntries_[slot]);
+            if (edges.Meet(boxes_[slot]) && !Moved(slots_[slot].Entry())) query.Take(slots_[slot].Entry());
         }
     };
     if (double(r1 - r0 + 1) * double(c1 - c0 + 1) >= double(level.keys.size())) {
@@ -676,9 +667,10 @@ std::vector<EntityRecord*> PlaceIndex::Find(Query& query) const
     return found;
 }
 
-double PlaceIndex::NearerTolerance(double tolerance) const
+double PlaceIndex::NearerTolerance(double tolerance, int look) const
 {
-    // The square of twice the tolerance holds kNearerLookEntries entries.
-    const double nearer = entriesPerArea_ > 0.0 ? std::sqrt(kNearerLookEntries / entriesPerArea_) / 2 : 0.0;
-    return nearer < kNearerLookShare * tolerance ? nearer : 0.0;
+    // The square of twice the first tolerance holds kNearerLookEntries entries.
+    const double first = entriesPerArea_ > 0.0 ? std::sqrt(kNearerLookEntries / entriesPerArea_) / 2 : 0.0;
+    const double nearer = std::ldexp(first, look);
+    return look < kNearerLooks && nearer < kNearerLookShare * tolerance ? nearer : 0.0;
 }

@@ -15,13 +15,12 @@
 // whole plane are kept aside and always looked at. The grid is flat arrays:
 // the cells' keys in row order, where each cell's slots start and its boxes
 // together, and the slots cell after cell, class after class, each a box in
-// byte units of its cell (a 127th of its side), its class and the entry's
-// number: 9 bytes, and 8 for the record, for each entry. Each slot also
-// holds, in 5 bytes more, the box of where a pick can hit it alone and the
-// figure in that box, and each cell those boxes together: a pick reads
-// these, and passes over a text whose ink may reach far around it, a room
-// that no pick can hit, or a line whose box it meets far from the line,
-// without reading the record.
+// byte units of its cell (a 127th of its side), its class, and beside the
+// entry's number the box of where a pick can hit it alone and the figure in
+// that box: 13 bytes, and 8 for the record, for each entry. Each cell also
+// holds its pick boxes together. A pick reads these, and passes over a text
+// whose ink may reach far around it, a room that no pick can hit, or a line
+// whose box it meets far from the line, without reading the record.
 //
 // The index follows the list in place (EntityList::ChangesSince): a record
 // that left the list is forgotten, one rewritten in place is looked at again
@@ -70,10 +69,12 @@ public:
         std::vector<PaintReach> reaches;
     };
     Changed TakeChanged();
-    // The tolerance of a first, nearer look of a pick with that tolerance:
-    // one within which the drawing's density puts a couple of entities, when
-    // it is well under the pick's; else 0 (no look worth taking).
-    double NearerTolerance(double tolerance) const;
+    // The tolerance of the `look`-th of the nearer looks that a pick with
+    // that tolerance takes first: the first one within which the drawing's
+    // density puts an entity or so, each further one twice the one before,
+    // while they are well under the pick's and few; else 0 (no look worth
+    // taking).
+    double NearerTolerance(double tolerance, int look = 0) const;
 
 private:
     // A box in the cell that holds its lower left corner: its sides in
@@ -179,14 +180,22 @@ private:
 
     std::vector<Level> levels_;
     // The slots of the levels' cells, level after level, cell after cell:
-    // each box and its entry.
+    // each box, its class and its entry.
     std::vector<CellBox> boxes_;
-    // Where a pick can hit each, in the same units; kNoPickBox for none.
-    std::vector<CellBox> pickBoxes_;
-    static constexpr CellBox kNoPickBox{255, 255, 0, 0};
-    std::vector<PickReach::Figure> pickFigures_;
     std::vector<std::uint8_t> slotClasses_;  // in its level's classes
-    std::vector<std::uint32_t> slotEntries_;
+    // A slot's entry beside where a pick can hit it, in the box's units
+    // (kNoPickBox for nowhere), and the figure in that box: what a pick reads
+    // of a slot, together.
+    static constexpr CellBox kNoPickBox{255, 255, 0, 0};
+    static constexpr int kEntryBits = 29;
+    static constexpr std::uint32_t kEntryMask = (std::uint32_t(1) << kEntryBits) - 1;
+    struct Slot {
+        CellBox pickBox;
+        std::uint32_t entryAndFigure = 0;  // the figure in the bits above the entry
+        std::uint32_t Entry() const { return entryAndFigure & kEntryMask; }
+        PickReach::Figure Figure() const { return PickReach::Figure(entryAndFigure >> kEntryBits); }
+    };
+    std::vector<Slot> slots_;
     // Entries looked at one by one: reaches over the whole plane, too large
     // or too far for the cells, and those appended or rewritten since the
     // index was built.

@@ -101,9 +101,17 @@ public:
                 const std::array<std::int16_t, 4> kinds = {EK_POLYGON, EK_WALL, EK_FREE_CURVE, EK_SPLINE};
                 std::vector<float> values;
                 const int points = Int(1, 8);
-                for (int i = 0; i < points; ++i) {
-                    values.push_back(x + Uniform(-s, s));
-                    values.push_back(Chance(0.3) ? y : y + Uniform(-s, s));
+                if (Chance(0.3)) {
+                    // An outline along the sides of its box, as rooms and
+                    // walls often run: part of a rectangle's ring.
+                    const float w = Uniform(-s, s), h = Uniform(-s, s);
+                    const std::array<float, 10> ring = {x, y, x + w, y, x + w, y + h, x, y + h, x, y};
+                    values.assign(ring.begin(), ring.begin() + 2 * std::min(points + 1, 5));
+                } else {
+                    for (int i = 0; i < points; ++i) {
+                        values.push_back(x + Uniform(-s, s));
+                        values.push_back(Chance(0.3) ? y : y + Uniform(-s, s));
+                    }
                 }
                 b.Add(kinds[std::size_t(Int(0, 3))], 0, values);
                 break;
