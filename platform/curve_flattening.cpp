@@ -1,9 +1,9 @@
 #include "platform/curve_flattening.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace {
 
@@ -40,9 +40,26 @@ void AppendDistinct(std::vector<IntPoint>& points, IntPoint p)
 
 // The parameter step of a chord that strays at most a quarter pixel from an
 // ellipse whose larger half axis is radius.
-double FineStep(double radius)
+double ComputedFineStep(double radius)
 {
     return radius <= 0.25 ? 2.0 * std::numbers::pi : 2.0 * std::acos(1.0 - 0.25 / radius);
+}
+
+// The same, for the half axes of boxes of whole pixels (halves of whole
+// numbers) up to some thousand pixels worked out once: a drawing seen whole
+// draws many small arcs, and an arc cosine costs more than a small arc's
+// points.
+double FineStep(double radius)
+{
+    constexpr int kKeptHalves = 4096;
+    static const std::array<double, kKeptHalves> kept = [] {
+        std::array<double, kKeptHalves> steps{};
+        for (int halves = 0; halves < kKeptHalves; ++halves) steps[halves] = ComputedFineStep(halves / 2.0);
+        return steps;
+    }();
+    const double halves = 2.0 * radius;
+    if (halves >= 0.0 && halves < kKeptHalves && halves == std::floor(halves)) return kept[int(halves)];
+    return ComputedFineStep(radius);
 }
 
 double SweepBetweenRays(const Ellipse& e, IntPoint start, IntPoint end, double& t0)
@@ -87,16 +104,16 @@ IntPoint EllipseRayPoint(const IntRect& box, IntPoint p)
 
 namespace {
 
-// The arc's points evaluated one by one from the rays' parameters.
-std::vector<IntPoint> EvaluateEllipseArc(const Ellipse& e, IntPoint start, IntPoint end)
+// The arc's points evaluated one by one from the rays' parameters, into
+// points (emptied first).
+void EvaluateEllipseArc(const Ellipse& e, IntPoint start, IntPoint end, std::vector<IntPoint>& points)
 {
     double t0 = 0.0;
     const double sweep = SweepBetweenRays(e, start, end, t0);
     const int n = SegmentCount(sweep, FineStep(std::max(e.a, e.b)));
-    std::vector<IntPoint> points;
+    points.clear();
     points.reserve(n + 1);
     for (int i = 0; i <= n; ++i) AppendDistinct(points, PointAt(e, t0 + sweep * i / n));
-    return points;
 }
 
 // How far v may move before std::lround gives another whole number.
@@ -112,19 +129,20 @@ double RoundingSlack(double v)
 // differ from the evaluated values only in their last bits, by far less than
 // the bound used here; wherever that could change a decision (the sweep of
 // nearly coinciding rays, the number of segments, the pixel a point rounds
-// to), nothing is returned and the caller evaluates the arc.
-std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint start, IntPoint end)
+// to), it gives false and the caller evaluates the arc. The points go into
+// points (emptied first).
+bool QuickEllipseArc(const Ellipse& e, IntPoint start, IntPoint end, std::vector<IntPoint>& points)
 {
     constexpr double kPi = std::numbers::pi;
     constexpr double kTwoPi = 2.0 * kPi;
     // Far above the few units in the last place that both ways stray from
     // the exact values, scaled by how much a flat ellipse magnifies them.
     constexpr double kError = 1e-13;
-    if (!(e.a > 0.0 && e.b > 0.0) || !std::isfinite(e.a) || !std::isfinite(e.b)) return std::nullopt;
+    if (!(e.a > 0.0 && e.b > 0.0) || !std::isfinite(e.a) || !std::isfinite(e.b)) return false;
     const double radius = std::max(e.a, e.b);
     const double parameterError = kError * (1.0 + radius / std::min(e.a, e.b));
     const auto parameterOf = [&](IntPoint p) { return std::atan2(e.a * -(p.y - e.cy), e.b * (p.x - e.cx)); };
-    if ((start.x == e.cx && start.y == e.cy) || (end.x == e.cx && end.y == e.cy)) return std::nullopt;
+    if ((start.x == e.cx && start.y == e.cy) || (end.x == e.cx && end.y == e.cy)) return false;
     // Both ways give a parameter of the sign of the ray's y (zeros
     // included), so that they fall on the same side of the half turn.
     const double t0 = parameterOf(start);
@@ -132,46 +150,54 @@ std::optional<std::vector<IntPoint>> QuickEllipseArc(const Ellipse& e, IntPoint 
     double sweepError = 0.0;
     if (start != end) {
         const double d = parameterOf(end) - t0;
-        if (std::abs(d) <= 1e-12 + 4.0 * parameterError) return std::nullopt;
+        if (std::abs(d) <= 1e-12 + 4.0 * parameterError) return false;
         sweep = d > 0.0 ? d : d + kTwoPi;
         sweepError = 2.0 * parameterError + kError;
     }
     const double fine = FineStep(radius);
     const int n = SegmentCount(sweep, fine);
     if (SegmentCount(sweep - sweepError, fine) != n || SegmentCount(sweep + sweepError, fine) != n)
-        return std::nullopt;
+        return false;
 
     const double step = sweep / n;
     const double stepCos = std::cos(step), stepSin = std::sin(step);
     double c = std::cos(t0), s = std::sin(t0);
     const double placeError = kError * (std::abs(e.cx) + std::abs(e.cy) + radius);
-    std::vector<IntPoint> points;
+    points.clear();
     points.reserve(n + 1);
     for (int i = 0; i <= n; ++i) {
         const double x = e.cx + e.a * c, y = e.cy - e.b * s;
         const double angleError = parameterError + sweepError + kError * (i + 1);
         if (!(RoundingSlack(x) > e.a * angleError + placeError &&
               RoundingSlack(y) > e.b * angleError + placeError))
-            return std::nullopt;
+            return false;
         AppendDistinct(points, {int(std::lround(x)), int(std::lround(y))});
         const double turned = c * stepCos - s * stepSin;
         s = s * stepCos + c * stepSin;
         c = turned;
     }
-    return points;
+    return true;
 }
 
 }  // namespace
 
-std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
+void FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end, std::vector<IntPoint>& points)
 {
     const Ellipse e = InscribedEllipse(box);
     // A box one pixel across (a small circle in a drawing seen whole) gives
     // its one point on every ray.
-    if (e.a == 0.0 && e.b == 0.0) return {PointAt(e, 0.0)};
-    if (std::optional<std::vector<IntPoint>> points = QuickEllipseArc(e, start, end))
-        return *std::move(points);
-    return EvaluateEllipseArc(e, start, end);
+    if (e.a == 0.0 && e.b == 0.0) {
+        points.assign(1, PointAt(e, 0.0));
+        return;
+    }
+    if (!QuickEllipseArc(e, start, end, points)) EvaluateEllipseArc(e, start, end, points);
+}
+
+std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end)
+{
+    std::vector<IntPoint> points;
+    FlattenEllipseArc(box, start, end, points);
+    return points;
 }
 
 std::vector<PointF> FlattenEllipseNear(PointF centre, double a, double b, double t0, double sweep,

@@ -19,6 +19,9 @@ IntPoint EllipseRayPoint(const IntRect& box, IntPoint p);
 // the whole ellipse. The first point lies on the start ray, the last on the end
 // ray; consecutive points are distinct.
 std::vector<IntPoint> FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end);
+// The same into points (emptied first), whose memory serves again from one
+// curve to the next.
+void FlattenEllipseArc(const IntRect& box, IntPoint start, IntPoint end, std::vector<IntPoint>& points);
 
 // The ellipse (cx + a cos t, cy - b sin t) from t = t0 over sweep radians,
 // for a figure that may be far larger than region: in chords within a

@@ -83,15 +83,7 @@ ClipBox ClipBoxOf(const IntRect& r)
 
 ClipBox BoundsOf(std::span<const PointF> points)
 {
-    if (points.empty()) return {};
-    ClipBox box{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (PointF p : points) {
-        box.minX = std::min(box.minX, p.x);
-        box.maxX = std::max(box.maxX, p.x);
-        box.minY = std::min(box.minY, p.y);
-        box.maxY = std::max(box.maxY, p.y);
-    }
-    return box;
+    return BoundsOf(points.size(), [&](std::size_t i) { return points[i]; });
 }
 
 ClipBox BoundsOf(std::span<const IntPoint> points)

@@ -6,6 +6,8 @@
 
 #include "platform/device_context.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -45,6 +47,23 @@ struct ClipBox {
 ClipBox ClipBoxOf(const IntRect& r);
 // The smallest box around the points (an empty span gives an empty box at 0).
 ClipBox BoundsOf(std::span<const PointF> points);
+// The same around the points at(0) to at(count - 1), made one by one and
+// kept nowhere.
+template <typename PointAt>
+ClipBox BoundsOf(std::size_t count, const PointAt& at)
+{
+    if (count == 0) return {};
+    const PointF first = at(std::size_t{0});
+    ClipBox box{first.x, first.y, first.x, first.y};
+    for (std::size_t i = 1; i < count; ++i) {
+        const PointF p = at(i);
+        box.minX = std::min(box.minX, p.x);
+        box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y);
+        box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
 ClipBox BoundsOf(std::span<const IntPoint> points);
 
 // Cuts the segment a-b to the box: false when no part of it lies in the box,

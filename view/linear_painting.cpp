@@ -3,7 +3,6 @@
 #include "view/entity_pen.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <vector>
 
@@ -46,20 +45,13 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
                          std::span<const Point2> world, int deviceFlag)
 {
     if (world.empty()) return;
-    // Most polylines are a line's two ends: their exact points are kept on
-    // the stack, and those that fit are drawn from their rounded points one
-    // by one, without a copy on the heap.
-    constexpr std::size_t kOnStack = 16;
-    std::array<PointF, kOnStack> onStack;
-    std::vector<PointF> onHeap(world.size() > kOnStack ? world.size() : 0);
-    const std::span<PointF> exact =
-        onHeap.empty() ? std::span(onStack).first(world.size()) : std::span(onHeap);
     const TargetMapping mapping(view, deviceFlag);
-    std::ranges::transform(world, exact.begin(), [&](Point2 p) { return mapping.Exact(p); });
     const ClipBox surface = TargetSurfaceBox(dc);
     // Unclipped, the clip box is the surface: asked for once.
     const ClipBox clipBox = dc.HasClip() ? TargetClipBox(dc) : surface;
-    const ClipBox bounds = BoundsOf(exact);
+    // The bounds of the exact points, made without keeping them: most
+    // polylines fit, and are drawn from their rounded points one by one.
+    const ClipBox bounds = BoundsOf(world.size(), [&](std::size_t i) { return mapping.Exact(world[i]); });
     // Points that are not numbers give bounds that meet nothing: those
     // polylines go on as before.
     if (MissesTarget(clipBox, bounds) && !bounds.Empty()) return;
@@ -68,6 +60,8 @@ void StrokeWorldPolyline(const ViewState& view, DeviceContext& dc, EntityStroke&
         for (Point2 p : world.subspan(1)) stroke.LineTo(mapping.Point(p));
         return;
     }
+    std::vector<PointF> exact(world.size());
+    std::ranges::transform(world, exact.begin(), [&](Point2 p) { return mapping.Exact(p); });
     TracePieces(stroke, ClipPolylineToBox(exact, surface.Widened(kFarFigureCutMargin)));
 }
 

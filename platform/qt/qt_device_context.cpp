@@ -40,6 +40,12 @@ QRect PointsBounds(std::span<const IntPoint> points, int margin)
     return QRect(QPoint(minX->x - margin, minY->y - margin), QPoint(maxX->x + margin, maxY->y + margin));
 }
 
+// Whether the pixel lies in the rectangle (as QRect::contains, inline).
+bool Inside(const QRect& area, IntPoint p)
+{
+    return p.x >= area.left() && p.x <= area.right() && p.y >= area.top() && p.y <= area.bottom();
+}
+
 QRect BoxBounds(const IntRect& box, int margin)
 {
     return QRect(QPoint(box.left - margin, box.top - margin),
@@ -544,6 +550,7 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
 
 QRect QtDeviceContext::DrawnRect() const
 {
+    if (m_drawn.isEmpty() && m_segments.lines.empty()) return {};
     const QRect drawn = m_drawn | m_segments.DrawnRect();
     return m_image ? drawn & ImageRect() : drawn & QRect(0, 0, m_device->width(), m_device->height());
 }
@@ -551,18 +558,34 @@ QRect QtDeviceContext::DrawnRect() const
 void QtDeviceContext::NoteDrawn(QRect bounds)
 {
     if (HasClip()) bounds &= ToQRect(DeviceClip());
-    m_drawn |= bounds;
+    if (bounds.isEmpty()) return;
+    // The union of two rectangles with pixels, worked out here: a feedback
+    // line notes its pixels at each segment.
+    m_drawn =
+        m_drawn.isEmpty()
+            ? bounds
+            : QRect(QPoint(std::min(m_drawn.left(), bounds.left()), std::min(m_drawn.top(), bounds.top())),
+                    QPoint(std::max(m_drawn.right(), bounds.right()),
+                           std::max(m_drawn.bottom(), bounds.bottom())));
 }
 
 const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
 {
+    std::optional<Surface>& kept = m_qt.surface;
+    // While segments are drawn together nothing else touches the image: its
+    // size and pixel ratio stay as this context found them, and only the
+    // clip may change.
+    if (m_segmentsTogether && m_surfaceFound && kept->hasClip == HasClip() &&
+        (!HasClip() || kept->clip == DeviceClip()))
+        return *kept;
     const QSize pixels = m_image->size();
     const qreal ratio = m_image->devicePixelRatio();
     const IntRect clip = HasClip() ? DeviceClip() : IntRect{};
-    if (m_surface && m_surface->pixels == pixels && m_surface->ratio == ratio &&
-        m_surface->hasClip == HasClip() && m_surface->clip == clip)
-        return *m_surface;
-    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
+    m_surfaceFound = true;
+    if (kept && kept->pixels == pixels && kept->ratio == ratio && kept->hasClip == HasClip() &&
+        kept->clip == clip)
+        return *kept;
+    Surface& s = kept.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
     const QSizeF size = m_image->deviceIndependentSize();
     s.imageRect = QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
     s.surface = BoxOf(s.imageRect);
@@ -695,14 +718,19 @@ QtDeviceContext::PainterSetup QtDeviceContext::SetupFor(const Surface& surface, 
 
 QPainter* QtDeviceContext::ImagePainterWith(const PainterSetup& setup)
 {
-    // bits() detaches the image from a copy taken since the last figure, so
-    // that the copy keeps what it saw.
-    const uchar* bits = m_image->bits();
-    if (!bits) return nullptr;
     std::unique_ptr<ImagePainter>& kept = m_imagePainter->painter;
-    if (!kept || !kept->Covers(*m_image, bits)) {
-        kept.reset();
-        kept = std::make_unique<ImagePainter>(*m_image);
+    // While segments are drawn together nothing else touches the image: the
+    // painter found on its pixels once stays on them.
+    if (!m_segmentsTogether || !kept || kept.get() != m_painterOnImage) {
+        // bits() detaches the image from a copy taken since the last figure,
+        // so that the copy keeps what it saw.
+        const uchar* bits = m_image->bits();
+        if (!bits) return nullptr;
+        if (!kept || !kept->Covers(*m_image, bits)) {
+            kept.reset();
+            kept = std::make_unique<ImagePainter>(*m_image);
+        }
+        m_painterOnImage = kept.get();
     }
     ImagePainter& p = *kept;
     if (p.bkMode != setup.bkMode) p.painter.setBackgroundMode(p.bkMode = setup.bkMode);
@@ -727,8 +755,7 @@ bool QtDeviceContext::TakeSegment(IntPoint a, IntPoint b, const Surface& surface
     // the stencil.
     if (GetRop2() != RasterOp::CopyPen) return false;
     const QPoint from(a.x, a.y), to(b.x, b.y);
-    if (surface.ratio != 1.0 || !surface.imageRect.contains(from) || !surface.imageRect.contains(to))
-        return false;
+    if (surface.ratio != 1.0 || !Inside(surface.imageRect, a) || !Inside(surface.imageRect, b)) return false;
     const PenSpec& spec = GetPen();
     TakenSegments& taken = m_segments;
     const PainterSetup setup = SetupFor(surface, RasterOp::CopyPen, false);
@@ -1220,7 +1247,22 @@ void QtDeviceContext::PaintFarPolygon(std::vector<PointF> ring)
 
 void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
 {
-    if (GetPen().style == PenStyle::Null) return;
+    const PenSpec& spec = GetPen();
+    if (spec.style == PenStyle::Null) return;
+    // A one-pixel segment with both ends on the image, the most common
+    // figure of a picture, fits the guard margin: whether it shows, and
+    // whether it is taken with those drawn together, is known from its ends.
+    if (m_segmentsTogether && m_image && points.size() == 2 && points[0] != points[1] && spec.width <= 1) {
+        const Surface& surface = CurrentSurface();
+        const IntPoint a = points[0], b = points[1];
+        if (Inside(surface.imageRect, a) && Inside(surface.imageRect, b)) {
+            const int margin = PenMargin();
+            const ClipBox bounds{double(std::min(a.x, b.x) - margin), double(std::min(a.y, b.y) - margin),
+                                 double(std::max(a.x, b.x) + margin), double(std::max(a.y, b.y) + margin)};
+            if (!surface.target.Meets(bounds)) return;
+            if (TakeSegment(a, b, surface)) return;
+        }
+    }
     const Surface* const surface = m_image ? &CurrentSurface() : nullptr;
     // One segment, the most common figure. Not for coinciding ends, where
     // Qt's line and polyline differ.
@@ -1284,7 +1326,8 @@ void QtDeviceContext::DevArc(const IntRect& box, IntPoint start, IntPoint end, A
         PaintFarPolygon(std::move(points));
         return;
     }
-    std::vector<IntPoint> points = FlattenEllipseArc(box, start, end);
+    std::vector<IntPoint>& points = m_curve;
+    FlattenEllipseArc(box, start, end, points);
     if (kind == ArcKind::Open) {
         DevPolyline(points);
         return;
@@ -1322,7 +1365,8 @@ void QtDeviceContext::DevEllipse(const IntRect& box)
             PaintFarPolygon(AsWholePixelCurve(FlattenEllipseArcNear(box, corner, corner, ReachBox())));
             return;
         case Reach::Fits:
-            DevPolygon(FlattenEllipseArc(box, corner, corner));
+            FlattenEllipseArc(box, corner, corner, m_curve);
+            DevPolygon(m_curve);
             return;
     }
 }
