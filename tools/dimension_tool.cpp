@@ -164,7 +164,7 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
                          (chain && n > 0) || (mode == kPerimeter && m_phase != 0) ||
                          (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
     if (!follows) return;
-    Feedback shown = m_followed ? std::move(*m_followed) : FeedbackOf(v);
+    if (!m_followed) FeedbackOf(v, m_followed.emplace());
     const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
@@ -184,20 +184,21 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
         m_point2 = p;
         m_previewShown = 1;
     }
-    Feedback drawn = FeedbackOf(v);
-    DrawFeedback(v, std::move(shown), drawn);
-    m_followed = std::move(drawn);
+    FeedbackOf(v, m_nextFeedback);
+    DrawFeedback(v, *m_followed, m_nextFeedback);
+    std::swap(*m_followed, m_nextFeedback);
 }
 
-CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
+void CDimensionTool::FeedbackOf(const CQuendolView& v, Feedback& feedback) const
 {
     const int mode = g_toolSubMode;
     const int n = g_clickCount;
-    Feedback feedback;
-    if (n == 0) return feedback;
     std::vector<std::pair<IntPoint, IntPoint>>& lines = feedback.lines;
+    lines.clear();
+    feedback.cross.reset();
+    feedback.arc.reset();
+    if (n == 0) return;
     const auto measured = [&](std::pair<IntPoint, IntPoint> ends) {
-        lines.reserve(lines.size() + 4);
         lines.push_back({m_anchor, m_current});
         lines.push_back(ends);
         lines.push_back({m_current, ends.second});
@@ -249,15 +250,14 @@ CDimensionTool::Feedback CDimensionTool::FeedbackOf(const CQuendolView& v) const
         default:
             break;
     }
-    return feedback;
 }
 
-void CDimensionTool::DrawFeedback(CQuendolView& v, Feedback wiped, const Feedback& drawn)
+void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const Feedback& drawn)
 {
     // A segment both wipe and draw would leave the same pixels: it is left
     // alone (the measured segment, while the cursor moves the line).
-    std::vector<std::pair<IntPoint, IntPoint>> lines = std::move(wiped.lines);
-    lines.reserve(lines.size() + drawn.lines.size());
+    std::vector<std::pair<IntPoint, IntPoint>>& lines = m_changedLines;
+    lines.assign(wiped.lines.begin(), wiped.lines.end());
     for (const auto& line : drawn.lines) {
         const auto same = std::find(lines.begin(), lines.end(), line);
         if (same != lines.end()) {
@@ -272,7 +272,7 @@ void CDimensionTool::DrawFeedback(CQuendolView& v, Feedback wiped, const Feedbac
     PreviewCanvas canvas(v, *dc, m_rubberColour);
     for (const auto& [a, b] : lines)
         canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
-    for (const Feedback* f : {&std::as_const(wiped), &drawn}) {
+    for (const Feedback* f : {&wiped, &drawn}) {
         if (f->arc) canvas.Circle(*f->arc);
         if (f->cross && !sameCross) {
             const IntPoint at = canvas.DeviceOfLogical(*f->cross);
@@ -284,7 +284,8 @@ void CDimensionTool::DrawFeedback(CQuendolView& v, Feedback wiped, const Feedbac
 void CDimensionTool::ToggleFeedback(CQuendolView& v)
 {
     m_followed.reset();
-    DrawFeedback(v, {}, FeedbackOf(v));
+    FeedbackOf(v, m_nextFeedback);
+    DrawFeedback(v, {}, m_nextFeedback);
 }
 
 void CDimensionTool::RepaintFigure(CQuendolView& v, EntityRecord& figure, int drawMode)

@@ -129,9 +129,10 @@ private:
         std::optional<IntPoint> cross;
         std::optional<CircleFigure> arc;
     };
-    Feedback FeedbackOf(const CQuendolView& v) const;
+    // Fills feedback (its buffers kept) with what the present state shows.
+    void FeedbackOf(const CQuendolView& v, Feedback& feedback) const;
     // Wipes one feedback and draws another, inverting, with one context.
-    void DrawFeedback(CQuendolView& v, Feedback wiped, const Feedback& drawn);
+    void DrawFeedback(CQuendolView& v, const Feedback& wiped, const Feedback& drawn);
     // Draws the feedback of the present state: the same call again wipes it.
     void ToggleFeedback(CQuendolView& v);
     // Moves the cursor's feedback to p (wiped, the state follows the cursor,
@@ -174,4 +175,9 @@ private:
     // or repainted the feedback since: the next move wipes that rather than
     // working it out again.
     std::optional<Feedback> m_followed;
+    // Buffers kept from move to move, so that following the cursor
+    // allocates nothing: the feedback a move draws, and the segments it
+    // changes.
+    Feedback m_nextFeedback;
+    std::vector<std::pair<IntPoint, IntPoint>> m_changedLines;
 };

@@ -550,6 +550,7 @@ IntSize QtDeviceContext::ImagePixelsOf(const IntRect& dest) const
 
 QRect QtDeviceContext::DrawnRect() const
 {
+    if (m_drawn.isEmpty() && m_segments.lines.empty()) return {};
     const QRect drawn = m_drawn | m_segments.DrawnRect();
     return m_image ? drawn & ImageRect() : drawn & QRect(0, 0, m_device->width(), m_device->height());
 }
@@ -557,23 +558,34 @@ QRect QtDeviceContext::DrawnRect() const
 void QtDeviceContext::NoteDrawn(QRect bounds)
 {
     if (HasClip()) bounds &= ToQRect(DeviceClip());
-    m_drawn |= bounds;
+    if (bounds.isEmpty()) return;
+    // The union of two rectangles with pixels, worked out here: a feedback
+    // line notes its pixels at each segment.
+    m_drawn =
+        m_drawn.isEmpty()
+            ? bounds
+            : QRect(QPoint(std::min(m_drawn.left(), bounds.left()), std::min(m_drawn.top(), bounds.top())),
+                    QPoint(std::max(m_drawn.right(), bounds.right()),
+                           std::max(m_drawn.bottom(), bounds.bottom())));
 }
 
 const QtDeviceContext::Surface& QtDeviceContext::CurrentSurface() const
 {
+    std::optional<Surface>& kept = m_qt.surface;
     // While segments are drawn together nothing else touches the image: its
-    // size and pixel ratio stay, and only the clip may change.
-    if (m_segmentsTogether && m_surface && m_surface->hasClip == HasClip() &&
-        (!HasClip() || m_surface->clip == DeviceClip()))
-        return *m_surface;
+    // size and pixel ratio stay as this context found them, and only the
+    // clip may change.
+    if (m_segmentsTogether && m_surfaceFound && kept->hasClip == HasClip() &&
+        (!HasClip() || kept->clip == DeviceClip()))
+        return *kept;
     const QSize pixels = m_image->size();
     const qreal ratio = m_image->devicePixelRatio();
     const IntRect clip = HasClip() ? DeviceClip() : IntRect{};
-    if (m_surface && m_surface->pixels == pixels && m_surface->ratio == ratio &&
-        m_surface->hasClip == HasClip() && m_surface->clip == clip)
-        return *m_surface;
-    Surface& s = m_surface.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
+    m_surfaceFound = true;
+    if (kept && kept->pixels == pixels && kept->ratio == ratio && kept->hasClip == HasClip() &&
+        kept->clip == clip)
+        return *kept;
+    Surface& s = kept.emplace(Surface{pixels, ratio, HasClip(), clip, {}, {}, {}, {}});
     const QSizeF size = m_image->deviceIndependentSize();
     s.imageRect = QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
     s.surface = BoxOf(s.imageRect);

@@ -347,7 +347,9 @@ private:
     const Surface& CurrentSurface() const;
 
     QImage* m_image = nullptr;
-    mutable std::optional<Surface> m_surface;  // images only
+    // Whether this context has found the image's surface (kept in the
+    // slot) since it began.
+    mutable bool m_surfaceFound = false;
     // The slot's painter last found on the image's pixels.
     const ImagePainter* m_painterOnImage = nullptr;
     bool m_asIfUnclipped = false;
@@ -380,6 +382,10 @@ private:
         // The bitwise operation of the inverting pen drawn with last, and
         // what it was made from.
         std::optional<std::tuple<RasterOp, COLORREF, BitwiseRop>> bitwiseRop;
+        // The image's surface as last worked out (images only): the
+        // contexts of a slot draw on one image, and the next context
+        // finds it worked out already.
+        std::optional<Surface> surface;
         // What shaped texts hand their glyphs to the painter in.
         QGlyphRun glyphRun;
     };
