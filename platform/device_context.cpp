@@ -59,9 +59,9 @@ RasterOp DeviceContext::SetRop2(RasterOp op)
     return Exchange(m_rop, op);
 }
 
-PenSpec DeviceContext::SelectPen(const PenSpec& pen)
+PenSpec DeviceContext::SelectPen(PenSpec pen)
 {
-    return Exchange(m_pen, pen);
+    return Exchange(m_pen, std::move(pen));
 }
 
 BrushSpec DeviceContext::SelectBrush(const BrushSpec& brush)
@@ -109,11 +109,6 @@ IntPoint DeviceContext::SetViewportOrg(IntPoint origin)
 IntPoint DeviceContext::SetWindowOrg(IntPoint origin)
 {
     return Exchange(m_windowOrg, origin);
-}
-
-IntPoint DeviceContext::LPtoDP(IntPoint logical) const
-{
-    return {logical.x - m_windowOrg.x + m_viewportOrg.x, logical.y - m_windowOrg.y + m_viewportOrg.y};
 }
 
 IntPoint DeviceContext::DPtoLP(IntPoint device) const
