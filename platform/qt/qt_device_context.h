@@ -120,8 +120,10 @@ public:
     // handed to Qt together, at the next other figure or the context's end:
     // Qt starts each segment afresh (its dashes, its first pixel), so the
     // pixels are the same, and a segment costs a fraction of what one call
-    // for it costs. For a context on an image that nothing else reads or
-    // draws on while the context lives (a picture painted in bands).
+    // for it costs. For a context on an image that nothing else reads,
+    // draws on or replaces while the context lives (a picture painted in
+    // bands): the image's surface and the painter on its pixels are then
+    // found once.
     void DrawSegmentsTogether() { m_segmentsTogether = true; }
     // The rectangle (device units) that holds every pixel drawn through the
     // context so far, within the surface and the clip it was drawn under:
