@@ -270,8 +270,13 @@ void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const 
     if (lines.empty() && sameCross && !wiped.arc && !drawn.arc) return;
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
     PreviewCanvas canvas(v, *dc, m_rubberColour);
-    for (const auto& [a, b] : lines)
-        canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
+    std::vector<IntPoint>& ends = m_changedEnds;
+    ends.clear();
+    for (const auto& [a, b] : lines) {
+        ends.push_back(canvas.DeviceOfLogical(a));
+        ends.push_back(canvas.DeviceOfLogical(b));
+    }
+    canvas.DeviceSegments(ends);
     for (const Feedback* f : {&wiped, &drawn}) {
         if (f->arc) canvas.Circle(*f->arc);
         if (f->cross && !sameCross) {
