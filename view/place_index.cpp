@@ -21,8 +21,10 @@ namespace {
 // Sixteen bytes compared at once.
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 
-// The finest cells hold about this many entries where the drawing is.
-constexpr double kEntriesPerCell = 8.0;
+// The finest cells hold about this many entries where the drawing is: a
+// pick's square then meets fewer cells of each level, and a repaint reads
+// the boxes of a window in as many bytes.
+constexpr double kEntriesPerCell = 16.0;
 constexpr double kSmallestCell = 64.0;
 constexpr double kLargestFinestCell = 1048576.0;
 constexpr int kLevels = 32;
