@@ -60,9 +60,9 @@ RasterOp DeviceContext::SetRop2(RasterOp op)
     return Exchange(m_rop, op);
 }
 
-PenSpec DeviceContext::SelectPen(const PenSpec& pen)
+PenSpec DeviceContext::SelectPen(PenSpec pen)
 {
-    return Exchange(m_pen, pen);
+    return Exchange(m_pen, std::move(pen));
 }
 
 BrushSpec DeviceContext::SelectBrush(const BrushSpec& brush)
@@ -110,6 +110,11 @@ IntPoint DeviceContext::SetViewportOrg(IntPoint origin)
 IntPoint DeviceContext::SetWindowOrg(IntPoint origin)
 {
     return Exchange(m_windowOrg, origin);
+}
+
+IntPoint DeviceContext::DPtoLP(IntPoint device) const
+{
+    return {device.x - m_viewportOrg.x + m_windowOrg.x, device.y - m_viewportOrg.y + m_windowOrg.y};
 }
 
 IntRect DeviceContext::ToDevice(const IntRect& r) const

@@ -199,7 +199,7 @@ public:
     static constexpr RasterOp kInitialRop2 = RasterOp::CopyPen;
     RasterOp SetRop2(RasterOp op);
     RasterOp GetRop2() const { return m_rop; }
-    PenSpec SelectPen(const PenSpec& pen);
+    PenSpec SelectPen(PenSpec pen);
     const PenSpec& GetPen() const { return m_pen; }
     BrushSpec SelectBrush(const BrushSpec& brush);
     const BrushSpec& GetBrush() const { return m_brush; }
@@ -225,10 +225,7 @@ public:
     {
         return {logical.x - m_windowOrg.x + m_viewportOrg.x, logical.y - m_windowOrg.y + m_viewportOrg.y};
     }
-    IntPoint DPtoLP(IntPoint device) const
-    {
-        return {device.x - m_viewportOrg.x + m_windowOrg.x, device.y - m_viewportOrg.y + m_windowOrg.y};
-    }
+    IntPoint DPtoLP(IntPoint device) const;
 
     // --- clipping (none by default). As in GDI the rectangle is mapped to
     // device units when it is set, so a later origin change does not move it ---

@@ -4,6 +4,7 @@
 #include "view/view_state.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -96,7 +97,7 @@ EntityStroke::~EntityStroke()
         dc_.SelectPen(printPen_);
         dc_.StrokePath();
     }
-    dc_.SelectPen(previousPen_);
+    dc_.SelectPen(std::move(previousPen_));
     dc_.SetBkMode(previousBkMode_);
 }
 

@@ -43,6 +43,16 @@ enum Pass : unsigned {
 // reads more records than the caches hold, each once.
 constexpr std::size_t kAhead = 8;
 
+// Asks for the whole of a record a walk is about to read: a record spans
+// two or three cache lines, and its kind, floor and layer or its values
+// may lie on any of them.
+inline void PrefetchRecord(const EntityRecord* e)
+{
+    __builtin_prefetch(e);
+    __builtin_prefetch(reinterpret_cast<const char*>(e) + sizeof(EntityRecord) / 2);
+    __builtin_prefetch(reinterpret_cast<const char*>(e) + sizeof(EntityRecord) - 1);
+}
+
 // The floor below is painted first, then the floors painted over it.
 constexpr unsigned kFloors = 2;
 
@@ -68,7 +78,7 @@ struct PassEntities {
         // while this one is painted.
         const bool dense = 2 * counts[bit] > entities.size();
         for (std::size_t i = 0, left = counts[bit]; left > 0; ++i) {
-            if (dense && i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
+            if (dense && i + kAhead < entities.size()) PrefetchRecord(entities[i + kAhead]);
             if (!(passes[i] & mask)) continue;
             --left;
             paint(*entities[i]);
@@ -133,7 +143,7 @@ PassEntities SortIntoPasses(const ViewState& view, std::vector<EntityRecord*> en
     sorted.passes.resize(entities.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entities.size(); ++i) {
-        if (i + kAhead < entities.size()) __builtin_prefetch(entities[i + kAhead]);
+        if (i + kAhead < entities.size()) PrefetchRecord(entities[i + kAhead]);
         EntityRecord* const e = entities[i];
         if (view.GetLayerDisplayMode(e->floor, e->layer) == kDisplayHidden) continue;
         const unsigned passes = PassesOf(*e, view.IsFloorBelow(e->floor) ? 0 : 1);

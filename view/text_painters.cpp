@@ -30,6 +30,9 @@ constexpr int kLeaderMarkSize = 1;
 void WriteText(const ViewState& view, DeviceContext& dc, const EntityRecord& entity, int textStyle,
                COLORREF colour, int deviceFlag)
 {
+    // The text's bytes lie apart from the record: asked for while its font
+    // and place are made.
+    __builtin_prefetch(entity.text.data());
     const float x = entity.values[0], y = entity.values[1], height = entity.values[2],
                 width = entity.values[3], angle = entity.values[4];
     const Point2 corner = TextTopLeft(x, y, height, angle);

@@ -1538,6 +1538,7 @@ void QtDeviceContext::DevText(IntPoint p, std::string_view cp932)
     const bool opaque = GetBkMode() == BackgroundMode::Opaque;
     // Held until the text is drawn: nothing else is laid out before.
     const QtShapedText& shaped = ShapedTextOf(cp932);
+    shaped.Prefetch();
     // The advance places the text and bounds its background. A left-aligned
     // text over a transparent background needs neither: it is bounded by the
     // widest advance.

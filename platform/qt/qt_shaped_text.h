@@ -41,6 +41,12 @@ public:
 
     // Its characters (UTF-16 units).
     int Length() const { return length_; }
+    // Asks for what drawing it reads, while the caller places it.
+    void Prefetch() const
+    {
+        __builtin_prefetch(runs_.data());
+        __builtin_prefetch(glyphs_.data());
+    }
     // metrics.horizontalAdvance of the text, `cp932` being the text itself.
     int Advance(const QFontMetrics& metrics, std::string_view cp932) const;
     // Draws the text with the start of its baseline at `baseline` of the
