@@ -42,12 +42,12 @@ Point2 RadialPoint(const CircleFigure& f, double degrees)
 // doubles no longer place to the pixel. An arc too short for Arc's rays is
 // drawn through these pieces too.
 std::vector<PolylinePiece> FarCircleParts(const ViewState& view, const DeviceContext& dc,
-                                          const CircleFigure& f, int deviceFlag)
+                                          const TargetMapping& mapping, const CircleFigure& f)
 {
     double from = f.fromDegrees;
     const double sweep = SweepDegrees(f);
     if (f.radius < 0) from += 180.0;  // radial points of a negative radius point the other way
-    const PointF centre = TargetPointF(view, {f.centreX, f.centreY}, deviceFlag);
+    const PointF centre = mapping.Exact({f.centreX, f.centreY});
     const double radius = std::abs(f.radius) * double(view.m_scale) / double(view.m_zoom);
     const ClipBox cut = TargetSurfaceBox(dc).Widened(kFarFigureCutMargin);
     const std::vector<PointF> points = FlattenEllipseNear(
@@ -56,9 +56,9 @@ std::vector<PolylinePiece> FarCircleParts(const ViewState& view, const DeviceCon
 }
 
 // The circle's box on the device context, in double precision.
-ClipBox DeviceBox(const ViewState& view, const CircleFigure& f, int deviceFlag)
+ClipBox DeviceBox(const ViewState& view, const TargetMapping& mapping, const CircleFigure& f)
 {
-    const PointF centre = TargetPointF(view, {f.centreX, f.centreY}, deviceFlag);
+    const PointF centre = mapping.Exact({f.centreX, f.centreY});
     const double radius = std::abs(f.radius) * double(view.m_scale) / double(view.m_zoom);
     return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
 }
@@ -66,25 +66,25 @@ ClipBox DeviceBox(const ViewState& view, const CircleFigure& f, int deviceFlag)
 // The circle of `bounds` (its DeviceBox) placed on the device context. A
 // circle reaching far beyond the clip box, and an arc too short for Arc's
 // rays, are placed as flattened pieces.
-PlacedCircle PlaceCircle(const ViewState& view, const DeviceContext& dc, const CircleFigure& f,
-                         const ClipBox& bounds, int deviceFlag)
+PlacedCircle PlaceCircle(const ViewState& view, const DeviceContext& dc, const TargetMapping& mapping,
+                         const CircleFigure& f, const ClipBox& bounds)
 {
     PlacedCircle placed;
     if (!TargetSurfaceBox(dc).Widened(kFarFigureReach).Contains(bounds) ||
         TooShortForRays(f, double(view.m_scale) / double(view.m_zoom))) {
         placed.far = true;
-        placed.pieces = FarCircleParts(view, dc, f, deviceFlag);
+        placed.pieces = FarCircleParts(view, dc, mapping, f);
         return placed;
     }
-    const IntPoint lowerLeft = TargetPoint(view, {f.centreX - f.radius, f.centreY - f.radius}, deviceFlag);
-    const IntPoint upperRight = TargetPoint(view, {f.centreX + f.radius, f.centreY + f.radius}, deviceFlag);
+    const IntPoint lowerLeft = mapping.Point({f.centreX - f.radius, f.centreY - f.radius});
+    const IntPoint upperRight = mapping.Point({f.centreX + f.radius, f.centreY + f.radius});
     placed.box = {std::min(lowerLeft.x, upperRight.x), std::min(lowerLeft.y, upperRight.y),
                   std::max(lowerLeft.x, upperRight.x), std::max(lowerLeft.y, upperRight.y)};
     if (f.fullCircle) {
         placed.start = placed.end = lowerLeft;  // the box's first corner: equal rays
     } else {
-        placed.start = TargetPoint(view, RadialPoint(f, f.fromDegrees), deviceFlag);
-        placed.end = TargetPoint(view, RadialPoint(f, f.toDegrees), deviceFlag);
+        placed.start = mapping.Point(RadialPoint(f, f.fromDegrees));
+        placed.end = mapping.Point(RadialPoint(f, f.toDegrees));
     }
     return placed;
 }
@@ -109,10 +109,10 @@ void TraceQuarters(EntityStroke& stroke, const IntRect& box)
 }
 
 void DrawFigure(const ViewState& view, DeviceContext& dc, const EntityRecord& entity,
-                const CircleFigure& figure, const ClipBox& bounds, int drawMode, COLORREF colour,
-                int deviceFlag)
+                const TargetMapping& mapping, const CircleFigure& figure, const ClipBox& bounds, int drawMode,
+                COLORREF colour)
 {
-    const PlacedCircle placed = PlaceCircle(view, dc, figure, bounds, deviceFlag);
+    const PlacedCircle placed = PlaceCircle(view, dc, mapping, figure, bounds);
 
     if (dc.IsPrinting() && !figure.fullCircle) {
         // A printed arc: the screen style at the printed width, no
@@ -151,8 +151,9 @@ void DrawCircleEntity(const ViewState& view, DeviceContext& dc, const EntityReco
     const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
     // A circle whose box misses the clip box is left out before its pen and
     // points are made: a repaint close up passes most of a drawing's.
-    const ClipBox bounds = DeviceBox(view, *figure, deviceFlag);
-    if (!MissesTarget(dc, bounds))
-        DrawFigure(view, dc, entity, *figure, bounds, drawMode, colour, deviceFlag);
+    // One mapping places all of the figure's points.
+    const TargetMapping mapping(view, deviceFlag);
+    const ClipBox bounds = DeviceBox(view, mapping, *figure);
+    if (!MissesTarget(dc, bounds)) DrawFigure(view, dc, entity, mapping, *figure, bounds, drawMode, colour);
     if (entity.state == ES_SELECTED && !entity.parent) DrawSnapMarkers(view, dc, entity, deviceFlag);
 }

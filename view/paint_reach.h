@@ -5,8 +5,8 @@
 //
 // The box is conservative: it holds every point the painter draws through
 // (the values themselves, the offset rings of walls, bands and balconies,
-// circles whole, boundaries with their arcs' circles, texts within a circle
-// that any glyph of their font stays in), and whatever is drawn in world
+// circles whole, boundaries with their arcs' circles, texts within the box,
+// turned with them, of the cells their glyphs advance through), and whatever is drawn in world
 // lengths around them (wall bands with their mitred joins). The pixels cover
 // what is drawn in screen units: pen widths, selection markers, end marks,
 // halos, and the smallest font a text can be given. The screen only: a
