@@ -165,9 +165,9 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
                          (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
     if (!follows) return;
     if (!m_followed) FeedbackOf(v, m_followed.emplace());
-    const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
+        const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
         TurnDiameterThrough(v, {cursor.x, cursor.y});
         m_point2 = p;
         m_previewShown = 1;
