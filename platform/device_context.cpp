@@ -3,6 +3,7 @@
 #include "platform/curve_flattening.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -186,6 +187,38 @@ void DeviceContext::Polyline(std::span<const IntPoint> points)
     } else {
         DevPolyline(device);
     }
+}
+
+void DeviceContext::Segments(std::span<const IntPoint> ends)
+{
+    ends = ends.first(ends.size() / 2 * 2);
+    if (ends.empty()) return;
+    m_figureOpen = false;
+    m_position = ends.back();
+    // Converted a block at a time, without allocating: feedback draws its
+    // few segments at every mouse move.
+    constexpr std::size_t kBlock = 64;
+    std::array<IntPoint, kBlock> device;
+    while (!ends.empty()) {
+        const std::size_t n = std::min(kBlock, ends.size());
+        for (std::size_t i = 0; i < n; ++i) device[i] = LPtoDP(ends[i]);
+        if (InPath()) {
+            // As MoveTo and LineTo: each segment a figure of its own, the last
+            // one continued by a LineTo that follows.
+            for (std::size_t i = 0; i < n; i += 2) {
+                m_figureOpen = false;
+                AddToPath(std::span(device).subspan(i, 2), true);
+            }
+        } else {
+            DevSegments(std::span(device).first(n));
+        }
+        ends = ends.subspan(n);
+    }
+}
+
+void DeviceContext::DevSegments(std::span<const IntPoint> ends)
+{
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) DevPolyline(ends.subspan(i, 2));
 }
 
 void DeviceContext::PolylineTo(std::span<const IntPoint> points)

@@ -243,6 +243,10 @@ public:
     void LineTo(IntPoint p);  // GDI leaves out the end pixel
     void Polyline(std::span<const IntPoint> points);
     void PolylineTo(std::span<const IntPoint> points);
+    // Separate segments, from ends[2i] to ends[2i + 1], each drawn as a
+    // MoveTo to its first end and a LineTo to its second; the current
+    // position ends at the last end. An odd last point is left out.
+    void Segments(std::span<const IntPoint> ends);
     // Cubic Beziers: 1 + 3n points; PolyBezierTo starts at the current position.
     void PolyBezier(std::span<const IntPoint> points);
     void PolyBezierTo(std::span<const IntPoint> points);
@@ -303,6 +307,9 @@ protected:
     // from the getters above.
     enum class ArcKind { Open, Pie, Chord };
     virtual void DevPolyline(std::span<const IntPoint> points) = 0;
+    // Separate segments, pairs of ends; each a polyline of its own unless
+    // the backend draws them together.
+    virtual void DevSegments(std::span<const IntPoint> ends);
     virtual void DevBezier(std::span<const IntPoint> points) = 0;
     virtual void DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind) = 0;
     virtual void DevRectangle(const IntRect& box) = 0;

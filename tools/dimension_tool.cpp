@@ -165,9 +165,9 @@ void CDimensionTool::FollowCursor(CQuendolView& v, IntPoint p)
                          (mode == kRadius && n == 1) || (mode == kAngle && n >= 2);
     if (!follows) return;
     if (!m_followed) FeedbackOf(v, m_followed.emplace());
-    const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
     if (mode == kDiameter && n == 1) {
         // The diameter turns toward the cursor; on the centre it stays.
+        const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
         TurnDiameterThrough(v, {cursor.x, cursor.y});
         m_point2 = p;
         m_previewShown = 1;
@@ -270,8 +270,13 @@ void CDimensionTool::DrawFeedback(CQuendolView& v, const Feedback& wiped, const 
     if (lines.empty() && sameCross && !wiped.arc && !drawn.arc) return;
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
     PreviewCanvas canvas(v, *dc, m_rubberColour);
-    for (const auto& [a, b] : lines)
-        canvas.DeviceSegment(canvas.DeviceOfLogical(a), canvas.DeviceOfLogical(b));
+    std::vector<IntPoint>& ends = m_changedEnds;
+    ends.clear();
+    for (const auto& [a, b] : lines) {
+        ends.push_back(canvas.DeviceOfLogical(a));
+        ends.push_back(canvas.DeviceOfLogical(b));
+    }
+    canvas.DeviceSegments(ends);
     for (const Feedback* f : {&wiped, &drawn}) {
         if (f->arc) canvas.Circle(*f->arc);
         if (f->cross && !sameCross) {

@@ -98,13 +98,11 @@ private:
     std::optional<std::pair<IntPoint, IntPoint>> DimensionLineAt(const CQuendolView& v,
                                                                  IntPoint position) const;
     // Distance and diameter: the dimension line at m_point2, as logical ends
-    // (unordered, the first across from m_anchor) and as world points; a
-    // diameter's lies on the diameter itself where the projection fails or
-    // the position is within 10 logical units of it.
+    // (unordered, the first across from m_anchor); a diameter's lies on the
+    // diameter itself (its world ends the measured points) where the
+    // projection fails or the position is within 10 logical units of it.
     struct PlacedLine {
         std::pair<IntPoint, IntPoint> logical;
-        Point2 first;
-        Point2 second;
         bool onDiameter = false;
     };
     std::optional<PlacedLine> PlacedLineAt(const CQuendolView& v) const;
@@ -177,7 +175,8 @@ private:
     std::optional<Feedback> m_followed;
     // Buffers kept from move to move, so that following the cursor
     // allocates nothing: the feedback a move draws, and the segments it
-    // changes.
+    // changes (logical) and their ends (device units).
     Feedback m_nextFeedback;
     std::vector<std::pair<IntPoint, IntPoint>> m_changedLines;
+    std::vector<IntPoint> m_changedEnds;
 };

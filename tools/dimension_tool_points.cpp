@@ -95,10 +95,10 @@ std::optional<CDimensionTool::PlacedLine> CDimensionTool::PlacedLineAt(const CQu
     if (g_toolSubMode == kDiameter) {
         const bool near = !ends || std::hypot(double(ends->first.x - m_anchor.x),
                                               double(ends->first.y - m_anchor.y)) < kOnDiameterUnits;
-        if (near) return PlacedLine{{m_anchor, m_current}, {m_x[0], m_y[0]}, {m_x[1], m_y[1]}, true};
+        if (near) return PlacedLine{{m_anchor, m_current}, true};
     }
     if (!ends) return std::nullopt;
-    return PlacedLine{*ends, WorldOf(v, ends->first), WorldOf(v, ends->second)};
+    return PlacedLine{*ends};
 }
 
 std::optional<Recreation> CDimensionTool::LinearDimensionAt(const CQuendolView& v) const
@@ -108,8 +108,11 @@ std::optional<Recreation> CDimensionTool::LinearDimensionAt(const CQuendolView& 
     const bool diameter = g_toolSubMode == kDiameter;
     const Point2 p1{m_x[0], m_y[0]};
     const Point2 p2{m_x[1], m_y[1]};
-    LinearDimension line = OrderLinearDimension(diameter ? LinearKind::Diameter : LinearKind::Distance, p1,
-                                                p2, placed->first, placed->second);
+    const auto [first, second] =
+        placed->onDiameter ? std::pair{p1, p2}
+                           : std::pair{WorldOf(v, placed->logical.first), WorldOf(v, placed->logical.second)};
+    LinearDimension line =
+        OrderLinearDimension(diameter ? LinearKind::Diameter : LinearKind::Distance, p1, p2, first, second);
     if (placed->onDiameter) line.textAngle = UprightTextAngle(line.textAngle);
     return LinearDimensionElement(v, diameter ? kDiameterDimension : kDistanceDimension,
                                   std::hypot(p2.x - p1.x, p2.y - p1.y), line);

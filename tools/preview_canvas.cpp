@@ -94,6 +94,11 @@ void PreviewCanvas::DeviceSegment(IntPoint a, IntPoint b)
     dc_.LineTo(b);
 }
 
+void PreviewCanvas::DeviceSegments(std::span<const IntPoint> ends)
+{
+    dc_.Segments(ends);
+}
+
 void PreviewCanvas::DeviceSquare(IntPoint c, int half)
 {
     const IntPoint corners[] = {{c.x - half, c.y - half},

@@ -43,6 +43,8 @@ public:
     void Polyline(std::span<const Point2> world);
     void Segment(Point2 a, Point2 b);
     void DeviceSegment(IntPoint a, IntPoint b);
+    // Separate segments between device points, from ends[2i] to ends[2i + 1].
+    void DeviceSegments(std::span<const IntPoint> ends);
     void DeviceSquare(IntPoint centre, int half);
     void DeviceCircle(IntPoint centre, int radius);
     // A circle or arc as the circle painter places it.

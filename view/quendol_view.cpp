@@ -31,6 +31,13 @@ int ScreenWidth(const QWidget& widget)
     return screen ? screen->geometry().width() : 1024;
 }
 
+// The pixels a back buffer of the window's pixel ratio has for a client
+// area of `units`.
+QSize BackBufferPixels(QSize units, qreal ratio)
+{
+    return {int(std::ceil(units.width() * ratio)), int(std::ceil(units.height() * ratio))};
+}
+
 }  // namespace
 
 CQuendolView::CQuendolView(CQuendol2Doc& document, QWidget* parent)
@@ -154,8 +161,7 @@ void CQuendolView::EraseBackground()
 void CQuendolView::ResizeBackBuffer()
 {
     const qreal ratio = viewport()->devicePixelRatioF();
-    const QSize pixels(int(std::ceil(viewport()->width() * ratio)),
-                       int(std::ceil(viewport()->height() * ratio)));
+    const QSize pixels = BackBufferPixels(viewport()->size(), ratio);
     if (backBuffer_.size() == pixels && backBuffer_.devicePixelRatio() == ratio && preparedDc_) return;
     if (pixels.isEmpty()) {
         backBuffer_ = QImage();
@@ -168,15 +174,27 @@ void CQuendolView::ResizeBackBuffer()
     backBufferPainter_ = QtDeviceContext::MakeImagePainterSlot();
 }
 
+void CQuendolView::KeepBackBuffer()
+{
+    // Asking the window for its pixel ratio costs more than the few pixels
+    // a mouse move's feedback draws: the buffer's own stands for it, and a
+    // change of the window's is found where the window is painted, which
+    // any change of it brings about (paintEvent).
+    if (preparedDc_ &&
+        backBuffer_.size() == BackBufferPixels(viewport()->size(), backBuffer_.devicePixelRatio()))
+        return;
+    ResizeBackBuffer();
+}
+
 std::unique_ptr<QtDeviceContext> CQuendolView::ClientDc()
 {
-    ResizeBackBuffer();
+    KeepBackBuffer();
     return std::make_unique<BackBufferDc>(backBuffer_, IntPoint{}, backBufferPainter_, repaintRequests_);
 }
 
 std::unique_ptr<QtDeviceContext> CQuendolView::PreparedDc()
 {
-    ResizeBackBuffer();
+    KeepBackBuffer();
     return std::make_unique<BackBufferDc>(backBuffer_, GetScrollPosition(), backBufferPainter_,
                                           repaintRequests_);
 }
@@ -223,6 +241,11 @@ void CQuendolView::ResetCurrentTool()
 
 void CQuendolView::paintEvent(QPaintEvent* event)
 {
+    // On a screen of another pixel ratio than the back buffer was made in
+    // (the window moved there, or the screen's ratio changed) the whole
+    // buffer is painted anew in the window's, and its feedback with it.
+    if (!backBuffer_.isNull() && backBuffer_.devicePixelRatio() != viewport()->devicePixelRatioF())
+        InvalidateView();
     repaintRequests_.Painted();
     QPainter painter(viewport());
     if (backBuffer_.isNull()) {

@@ -285,7 +285,12 @@ private:
     IntPoint DeviceToLogical(QPointF device) const;
     void ResetCurrentTool();
     void SetScrollSizes();
+    // Makes the back buffer again where it is missing or of another size
+    // or pixel ratio than the window's.
     void ResizeBackBuffer();
+    // The same before a context of the back buffer draws, the buffer's own
+    // pixel ratio taken for the window's (see paintEvent).
+    void KeepBackBuffer();
     // The window's background, as a separate client context fills it.
     void EraseBackground();
     // The whole window into the back buffer, in bands on every core: the

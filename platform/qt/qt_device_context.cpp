@@ -920,17 +920,24 @@ QRect QtDeviceContext::InvertedArea(const Surface& surface)
     return surface.hasClip ? surface.clipRect & surface.imageRect : surface.imageRect;
 }
 
-bool QtDeviceContext::InvertSolidSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface)
+std::optional<QtDeviceContext::StraightInversion> QtDeviceContext::StraightInversionOn(const Surface& surface)
 {
-    const QRect& image = surface.imageRect;
+    if (m_segmentsTogether || GetPen().style != PenStyle::Solid || !InvertsOnBackBuffer())
+        return std::nullopt;
+    return StraightInversion{m_image->bits(), m_image->bytesPerLine(), surface.imageRect,
+                             InvertedArea(surface), CurrentBitwiseRop()};
+}
+
+bool QtDeviceContext::InvertStraight(const StraightInversion& on, IntPoint a, IntPoint b)
+{
+    const QRect& image = on.image;
     const auto within = [&](IntPoint p) {
         return p.x >= image.left() && p.x <= image.right() && p.y >= image.top() && p.y <= image.bottom();
     };
-    if (GetPen().style != PenStyle::Solid || !within(a) || !within(b) || !InvertsOnBackBuffer()) return false;
-    DrawSegmentsTaken();
+    if (!within(a) || !within(b)) return false;
     const QRect box(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
                     QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
-    InvertCosmeticLine(CosmeticLineOf(a, b), box, InvertedArea(surface), CurrentBitwiseRop());
+    InvertCosmeticLine(on, CosmeticLineOf(a, b), box);
     return true;
 }
 
@@ -981,13 +988,15 @@ void ApplyAlongCosmeticLine(const CosmeticLine& line, uchar* bits, qsizetype str
 
 }  // namespace
 
-void QtDeviceContext::InvertCosmeticLine(const CosmeticLine& line, const QRect& box, const QRect& area,
-                                         const BitwiseRop& rop)
+void QtDeviceContext::InvertCosmeticLine(const StraightInversion& on, const CosmeticLine& line,
+                                         const QRect& box)
 {
     // The pixels lie within the box of the segment's ends.
     NoteDrawn(box);
-    uchar* const bits = m_image->bits();
-    const qsizetype stride = m_image->bytesPerLine();
+    uchar* const bits = on.bits;
+    const qsizetype stride = on.stride;
+    const QRect& area = on.area;
+    const BitwiseRop& rop = on.rop;
     if (!(box.left() >= area.left() && box.right() <= area.right() && box.top() >= area.top() &&
           box.bottom() <= area.bottom())) {
         ForEachCosmeticPixel(line, [&](int x, int y) {
@@ -1270,9 +1279,10 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
     // An inverting segment within the image (nearly every line of a tool's
     // feedback) neither reaches far nor goes to Qt: its pixels are changed
     // straight, before any other figure's checks.
-    if (segment && surface && !m_segmentsTogether &&
-        InvertSolidSegmentOnBackBuffer(points[0], points[1], *surface))
-        return;
+    if (segment && surface) {
+        const std::optional<StraightInversion> straight = StraightInversionOn(*surface);
+        if (straight && InvertStraight(*straight, points[0], points[1])) return;
+    }
     const ClipBox bounds = BoundsOf(points).Widened(PenMargin());
     switch (ReachOf(bounds, surface)) {
         case Reach::Misses:
@@ -1299,6 +1309,19 @@ void QtDeviceContext::DevPolyline(std::span<const IntPoint> points)
               }
           },
           {.singleStroke = IsSingleStrokePen(), .movedByCut = segment && pen.widthF() > 1.0});
+}
+
+void QtDeviceContext::DevSegments(std::span<const IntPoint> ends)
+{
+    // The pixels of the inverting ones within the image changed straight,
+    // what that takes found once for them all; any other drawn as a line.
+    const std::optional<StraightInversion> straight =
+        m_image && GetPen().style != PenStyle::Null ? StraightInversionOn(CurrentSurface()) : std::nullopt;
+    for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+        const IntPoint a = ends[i], b = ends[i + 1];
+        if (straight && a != b && InvertStraight(*straight, a, b)) continue;
+        DevPolyline(ends.subspan(i, 2));
+    }
 }
 
 void QtDeviceContext::DevBezier(std::span<const IntPoint> points)

@@ -133,6 +133,7 @@ public:
 
 protected:
     void DevPolyline(std::span<const IntPoint> points) override;
+    void DevSegments(std::span<const IntPoint> ends) override;
     void DevBezier(std::span<const IntPoint> points) override;
     void DevArc(const IntRect& box, IntPoint start, IntPoint end, ArcKind kind) override;
     void DevRectangle(const IntRect& box) override;
@@ -229,9 +230,14 @@ private:
     // twenty times slower on a window's feedback. A solid segment with both
     // ends on the image (nearly every line of a tool's feedback) has its
     // pixels worked out as Qt lays them (qt_cosmetic_line.h) and the
-    // operation applied to them straight; false, and nothing drawn, for
-    // any other.
-    bool InvertSolidSegmentOnBackBuffer(IntPoint a, IntPoint b, const Surface& surface);
+    // operation applied to them straight: StraightInversionOn finds what
+    // that takes (none unless the pen and operation allow it), once for
+    // any number of segments, and InvertStraight changes a segment's
+    // pixels (false, and nothing drawn, for one with an end off the image).
+    class BitwiseRop;
+    struct StraightInversion;
+    std::optional<StraightInversion> StraightInversionOn(const Surface& surface);
+    bool InvertStraight(const StraightInversion& on, IntPoint a, IntPoint b);
     // Any other such segment (styled, or reaching off the image, which Qt
     // cuts first) is drawn by Qt on the stencil (all black before and
     // after) in its quick opaque way, to the very pixels it would change,
@@ -268,9 +274,16 @@ private:
     // The operation of the current pen's colour under the current raster
     // operation, made again only when either changes.
     const BitwiseRop& CurrentBitwiseRop();
-    // Applies rop to the pixels of line within area; box holds them.
-    void InvertCosmeticLine(const CosmeticLine& line, const QRect& box, const QRect& area,
-                            const BitwiseRop& rop);
+    struct StraightInversion {
+        uchar* bits = nullptr;  // the image's
+        qsizetype stride = 0;
+        QRect image;
+        QRect area;  // the pixels a figure may change
+        BitwiseRop rop;
+    };
+    // Applies the operation to the pixels of line within the area; box
+    // holds them.
+    void InvertCosmeticLine(const StraightInversion& on, const CosmeticLine& line, const QRect& box);
     bool InvertThroughStencil(IntPoint a, IntPoint b, const QRect& area, const BitwiseRop& rop);
     // Adds pixels about to be drawn (device units; the clip is applied
     // here) to DrawnRect. Every way a figure reaches the pixels notes them.

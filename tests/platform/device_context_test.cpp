@@ -137,6 +137,44 @@ TEST(DeviceContext, PathCollectsFiguresAndIsStrokedOnce)
     EXPECT_EQ(dc.GetCurrentPosition(), (IntPoint{30, 20}));
 }
 
+TEST(DeviceContext, SegmentsAreEachAMoveToAndALineTo)
+{
+    // More segments than are converted at a time, one of no length, and an
+    // odd last point left out; drawn and collected in a path (where a
+    // LineTo after them continues the last), beside their moves and lines.
+    std::vector<IntPoint> ends;
+    for (int i = 0; i < 150; ++i) ends.push_back({i * 7 % 53, i * 11 % 41});
+    ends[41] = ends[40];
+    ends.push_back({999, 999});
+    for (const bool inPath : {false, true}) {
+        RecordingDeviceContext together;
+        RecordingDeviceContext apart;
+        for (RecordingDeviceContext* dc : {&together, &apart}) {
+            dc->SetViewportOrg({-30, 12});
+            if (inPath) dc->BeginPath();
+        }
+        together.Segments(ends);
+        for (std::size_t i = 0; i + 1 < ends.size(); i += 2) {
+            apart.MoveTo(ends[i]);
+            apart.LineTo(ends[i + 1]);
+        }
+        for (RecordingDeviceContext* dc : {&together, &apart}) {
+            dc->LineTo({5, 5});
+            if (inPath) {
+                dc->EndPath();
+                dc->StrokePath();
+            }
+        }
+        EXPECT_EQ(together.GetCurrentPosition(), apart.GetCurrentPosition());
+        ASSERT_EQ(together.primitives.size(), apart.primitives.size());
+        EXPECT_EQ(together.primitives.size(), inPath ? 1u : 76u);
+        for (std::size_t i = 0; i < together.primitives.size(); ++i) {
+            EXPECT_EQ(together.primitives[i].points, apart.primitives[i].points) << i;
+            EXPECT_EQ(together.primitives[i].figures, apart.primitives[i].figures) << i;
+        }
+    }
+}
+
 TEST(CurveFlattening, ArcsRunCounterClockwiseOnTheScreen)
 {
     const IntRect box{0, 0, 101, 101};  // centre (50, 50), radius 50

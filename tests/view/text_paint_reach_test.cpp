@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -70,7 +71,10 @@ TEST(TextPaintReach, HoldsTheInkOfEveryTextTurnedInEveryFaceAndStyle)
         std::int16_t style;
         float height, width;
     };
-    const std::array<Size, 7> sizes = {{{0, 300, 300},
+    // A negative height asks for a font of that em rather than that cell.
+    const std::array<Size, 9> sizes = {{{0, 300, 300},
+                                        {0, -300, 300},
+                                        {0, -300, 0},
                                         {0, 100, 500},
                                         {0, 500, 60},
                                         {0, 300, 0},
@@ -97,7 +101,7 @@ TEST(TextPaintReach, HoldsTheInkOfEveryTextTurnedInEveryFaceAndStyle)
 
                     // The font kFontPixels high, or smaller where the string
                     // would not fit well within the image.
-                    const double fontHeight = size.style == 0 ? size.height : 2.0 * size.width;
+                    const double fontHeight = size.style == 0 ? std::fabs(size.height) : 2.0 * size.width;
                     const double cellWidth = size.style == 0 ? size.width / 2.0 : size.width;
                     const double length = double(text.text.size()) * std::max(cellWidth, fontHeight);
                     const float mmPerPixel =

@@ -847,6 +847,32 @@ TEST(QtDeviceContext, SolidSegmentsInvertedOnABackBufferChangeThePixelsQtsRaster
     }
 }
 
+TEST(QtDeviceContext, SegmentsInvertedTogetherOnABackBufferChangeThePixelsQtsRasterModesDo)
+{
+    // Several segments in one call: those a back buffer's context changes
+    // straight (solid, within the image) among ones it leaves to Qt (ends
+    // off the image, no length), under a clip or not, in a styled pen (all
+    // left to Qt) and in the copy mode (none inverted).
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> x(-30, 229);
+    std::uniform_int_distribution<int> y(-30, 179);
+    const RasterOp rops[] = {RasterOp::NotXorPen, RasterOp::XorPen, RasterOp::MaskPen, RasterOp::CopyPen};
+    BackBufferBesideQt images;
+    for (int i = 0; i < 600; ++i) {
+        std::vector<IntPoint> ends;
+        for (int k = 0; k < 12; ++k) ends.push_back({x(random), y(random)});
+        ends[3] = ends[2];
+        const auto draw = [&](DeviceContext& dc) {
+            dc.SelectPen(
+                MakePen(i % 9 == 4 ? PenStyle::Dot : PenStyle::Solid, 1, RGB(i * 37 % 256, 90, 200)));
+            dc.SetRop2(rops[i % 4]);
+            if (i % 5 == 1) dc.IntersectClipRect({30, 20, 170, 120});
+            dc.Segments(ends);
+        };
+        ASSERT_TRUE(images.DrawOnBoth(draw)) << "segments " << i;
+    }
+}
+
 TEST(QtDeviceContext, RectangleOutlinesInvertedOnABackBufferChangeThePixelsQtsRasterModesDo)
 {
     // A closed polyline round a rectangle's corners (the snap marker's
