@@ -1,7 +1,7 @@
 // A drawing tool as the view sees it: the fourteen operations (slots 0 to
 // 13) through which the view hands it the mouse, the keys and a few
 // commands, its id, and the colours the view copies into it before each
-// mouse move. The tools' base class (tools/draw_tool.h) implements it; the
+// mouse move. The tools' base class (tools/framework/draw_tool.h) implements it; the
 // view never keeps a tool, but looks the current one up afresh by
 // g_currentToolId for every routed message and command.
 #pragma once

@@ -18,9 +18,9 @@
 #include "dialogs/attributes/change_tategu_dlg.h"
 #include "dialogs/number_display.h"
 #include "model/global_settings.h"
-#include "tools/attribute_dialogs.h"
-#include "tools/moved_copies.h"
-#include "tools/select_tool.h"
+#include "tools/editing/attribute_dialogs.h"
+#include "tools/editing/moved_copies.h"
+#include "tools/editing/select_tool.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -23,7 +23,7 @@
 // draw them, written on the back buffer by Qt's plainest calls, and the
 // dimension's records appended and registered in a plain loop. Goal: within
 // 2 times.
-#include "tools/dimension_tool.h"
+#include "tools/annotation/dimension_tool.h"
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/plain_append.h"
 #include "bench/gui/repaint_floor.h"
@@ -31,9 +31,9 @@
 #include "bench/pick_and_snap_drawing.h"
 #include "geometry/dimension_geometry.h"
 #include "platform/recording_device_context.h"
-#include "tools/drafting_steps.h"
-#include "tools/draw_tool.h"
-#include "tools/inverting_draw.h"
+#include "tools/framework/drafting_steps.h"
+#include "tools/framework/draw_tool.h"
+#include "tools/framework/inverting_draw.h"
 #include "view/entity_dispatch.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"

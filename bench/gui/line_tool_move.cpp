@@ -20,7 +20,7 @@
 #include "bench/gui/native_drawing_window.h"
 #include "bench/gui/tool_timing.h"
 #include "bench/native_drawing.h"
-#include "tools/line_tool.h"
+#include "tools/drafting/line_tool.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"

@@ -13,8 +13,8 @@
 #include "bench/gui/plain_append.h"
 #include "bench/native_drawing.h"
 #include "document/area_table_switch.h"
-#include "tools/placed_copies.h"
-#include "tools/selection_replacement.h"
+#include "tools/editing/placed_copies.h"
+#include "tools/editing/selection_replacement.h"
 
 #include <QApplication>
 

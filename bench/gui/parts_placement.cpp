@@ -17,8 +17,8 @@
 #include "bench/gui/tool_timing.h"
 #include "model/global_settings.h"
 #include "platform/recording_device_context.h"
-#include "tools/inport_tool.h"
-#include "tools/part_placement.h"
+#include "tools/parts/inport_tool.h"
+#include "tools/parts/part_placement.h"
 #include "view/entity_dispatch.h"
 
 #include <QApplication>

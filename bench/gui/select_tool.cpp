@@ -13,7 +13,7 @@
 //   same figures, recorded once, drawn by bare QPainter calls twice (goal:
 //   within 2 times);
 // - Select All, with the repaint that shows it (reported).
-#include "tools/select_tool.h"
+#include "tools/editing/select_tool.h"
 #include "bench/elapsed.h"
 #include "bench/gui/plain_append.h"
 #include "bench/native_drawing.h"
@@ -23,10 +23,10 @@
 #include "model/snap_point_list.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
-#include "tools/drag_offset.h"
-#include "tools/move_preview.h"
-#include "tools/moved_copies.h"
-#include "tools/selection_replacement.h"
+#include "tools/editing/drag_offset.h"
+#include "tools/editing/move_preview.h"
+#include "tools/editing/moved_copies.h"
+#include "tools/editing/selection_replacement.h"
 #include "view/quendol_view.h"
 
 #include <QApplication>

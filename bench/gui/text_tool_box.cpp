@@ -6,7 +6,7 @@
 // run, is one such repaint (InvalidateView) with the same processing of the
 // window's events. Goal: each within 1.2 times its floor.
 #include "bench/gui/native_drawing_window.h"
-#include "tools/text_tool.h"
+#include "tools/drafting/text_tool.h"
 #include "view/in_place_text_box.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"

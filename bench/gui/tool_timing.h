@@ -7,7 +7,7 @@
 #include "geometry/point2.h"
 #include "model/entity_list.h"
 #include "platform/qt/qt_cosmetic_line.h"
-#include "tools/draw_tool.h"
+#include "tools/framework/draw_tool.h"
 #include "view/quendol_view.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "tools/selection_replacement.h"
+#include "tools/editing/selection_replacement.h"
 
 #include <utility>
 #include <vector>

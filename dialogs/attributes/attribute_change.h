@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/entity_record.h"
-#include "tools/entity_recreation.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <cstdint>
 

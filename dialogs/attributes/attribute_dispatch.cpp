@@ -19,7 +19,7 @@
 #include "formats/room_presets_file.h"
 #include "model/global_settings.h"
 #include "platform/qt/ini_profile.h"
-#include "tools/image_folder.h"
+#include "tools/annotation/image_folder.h"
 #include "view/quendol_view.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogs/attributes/attribute_dialog.h"
-#include "tools/entity_recreation.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include "dialogs/number_display.h"
 #include "dialogs/preview_box.h"
 #include "platform/cp932.h"
-#include "tools/image_folder.h"
-#include "tools/image_placement.h"
+#include "tools/annotation/image_folder.h"
+#include "tools/annotation/image_placement.h"
 #include "view/image_file_cache.h"
 
 #include <QButtonGroup>

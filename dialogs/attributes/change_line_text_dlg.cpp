@@ -3,7 +3,7 @@
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/preview_box.h"
 #include "geometry/leader_layout.h"
-#include "tools/text_codes.h"
+#include "tools/drafting/text_codes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

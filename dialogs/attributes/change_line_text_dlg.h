@@ -7,7 +7,7 @@
 
 #include "dialogs/attributes/attribute_dialog.h"
 #include "dialogs/attributes/text_look_fields.h"
-#include "tools/entity_recreation.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <array>
 #include <memory>

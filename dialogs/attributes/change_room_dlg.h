@@ -7,7 +7,7 @@
 #include "dialogs/attributes/attribute_dialog.h"
 #include "dialogs/settings/room_swatches.h"
 #include "formats/settings_commands.h"
-#include "tools/entity_recreation.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <array>
 #include <optional>

@@ -5,7 +5,7 @@
 
 #include "dialogs/attributes/attribute_dialog.h"
 #include "symbols/fitting_variants.h"
-#include "tools/entity_recreation.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "dialogs/attributes/change_text_dlg.h"
 
 #include "dialogs/number_display.h"
-#include "tools/text_codes.h"
+#include "tools/drafting/text_codes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

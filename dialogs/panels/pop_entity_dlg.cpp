@@ -7,7 +7,7 @@
 #include "dialogs/pen_combo_box.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
-#include "tools/general_tool_modes.h"
+#include "tools/framework/general_tool_modes.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "app/msg_operate_dlg.h"
 #include "platform/cp932.h"
 #include "resources/command_texts.h"
-#include "tools/general_tool_modes.h"
+#include "tools/framework/general_tool_modes.h"
 #include "view/tool_commands.h"
 
 #include <QEvent>

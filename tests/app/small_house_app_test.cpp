@@ -17,7 +17,7 @@
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
 #include "view/view_coordinates.h"

@@ -6,7 +6,7 @@
 #include "app_fixture.h"
 
 #include "document/quendol2_doc.h"
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
 

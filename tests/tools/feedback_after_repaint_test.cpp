@@ -4,7 +4,7 @@
 // repaint of the drawing shows it, pixel for pixel. Between the repaints the
 // tool draws its figures afresh from its state, in the view's coordinates
 // of the moment.
-#include "drafting_tool_fixture.h"
+#include "tools/framework/drafting_tool_fixture.h"
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"

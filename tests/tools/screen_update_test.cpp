@@ -3,7 +3,7 @@
 // each step of the tools' operations (moves, clicks, drags, right clicks),
 // the event loop run, the screen shows every pixel that a repaint of the
 // whole window shows: no feedback left behind, none missing.
-#include "drafting_tool_fixture.h"
+#include "tools/framework/drafting_tool_fixture.h"
 
 #include "platform/qt/qt_device_context.h"
 #include "view/area_repaint.h"

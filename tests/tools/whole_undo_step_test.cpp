@@ -2,7 +2,7 @@
 // change or because every addition is refused, leaves the undo step before
 // it whole: after a copy of two points, Undo takes back both copies and a
 // second Undo brings both back.
-#include "drafting_tool_fixture.h"
+#include "tools/framework/drafting_tool_fixture.h"
 
 #include "document/protection.h"
 #include "model/global_settings.h"

@@ -1,7 +1,7 @@
 // The area-table command: a table placed at the next click with a row per
 // floor that has rooms, the one there is rebuilt, and the table taken away
 // for good; and command 4, which deselects and hides the text box.
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "view_fixture.h"
 
 #include "document/area_table_switch.h"

@@ -7,7 +7,7 @@
 // bands. A part repainted wipes the inverting figures on the window within
 // it alone.
 #include "random_drawing.h"
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "view_fixture.h"
 
 #include "platform/qt/qt_device_context.h"

@@ -1,7 +1,7 @@
 // The view's command "汎用機能" (32780) and SelectGeneralTool: the general
 // tool and mode chosen last made current, the general-tool picker opened,
 // and the command's prompt and radio mark.
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "view_fixture.h"
 
 #include "model/global_settings.h"

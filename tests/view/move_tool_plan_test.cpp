@@ -5,7 +5,7 @@
 #include "select_tool_fixture.h"
 
 #include "support/list_snapshot.h"
-#include "tools/move_tool.h"
+#include "tools/editing/move_tool.h"
 
 #include <algorithm>
 #include <map>

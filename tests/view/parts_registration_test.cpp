@@ -1,7 +1,7 @@
 // Parts registration (32819) through recording writers: what each writer is
 // handed, the save dialog of each format, the CAD-drawing mode, the modified
 // flag and the snap points as they were, and the current tool told to end.
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "view_fixture.h"
 
 #include "document/protection.h"

@@ -4,7 +4,7 @@
 // from the user origin; 910 is the module and the grid step.
 #pragma once
 
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "view_fixture.h"
 
 #include "model/global_settings.h"
@@ -12,8 +12,8 @@
 #include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
 #include "support/drawing_builder.h"
-#include "tools/attribute_dialogs.h"
-#include "tools/select_tool.h"
+#include "tools/editing/attribute_dialogs.h"
+#include "tools/editing/select_tool.h"
 #include "view/tool_ids.h"
 #include "view/view_zoom.h"
 

@@ -2,7 +2,7 @@
 // drag and the release reshape it in one undo step.
 #include "select_tool_fixture.h"
 
-#include "tools/grip_geometry.h"
+#include "tools/editing/grip_geometry.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "select_tool_fixture.h"
 
 #include "model/snap_point_list.h"
-#include "tools/drag_offset.h"
+#include "tools/editing/drag_offset.h"
 
 namespace {
 

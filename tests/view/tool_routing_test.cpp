@@ -1,7 +1,7 @@
 // The view's routing of mouse messages, keys and tool commands to the
 // current drawing tool, the exchange of the floating pickers, the view's own
 // band and its cursors, and the context menus.
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 #include "view_fixture.h"
 
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 // what a tool button and a mode row make current and show, and the line
 // style, pen and snap settings.
 #include "dialogs/panels/general_tool_picking.h"
-#include "tools/general_tool_modes.h"
+#include "tools/framework/general_tool_modes.h"
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"

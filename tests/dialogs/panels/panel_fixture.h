@@ -5,7 +5,7 @@
 #pragma once
 
 // Before any Qt header: it has a variable named like Qt's "slots" keyword.
-#include "tools/recording_tool.h"
+#include "tools/framework/recording_tool.h"
 
 #include "app/frame_fixture.h"
 

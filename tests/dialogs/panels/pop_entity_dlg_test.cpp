@@ -9,7 +9,7 @@
 #include "dialogs/pen_combo_box.h"
 #include "dialogs/settings/plan_info_dlg.h"
 #include "support/dialog_script.h"
-#include "tools/general_tool_modes.h"
+#include "tools/framework/general_tool_modes.h"
 #include "tools/tool_list.h"
 
 #include <QListWidget>

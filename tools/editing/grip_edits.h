@@ -1,0 +1,16 @@
+// The select tool's grip edit, entity by entity: every selected entity
+// with a vertex, quadrant point, arc end or corner on the grabbed point is
+// made again reshaped; the rest stay as they were.
+#pragma once
+
+#include "model/entity_record.h"
+#include "tools/framework/entity_recreation.h"
+#include "tools/editing/grip_geometry.h"
+
+#include <optional>
+
+// What the drag makes of one selected entity. Members of a selected room
+// (outside CAD-drawing mode), door or window, or stairs are dropped: their
+// owner's re-creation makes them again. A circle, arc or image that the
+// grabbed point does not touch, or whose new shape has no radius, stays.
+SelectionEdit GripEditOf(const EntityRecord& entity, const GripDrag& drag, bool cadDrawingMode);
