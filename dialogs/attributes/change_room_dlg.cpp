@@ -4,8 +4,8 @@
 #include "formats/room_label.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
-#include "tools/framework/label_placement.h"
 #include "tools/editing/moved_copies.h"
+#include "tools/framework/label_placement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "tools/annotation/hatch_elements.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/general_tool_modes.h"
-#include "tools/annotation/hatch_elements.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"

@@ -2,10 +2,10 @@
 
 #include "document/quendol2_doc.h"
 #include "platform/qt/ini_profile.h"
-#include "tools/framework/drafting_steps.h"
-#include "tools/framework/general_tool_modes.h"
 #include "tools/annotation/image_folder.h"
 #include "tools/annotation/image_placement.h"
+#include "tools/framework/drafting_steps.h"
+#include "tools/framework/general_tool_modes.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/quendol_view.h"

@@ -3,8 +3,8 @@
 // point is sought a rubber arc through the two points and the cursor follows
 // the cursor, drawn from the arc that a click there would add.
 #include "document/quendol2_doc.h"
-#include "tools/framework/circle_elements.h"
 #include "tools/drafting/curve_tool.h"
+#include "tools/framework/circle_elements.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/entity_picking.h"

@@ -5,8 +5,8 @@
 // tangent of two circles that the clicks choose (circle_tangents.h).
 #include "document/quendol2_doc.h"
 #include "geometry/circle_tangents.h"
-#include "tools/framework/drafting_steps.h"
 #include "tools/drafting/line_tool.h"
+#include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"

@@ -1,9 +1,9 @@
 // The stretch, cut and join tool's joining mode: two lines become one, or
 // meet in a corner; an arc is closed into its circle.
 #include "geometry/figure_cuts.h"
-#include "tools/framework/drafting_steps.h"
 #include "tools/editing/expansion_figures.h"
 #include "tools/editing/expansion_tool.h"
+#include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"

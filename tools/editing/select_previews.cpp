@@ -6,8 +6,8 @@
 #include "model/snap_point.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/editing/move_preview.h"
-#include "tools/framework/preview_canvas.h"
 #include "tools/editing/select_tool.h"
+#include "tools/framework/preview_canvas.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 

@@ -15,8 +15,8 @@
 #pragma once
 
 #include "model/entity_handle.h"
-#include "tools/framework/draw_tool.h"
 #include "tools/editing/grip_geometry.h"
+#include "tools/framework/draw_tool.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "model/entity_record.h"
-#include "tools/framework/entity_recreation.h"
 #include "tools/editing/grip_geometry.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <functional>
 #include <span>

@@ -5,8 +5,8 @@
 #include "model/global_settings.h"
 #include "symbols/fitting_direction.h"
 #include "symbols/opening_path.h"
-#include "tools/framework/inverting_draw.h"
 #include "tools/floorplan/tategu_tool.h"
+#include "tools/framework/inverting_draw.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 

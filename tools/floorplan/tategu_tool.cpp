@@ -1,8 +1,8 @@
 #include "tools/floorplan/tategu_tool.h"
 
 #include "model/global_settings.h"
-#include "tools/framework/shared_tool_bodies.h"
 #include "tools/floorplan/tategu_prompts.h"
+#include "tools/framework/shared_tool_bodies.h"
 #include "view/quendol_view.h"
 #include "view/shared_tool_state.h"
 #include "view/tool_ids.h"

@@ -8,8 +8,8 @@
 
 #include "geometry/point2.h"
 #include "model/entity_list.h"
-#include "tools/framework/entity_recreation.h"
 #include "tools/editing/placed_copies.h"
+#include "tools/framework/entity_recreation.h"
 
 #include <cstdint>
 #include <optional>

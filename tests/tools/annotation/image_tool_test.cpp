@@ -4,8 +4,8 @@
 // rectangle and path, the prompt, the messages, the folder remembered. Once
 // the operation is over one Undo takes the image back and nothing is left
 // on screen.
-#include "tools/framework/drafting_tool_fixture.h"
 #include "support/temp_folder.h"
+#include "tools/framework/drafting_tool_fixture.h"
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"

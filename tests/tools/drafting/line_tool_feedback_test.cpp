@@ -4,8 +4,8 @@
 // and an Undo in the middle of an operation, and the Tab key.
 #include "tools/framework/drafting_tool_fixture.h"
 
-#include "tools/framework/drafting_steps.h"
 #include "tools/drafting/line_tool.h"
+#include "tools/framework/drafting_steps.h"
 #include "view/tool_ids.h"
 
 #include <cstdlib>

@@ -7,8 +7,8 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "tools/framework/feedback_geometry.h"
 #include "tools/drafting/line_tool.h"
+#include "tools/framework/feedback_geometry.h"
 #include "view/entity_picking.h"
 
 #include <algorithm>

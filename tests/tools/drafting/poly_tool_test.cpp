@@ -10,8 +10,8 @@
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
 #include "resources/main_menu.h"
-#include "tools/framework/drafting_steps.h"
 #include "tools/drafting/poly_tool.h"
+#include "tools/framework/drafting_steps.h"
 #include "view/tool_ids.h"
 
 #include <QContextMenuEvent>

@@ -5,8 +5,8 @@
 
 #include "formats/room_label.h"
 #include "formats/room_presets_file.h"
-#include "tools/framework/label_placement.h"
 #include "tools/floorplan/room_outline.h"
+#include "tools/framework/label_placement.h"
 #include "tools/framework/tool_prompts.h"
 
 #include <cmath>

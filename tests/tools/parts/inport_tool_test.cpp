@@ -7,8 +7,8 @@
 
 #include "document/protection.h"
 #include "model/entity_list.h"
-#include "tools/parts/inport_tool.h"
 #include "tools/drafting/text_codes.h"
+#include "tools/parts/inport_tool.h"
 
 #include <cmath>
 #include <iterator>
