@@ -12,12 +12,11 @@
 
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_image_bands.h"
+#include "support/image_pixels.h"
 #include "view/area_repaint.h"
 #include "view/shared_tool_state.h"
 
-#include <QColor>
 #include <QImage>
-#include <QRect>
 
 #include <gtest/gtest.h>
 
@@ -27,26 +26,6 @@
 #include <vector>
 
 namespace {
-
-// Where two pictures differ: the box of the pixels that differ and the
-// first of them; empty when they are the same.
-std::string DifferingPixels(const QImage& a, const QImage& b)
-{
-    QRect box;
-    std::string first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            if (box.isNull())
-                first = std::to_string(x) + "," + std::to_string(y) + ": " +
-                        QColor(a.pixel(x, y)).name().toStdString() + " for " +
-                        QColor(b.pixel(x, y)).name().toStdString();
-            box |= QRect(x, y, 1, 1);
-        }
-    if (box.isNull()) return {};
-    return "pixels differ in " + std::to_string(box.x()) + "," + std::to_string(box.y()) + " " +
-           std::to_string(box.width()) + "x" + std::to_string(box.height()) + "; first at " + first;
-}
 
 class ChangeRepaintTest : public ViewFixture {
 protected:

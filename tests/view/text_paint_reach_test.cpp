@@ -5,6 +5,7 @@
 // world units must hold their ink alone, within the rounding of a pixel.
 #include "platform/cp932.h"
 #include "platform/qt/qt_device_context.h"
+#include "support/image_pixels.h"
 #include "view/entity_painters.h"
 #include "view/paint_reach.h"
 #include "view/view_state.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <string>
 
@@ -31,28 +31,6 @@ constexpr double kFittingPixels = 200.0;
 // The anchor and the font size round to whole pixels; a room label's halo
 // is a pixel beside its text.
 constexpr int kRoundingPixels = 2;
-
-struct Ink {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    bool touchesTheEdge = false;
-};
-
-Ink InkOf(const QImage& image)
-{
-    Ink ink;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (row[x] == qRgb(255, 255, 255)) continue;
-            ink.left = std::min(ink.left, x);
-            ink.right = std::max(ink.right, x);
-            ink.top = std::min(ink.top, y);
-            ink.bottom = std::max(ink.bottom, y);
-            ink.touchesTheEdge |= x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-        }
-    }
-    return ink;
-}
 
 TEST(TextPaintReach, HoldsTheInkOfEveryTextTurnedInEveryFaceAndStyle)
 {
@@ -115,18 +93,19 @@ TEST(TextPaintReach, HoldsTheInkOfEveryTextTurnedInEveryFaceAndStyle)
                         paint(view, dc, text, kDrawNormal, 1);
                     }
                     ++drawn;
-                    const Ink ink = InkOf(image);
+                    const QRect ink = InkBounds(image, qRgb(255, 255, 255));
                     const std::string what = face + " \"" + utf8 + "\" style " + std::to_string(size.style) +
                                              " " + std::to_string(size.height) + " x " +
                                              std::to_string(size.width) + " at " + std::to_string(angle);
-                    ASSERT_LE(ink.left, ink.right) << what << " drew nothing";
-                    ASSERT_FALSE(ink.touchesTheEdge) << what;
+                    ASSERT_FALSE(ink.isNull()) << what << " drew nothing";
+                    ASSERT_TRUE(image.rect().adjusted(1, 1, -1, -1).contains(ink))
+                        << what << " touches the edge";
                     const IntPoint low = view.WorldToLogical(reach.minX, reach.minY);
                     const IntPoint high = view.WorldToLogical(reach.maxX, reach.maxY);
-                    EXPECT_GE(ink.left, low.x - kRoundingPixels) << what;
-                    EXPECT_LE(ink.right, high.x + kRoundingPixels) << what;
-                    EXPECT_GE(ink.top, high.y - kRoundingPixels) << what;
-                    EXPECT_LE(ink.bottom, low.y + kRoundingPixels) << what;
+                    EXPECT_GE(ink.left(), low.x - kRoundingPixels) << what;
+                    EXPECT_LE(ink.right(), high.x + kRoundingPixels) << what;
+                    EXPECT_GE(ink.top(), high.y - kRoundingPixels) << what;
+                    EXPECT_LE(ink.bottom(), low.y + kRoundingPixels) << what;
                 }
             }
         }

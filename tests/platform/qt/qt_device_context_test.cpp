@@ -1,6 +1,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_raster_image.h"
+#include "support/image_pixels.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -81,17 +82,6 @@ int CountNot(const QImage& image, QRgb colour, const QRect& area)
         for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) != colour;
     }
     return n;
-}
-
-QRect InkBounds(const QImage& image, QRgb background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background) bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 FontSpec JapaneseFont(int height)

@@ -9,11 +9,9 @@
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
+#include "support/image_pixels.h"
 #include "tools/tool_list.h"
 #include "view/view_tool.h"
-
-#include <QColor>
-#include <QRect>
 
 #include <memory>
 #include <string>
@@ -87,19 +85,7 @@ protected:
     static void ExpectSameImage(const QImage& shown, const QImage& expected)
     {
         ASSERT_EQ(shown.size(), expected.size());
-        QRect box;
-        std::string first;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                if (shown.pixel(x, y) == expected.pixel(x, y)) continue;
-                if (box.isNull())
-                    first = std::to_string(x) + "," + std::to_string(y) + ": " +
-                            QColor(shown.pixel(x, y)).name().toStdString() + " for " +
-                            QColor(expected.pixel(x, y)).name().toStdString();
-                box |= QRect(x, y, 1, 1);
-            }
-        EXPECT_TRUE(box.isNull()) << "pixels differ in " << box.x() << "," << box.y() << " " << box.width()
-                                  << "x" << box.height() << "; first at " << first;
+        EXPECT_EQ(DifferingPixels(shown, expected), "");
     }
     // The prompt last written.
     std::string LastPrompt() const { return prompts_.empty() ? std::string() : prompts_.back().text; }
