@@ -23,7 +23,9 @@
 // drawings of 1,000,000 elements; --no-mixed the mixed drawings, --no-grid
 // the grid, --no-dense the dense grid, --no-short the short lines. For
 // profiling, "--write-mixed N FILE" saves the mixed drawing of N elements,
-// "--write-dense FILE" the dense grid, and "--open FILE" opens one.
+// "--write-dense FILE" the dense grid, "--open FILE" opens one and
+// "--open-repeatedly N FILE" opens it N times in one document, then closes and
+// opens it N times, printing the fastest open and closing.
 #include "bench/elapsed.h"
 #include "bench/line_grid.h"
 #include "bench/mixed_plan_drawing.h"
@@ -558,6 +560,19 @@ void PrintLines(const char* title, const LineFigures& crossing, const LineFigure
 }
 
 // For profiling: the mixed drawing of `elements` saved to `file`.
+// Opens the file `times` times in one document, each open replacing the
+// drawing the one before left (as "document's whole open, repeated" does),
+// and prints the fastest open and the fastest closing.
+int OpenRepeatedly(int times, const char* file)
+{
+    Document d;
+    const Time open = Fastest(times, [&] { d.doc.OnOpenDocument(file); });
+    const Time close = Fastest(
+        times, [&] { d.doc.OnNewDocument(); }, [&] { d.doc.OnOpenDocument(file); });
+    std::printf("open %.1f ms, closing %.1f ms\n", open.wall * 1e3, close.wall * 1e3);
+    return 0;
+}
+
 int WriteMixed(std::size_t elements, const char* file)
 {
     Document d;
@@ -646,6 +661,8 @@ int main(int argc, char** argv)
     bool quick = false, mixed = true, grid = true, dense = true, shortLines = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) return OpenInThisProcess(argv[i + 1]);
+        if (std::strcmp(argv[i], "--open-repeatedly") == 0 && i + 2 < argc)
+            return OpenRepeatedly(std::max(1, std::atoi(argv[i + 1])), argv[i + 2]);
         if (std::strcmp(argv[i], "--write-mixed") == 0 && i + 2 < argc)
             return WriteMixed(std::size_t(std::atol(argv[i + 1])), argv[i + 2]);
         if (std::strcmp(argv[i], "--write-dense") == 0 && i + 1 < argc) {
