@@ -2,13 +2,6 @@
 
 #include <utility>
 
-std::size_t FlatKeyMap::Home(std::uint64_t key) const
-{
-    // Fibonacci hashing: the top bits of the product depend on every bit of
-    // the key, so aligned pointers and neighbouring cells spread well.
-    return std::size_t((key * 0x9E3779B97F4A7C15ull) >> shift_);
-}
-
 std::uint32_t FlatKeyMap::Find(std::uint64_t key) const
 {
     if (slots_.empty()) return kNone;

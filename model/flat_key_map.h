@@ -14,6 +14,11 @@ public:
 
     // The value stored under `key`, or kNone.
     std::uint32_t Find(std::uint64_t key) const;
+    // Starts fetching the memory where a search for `key` begins.
+    void FetchHome(std::uint64_t key) const
+    {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
+    }
     // Stores `value` (not kNone) under `key` unless the key is there already;
     // returns the value the key has afterwards.
     std::uint32_t Insert(std::uint64_t key, std::uint32_t value);
@@ -29,7 +34,12 @@ private:
         std::uint32_t value = kNone;  // kNone marks a free slot
     };
 
-    std::size_t Home(std::uint64_t key) const;
+    std::size_t Home(std::uint64_t key) const
+    {
+        // Fibonacci hashing: the top bits of the product depend on every bit of
+        // the key, so aligned pointers and neighbouring cells spread well.
+        return std::size_t((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    }
     void Grow();
     void Rehash(std::size_t slotCount);
 

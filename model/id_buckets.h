@@ -90,6 +90,17 @@ public:
         }
         return false;
     }
+    // Starts fetching where the next entry of the list goes (its range, and
+    // the pool after it once the range is there).
+    void FetchRange(std::uint32_t bucket) const
+    {
+        if (bucket < buckets_.size()) __builtin_prefetch(&buckets_[bucket]);
+    }
+    void FetchEnd(std::uint32_t bucket) const
+    {
+        const Range& r = buckets_[bucket];
+        __builtin_prefetch(pool_.data() + r.begin + r.size, 1);
+    }
     std::span<const Entry> Ids(std::uint32_t bucket) const
     {
         const Range& r = buckets_[bucket];

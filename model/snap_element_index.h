@@ -11,6 +11,8 @@
 // finite in a list every query looks at.
 #pragma once
 
+#include "model/bucket_fill.h"
+#include "model/fetch_ahead.h"
 #include "model/flat_key_map.h"
 #include "model/id_buckets.h"
 #include "model/snap_reach.h"
@@ -248,28 +250,45 @@ void SnapElementIndex::InsertMany(ForEachId&& forEachId, ReachOf&& reachOf)
     // The cells of every figure are counted first, so that each cell gets
     // its room at once, and then found again to be filled: a figure often
     // touches several cells, and a list of them all would be the largest
-    // thing an opened drawing holds while it is placed.
+    // thing an opened drawing holds while it is placed. The figures come in
+    // no order in space: each cell look-up is fetched ahead, so that on grids
+    // larger than the cache the misses overlap.
+    struct CellOfLevel {
+        std::int64_t row, column;
+        int level;
+    };
     std::array<std::vector<std::uint32_t>, kLevels> counts;
+    FetchAhead<CellOfLevel> toCount;
+    const auto count = [&](const CellOfLevel& c) {
+        std::vector<std::uint32_t>& count = counts[c.level];
+        const std::uint32_t cell = CellFor(grids_[c.level], c.row, c.column);
+        if (cell >= count.size()) count.resize(std::size_t(cell) + 1);
+        ++count[cell];
+    };
     forEachId([&](std::uint32_t id) {
         const SnapReach reach = reachOf(id);
         const Placement& placement = Decide(id, reach);
         if (placement.place != Place::Grid) return;
-        Grid& grid = grids_[placement.level];
-        std::vector<std::uint32_t>& count = counts[placement.level];
+        const int level = placement.level;
+        const FlatKeyMap& cellByKey = grids_[level].cellByKey;
         ForEachCellOf(placement, reach, [&](std::int64_t row, std::int64_t column) {
-            const std::uint32_t cell = CellFor(grid, row, column);
-            if (cell >= count.size()) count.resize(std::size_t(cell) + 1);
-            ++count[cell];
+            cellByKey.FetchHome(snap_cells::CellKey(row, column));
+            toCount.Push({row, column, level}, count);
         });
     });
+    toCount.Drain(count);
     for (int level = 0; level < kLevels; ++level) grids_[level].cells.EnsureRoom(counts[level]);
+    std::vector<BucketFill<CellEntry>> fills;
+    fills.reserve(kLevels);
+    for (Grid& grid : grids_) fills.emplace_back(grid.cellByKey, grid.cells);
     forEachId([&](std::uint32_t id) {
         const Placement& placement = placements_[id];
         if (placement.place != Place::Grid) return;
-        Grid& grid = grids_[placement.level];
+        BucketFill<CellEntry>& fill = fills[placement.level];
         const double size = CellSize(placement.level);
         ForEachCellOf(placement, reachOf(id), [&](std::int64_t row, std::int64_t column) {
-            grid.cells.Push(CellFor(grid, row, column), {id, InCell(placement.box, row, column, size)});
+            fill.Push(snap_cells::CellKey(row, column), {id, InCell(placement.box, row, column, size)});
         });
     });
+    for (BucketFill<CellEntry>& fill : fills) fill.Finish();
 }

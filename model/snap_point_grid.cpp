@@ -25,8 +25,7 @@ void SnapPointGrid::Insert(std::uint32_t id, float x, float y)
         outside_.push_back(id);
         return;
     }
-    const std::int64_t ix = CellNumber(x), iy = CellNumber(y);
-    cells_.Push(CellFor(key), {id, {StepOf(x, ix, kFirstStep), StepOf(y, iy, kFirstStep)}});
+    cells_.Push(CellFor(key), EntryOf(id, x, y));
 }
 
 std::uint32_t SnapPointGrid::CellFor(CellKey key)

@@ -3,7 +3,9 @@
 // reaches.
 #pragma once
 
+#include "model/bucket_fill.h"
 #include "model/cell_steps.h"
+#include "model/fetch_ahead.h"
 #include "model/flat_key_map.h"
 #include "model/id_buckets.h"
 
@@ -81,6 +83,11 @@ private:
     }
 
     bool CellOf(double x, double y, CellKey& key) const;
+    // The entry of point `id` at (x, y) in its cell.
+    CellEntry EntryOf(std::uint32_t id, double x, double y) const
+    {
+        return {id, {StepOf(x, CellNumber(x), kFirstStep), StepOf(y, CellNumber(y), kFirstStep)}};
+    }
     std::uint32_t CellFor(CellKey key);  // made when missing
 
     double cellSize_ = kDefaultCell;
@@ -130,18 +137,34 @@ void SnapPointGrid::VisitNear(double x, double y, const double& reach, Visit&& v
 template <typename ForEachId, typename PositionOf>
 void SnapPointGrid::InsertMany(ForEachId&& forEachId, PositionOf&& positionOf)
 {
+    // The points come in no order in space: each cell look-up is fetched
+    // ahead, so that on a grid larger than the cache the misses overlap.
     std::vector<std::uint32_t> counts(cells_.size());
+    FetchAhead<CellKey> toCount;
+    const auto count = [&](CellKey key) {
+        const std::uint32_t cell = CellFor(key);
+        if (cell >= counts.size()) counts.resize(std::size_t(cell) + 1);
+        ++counts[cell];
+    };
     forEachId([&](std::uint32_t id) {
         const auto [x, y] = positionOf(id);
         CellKey key = 0;
         if (!CellOf(x, y, key)) return;
-        const std::uint32_t cell = CellFor(key);
-        if (cell >= counts.size()) counts.resize(std::size_t(cell) + 1);
-        ++counts[cell];
+        cellByKey_.FetchHome(key);
+        toCount.Push(key, count);
     });
+    toCount.Drain(count);
     cells_.EnsureRoom(counts);
+    BucketFill<CellEntry> fill(cellByKey_, cells_);
     forEachId([&](std::uint32_t id) {
         const auto [x, y] = positionOf(id);
-        Insert(id, x, y);
+        ++count_;
+        CellKey key = 0;
+        if (CellOf(x, y, key)) {
+            fill.Push(key, EntryOf(id, x, y));
+        } else {
+            outside_.push_back(id);
+        }
     });
+    fill.Finish();
 }
