@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,33 +28,33 @@ bool CarriesPenColour(std::int16_t kind)
 
 }  // namespace
 
-void RelinkFamilies(EntityList& list)
+void FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours)
 {
+    // One walk of the list finds the families' owners and members and the
+    // pen colours: on a drawing larger than the cache every walk reads every
+    // record from memory again.
     // Owners by (category, sequence). Where two owners share a key, the later
     // one wins for every member, as when each owner in turn claims them all.
     const auto key = [](const EntityRecord& e) {
         return (std::uint32_t(std::uint16_t(e.category)) << 16) | std::uint16_t(e.sequence);
     };
     std::unordered_map<std::uint32_t, EntityRecord*> owners;
+    // Only categories 1 to 3 have owners, so only their records wait to be linked.
+    std::vector<EntityRecord*> members;
     for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (CarriesPenColour(e->kind)) {
+            int pen = e->penCode % 10;
+            if (pen < 0 || pen > 7) pen = 7;
+            penColours[pen] = e->colour;
+        }
+        if (e->category < CATEGORY_ROOM || e->category > CATEGORY_PART) continue;
+        members.push_back(e);
         if (IsFamilyOwner(*e)) owners[key(*e)] = e;
     }
-    for (EntityRecord* e = list.first(); e; e = e->next) {
-        // Only categories 1 to 3 have owners: spares a look-up for most records.
-        if (e->category < CATEGORY_ROOM || e->category > CATEGORY_PART) continue;
+    for (EntityRecord* e : members) {
         const auto owner = owners.find(key(*e));
         if (owner == owners.end() || owner->second == e) continue;
         e->parent = owner->second;
-    }
-}
-
-void TakePenColoursFromDrawing(const EntityList& list, std::array<COLORREF, 8>& penColours)
-{
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (!CarriesPenColour(e->kind)) continue;
-        int pen = e->penCode % 10;
-        if (pen < 0 || pen > 7) pen = 7;
-        penColours[pen] = e->colour;
     }
 }
 

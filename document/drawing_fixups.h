@@ -9,13 +9,12 @@
 #include <array>
 #include <cstddef>
 
-// Every element of kind 61 or of kind 110 and above becomes the parent of
-// every other element with the same category and sequence number.
-void RelinkFamilies(EntityList& list);
-// For every drafting element (kinds 10, 20-26, 30-33, 40, 41, 50, 70, 71,
-// 90), pen (pen code mod 10; outside 0..7 counts as 7) takes its colour; a
-// later element wins.
-void TakePenColoursFromDrawing(const EntityList& list, std::array<COLORREF, 8>& penColours);
+// In one walk of the list: every element of kind 61 or of kind 110 and above
+// becomes the parent of every other element with the same category and
+// sequence number; and for every drafting element (kinds 10, 20-26, 30-33,
+// 40, 41, 50, 70, 71, 90), pen (pen code mod 10; outside 0..7 counts as 7)
+// takes its colour, a later element winning.
+void FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours);
 // When the first element is the module record, g_moduleSize becomes its
 // module (third value); a module the program cannot have written is replaced
 // by the default in the global and in the record.

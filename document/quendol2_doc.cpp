@@ -118,8 +118,7 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
     m_layerFlags = block.layerFlags;
     m_protection = m_header.protection;
     m_buildingArea = m_header.buildingArea;
-    RelinkFamilies(m_entities);
-    TakePenColoursFromDrawing(m_entities, g_penColours);
+    FixUpReadDrawing(m_entities, g_penColours);
     if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
     m_planInfoEntered = 1;
     TakeModuleFromDrawing(m_entities);

@@ -367,8 +367,10 @@ void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)
                              std::max(v[1], v[3]));
         }
     }
+    std::size_t points = 0;
     for (const EntityRecord* e : elements) {
         if (!IsSnapFigure(*e)) ++owners;
+        points += MostOwnPoints(*e);
         // Dimensions, fills and hatchings do not start with a point.
         if (e->kind == EK_DIMENSION || e->kind == EK_SOLID_FILL || e->kind == EK_HATCH) continue;
         const auto& v = e->values;
@@ -386,8 +388,6 @@ void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)
     figures_.reserve(figures_.size() + figures);
     stamps_.reserve(figures_.size() + figures);
     index_.Reserve(figures_.size() + figures);
-    std::size_t points = 0;
-    for (const EntityRecord* e : elements) points += MostOwnPoints(*e);
     points_.reserve(points_.size() + points);
 
     allNew_ = slots_.empty();
