@@ -28,11 +28,11 @@ bool CarriesPenColour(std::int16_t kind)
 
 }  // namespace
 
-void FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours)
+bool FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours)
 {
-    // One walk of the list finds the families' owners and members and the
-    // pen colours: on a drawing larger than the cache every walk reads every
-    // record from memory again.
+    // One walk of the list finds the families' owners and members, the pen
+    // colours and the area table: on a drawing larger than the cache every
+    // walk reads every record from memory again.
     // Owners by (category, sequence). Where two owners share a key, the later
     // one wins for every member, as when each owner in turn claims them all.
     const auto key = [](const EntityRecord& e) {
@@ -41,7 +41,9 @@ void FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours)
     std::unordered_map<std::uint32_t, EntityRecord*> owners;
     // Only categories 1 to 3 have owners, so only their records wait to be linked.
     std::vector<EntityRecord*> members;
+    bool areaTable = false;
     for (EntityRecord* e = list.first(); e; e = e->next) {
+        areaTable = areaTable || e->kind == EK_AREA_TABLE;
         if (CarriesPenColour(e->kind)) {
             int pen = e->penCode % 10;
             if (pen < 0 || pen > 7) pen = 7;
@@ -56,6 +58,7 @@ void FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours)
         if (owner == owners.end() || owner->second == e) continue;
         e->parent = owner->second;
     }
+    return areaTable;
 }
 
 void TakeModuleFromDrawing(EntityList& list)

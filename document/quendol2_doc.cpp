@@ -1,6 +1,5 @@
 #include "document/quendol2_doc.h"
 
-#include "document/area_table_switch.h"
 #include "document/drawing_fixups.h"
 #include "document/protection.h"
 #include "formats/dxf_file.h"
@@ -108,9 +107,6 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
     g_cadDrawingMode = 0;
     const DrawingHeaderBlock block = checked.header;
     const std::size_t refused = AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints);
-    // A drawing read with its area table has the switch on, so that the
-    // table follows the rooms and the button shows it.
-    FollowAreaTable(m_entities);
 
     m_header = DecodeDrawingHeader(block.header);
     m_reservedValues = block.reservedHeader;
@@ -118,7 +114,9 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
     m_layerFlags = block.layerFlags;
     m_protection = m_header.protection;
     m_buildingArea = m_header.buildingArea;
-    FixUpReadDrawing(m_entities, g_penColours);
+    // A drawing read with its area table has the switch on, so that the
+    // table follows the rooms and the button shows it.
+    g_areaTableShown = FixUpReadDrawing(m_entities, g_penColours) ? 1 : 0;
     if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
     m_planInfoEntered = 1;
     TakeModuleFromDrawing(m_entities);

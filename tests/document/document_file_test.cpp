@@ -1,5 +1,6 @@
 #include "document_fixture.h"
 
+#include "document/area_table_switch.h"
 #include "document/drawing_mail.h"
 #include "document/protection.h"
 #include "formats/room_presets_file.h"
@@ -204,6 +205,26 @@ TEST_F(DocumentFileTest, ReadingRelinksFamiliesAndTakesPenColoursAndTheModule)
             for (const EntityRecord* c = e->next; c && c->parent == e; c = c->next) ++children;
             EXPECT_EQ(children, roomChildren);
         }
+    }
+}
+
+TEST_F(DocumentFileTest, ReadingSwitchesTheAreaTableOnExactlyWhenTheDrawingHoldsOne)
+{
+    AddRectRoom(0, 0, 1000, 1000);
+    ASSERT_TRUE(Doc().OnSaveDocument(File("without.qnd")));
+    const PlacedAreaTable placed = MakePlacedAreaTable(Doc().m_entities, 0.0f, 5000.0f, 5000.0f);
+    const EntityInput table{EK_AREA_TABLE, 0, placed.rows, 0, 0, 0, std::int16_t(placed.values.size())};
+    ASSERT_TRUE(Doc().AddEntity(table, 0, 0.0f, placed.values, 0.0f));
+    ASSERT_TRUE(Doc().OnSaveDocument(File("with.qnd")));
+    const struct {
+        const char* file;
+        std::int16_t shown;
+    } cases[] = {{"with.qnd", 1}, {"without.qnd", 0}, {"with.qnd", 1}};
+    for (const auto& c : cases) {
+        g_areaTableShown = std::int16_t(1 - c.shown);
+        CQuendol2Doc read(services_);
+        ASSERT_TRUE(read.OnOpenDocument(File(c.file)));
+        EXPECT_EQ(g_areaTableShown, c.shown) << c.file;
     }
 }
 
