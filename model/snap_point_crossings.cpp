@@ -352,10 +352,24 @@ void SnapPointList::RegisterEntity(EntityRecord& element)
 void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)
 {
     if (elements.empty()) return;
-    // The records the elements bring to the list, and how many slots they need.
-    std::size_t figures = 0, owners = 0;
+    // The records the elements bring to the list, and how many slots they
+    // need, in one walk back from the last element: the elements met on the
+    // way, which lie in list order, are counted there too, and any not met
+    // after it.
+    std::size_t figures = 0, owners = 0, points = 0;
     Extent pointExtent, figureExtent;
+    const auto countElement = [&](const EntityRecord& e) {
+        if (!IsSnapFigure(e)) ++owners;
+        points += MostOwnPoints(e);
+        // Dimensions, fills and hatchings do not start with a point.
+        if (e.kind == EK_DIMENSION || e.kind == EK_SOLID_FILL || e.kind == EK_HATCH) return;
+        const auto& v = e.values;
+        for (std::size_t i = 0; i + 1 < v.size() && i < 8; i += 2)
+            pointExtent.Add(v[i], v[i + 1], v[i], v[i + 1]);
+    };
+    std::size_t notMet = elements.size();
     for (const EntityRecord* r = elements.back(); r && r != lastCaught_; r = r->prev) {
+        if (notMet > 0 && r == elements[notMet - 1]) countElement(*elements[--notMet]);
         if (!IsSnapFigure(*r)) continue;
         ++figures;
         const auto& v = r->values;
@@ -367,16 +381,7 @@ void SnapPointList::RegisterInBulk(std::span<EntityRecord* const> elements)
                              std::max(v[1], v[3]));
         }
     }
-    std::size_t points = 0;
-    for (const EntityRecord* e : elements) {
-        if (!IsSnapFigure(*e)) ++owners;
-        points += MostOwnPoints(*e);
-        // Dimensions, fills and hatchings do not start with a point.
-        if (e->kind == EK_DIMENSION || e->kind == EK_SOLID_FILL || e->kind == EK_HATCH) continue;
-        const auto& v = e->values;
-        for (std::size_t i = 0; i + 1 < v.size() && i < 8; i += 2)
-            pointExtent.Add(v[i], v[i + 1], v[i], v[i + 1]);
-    }
+    for (std::size_t i = 0; i < notMet; ++i) countElement(*elements[i]);
     if (grid_.empty() && figures_.empty()) {
         // The cells fit the drawing's density: a drawing of lines 10 mm apart
         // gets small cells, a site plan large ones.
