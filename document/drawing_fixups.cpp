@@ -5,9 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -28,37 +26,35 @@ bool CarriesPenColour(std::int16_t kind)
 
 }  // namespace
 
-bool FixUpReadDrawing(EntityList& list, std::array<COLORREF, 8>& penColours)
+std::uint32_t ReadDrawingFixups::FamilyKey(const EntityRecord& e)
 {
-    // One walk of the list finds the families' owners and members, the pen
-    // colours and the area table: on a drawing larger than the cache every
-    // walk reads every record from memory again.
-    // Owners by (category, sequence). Where two owners share a key, the later
-    // one wins for every member, as when each owner in turn claims them all.
-    const auto key = [](const EntityRecord& e) {
-        return (std::uint32_t(std::uint16_t(e.category)) << 16) | std::uint16_t(e.sequence);
-    };
-    std::unordered_map<std::uint32_t, EntityRecord*> owners;
-    // Only categories 1 to 3 have owners, so only their records wait to be linked.
-    std::vector<EntityRecord*> members;
-    bool areaTable = false;
-    for (EntityRecord* e = list.first(); e; e = e->next) {
-        areaTable = areaTable || e->kind == EK_AREA_TABLE;
-        if (CarriesPenColour(e->kind)) {
-            int pen = e->penCode % 10;
-            if (pen < 0 || pen > 7) pen = 7;
-            penColours[pen] = e->colour;
-        }
-        if (e->category < CATEGORY_ROOM || e->category > CATEGORY_PART) continue;
-        members.push_back(e);
-        if (IsFamilyOwner(*e)) owners[key(*e)] = e;
+    return (std::uint32_t(std::uint16_t(e.category)) << 16) | std::uint16_t(e.sequence);
+}
+
+void ReadDrawingFixups::Take(EntityRecord& e)
+{
+    areaTable_ = areaTable_ || e.kind == EK_AREA_TABLE;
+    if (CarriesPenColour(e.kind)) {
+        int pen = e.penCode % 10;
+        if (pen < 0 || pen > 7) pen = 7;
+        penColours_[pen] = e.colour;
     }
-    for (EntityRecord* e : members) {
-        const auto owner = owners.find(key(*e));
-        if (owner == owners.end() || owner->second == e) continue;
+    // Only categories 1 to 3 have owners, so only their records wait to be linked.
+    if (e.category < CATEGORY_ROOM || e.category > CATEGORY_PART) return;
+    members_.push_back(&e);
+    // Where two owners share a key, the later one wins for every member, as
+    // when each owner in turn claims them all.
+    if (IsFamilyOwner(e)) owners_[FamilyKey(e)] = &e;
+}
+
+bool ReadDrawingFixups::Finish()
+{
+    for (EntityRecord* e : members_) {
+        const auto owner = owners_.find(FamilyKey(*e));
+        if (owner == owners_.end() || owner->second == e) continue;
         e->parent = owner->second;
     }
-    return areaTable;
+    return areaTable_;
 }
 
 void TakeModuleFromDrawing(EntityList& list)

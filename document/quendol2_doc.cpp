@@ -106,7 +106,9 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
     FreeDrawing();
     g_cadDrawingMode = 0;
     const DrawingHeaderBlock block = checked.header;
-    const std::size_t refused = AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints);
+    ReadDrawingFixups fixups(g_penColours);
+    const std::size_t refused = AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints,
+                                                    [&](EntityRecord& e) { fixups.Take(e); });
 
     m_header = DecodeDrawingHeader(block.header);
     m_reservedValues = block.reservedHeader;
@@ -116,7 +118,7 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
     m_buildingArea = m_header.buildingArea;
     // A drawing read with its area table has the switch on, so that the
     // table follows the rooms and the button shows it.
-    g_areaTableShown = FixUpReadDrawing(m_entities, g_penColours) ? 1 : 0;
+    g_areaTableShown = fixups.Finish() ? 1 : 0;
     if (neighbours_.penColoursChanged) neighbours_.penColoursChanged();
     m_planInfoEntered = 1;
     TakeModuleFromDrawing(m_entities);

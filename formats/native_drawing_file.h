@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -117,8 +118,11 @@ CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& f
 // one outside the accepted range.
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints);
 // The same for a checked file, which gives up its bytes once its elements are
-// in the list (before their snap points are registered).
-std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list, SnapPointList& snapPoints);
+// in the list (before their snap points are registered). Each record added
+// (a dimension's parts too) is passed to eachRecord, if given, as it is
+// added: it is read while still in the cache.
+std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list, SnapPointList& snapPoints,
+                                const std::function<void(EntityRecord&)>& eachRecord = {});
 
 struct NativeReadResult {
     bool ok = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <span>
 #include <type_traits>
@@ -296,7 +297,12 @@ private:
 // Appends decoded elements to a list and registers their snap points.
 class DrawingAppender {
 public:
-    DrawingAppender(EntityList& list, SnapPointList& snapPoints) : list_(list), snapPoints_(snapPoints) {}
+    // eachRecord, when not null and not empty, is given every record added.
+    DrawingAppender(EntityList& list, SnapPointList& snapPoints,
+                    const std::function<void(EntityRecord&)>* eachRecord = nullptr)
+        : list_(list), snapPoints_(snapPoints), eachRecord_(eachRecord && *eachRecord ? eachRecord : nullptr)
+    {
+    }
 
     void Append(const StoredElement& e)
     {
@@ -309,10 +315,14 @@ public:
             if (!(module >= kMinimumReadModule && module <= kMaximumReadModule)) module = kDefaultReadModule;
             values = module_;
         }
+        EntityRecord* before = list_.last();
         if (list_.AddStoredEntity(e.header, e.codes, e.colour, values, e.text, e.fontName, e.memberValue,
                                   e.widthValue, e.areaValue) != 0) {
             ++refused_;
             return;
+        }
+        if (eachRecord_) {
+            for (EntityRecord* r = before ? before->next : list_.first(); r; r = r->next) (*eachRecord_)(*r);
         }
         // The last record is the element, or the last rebuilt part of a
         // dimension, registered as after a dimension is drawn.
@@ -332,6 +342,7 @@ public:
 private:
     EntityList& list_;
     SnapPointList& snapPoints_;
+    const std::function<void(EntityRecord&)>* eachRecord_;
     std::vector<EntityRecord*> registered_;
     std::vector<float> module_;
     std::size_t refused_ = 0;
@@ -378,9 +389,10 @@ std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, 
     return appender.Finish();
 }
 
-std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list, SnapPointList& snapPoints)
+std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list, SnapPointList& snapPoints,
+                                const std::function<void(EntityRecord&)>& eachRecord)
 {
-    DrawingAppender appender(list, snapPoints);
+    DrawingAppender appender(list, snapPoints, &eachRecord);
     if (drawing.ok) {
         DrawingDecoder decoder(drawing.bytes);
         DrawingHeaderBlock header;

@@ -141,6 +141,29 @@ TEST(NativeDrawingBadFile, RefusedElementsAreLeftOutAndNotRegistered)
     EXPECT_EQ(snapPoints.PointsOf(list.first()).size(), singlePoints.PointsOf(single.first()).size());
 }
 
+// Opening a checked file hands every record added to the caller as it is
+// added, a dimension's rebuilt parts too, and none of a refused element.
+TEST(NativeDrawingBadFile, EveryRecordAddedIsHandedOnOnceInListOrder)
+{
+    EntityList original;
+    native_sample::AddTop(original, {EK_POINT, 0, 0, 1, 0, 0, {10, 20}, {1, 2}}, 0);
+    native_sample::AddAsIs(original, {EK_LINE, 0, 0, 1, 0, 0, {10, 20, 11, 22}, {0, 0, 2e8f, 0}}, 0);
+    native_sample::AddTop(original, native_sample::Dimension(), 0);
+    native_sample::AddTop(original, {EK_POINT, 0, 0, 1, 0, 0, {10, 20}, {3, 4}}, 0);
+    const auto bytes = WriteNativeDrawing({}, original.first()).value();
+
+    EntityList list;
+    SnapPointList snapPoints;
+    std::vector<const EntityRecord*> handed;
+    const std::size_t refused = AppendNativeDrawing(CheckNativeDrawing(bytes), list, snapPoints,
+                                                    [&](EntityRecord& e) { handed.push_back(&e); });
+    EXPECT_EQ(refused, 1u);
+    std::vector<const EntityRecord*> inList;
+    for (const EntityRecord* e = list.first(); e; e = e->next) inList.push_back(e);
+    EXPECT_GT(inList.size(), 3u);  // the dimension brings its parts
+    EXPECT_EQ(handed, inList);
+}
+
 // Floor and layer index the view's arrays: values out of range are brought
 // into it. A kind the program does not know keeps its count, without values.
 TEST(NativeDrawingBadFile, FieldsThatIndexArraysAreClamped)
