@@ -4,6 +4,8 @@
 // map spends that time in the allocator and in cache misses.
 #pragma once
 
+#include "platform/fetch_hint.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,7 +19,7 @@ public:
     // Starts fetching the memory where a search for `key` begins.
     void FetchHome(std::uint64_t key) const
     {
-        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
+        if (!slots_.empty()) FetchToRead(&slots_[Home(key)]);
     }
     // Stores `value` (not kNone) under `key` unless the key is there already;
     // returns the value the key has afterwards.

@@ -7,6 +7,8 @@
 // beside the id.
 #pragma once
 
+#include "platform/fetch_hint.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -94,12 +96,12 @@ public:
     // the pool after it once the range is there).
     void FetchRange(std::uint32_t bucket) const
     {
-        if (bucket < buckets_.size()) __builtin_prefetch(&buckets_[bucket]);
+        if (bucket < buckets_.size()) FetchToRead(&buckets_[bucket]);
     }
     void FetchEnd(std::uint32_t bucket) const
     {
         const Range& r = buckets_[bucket];
-        __builtin_prefetch(pool_.data() + r.begin + r.size, 1);
+        FetchToWrite(pool_.data() + r.begin + r.size);
     }
     std::span<const Entry> Ids(std::uint32_t bucket) const
     {

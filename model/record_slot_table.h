@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/entity_record.h"
+#include "platform/fetch_hint.h"
 
 #include <bit>
 #include <cstddef>
@@ -87,7 +88,7 @@ public:
     // Starts fetching the memory where a search for `record` begins.
     void FetchHome(const EntityRecord* record) const
     {
-        if (!table_.empty()) __builtin_prefetch(&table_[Home(record)]);
+        if (!table_.empty()) FetchToRead(&table_[Home(record)]);
     }
 
 private:

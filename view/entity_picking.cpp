@@ -2,6 +2,7 @@
 
 #include "model/entity_list.h"
 #include "model/global_settings.h"
+#include "platform/fetch_hint.h"
 #include "view/entity_hit_tests.h"
 #include "view/grid_snap.h"
 #include "view/place_index.h"
@@ -47,9 +48,9 @@ constexpr double kImageMargin = 0.1;
 void WalkOver(PickWalk& walk, const std::vector<EntityRecord*>& candidates)
 {
     for (const EntityRecord* entity : candidates) {
-        __builtin_prefetch(entity);
-        __builtin_prefetch(&entity->values);
-        __builtin_prefetch(&entity->text);
+        FetchToRead(entity);
+        FetchToRead(&entity->values);
+        FetchToRead(&entity->text);
     }
     for (EntityRecord* entity : candidates) {
         if (walk.Visit(*entity)) return;

@@ -6,6 +6,7 @@
 // dimmed walls never cover what is drawn on the current floor.
 #include "model/entity_list.h"
 #include "model/global_settings.h"
+#include "platform/fetch_hint.h"
 #include "view/entity_dispatch.h"
 #include "view/entity_painters.h"
 #include "view/place_index.h"
@@ -48,9 +49,9 @@ constexpr std::size_t kAhead = 8;
 // may lie on any of them.
 inline void PrefetchRecord(const EntityRecord* e)
 {
-    __builtin_prefetch(e);
-    __builtin_prefetch(reinterpret_cast<const char*>(e) + sizeof(EntityRecord) / 2);
-    __builtin_prefetch(reinterpret_cast<const char*>(e) + sizeof(EntityRecord) - 1);
+    FetchToRead(e);
+    FetchToRead(reinterpret_cast<const char*>(e) + sizeof(EntityRecord) / 2);
+    FetchToRead(reinterpret_cast<const char*>(e) + sizeof(EntityRecord) - 1);
 }
 
 // The floor below is painted first, then the floors painted over it.

@@ -1,6 +1,7 @@
 #include "view/place_index.h"
 
 #include "model/entity_list.h"
+#include "platform/fetch_hint.h"
 #include "platform/freed_memory.h"
 #include "view/grid_cells.h"
 #include "view/list_appends.h"
@@ -548,7 +549,7 @@ void PlaceIndex::TakeLevel(const Level& level, const LevelWindow& w, Query& quer
                         FigureDistance(figure, x + b.minX, y + b.minY, x + b.maxX, y + b.maxY, cursorUnits) <=
                             (figure == PickReach::Figure::Inside ? slack : figureReach)) {
                         // Its record is read through entities_ after the query.
-                        __builtin_prefetch(&entities_[s.Entry()]);
+                        FetchToRead(&entities_[s.Entry()]);
                         query.Take(s.Entry());
                     }
                 }

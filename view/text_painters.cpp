@@ -1,4 +1,5 @@
 // Texts (kind 40) and leader texts (kind 41).
+#include "platform/fetch_hint.h"
 #include "view/arrowhead_painter.h"
 #include "view/entity_draw_mode.h"
 #include "view/entity_painters.h"
@@ -32,7 +33,7 @@ void WriteText(const ViewState& view, DeviceContext& dc, const EntityRecord& ent
 {
     // The text's bytes lie apart from the record: asked for while its font
     // and place are made.
-    __builtin_prefetch(entity.text.data());
+    FetchToRead(entity.text.data());
     const float x = entity.values[0], y = entity.values[1], height = entity.values[2],
                 width = entity.values[3], angle = entity.values[4];
     const Point2 corner = TextTopLeft(x, y, height, angle);

@@ -16,6 +16,8 @@
 // does (a line break, an underline) is drawn by drawText.
 #pragma once
 
+#include "platform/fetch_hint.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -44,8 +46,8 @@ public:
     // Asks for what drawing it reads, while the caller places it.
     void Prefetch() const
     {
-        __builtin_prefetch(runs_.data());
-        __builtin_prefetch(glyphs_.data());
+        FetchToRead(runs_.data());
+        FetchToRead(glyphs_.data());
     }
     // metrics.horizontalAdvance of the text, `cp932` being the text itself.
     int Advance(const QFontMetrics& metrics, std::string_view cp932) const;
