@@ -12,8 +12,9 @@ class CQuendol2Doc;
 // The first area table of the list, or null.
 EntityRecord* FindAreaTable(const EntityList& list);
 // g_areaTableShown (the area-table command's switch, which its button shows)
-// follows whether the list holds an area table: after an undo and when a
-// drawing is read.
+// follows whether the list holds an area table: after elements are removed.
+// (A drawing that is read notes its table as its records come in:
+// ReadDrawingFixups.)
 void FollowAreaTable(const EntityList& list);
 // The same after an undo, from what the toggle moved alone
 // (EntityList::RunsMovedByUndo): a table it brought back is shown; when it
