@@ -81,6 +81,24 @@ std::string UnicodeEscape(unsigned code)
     return buffer;
 }
 
+bool StartsUnicodeEscape(std::string_view text)
+{
+    return text.starts_with("\\U+") || text.starts_with("\\u+");
+}
+
+// The code of the eight-digit "\\U+nnnnnnnn" at text[at]: its first four
+// digits those of a control character no text holds (0000 to 0010).
+std::optional<unsigned> EightDigitCode(std::string_view text, std::size_t at)
+{
+    if (!StartsUnicodeEscape(text.substr(at))) return std::nullopt;
+    const std::optional<unsigned> high = Hex4(text, at + 3);
+    if (!high || *high > 0x10) return std::nullopt;
+    const std::optional<unsigned> low = Hex4(text, at + 7);
+    if (!low) return std::nullopt;
+    return *high << 16 | *low;
+}
+constexpr std::size_t kEightDigitLength = 11;
+
 // UTF-8 as CP932, each character CP932 lacks as its "\U+nnnn". A text
 // CP932 holds whole is converted at once; any other character by character.
 std::string Utf8ToCp932Escaped(std::string_view utf8)
@@ -105,16 +123,13 @@ std::string Utf8ToCp932Escaped(std::string_view utf8)
 std::optional<std::pair<std::string, std::size_t>> ResolveKnownEscape(std::string_view text, std::size_t at)
 {
     const std::string_view rest = text.substr(at);
-    if (rest.starts_with("\\U+") || rest.starts_with("\\u+")) {
+    if (StartsUnicodeEscape(rest)) {
         const std::optional<unsigned> code = Hex4(text, at + 3);
         if (!code) return std::nullopt;
-        // Eight digits for a character beyond the first plane: the four of
-        // a control character no text holds, and four more.
-        const std::optional<unsigned> more = *code <= 0x10 ? Hex4(text, at + 7) : std::nullopt;
-        if (more) return std::pair{Utf8ToCp932Escaped(Utf8Of(*code << 16 | *more)), std::size_t(11)};
-        const std::string_view next = text.substr(at + 7);
+        if (const std::optional<unsigned> eight = EightDigitCode(text, at))
+            return std::pair{Utf8ToCp932Escaped(Utf8Of(*eight)), kEightDigitLength};
         const std::optional<unsigned> low =
-            next.starts_with("\\U+") || next.starts_with("\\u+") ? Hex4(text, at + 10) : std::nullopt;
+            StartsUnicodeEscape(text.substr(at + 7)) ? Hex4(text, at + 10) : std::nullopt;
         if (*code >= 0xD800 && *code < 0xDC00 && low && *low >= 0xDC00 && *low < 0xE000) {
             const unsigned joined = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
             return std::pair{Utf8ToCp932Escaped(Utf8Of(joined)), std::size_t(14)};
@@ -208,4 +223,25 @@ std::string DxfTextToCp932(std::string_view text, const std::string& encoding)
             [](std::string_view t, std::size_t i) { return Cp932CharLength(t, i); });
     const std::string utf8 = encoding == "UTF-8" ? std::string(text) : *EncodingToUtf8(text, encoding);
     return ResolveEscapes(utf8, Utf8ToCp932Escaped, [](std::string_view, std::size_t) { return 1; });
+}
+
+std::string Cp932ToDxfText(std::string_view cp932)
+{
+    if (cp932.find('\\') == std::string_view::npos) return std::string(cp932);
+    std::string out;
+    for (std::size_t i = 0; i < cp932.size();) {
+        const std::optional<unsigned> code = cp932[i] == '\\' ? EightDigitCode(cp932, i) : std::nullopt;
+        if (code && *code > 0xFFFF) {
+            const unsigned offset = *code - 0x10000;
+            out += UnicodeEscape(0xD800 + (offset >> 10));
+            out += UnicodeEscape(0xDC00 + (offset & 0x3FF));
+            i += kEightDigitLength;
+            continue;
+        }
+        // Whole characters: a backslash that is the second byte of one starts no escape.
+        const std::size_t length = Cp932CharLength(cp932, i);
+        out += cp932.substr(i, length);
+        i += length;
+    }
+    return out;
 }

@@ -20,3 +20,9 @@ std::string DxfTextEncoding(std::string_view acadVersion, std::string_view dwgCo
 // becomes) one "\U+nnnn" (eight digits beyond the first plane), so that it
 // is kept and written back as one character.
 std::string DxfTextToCp932(std::string_view text, const std::string& encoding);
+
+// A text of the drawing as a file spells it: a character beyond the first
+// plane, kept as its eight-digit "\U+nnnnnnnn", becomes the two four-digit
+// escapes of its UTF-16 surrogates, which readers that take four digits only
+// read as the character too; everything else stays as it is.
+std::string Cp932ToDxfText(std::string_view cp932);

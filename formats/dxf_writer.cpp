@@ -3,6 +3,7 @@
 // own layer (8) and line type (6), once.
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
+#include "formats/dxf_text.h"
 #include "model/dimension_marks.h"
 #include "model/hatch_lines.h"
 #include "model/snap_crossings.h"
@@ -241,7 +242,7 @@ private:
         std::string text = e.text;
         std::replace_if(
             text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        Group(1, text);
+        Group(1, Cp932ToDxfText(text));
         Number(50, v[4], 0);
         Group(7, "BIGFONT");
         End(style);

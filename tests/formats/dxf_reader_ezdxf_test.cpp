@@ -1,7 +1,7 @@
-// A DXF file of a current CAD program, written by ezdxf (Debian's
+// DXF files of a current CAD program, written by ezdxf (Debian's
 // python3-ezdxf, installed by scripts/install-deps.sh): what the reader
-// takes, and what it counts as left out. Without ezdxf the test fails under
-// CI and is skipped elsewhere.
+// takes, what it counts as left out, and what ezdxf reads of the texts the
+// writer writes back.
 #include "dxf_test_support.h"
 
 #include "support/temp_folder.h"
@@ -10,6 +10,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 using namespace dxf_test;
 
@@ -47,16 +50,34 @@ paper.add_text("title")
 doc.saveas(sys.argv[1])
 )";
 
-TEST(DxfReaderEzdxfTest, ReadsWhatItCanAndCountsTheRestByKind)
-{
-    TempFolder folder;
-    const auto script = folder.Path() / "drawing.py", dxf = folder.Path() / "drawing.dxf";
-    std::ofstream(script) << kDrawing;
-    if (std::system((std::string(kPython) + " '" + script.string() + "' '" + dxf.string() + "' 2> /dev/null")
-                        .c_str()) != 0) {
+// The tests run ezdxf's scripts: without it they fail under CI and are
+// skipped elsewhere.
+class DxfReaderEzdxfTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system((std::string(kPython) + " -c 'import ezdxf' 2> /dev/null").c_str()) == 0) return;
         if (std::getenv("CI")) FAIL() << "python3-ezdxf is missing: scripts/install-deps.sh installs it";
         GTEST_SKIP() << "python3-ezdxf is not installed (scripts/install-deps.sh installs it)";
     }
+};
+
+// Runs the script with the two paths as its arguments; true when it succeeded.
+bool RunScript(const TempFolder& folder, const char* script, const std::filesystem::path& first,
+               const std::filesystem::path& second = {})
+{
+    const auto path = folder.Path() / "script.py";
+    std::ofstream(path) << script;
+    return std::system((std::string(kPython) + " '" + path.string() + "' '" + first.string() + "' '" +
+                        second.string() + "'")
+                           .c_str()) == 0;
+}
+
+TEST_F(DxfReaderEzdxfTest, ReadsWhatItCanAndCountsTheRestByKind)
+{
+    TempFolder folder;
+    const auto dxf = folder.Path() / "drawing.dxf";
+    ASSERT_TRUE(RunScript(folder, kDrawing, dxf));
     CDxfFile reader;
     const DxfReadResult result = reader.ReadFile(false, dxf);
     ASSERT_TRUE(result.ok) << result.message;
@@ -80,6 +101,55 @@ TEST(DxfReaderEzdxfTest, ReadsWhatItCanAndCountsTheRestByKind)
                                              {ExchangeLoss::PaperSpace, "LINE", 1},
                                              {ExchangeLoss::PaperSpace, "TEXT", 1}}));
     EXPECT_EQ(losses.refused, 0);
+}
+
+// Texts beyond the first plane of Unicode, with CP932 text about them, in a
+// file of each encoding: R12 spells them as escapes of eight digits, R2018
+// holds UTF-8.
+constexpr char kBeyondTheFirstPlane[] = R"(
+import sys, ezdxf
+for version, path in (("R12", sys.argv[1]), ("R2018", sys.argv[2])):
+    doc = ezdxf.new(version)
+    for text in ("a\U0001F600b", "\U00020BB7\u91ce\u5bb6", "\U0001F600\U00020BB7"):
+        doc.modelspace().add_text(text)
+    doc.saveas(path)
+)";
+
+// ezdxf's texts of a file, one a line in UTF-8, as its recovering reader
+// takes them, which resolves "\U+nnnn" escapes of four digits: two escapes
+// of UTF-16 surrogates are two code units, which make one character.
+constexpr char kTextsOf[] = R"(
+import sys, ezdxf.recover
+doc, auditor = ezdxf.recover.readfile(sys.argv[1])
+with open(sys.argv[2], "w", encoding="utf-8") as out:
+    for text in doc.modelspace().query("TEXT"):
+        out.write(text.dxf.text.encode("utf-16-le", "surrogatepass").decode("utf-16-le") + "\n")
+)";
+
+// Characters beyond the first plane read from ezdxf's files, written again
+// and read by ezdxf, are the characters they were.
+TEST_F(DxfReaderEzdxfTest, CharactersBeyondTheFirstPlaneComeBackToEzdxf)
+{
+    TempFolder folder;
+    const auto r12 = folder.Path() / "r12.dxf", r2018 = folder.Path() / "r2018.dxf";
+    ASSERT_TRUE(RunScript(folder, kBeyondTheFirstPlane, r12, r2018));
+    for (const auto& file : {r12, r2018}) {
+        SCOPED_TRACE(file.filename().string());
+        CDxfFile reader;
+        ASSERT_TRUE(reader.ReadFile(false, file).ok);
+        EntityList list;
+        reader.AppendTo(list);
+        const auto written = folder.Path() / "written.dxf";
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {}).bytes;
+        std::ofstream(written, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        const auto texts = folder.Path() / "texts.txt";
+        ASSERT_TRUE(RunScript(folder, kTextsOf, written, texts));
+        std::ifstream in(texts, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  "a\xF0\x9F\x98\x80"
+                  "b\n\xF0\xA0\xAE\xB7\xE9\x87\x8E\xE5\xAE\xB6\n\xF0\x9F\x98\x80\xF0\xA0\xAE\xB7\n");
+    }
 }
 
 }  // namespace

@@ -375,6 +375,17 @@ TEST(DxfReaderTest, ResolvesEscapesAndOtherCodePages)
                      malformed)
                     .ok);
     EXPECT_EQ(TextsOf(malformed), (std::vector<std::string>{"a\\U+FFFD", "\\U+FFFD"}));
+    // So is a surrogate without its other half, or the halves the wrong way
+    // round; the rest of the text stays.
+    for (const auto& [escaped, kept] :
+         {std::pair{"a\\U+D83Db", "a\\U+FFFDb"}, std::pair{"\\U+DE00\\U+D83D", "\\U+FFFD\\U+FFFD"},
+          std::pair{"\\U+D83D\\U+D83D\\U+DE00", "\\U+FFFD\\U+0001F600"},
+          std::pair{"\\U+D83D\\U+0041", "\\U+FFFDA"}, std::pair{"\\U+D83D\\U+DE0", "\\U+FFFD\\U+DE0"},
+          std::pair{"x\\U+D83D", "x\\U+FFFD"}}) {
+        EntityList halves;
+        ASSERT_TRUE(Read(File({{0, "TEXT"}, {1, escaped}}), halves).ok);
+        EXPECT_EQ(TextsOf(halves), (std::vector<std::string>{kept})) << escaped;
+    }
 
     // A line end spelt by an escape is a space, as the writer writes one.
     EntityList lineEnds;

@@ -138,6 +138,38 @@ TEST(DxfWriterTest, ReadsBackWhatItWrote)
               }));
 }
 
+// A character beyond the first plane, kept as its escape of eight digits,
+// is written as the escapes of its two UTF-16 surrogates, which readers of
+// four digits take too; the reader makes it one character again. Anything
+// else that looks like an escape stays as it is, also a backslash that is
+// the second byte of a CP932 character.
+TEST(DxfWriterTest, WritesCharactersBeyondTheFirstPlaneAsSurrogateEscapes)
+{
+    const std::string so = Utf8ToCp932("ソ"), field = Utf8ToCp932("野");
+    const std::pair<std::string, std::string> kCases[] = {
+        {"a\\U+0001F600b", "a\\U+D83D\\U+DE00b"},
+        {"\\u+00020bb7" + field, "\\U+D842\\U+DFB7" + field},
+        {"\\U+0001F600\\U+0010FFFF", "\\U+D83D\\U+DE00\\U+DBFF\\U+DFFF"},
+        {"\\U+0001F600" + so, "\\U+D83D\\U+DE00" + so},
+        {so + "U+0001F600", so + "U+0001F600"},
+        {"\\U+00E9 \\U+1F600", "\\U+00E9 \\U+1F600"},
+    };
+    for (const auto& [stored, written] : kCases) {
+        SCOPED_TRACE(stored);
+        EntityList list;
+        DrawingBuilder draw(list);
+        draw.Module();
+        draw.Text(0, 0, 250, 250, 0, stored);
+        const std::vector<std::uint8_t> bytes = CDxfFile::WriteFile(list, {}).bytes;
+        const std::string file(bytes.begin(), bytes.end());
+        EXPECT_NE(file.find("\r\n  1\r\n" + written + "\r\n"), std::string::npos);
+        EntityList read;
+        ASSERT_TRUE(Read(file, read).ok);
+        ASSERT_EQ(read.last()->kind, EK_TEXT);
+        EXPECT_EQ(read.last()->text, stored == "\\u+00020bb7" + field ? "\\U+00020BB7" + field : stored);
+    }
+}
+
 // Exported and imported again and again (centred each time, as the import
 // does), a drawing keeps every distance: whole millimetres are written
 // exactly, whatever margin the drawing's size gives its origin.
