@@ -551,6 +551,65 @@ TEST_P(SnapGridDifferential, ADenseGridMatchesThePlainWalk)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SnapGridDifferential, testing::Values(1u, 2u, 3u));
 
+// Short figures about the edges of the cells that keep the figures (2048 mm
+// when drawn one by one, a power of two as small or smaller when read in one
+// go) and the points (1024 mm), in the first and last sixteenths of a cell
+// and a hair either side of its edge, each crossed by long figures that run
+// over several cells, by short ones and by a small circle: searches at each
+// of them, and the crossings stored in the end, are the plain walk's.
+TEST(SnapCellEdges, CrossingsOfShortFiguresAtTheEdgesOfCellsMatchThePlainWalk)
+{
+    Drawing d;
+    Append(d.list, {EK_MODULE, {0, 0, 910}});
+    constexpr float kCell = 2048.0f;
+    // A sixteenth of the cell is 128 mm.
+    constexpr float kOffsets[] = {-129, -128, -127.5f, -64, -1, -0.25f, 0, 0.25f, 1, 64, 127, 128, 129};
+    std::vector<Point2> at;
+    for (const float edge : {-2 * kCell, -kCell, 0.0f, kCell, 3 * kCell}) {
+        for (const float offset : kOffsets) {
+            const float middle = edge + kCell / 2;
+            at.push_back({edge + offset, middle});
+            at.push_back({middle, edge + offset});
+            at.push_back({edge + offset, edge - offset});
+        }
+    }
+    std::vector<EntityRecord*> drawn;
+    const auto draw = [&](const Figure& figure) {
+        d.Commit();
+        drawn.push_back(Append(d.list, figure));
+        d.Register(*drawn.back());
+    };
+    for (const Point2 p : at) {
+        const float x = float(p.x), y = float(p.y);
+        // Short: a cross of two millimetres and a line 40 mm long.
+        draw(LineFig(x - 1, y - 1, x + 1, y + 1));
+        draw(LineFig(x - 1, y + 1, x + 1, y - 1));
+        draw(LineFig(x - 20, y + 0.5f, x + 20, y - 0.5f));
+        // Long: across two or three cells, one way, the other and askew.
+        draw(LineFig(x - 2500, y - 3, x + 1800, y + 3));
+        draw(LineFig(x + 2, y - 3000, x - 2, y + 1500));
+        draw(LineFig(x - 1900, y - 1700, x + 2100, y + 2300));
+        draw(CircleFig(x, y + 3, 3));
+    }
+    d.Commit();
+    SnapPointList inBulk;
+    inBulk.RegisterInBulk(drawn);
+    const SnapPointFilter crossings = [](const SnapPoint& p) {
+        return p.flag == SNAP_SEARCHABLE && p.kind == SK_INTERSECTION;
+    };
+    for (SnapPointList* indexed : {&d.indexed, &inBulk}) {
+        for (const Point2 p : at) {
+            for (const double radius : {0.1, 2.0, 50.0}) {
+                ASSERT_EQ(RowOf(indexed->FindNearest(p.x, p.y, radius, crossings)),
+                          RowOf(NearestByWalk(d.walked, p.x, p.y, radius, crossings)))
+                    << "search at " << p.x << ", " << p.y << " within " << radius
+                    << (indexed == &inBulk ? " read in one go" : "");
+            }
+        }
+        ASSERT_EQ(Rows(*indexed), Rows(d.walked));
+    }
+}
+
 }  // namespace
 
 namespace {
