@@ -7,7 +7,9 @@
 //   registered as the File menu's import does, beside the native open of
 //   the same elements (the floor). Each peak is printed beside what the
 //   import keeps (the resident memory it adds), and beside the native
-//   open's peak. Goal: no import's peak above 4 times what it keeps.
+//   open's peak. The same files once more with one element 21 km from the
+//   rest, which the import leaves out after finding the group it centres.
+//   Goal: no import's peak above 4 times what it keeps.
 // - a DXF of 7,000,000 bare points (0/POINT pairs, 56 MB), which is refused
 //   with its count: the time beside a raw read of the same bytes, and the
 //   process's whole peak. Goal: refused within seconds (under 10 s on a
@@ -117,14 +119,61 @@ std::string Appended(bool ok, const std::string& message, const std::function<vo
     return message;
 }
 
+// The File menu's import of each format, reading the file and appending.
+using Work = std::function<std::string(EntityList&, SnapPointList&)>;
+
+Work DxfImport(const fs::path& file)
+{
+    return [file](EntityList& list, SnapPointList& snapPoints) {
+        CDxfFile dxf;
+        const DxfReadResult read = dxf.ReadFile(true, file);
+        return Appended(
+            read.ok, read.message, [&](EntityList& l) { dxf.AppendTo(l); }, list, snapPoints);
+    };
+}
+
+Work TrlImport(const fs::path& file)
+{
+    return [file](EntityList& list, SnapPointList& snapPoints) {
+        CTrlFile trl;
+        trl.Reset();
+        const TrlReadResult read = trl.ReadFile(true, file);
+        return Appended(
+            read.ok, read.message, [&](EntityList& l) { trl.AppendTo(l); }, list, snapPoints);
+    };
+}
+
+Work JwwImport(const fs::path& file)
+{
+    return [file](EntityList& list, SnapPointList& snapPoints) {
+        CJwwReader jww;
+        const JwwReadResult read = jww.ReadFile(file);
+        return Appended(
+            read.ok, read.message, [&](EntityList& l) { jww.AppendTo(l); }, list, snapPoints);
+    };
+}
+
+Work JwcImport(const fs::path& file)
+{
+    return [file](EntityList& list, SnapPointList& snapPoints) {
+        CJwcReader jwc;
+        const ExchangeReadResult read = jwc.ReadFile(file);
+        return Appended(
+            read.ok, read.message, [&](EntityList& l) { jwc.AppendTo(l); }, list, snapPoints);
+    };
+}
+
 struct Files {
     fs::path native, dxf, trl, jww, jwc, barePoints;
+    fs::path farDxf, farTrl, farJww, farJwc;  // one element far from the rest
 };
 
 Files WriteFiles(const fs::path& folder)
 {
     Files files{folder / "drawing.qnd", folder / "drawing.dxf", folder / "drawing.trl",
-                folder / "drawing.jww", folder / "drawing.jwc", folder / "points.dxf"};
+                folder / "drawing.jww", folder / "drawing.jwc", folder / "points.dxf",
+                folder / "far.dxf",     folder / "far.trl",     folder / "far.jww",
+                folder / "far.jwc"};
     EntityList list;
     MixedDrawing figures(7, 150000.0f);
     list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
@@ -134,6 +183,12 @@ Files WriteFiles(const fs::path& folder)
     WriteFile(files.dxf, CDxfFile::WriteFile(list, {}).bytes);
     WriteFile(files.trl, CTrlFile::WriteFile(list, {}).bytes);
     WriteFile(files.jww, CJwwWriter::WriteFile(list, {}).bytes);
+    constexpr float kFar = 21'000'000;
+    list.AddEntity({EK_POINT, 0, 0, 0, 0, 0, 2}, std::array<std::int16_t, 2>{10, 20}, 0,
+                   std::array<float, 2>{kFar, 0});
+    WriteFile(files.farDxf, CDxfFile::WriteFile(list, {}).bytes);
+    WriteFile(files.farTrl, CTrlFile::WriteFile(list, {}).bytes);
+    WriteFile(files.farJww, CJwwWriter::WriteFile(list, {}).bytes);
 
     // JWC has no writer here: its records are put together as the reader's
     // tests put them, in the same mix.
@@ -148,6 +203,8 @@ Files WriteFiles(const fs::path& folder)
             jwc.arcs.push_back({x, y, figures.Uniform(10, 500)});
     }
     WriteFile(files.jwc, jwc_test::File(jwc));
+    jwc.lines.push_back({kFar, 0, kFar + 1000, 0});
+    WriteFile(files.farJwc, jwc_test::File(jwc));
 
     std::ofstream points(files.barePoints, std::ios::binary);
     points << "0\nSECTION\n2\nENTITIES\n";
@@ -180,38 +237,17 @@ int main()
     struct Import {
         const char* name;
         fs::path file;
-        std::function<std::string(EntityList&, SnapPointList&)> work;
+        Work work;
     };
     const Import imports[] = {
-        {"DXF", files.dxf,
-         [&](EntityList& list, SnapPointList& snapPoints) {
-             CDxfFile dxf;
-             const DxfReadResult read = dxf.ReadFile(true, files.dxf);
-             return Appended(
-                 read.ok, read.message, [&](EntityList& l) { dxf.AppendTo(l); }, list, snapPoints);
-         }},
-        {"TRL", files.trl,
-         [&](EntityList& list, SnapPointList& snapPoints) {
-             CTrlFile trl;
-             trl.Reset();
-             const TrlReadResult read = trl.ReadFile(true, files.trl);
-             return Appended(
-                 read.ok, read.message, [&](EntityList& l) { trl.AppendTo(l); }, list, snapPoints);
-         }},
-        {"JWW", files.jww,
-         [&](EntityList& list, SnapPointList& snapPoints) {
-             CJwwReader jww;
-             const JwwReadResult read = jww.ReadFile(files.jww);
-             return Appended(
-                 read.ok, read.message, [&](EntityList& l) { jww.AppendTo(l); }, list, snapPoints);
-         }},
-        {"JWC", files.jwc,
-         [&](EntityList& list, SnapPointList& snapPoints) {
-             CJwcReader jwc;
-             const ExchangeReadResult read = jwc.ReadFile(files.jwc);
-             return Appended(
-                 read.ok, read.message, [&](EntityList& l) { jwc.AppendTo(l); }, list, snapPoints);
-         }},
+        {"DXF", files.dxf, DxfImport(files.dxf)},
+        {"TRL", files.trl, TrlImport(files.trl)},
+        {"JWW", files.jww, JwwImport(files.jww)},
+        {"JWC", files.jwc, JwcImport(files.jwc)},
+        {"DXF, one far off", files.farDxf, DxfImport(files.farDxf)},
+        {"TRL, one far off", files.farTrl, TrlImport(files.farTrl)},
+        {"JWW, one far off", files.farJww, JwwImport(files.farJww)},
+        {"JWC, one far off", files.farJwc, JwcImport(files.farJwc)},
     };
 
     std::printf("imports of %d elements, each in a fresh process (MB of resident memory)\n", kElements);

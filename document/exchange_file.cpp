@@ -27,9 +27,14 @@ std::string ElementsRefusedMessage(const ExchangeLosses& losses)
         }
         if (!line.empty()) lines.push_back(line);
     }
-    if (losses.refused > 0) {
+    static constexpr std::pair<int ExchangeLosses::*, const char*> kCounted[] = {
+        {&ExchangeLosses::refused, kElementsRefused},
+        {&ExchangeLosses::tooFar, kElementsTooFar},
+    };
+    for (const auto& [count, format] : kCounted) {
+        if (losses.*count <= 0) continue;
         char text[256];
-        std::snprintf(text, sizeof text, kElementsRefused, losses.refused);
+        std::snprintf(text, sizeof text, format, losses.*count);
         lines.push_back(text);
     }
     std::string message;

@@ -20,6 +20,7 @@ inline constexpr char kPaperSpaceNotRead[] = "読み込まなかったペーパ�
 inline constexpr char kKindsApproximated[] = "近似して読み込んだ図形: ";
 inline constexpr char kKindsNotWritten[] = "書き出せなかった図形: ";
 inline constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
+inline constexpr char kElementsTooFar[] = "ほかの図形から離れすぎている図形 %d 個は読み込みませんでした。";
 // Empty when nothing was lost.
 std::string ElementsRefusedMessage(const ExchangeLosses& losses);
 

@@ -92,6 +92,14 @@ DxfExtents ExtentsBox::Widened() const
     return {box_.minX - margin, box_.minY - margin, box_.maxX + margin, box_.maxY + margin};
 }
 
+ExtentsBox ExtentsOf(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values,
+                     std::string_view text)
+{
+    ExtentsBox box;
+    box.TakeElement(kind, codes, values, text);
+    return box;
+}
+
 DxfExtents ComputeExtents(const EntityList& list)
 {
     ExtentsBox box;

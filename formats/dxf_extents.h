@@ -40,6 +40,10 @@ private:
     bool empty_ = true;
 };
 
+// The box of one element.
+ExtentsBox ExtentsOf(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values,
+                     std::string_view text);
+
 // The widened box of every element of the list.
 DxfExtents ComputeExtents(const EntityList& list);
 

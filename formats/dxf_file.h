@@ -61,8 +61,8 @@ public:
     const std::vector<DxfElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what the file held that the
     // drawing did not get: entities this program does not read, those of the
-    // paper space, those that lie outside the drawing's area, and mirrored
-    // texts, which are shown unmirrored.
+    // paper space, those that lie outside the drawing's area or, centred,
+    // too far from the rest, and mirrored texts, which are shown unmirrored.
     ExchangeLosses AppendTo(EntityList& list);
 
     // The bytes of a DXF file of the list (an ExchangeWriter).

@@ -2,6 +2,7 @@
 // pairs; HEADER gives the text encoding and the default text height, and
 // ENTITIES the elements, each value taken by its group code.
 #include "formats/binary_file_io.h"
+#include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
 #include "formats/dxf_text.h"
@@ -362,17 +363,6 @@ std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane pl
     return stored;
 }
 
-// Whether an element could lie in the drawing wherever the import centres
-// it: not when it is wider or higher than the drawing's whole area.
-bool FitsTheDrawingArea(const DxfElement& e)
-{
-    ExtentsBox box;
-    box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    const DxfExtents b = box.Box();
-    const double area = double(kMaxStoredCoordinate) - double(kMinStoredCoordinate);
-    return b.maxX - b.minX <= area && b.maxY - b.minY <= area;
-}
-
 // Moves the elements so that the middle of their extents lies on the user
 // origin.
 void Centre(std::vector<DxfElement>& elements)
@@ -445,15 +435,16 @@ DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> byt
         }
     }
     // Elements the drawing cannot hold are left out and counted, as the other
-    // imports leave them: first those too large for it, which would push the
-    // others out when centred, then those that lie beyond its area once
-    // centred (or, for a part, where the file puts them).
+    // imports leave them: first those too large for it or too far from the
+    // rest, which would push the others out when centred, then those that
+    // lie beyond its area once centred (or, for a part, where the file puts
+    // them).
     const auto leaveOut = [&](auto outside) {
         const auto kept = std::remove_if(elements.begin(), elements.end(), outside);
         losses.refused += int(elements.end() - kept);
         elements.erase(kept, elements.end());
     };
-    if (centre) leaveOut([](const DxfElement& e) { return !FitsTheDrawingArea(e); });
+    if (centre) KeepCentringGroup(elements, losses);
     if (centre && !elements.empty()) Centre(elements);
     leaveOut([](const DxfElement& e) { return !WithinStoredBounds(e.Values()); });
     elements_ = std::move(elements);

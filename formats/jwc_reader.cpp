@@ -4,6 +4,7 @@
 #include "formats/jwc_reader.h"
 
 #include "formats/binary_file_io.h"
+#include "formats/centring_group.h"
 #include "platform/byte_codec.h"
 #include "platform/default_palette.h"
 
@@ -58,11 +59,23 @@ std::size_t MovedValues(const ShortReadElement& e)
     return e.input.kind == EK_LINE ? 4 : 2;
 }
 
+// An element the list will refuse has no place in the drawing.
+bool Placed(const ShortReadElement& e)
+{
+    return HoldsStorableValues(e.input.kind, e.Codes(), e.Values());
+}
+
+ExtentsBox PlacedExtents(const ShortReadElement& e)
+{
+    return Placed(e) ? ExtentsOfRead(e) : ExtentsBox();
+}
+
 }  // namespace
 
 ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file, std::size_t mostElements)
 {
     elements_.clear();
+    losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxJwcFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwcOpenError, file, whole.failure)};
     return Read(whole.bytes, mostElements);
@@ -71,6 +84,7 @@ ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file, std::
 ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
     elements_.clear();
+    losses_ = {};
     Sections sections;
     if (std::string failure = ReadHeader(bytes, sections); !failure.empty())
         return {false, std::move(failure)};
@@ -171,16 +185,14 @@ void CJwcReader::ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offs
 ExtentsBox CJwcReader::ComputeExtents() const
 {
     ExtentsBox box;
-    for (const ShortReadElement& e : elements_) {
-        // An element the list will refuse has no place in the drawing.
-        if (HoldsStorableValues(e.input.kind, e.Codes(), e.Values()))
-            box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    }
+    for (const ShortReadElement& e : elements_)
+        if (Placed(e)) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
     return box;
 }
 
 void CJwcReader::Recentre()
 {
+    KeepCentringGroup(elements_, PlacedExtents, losses_);
     const CentringMove move = CentringMoveOf(ComputeExtents());
     for (ShortReadElement& e : elements_) {
         for (std::size_t v = 0; v < MovedValues(e); v += 2) {
@@ -195,7 +207,8 @@ ExchangeLosses CJwcReader::AppendTo(EntityList& list)
     int refused = 0;
     for (const ShortReadElement& e : elements_)
         refused += list.AddEntity(e.input, e.Codes(), e.colour, e.Values(), e.text) != 0;
-    ExchangeLosses losses = AppendedLosses({}, elements_.size(), refused);
+    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
     elements_.clear();
+    losses_ = {};
     return losses;
 }

@@ -44,7 +44,7 @@ public:
                             std::size_t mostElements = kMostReadElements);
     const std::vector<ShortReadElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what was left out (values the
-    // list could not keep).
+    // list could not keep, elements too far from the rest).
     ExchangeLosses AppendTo(EntityList& list);
 
     // The first n numbers of a text block (at most 200 bytes, up to its first
@@ -76,9 +76,11 @@ private:
     void ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t count);
     // The box of the elements the list will keep.
     ExtentsBox ComputeExtents() const;
-    // Moves the elements so that the middle of their extents lies on the user
-    // origin.
+    // Leaves out the elements too far from the rest to be centred with them
+    // (KeepCentringGroup), and moves the others so that the middle of their
+    // extents lies on the user origin.
     void Recentre();
 
     std::vector<ShortReadElement> elements_;
+    ExchangeLosses losses_;  // the elements left out when centred
 };

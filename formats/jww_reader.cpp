@@ -4,6 +4,7 @@
 #include "formats/jww_reader.h"
 
 #include "formats/binary_file_io.h"
+#include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 
 #include <algorithm>
@@ -96,6 +97,7 @@ void CJwwReader::Recentre()
     });
     losses_.refused += int(elements_.end() - kept);
     elements_.erase(kept, elements_.end());
+    KeepCentringGroup(elements_, losses_);
 
     ExtentsBox box;
     for (const ReadElement& e : elements_) box.TakeElement(e.input.kind, e.codes, e.values, e.text);

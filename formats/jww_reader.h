@@ -62,8 +62,9 @@ public:
     const std::vector<ReadElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what was left out: solids and
     // block references, which are read past, elements whose values the
-    // drawing could not keep (not numbers, or beyond its bounds), and the
-    // ellipses read as the circles and arcs of their larger radius.
+    // drawing could not keep (not numbers, or beyond its bounds), those too
+    // far from the rest, and the ellipses read as the circles and arcs of
+    // their larger radius.
     ExchangeLosses AppendTo(EntityList& list);
 
     // From the settings block.
@@ -105,7 +106,8 @@ private:
     float PaperToWorldX(double x) const;
     float PaperToWorldY(double y) const;
     float PaperToWorldLength(double length) const;
-    // Leaves out the elements whose values are not numbers, then centres the rest.
+    // Leaves out the elements whose values are not numbers and those too far
+    // from the rest to be centred with them, then centres the rest.
     void Recentre();
 
     float m_scale = 1.0f;

@@ -73,8 +73,9 @@ public:
                        std::size_t mostElements = kMostReadElements);
     const std::vector<TrlElement>& Elements() const { return elements_; }
     // Appends the elements read to the list; what was left out: records
-    // beyond the coordinate bounds or of counts that cannot be, and elements
-    // the list refused (values it could not keep). Records of the kinds not
+    // beyond the coordinate bounds or of counts that cannot be, elements the
+    // list refused (values it could not keep) and, recentred, those too far
+    // from the rest. Records of the kinds not
     // read (rooms, walls and the other owners, whose outline lines a file of
     // this program holds beside them) are not counted.
     ExchangeLosses AppendTo(EntityList& list);

@@ -4,6 +4,7 @@
 // cannot be (negative, too few values for its kind) is passed over, as are
 // records out of the coordinate bounds and the kinds not read.
 #include "formats/binary_file_io.h"
+#include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 #include "formats/trl_file.h"
 #include "platform/byte_codec.h"
@@ -295,8 +296,12 @@ private:
     ElementBound& bound_;
 };
 
-void Recentre(std::vector<TrlElement>& elements)
+// Leaves out the elements too far from the rest to be centred with them,
+// counted in `losses`, and moves the others so that the middle of their
+// extents lies on the user origin.
+void Recentre(std::vector<TrlElement>& elements, ExchangeLosses& losses)
 {
+    KeepCentringGroup(elements, losses);
     ExtentsBox box;
     for (const TrlElement& e : elements) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
     const CentringMove move = CentringMoveOf(box);
@@ -348,10 +353,9 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
         return {false, kTrlDamaged};
     }
     if (bound.Exceeded()) return {false, bound.Refusal()};
-    if (recentre) Recentre(elements);
-    elements_ = std::move(elements);
-    losses_ = {};
     losses_.refused = reader.refused;
+    if (recentre) Recentre(elements, losses_);
+    elements_ = std::move(elements);
     return {true, {}};
 }
 

@@ -676,7 +676,7 @@ TEST_F(ExchangeCommandsTest, JwwExportWritesTheDrawingAtItsScaleAndKeepsAFileItC
 }
 
 // An import says once what the file held that the drawing did not get, by
-// kind, and what lay beyond the drawing's area.
+// kind, what lay beyond the drawing's area and what lay too far from the rest.
 TEST_F(ExchangeCommandsTest, ImportSaysWhatItLeftOutByKind)
 {
     std::string entities = "  0\nLINE\n 10\n0\n 20\n0\n 11\n3640\n 21\n0\n";
@@ -691,10 +691,17 @@ TEST_F(ExchangeCommandsTest, ImportSaysWhatItLeftOutByKind)
     const Case cases[] = {
         {"polylines and block references", entities, 1,
          "読み込めなかった図形: LWPOLYLINE 120 個、INSERT 5 個"},
-        {"points 21 km apart",
+        {"a point 21 km from the others",
          "  0\nPOINT\n 10\n0\n 20\n0\n  0\nPOINT\n 10\n21000000\n 20\n0\n"
          "  0\nLINE\n 10\n20000000\n 20\n0\n 11\n20003640\n 21\n0\n",
-         2, "値が正しくない図形 1 個は読み込みませんでした。"},
+         2, "ほかの図形から離れすぎている図形 1 個は読み込みませんでした。"},
+        {"a line too long for the drawing and a point far from the others",
+         "  0\nLINE\n 10\n0\n 20\n0\n 11\n1e9\n 21\n0\n"
+         "  0\nPOINT\n 10\n0\n 20\n0\n  0\nPOINT\n 10\n1e20\n 20\n0\n"
+         "  0\nPOINT\n 10\n5\n 20\n0\n",
+         2,
+         "値が正しくない図形 1 個は読み込みませんでした。\n"
+         "ほかの図形から離れすぎている図形 1 個は読み込みませんでした。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -193,6 +193,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
         std::vector<std::vector<float>> kept;  // values, centred
         int refused;
         Pairs header = {};
+        int tooFar = 0;
     };
     const Far cases[] = {
         {"a line reaching 1e9 among lines of a plan",
@@ -213,9 +214,11 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
           {21, "0"}},
          {{159660, 68000, 160660, 68500}, {159660, 68500, 160660, 68000}},
          1},
-        {"points 21 km apart: centred, the first lies below the area",
+        {"points 21 km apart, too far to be centred together: the first kept",
          {{0, "POINT"}, {10, "0"}, {20, "0"}, {0, "POINT"}, {10, "21000000"}, {20, "0"}},
-         {{10660160, 68250}},
+         {{160160, 68250}},
+         0,
+         {},
          1},
         // Each character CP932 lacks grows from 3 bytes to its 7-byte code.
         {"a text too long once read",
@@ -236,6 +239,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
         EntityList list;
         const ExchangeLosses losses = dxf.AppendTo(list);
         EXPECT_EQ(losses.refused, c.refused);
+        EXPECT_EQ(losses.tooFar, c.tooFar);
         EXPECT_FALSE(losses.nothingRead);
         std::vector<std::vector<float>> kept;
         for (const Element& e : Elements(list)) kept.push_back(e.values);

@@ -235,6 +235,25 @@ TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)
     EXPECT_EQ(ValuesOf(ReadElements(File(d))[0])[1], 5.0f);
 }
 
+// A line far from the others would take the centre with it and push them
+// out of the drawing: it is left out, and they are centred without it.
+TEST(JwcReaderTest, ALineFarFromTheOthersIsLeftOutAndCounted)
+{
+    Drawing d;
+    d.lines = {{0, 0, 1000, 0}, {21'000'000, 0, 21'000'010, 0}, {0, 500, 1000, 500}};
+    const std::vector<ShortReadElement> elements = ReadElements(File(d));
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(ValuesOf(elements[0]),
+              (std::vector<float>{kOriginX - 500, kOriginY - 250, kOriginX + 500, kOriginY - 250}));
+
+    CJwcReader jwc;
+    ASSERT_TRUE(jwc.Read(File(d)).ok);
+    EntityList list;
+    const ExchangeLosses losses = jwc.AppendTo(list);
+    EXPECT_EQ(losses.tooFar, 1);
+    EXPECT_EQ(losses.refused, 0);
+}
+
 TEST(JwcReaderTest, AFileWithoutElementsIsRead)
 {
     for (const bool marked : {true, false}) {
