@@ -48,3 +48,8 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments)
     if (info.fileName) info.command = print.value_or(ShellCommand::FileOpen);
     return info;
 }
+
+bool PrintsAndEnds(ShellCommand command)
+{
+    return command == ShellCommand::FilePrint || command == ShellCommand::FilePrintTo;
+}

@@ -30,3 +30,7 @@ struct CommandLineInfo {
 // the file; after "pt" the next one names the printer (a driver and a port
 // after it are ignored).
 CommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+// Whether the command prints the drawing and ends the program without
+// showing its window.
+bool PrintsAndEnds(ShellCommand command);

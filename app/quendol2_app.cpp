@@ -43,6 +43,24 @@ bool ShowsModalWindow(const QObject* watched, const QEvent* event)
     return widget->isWindow() && widget->isModal();
 }
 
+// Whether the platform shows windows to someone who can click them: the
+// offscreen and minimal platforms draw into memory only.
+bool ScreenShown()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Where the messages of this run go: a run without a screen must not wait
+// for a click on a box nobody sees, and a print from the command line tells
+// its failure where the script that started it can read it.
+MessageOutput MessageOutputOfRun(const QStringList& arguments)
+{
+    if (!ScreenShown()) return MessageOutput::StandardError;
+    return PrintsAndEnds(ParseCommandLine(arguments).command) ? MessageOutput::BoxAndStandardError
+                                                              : MessageOutput::Box;
+}
+
 // Binds every command of the view to the frame's menus, toolbars and keys.
 void BindViewCommands(CMainFrame& frame, CQuendolView& view)
 {
@@ -97,9 +115,7 @@ bool CQuendol2App::InitInstance(const QStringList& arguments)
         InitialUpdateView();
         started = true;
     }
-    const bool printing =
-        commandLine.command == ShellCommand::FilePrint || commandLine.command == ShellCommand::FilePrintTo;
-    if (started && printing) {
+    if (started && PrintsAndEnds(commandLine.command)) {
         // A drawing named with a print switch is printed, and the program
         // ends without showing its window.
         const bool printed = mainFrame_->GetView()->OnFilePrintDirect(commandLine.printerName);
@@ -313,8 +329,10 @@ int RunQuendol2(int argc, char** argv)
     // from its start; they go after it.
     const DrawingTools tools;
     QtUserServices userServices;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    userServices.SetMessageOutput(MessageOutputOfRun(arguments));
     CQuendol2App app(userServices);
-    if (!app.InitInstance(QApplication::arguments().mid(1))) return app.StartExitCode();
+    if (!app.InitInstance(arguments)) return app.StartExitCode();
     userServices.SetParent(app.GetMainFrame());
     return QApplication::exec();
 }

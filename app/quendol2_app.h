@@ -111,8 +111,10 @@ private:
     FolderResolver resolveFolders_;
     std::unique_ptr<Profile> profile_;
     RecentFileList recentFiles_;
-    std::unique_ptr<MailClient> mailClient_;
     std::unique_ptr<CQuendol2Doc> document_;
+    // After the document, so that it goes first: a mail start still running
+    // reports its failure to the document.
+    std::unique_ptr<MailClient> mailClient_;
     std::unique_ptr<CMainFrame> mainFrame_;
     int startExitCode_ = kStartFailedExitCode;
     std::size_t mostImportedElements_ = kMostReadElements;

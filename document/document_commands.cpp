@@ -46,7 +46,9 @@ void CQuendol2Doc::OnFileSendMail(const std::function<void()>& saveAs, MailClien
     saveAs();
     // Only a drawing that was saved just now is sent.
     if (m_stored != 1) return;
-    if (!mail.ComposeWithAttachment(m_savePath)) userServices_.ShowMessage(MailNotStartedMessage(m_savePath));
+    // The message names the file sent, whatever is saved by the time it comes.
+    mail.ComposeWithAttachment(
+        m_savePath, [this, sent = m_savePath] { userServices_.ShowMessage(MailNotStartedMessage(sent)); });
 }
 
 void CQuendol2Doc::OnRoomAttributes()

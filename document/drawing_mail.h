@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 class MailClient {
@@ -11,9 +13,11 @@ public:
     // Whether a mail program can be started here: the mail command is
     // offered only then.
     virtual bool Available() const = 0;
-    // Opens a new message with the file attached; false when the mail
-    // program could not be started.
-    virtual bool ComposeWithAttachment(const std::filesystem::path& file) = 0;
+    // Opens a new message with the file attached. The mail program is
+    // started without waiting for it: `failed` is called afterwards, from the
+    // event loop, when it could not be started, and never once the client is
+    // gone.
+    virtual void ComposeWithAttachment(const std::filesystem::path& file, std::function<void()> failed) = 0;
 };
 
 // Said when the mail program could not be started: the drawing was saved
@@ -21,9 +25,18 @@ public:
 std::string MailNotStartedMessage(const std::filesystem::path& savedFile);
 
 // Defined in document/qt/, with the program: the document library has no Qt.
-// Available where "xdg-email" (of xdg-utils) is found on the PATH.
+// Available where "xdg-email" (of xdg-utils) is found on the PATH. A start
+// fails when xdg-email cannot be run or ends with a failure status, as it
+// does (3) where the desktop has no mail program.
 class XdgEmailClient : public MailClient {
 public:
+    XdgEmailClient();
+    ~XdgEmailClient() override;
     bool Available() const override;
-    bool ComposeWithAttachment(const std::filesystem::path& file) override;
+    void ComposeWithAttachment(const std::filesystem::path& file, std::function<void()> failed) override;
+
+private:
+    // The xdg-email processes that have not ended yet.
+    struct RunningLaunchers;
+    std::unique_ptr<RunningLaunchers> running_;
 };

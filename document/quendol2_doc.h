@@ -91,7 +91,8 @@ public:
     void OnPlanInfo();  // 32793
     // 57612: saves through `saveAs` (the save-as command of the main window)
     // and, when that saved the drawing, hands the saved file to the mail
-    // program; one that cannot be started is said, naming the saved file.
+    // program; one that cannot be started is said once the mail client
+    // tells so, naming the saved file.
     void OnFileSendMail(const std::function<void()>& saveAs, MailClient& mail);
     void OnRoomAttributes();        // 32823
     void OnPillarWallAttributes();  // 32824

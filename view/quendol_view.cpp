@@ -41,7 +41,10 @@ QSize BackBufferPixels(QSize units, qreal ratio)
 }  // namespace
 
 CQuendolView::CQuendolView(CQuendol2Doc& document, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(document), repaintRequests_(*viewport())
+    : QAbstractScrollArea(parent),
+      document_(document),
+      repaintRequests_(*viewport()),
+      toolPrompt_(ToolCommands().front().prompt)
 {
     m_drawing = &document.m_entities;
     m_snapPoints = &document.m_snapPoints;
@@ -81,8 +84,9 @@ void CQuendolView::OnInitialUpdate()
     std::copy_n(document_.m_layerFlags.begin(), kLayerCount, m_layerStates.begin());
     m_otherFloorMode = document_.m_otherFloorMode;
 
-    // The select tool's prompt: every drawing starts with it.
-    ShowPrompt(ToolCommands().front().prompt);
+    // The tool in force stays so: its prompt comes back over what the old
+    // drawing's commands showed.
+    ShowPrompt(toolPrompt_, toolPromptAlert_);
     document_.AddModuleRecordIfEmpty();
     g_displayWidth = ScreenWidth(*this);
     if (!m_textEdit) {

@@ -333,8 +333,8 @@ private:
     // The view's band is on the screen.
     bool bandShown_ = false;
     int bandCursor_ = 0;  // the cursor resource on show; 0 the default
-    // The prompt the current tool wrote last, and whether a prompt of the
-    // view's own stands over it.
+    // The prompt the current tool wrote last (the select tool's, current at
+    // the start), and whether a prompt of the view's own stands over it.
     std::string toolPrompt_;
     bool toolPromptAlert_ = false;
     bool commandPromptShown_ = false;

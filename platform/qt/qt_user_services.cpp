@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 namespace {
@@ -89,6 +90,8 @@ std::optional<SaveFileChoice> RunFileDialog(QWidget* parent, const FileDialogReq
 
 void QtUserServices::ShowMessage(const std::string& text)
 {
+    if (messageOutput_ != MessageOutput::Box) std::cerr << text << std::endl;
+    if (messageOutput_ == MessageOutput::StandardError) return;
     QMessageBox box(QMessageBox::NoIcon, kTitle, ToQString(text), QMessageBox::Ok, parent_);
     box.exec();
 }

@@ -7,10 +7,17 @@
 #include <QPointer>
 #include <QWidget>
 
+// Where the OK-only messages go. Without a screen nobody could click a box
+// away, so they go to standard error alone; a print from the command line,
+// which ends by itself and leaves its status to a script, says them there as
+// well as in the box.
+enum class MessageOutput { Box, BoxAndStandardError, StandardError };
+
 class QtUserServices : public UserServices {
 public:
     explicit QtUserServices(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    void SetMessageOutput(MessageOutput output) { messageOutput_ = output; }
 
     void ShowMessage(const std::string& text) override;
     MessageAnswer AskYesNo(const std::string& text) override;
@@ -27,4 +34,5 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    MessageOutput messageOutput_ = MessageOutput::Box;
 };

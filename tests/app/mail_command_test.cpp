@@ -1,6 +1,6 @@
 // 図面送信 (57612) in the running program: offered where xdg-email is on the
 // PATH, the drawing saved and handed to it, and the user told when it cannot
-// be started. The PATH holds only a folder of the test's own, with a fake
+// start a mail program. The PATH holds only a folder of the test's own, with a fake
 // xdg-email or none.
 #include "started_app_fixture.h"
 
@@ -10,8 +10,7 @@
 #include "support/temp_folder.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +59,12 @@ protected:
         return file;
     }
 
+    static std::string NotStarted(const std::filesystem::path& saved)
+    {
+        return "メールソフトを起動できませんでした。図面は次のファイルに保存されています。\n" +
+               saved.string();
+    }
+
     TempFolder folder_;
     QByteArray savedPath_;
 };
@@ -73,8 +78,8 @@ TEST_F(MailCommandTest, IsOfferedOnlyWhereXdgEmailIsOnThePath)
 
 TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
 {
-    // The launcher, detached, writes its arguments (a shell built-in only:
-    // nothing else is on the PATH).
+    // The launcher writes its arguments (a shell built-in only: nothing else
+    // is on the PATH).
     const std::filesystem::path said = folder_.Path() / "arguments";
     PutLauncher("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + said.string() + "'\n");
     ASSERT_TRUE(Offered());
@@ -82,27 +87,39 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
     const std::filesystem::path saved = SendMail("plan.qnd");
 
     EXPECT_TRUE(std::filesystem::exists(saved));
-    EXPECT_TRUE(services_.MessageTexts().empty());
     const std::string expected = "--attach\n" + saved.string() + "\n";
     std::string arguments;
-    for (QDeadlineTimer deadline(10000); arguments != expected && !deadline.hasExpired();
-         QThread::msleep(20)) {
-        std::ifstream in(said);
-        arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    QTest::qWaitFor(
+        [&] {
+            std::ifstream in(said);
+            arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            return arguments == expected;
+        },
+        10000);
     EXPECT_EQ(arguments, expected);
+
+    // xdg-email found, but no mail program behind it: it ends with status 3
+    // (once the test lets it end), and only then is the user told, the
+    // window running meanwhile. The drawing is saved all the same.
+    const std::filesystem::path go = folder_.Path() / "go";
+    PutLauncher("#!/bin/sh\nwhile [ ! -e '" + go.string() + "' ]; do :; done\nexit 3\n");
+    const std::filesystem::path again = SendMail("again.qnd");
+    EXPECT_TRUE(std::filesystem::exists(again));
+    QTest::qWait(100);
+    EXPECT_TRUE(services_.MessageTexts().empty()) << "said before the launcher ended";
+    std::ofstream{go};
+    std::vector<std::string> messages{NotStarted(again)};
+    QTest::qWaitFor([&] { return !services_.MessageTexts().empty(); }, 10000);
+    EXPECT_EQ(services_.MessageTexts(), messages);
 
     // Found, but no program the system can start.
     PutLauncher("");
     ASSERT_TRUE(Offered());
-
-    const std::filesystem::path again = SendMail("again.qnd");
-
-    EXPECT_TRUE(std::filesystem::exists(again));
-    EXPECT_EQ(
-        services_.MessageTexts(),
-        std::vector<std::string>{
-            "メールソフトを起動できませんでした。図面は次のファイルに保存されています。\n" + again.string()});
+    const std::filesystem::path third = SendMail("third.qnd");
+    EXPECT_TRUE(std::filesystem::exists(third));
+    messages.push_back(NotStarted(third));
+    QTest::qWaitFor([&] { return services_.MessageTexts().size() == messages.size(); }, 10000);
+    EXPECT_EQ(services_.MessageTexts(), messages);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // area table, and the drawing saved and opened again.
 #include "started_app_fixture.h"
 
+#include "app/msg_operate_dlg.h"
+#include "dialogs/panels/pop_entity_dlg.h"
 #include "dialogs/panels/pop_hashira_dlg.h"
 #include "dialogs/panels/pop_room_dlg.h"
 #include "dialogs/panels/pop_setubi_dlg.h"
@@ -17,9 +19,12 @@
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
+#include "tools/framework/general_tool_modes.h"
 #include "tools/framework/recording_tool.h"
 #include "tools/tool_list.h"
 #include "view/quendol_view.h"
+#include "view/tool_commands.h"
+#include "view/tool_ids.h"
 #include "view/view_coordinates.h"
 
 #include <QListWidget>
@@ -285,6 +290,37 @@ TEST_F(SmallHouseAppTest, ANewDrawingEndsTheOperationInProgress)
     Draw({{0, 0}});
     EXPECT_EQ(g_clickCount, 1);
     EXPECT_TRUE(OfKind(EK_ROOM_POLYGON).empty());
+}
+
+// The drawing opened in the middle of a line ends the line, not the tool:
+// the message window asks for the line's start again, and the next clicks
+// draw a line.
+TEST_F(SmallHouseAppTest, AnOpenedDrawingKeepsTheToolInForceAndItsPrompt)
+{
+    const std::string path = (Home() / "empty.qnd").string();
+    services_.QueueFileToSave(path);
+    AnswerNextDialog<CPlanInfoDlg>([](CPlanInfoDlg& information) { information.reject(); });
+    Frame().CommandAction(kCmdFileSaveAs)->trigger();
+
+    Press(kCmdToolGeneral);
+    auto* tools = OpenPicker<CPopEntityDlg>(kPickerGeneralTools);
+    ASSERT_NE(tools, nullptr);
+    QTest::mouseClick(tools->ToolButton(kToolLine - kToolPoint), Qt::LeftButton);
+    ClickRow(tools->ModeList(), 0);
+    const std::string_view firstPrompt = GeneralToolPrompt(kToolLine - kToolPoint, 0);
+    const QString linePrompt = QString::fromUtf8(firstPrompt.data(), qsizetype(firstPrompt.size()));
+    ASSERT_EQ(Frame().MessageWindow()->Text(), linePrompt);
+    Draw({{0, 0}});
+    ASSERT_EQ(g_clickCount, 1);
+
+    services_.QueueFileToOpen(path);
+    Frame().CommandAction(kCmdFileOpen)->trigger();
+
+    EXPECT_EQ(g_currentToolId, kToolLine);
+    EXPECT_EQ(Frame().MessageWindow()->Text(), linePrompt);
+    Draw({{0, 0}, {3640, 0}});
+    EXPECT_EQ(OfKind(EK_LINE).size(), 1u);
+    EXPECT_TRUE(services_.Messages().empty());
 }
 
 }  // namespace

@@ -327,10 +327,10 @@ TEST_F(DocumentFileTest, TheFirstSaveAsksForTheDrawingInformationOnceAndCancelSt
 class RecordingMail : public MailClient {
 public:
     bool Available() const override { return true; }
-    bool ComposeWithAttachment(const std::filesystem::path& file) override
+    void ComposeWithAttachment(const std::filesystem::path& file, std::function<void()> failed) override
     {
         sent.push_back(file);
-        return starts;
+        if (!starts) failed();
     }
     bool starts = true;
     std::vector<std::filesystem::path> sent;
