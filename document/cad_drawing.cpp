@@ -140,8 +140,11 @@ void CQuendol2Doc::RebuildOutlinesInStep(EntityRecord* stepStart)
     if ((state == UNDO_ADDED || state == UNDO_REPLACED) && m_entities.operationStart())
         start = m_entities.operationStart();
     if (MarkGeneratedOutlines()) MoveMarkedIntoPendingStep();
+    EntityRecord* last = m_entities.last();
     GenerateOutlines();
+    // A step that only removed elements adds the new lines alone.
+    if (!start) start = last ? last->next : m_entities.first();
     // A step that removed elements but has not yet recorded what it added
     // becomes a replacement: Undo swaps the new elements and the old ones.
-    if (m_entities.undoState() == UNDO_DETACHED) m_entities.MarkReplacement(start);
+    if (start && m_entities.undoState() == UNDO_DETACHED) m_entities.MarkReplacement(start);
 }

@@ -126,3 +126,17 @@ bool IsPorchOnlyEdge(const OutlineSegments& segments, Point2 a, Point2 b)
     }
     return true;
 }
+
+EntityRecord* WallAlongEdge(const OutlineSegments& segments, Point2 a, Point2 b)
+{
+    const std::vector<OutlineOwner>& owners = segments.Owners();
+    const OutlineSegment* first = nullptr;
+    // The search yields segments in walk order.
+    segments.ForEachSegmentNear(a, [&](const OutlineSegment& s) {
+        if (first || owners[s.owner].room || !OnSegment(a, s.first, s.second) ||
+            !OnSegment(b, s.first, s.second))
+            return;
+        first = &s;
+    });
+    return first ? owners[first->owner].record : nullptr;
+}

@@ -1,6 +1,6 @@
-// The two questions the outline builder asks of the walls and rooms around a
-// junction: which junctions its edges lead to, and whether an edge runs only
-// along porch-type rooms (it is then drawn thin).
+// The questions the outline builder asks of the walls and rooms around a
+// junction: which junctions its edges lead to, whether an edge runs only along
+// porch-type rooms (it is then drawn thin), and which wall an edge runs along.
 #pragma once
 
 #include "document/junction_list.h"
@@ -19,3 +19,7 @@ std::vector<Point2> FindJunctionNeighbours(const OutlineSegments& segments, Poin
 // True when the edge from a to b lies on a segment of a porch-type room (the
 // longest such segment decides) and on no edge of a room of another type.
 bool IsPorchOnlyEdge(const OutlineSegments& segments, Point2 a, Point2 b);
+
+// The first wall, in walk order, with a segment that the edge from a to b lies
+// on, or null.
+EntityRecord* WallAlongEdge(const OutlineSegments& segments, Point2 a, Point2 b);

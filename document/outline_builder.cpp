@@ -100,8 +100,14 @@ std::vector<OutlineLine> BuildOutlineLines(const EntityList& list, const Outline
             if (s < 0) continue;
             SidePoints near = JunctionOffsets(c, j);
             SidePoints far = JunctionOffsets(s, *n);
+            // The lines of an edge along a wall stand for that wall, whatever
+            // made the junction first (a room, when the wall runs on the
+            // room's edge): picking them picks the wall, and they go and
+            // come back with it.
+            EntityRecord* wall = WallAlongEdge(segments, j.Point(), n->Point());
+            EntityRecord* owner = wall ? wall : j.owner;
             // Side 0 at j and side 1 at n lie on one side of the edge.
-            const auto add = [&](Point2 from, Point2 to) { lines.push_back({j.owner, from, to}); };
+            const auto add = [&](Point2 from, Point2 to) { lines.push_back({owner, from, to}); };
             if (IsFreeWallEnd(j)) {
                 const double h = j.thickness[0] / 2.0;
                 near = {Backed(near[0], far[1], h), Backed(near[1], far[0], h)};

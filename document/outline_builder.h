@@ -9,8 +9,8 @@
 
 #include <vector>
 
-// One outline line; its owner is the wall or room that made the junction it
-// was drawn from.
+// One outline line; its owner is the wall its edge runs along, or else the
+// wall or room that made the junction it was drawn from.
 struct OutlineLine {
     EntityRecord* owner = nullptr;
     Point2 from;

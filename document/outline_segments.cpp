@@ -35,11 +35,6 @@ void ForEachCell(const CellRange& range, Visit visit)
     }
 }
 
-bool IsWallOrRoom(const EntityRecord& e)
-{
-    return e.kind == EK_WALL || e.kind == EK_ROOM_RECT || e.kind == EK_ROOM_POLYGON;
-}
-
 Point2 VertexOf(const EntityRecord& e, std::size_t i)
 {
     return {e.values[2 * i], e.values[2 * i + 1]};
@@ -47,13 +42,18 @@ Point2 VertexOf(const EntityRecord& e, std::size_t i)
 
 }  // namespace
 
+bool BuildsOutlines(std::int16_t kind)
+{
+    return kind == EK_WALL || kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
+}
+
 OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
 {
     // Counted first: a plan of thousands of walls and rooms would otherwise
     // move its segments at every growth.
     std::size_t owners = 0, points = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (!IsWallOrRoom(*e)) continue;
+        if (!BuildsOutlines(e->kind)) continue;
         ++owners;
         points += e->values.size() / 2;
     }
@@ -61,8 +61,8 @@ OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
     segments_.reserve(points);
     vertices_.reserve(points);
     double totalLength = 0.0;
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (!IsWallOrRoom(*e)) continue;
+    for (EntityRecord* e = list.first(); e; e = e->next) {
+        if (!BuildsOutlines(e->kind)) continue;
         const bool room = e->kind != EK_WALL;
         const std::size_t n = e->values.size() / 2;
         OutlineOwner& owner = owners_.emplace_back();

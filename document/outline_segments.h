@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+// Whether entities of the kind are built into outline lines: walls and rooms.
+bool BuildsOutlines(std::int16_t kind);
+
 // The cell size of the plain walk: every search visits everything.
 inline constexpr double kOneCell = std::numeric_limits<double>::infinity();
 
@@ -25,7 +28,7 @@ struct OutlineSegment {
 };
 
 struct OutlineOwner {
-    const EntityRecord* record = nullptr;
+    EntityRecord* record = nullptr;
     bool room = false;
     std::int16_t roomType = 0;  // a room keeps it in its pen code; 0 is the porch type
     std::uint32_t firstSegment = 0;

@@ -170,9 +170,9 @@ public:
     // rebuild closes the step over part of its additions.
     void HoldOutlineRebuild(bool held) { outlineRebuildHeld_ = held; }
     // In CAD-drawing mode, after rooms or walls were added from `stepStart`
-    // on: the outline lines are built again within the pending undo step, the
-    // old ones becoming its removed elements, so that one Undo takes back the
-    // additions and brings them back.
+    // on (null: only removed): the outline lines are built again within the
+    // pending undo step, the old ones becoming its removed elements, so that
+    // one Undo takes back the additions and brings them back.
     void RebuildOutlinesInStep(EntityRecord* stepStart);
 
     // Frees every snap point and registers every element again, in list order.

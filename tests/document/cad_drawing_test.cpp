@@ -1,7 +1,9 @@
 #include "document_fixture.h"
 
+#include "document/marked_removal.h"
 #include "document/outline_builder.h"
 #include "document/protection.h"
+#include "model/entity_family.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +207,34 @@ TEST_F(CadDrawingTest, TheSwitchKeepsTheModifiedFlagAndUndoTakesBackNothing)
             EXPECT_EQ(Elements(), before) << toggle;
         }
     }
+    EXPECT_TRUE(services_.Messages().empty());
+}
+
+// The lines of an edge a wall runs on are the wall's, also where rooms made
+// the junctions: deleting the wall in the mode builds them again for the
+// rooms whose edge stays, and Undo brings the wall back with its lines.
+TEST_F(CadDrawingTest, AWallOnTheEdgeOfTwoRoomsOwnsItsLinesAndLeavesTheEdgeOutlined)
+{
+    AddRectRoom(0, 0, 1820, 1820);
+    AddRectRoom(1820, 0, 1820, 1820);
+    EntityRecord* wall = AddWall({1820, 0, 1820, 1820});
+    Doc().ToggleCadDrawing();
+    const std::vector<Segment> lines = Segments();
+    const std::vector<EntityRecord*> wallLines = ChildrenOf(wall);
+    ASSERT_EQ(wallLines.size(), 2u);
+    for (const EntityRecord* line : wallLines) {
+        EXPECT_EQ(line->values[0], line->values[2]);
+        EXPECT_FLOAT_EQ(std::fabs(line->values[0] - 1820.0f), 75.0f);
+    }
+
+    Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+    MarkFamily(Doc().m_entities, *wall);
+    RemoveMarkedEntities(Doc());
+    EXPECT_EQ(Segments(), lines);
+
+    Doc().m_entities.Undo(services_);
+    EXPECT_EQ(Segments(), lines);
+    EXPECT_EQ(ChildrenOf(wall), wallLines);
     EXPECT_TRUE(services_.Messages().empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "document/outline_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -156,6 +158,44 @@ TEST_F(SelectToolMoveTest, InCadDrawingModeRoomsStayWhileTheRestMovesAndTheOutli
     Run(kCmdEditUndo);
     EXPECT_TRUE(InList(plan_.wall));
     EXPECT_EQ(lines(nullptr), freeLines);
+}
+
+// In CAD-drawing mode a wall on the edge two rooms share shows only as the
+// outline lines of that edge: a click on one picks the wall, and its move
+// leaves the outline that switching the mode off and on would build.
+TEST_F(SelectToolMoveTest, InCadDrawingModeAWallOnTheEdgeOfTwoRoomsMovesWithItsOutline)
+{
+    AddRectRoom(kX + 0, kY + 6370, 1820, 1820);
+    AddRectRoom(kX + 1820, kY + 6370, 1820, 1820);
+    EntityRecord* wall = AddWall(Plan({1820, 6370, 1820, 8190}));
+    Doc().ToggleCadDrawing();
+    Show(-500, 5900, 4200, 8700);
+    // Each outline line with its owner, in no particular order.
+    const auto outlines = [&] {
+        std::vector<std::pair<const EntityRecord*, std::vector<float>>> lines;
+        for (const EntityRecord* e : Elements()) {
+            if (IsGeneratedOutline(*e)) lines.emplace_back(e->parent, e->values);
+        }
+        std::ranges::sort(lines);
+        return lines;
+    };
+
+    Click(At(1745, 7280));
+    EXPECT_EQ(Tool().m_picked.Find(List()), wall);
+    MoveFrom(1745, 7280, 455, 0);
+    EntityRecord* moved = LastOfKind(EK_WALL);
+    ASSERT_NE(moved, wall);
+    // Where the window's pixels let the drag end.
+    const float x = moved->values[0];
+    EXPECT_NEAR(x, kX + 2275, 5);
+    const auto afterMove = outlines();
+    EXPECT_TRUE(std::ranges::any_of(afterMove, [&](const auto& line) {
+        return line.first == moved && std::fabs(line.second[0] - (x - 75)) < 0.01f &&
+               std::fabs(line.second[2] - (x - 75)) < 0.01f;
+    }));
+    Doc().ToggleCadDrawing();
+    Doc().ToggleCadDrawing();
+    EXPECT_EQ(outlines(), afterMove);
 }
 
 TEST_F(SelectToolMoveTest, APlacedPartMovesWholeAndItsMembersFollowTheNewHeader)

@@ -97,8 +97,8 @@ SelectionEdit GripEditOf(const EntityRecord& e, const GripDrag& drag, bool cadDr
 {
     const EntityRecord* parent = e.parent;
     if (parent && parent->state == ES_SELECTED &&
-        ((IsRoomKind(parent->kind) && !cadDrawingMode) || IsFittingKind(parent->kind) ||
-         IsStairsKind(parent->kind)))
+        ((IsRoomKind(parent->kind) && !cadDrawingMode) || parent->kind == EK_WALL ||
+         IsFittingKind(parent->kind) || IsStairsKind(parent->kind)))
         return {EditFate::Drop, {}};
     const bool fixedMember = parent && HoldsFixedMembers(parent->kind);
     switch (e.kind) {

@@ -10,7 +10,8 @@
 #include <optional>
 
 // What the drag makes of one selected entity. Members of a selected room
-// (outside CAD-drawing mode), door or window, or stairs are dropped: their
-// owner's re-creation makes them again. A circle, arc or image that the
+// (outside CAD-drawing mode), wall (its outline lines), door or window, or
+// stairs are dropped: their owner's re-creation, or the outline lines built
+// again after it, makes them again. A circle, arc or image that the
 // grabbed point does not touch, or whose new shape has no radius, stays.
 SelectionEdit GripEditOf(const EntityRecord& entity, const GripDrag& drag, bool cadDrawingMode);

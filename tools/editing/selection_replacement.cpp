@@ -146,11 +146,18 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     for (const Planned& p : plan) {
         p.entity->state = p.edit.fate == EditFate::Keep || scope.copy ? ES_NORMAL : ES_MARKED_FOR_REMOVAL;
     }
-    // Outline lines a rule dropped come back with the rebuild.
-    bool rebuildOutlines = false;
+    // The outline lines follow the walls and rooms: they are built again when
+    // one of them leaves the list or comes into it, whoever owns the lines
+    // about it, and outline lines a rule dropped come back with them.
+    bool outlinesChange = false;
     for (const Planned& p : plan) {
-        if (p.edit.fate == EditFate::Drop && IsGeneratedOutline(*p.entity)) rebuildOutlines = true;
+        const bool leaves = p.edit.fate != EditFate::Keep && !scope.copy;
+        if ((leaves && BuildsOutlines(p.entity->kind)) ||
+            (p.edit.fate == EditFate::Drop && IsGeneratedOutline(*p.entity)))
+            outlinesChange = true;
     }
+    ForEachAdded(
+        plan, [&](const Recreation& r) { outlinesChange = outlinesChange || BuildsOutlines(r.input.kind); });
     // The old entities leave the list before their re-creations come: a
     // re-creation then crosses only what stays in the drawing, and its snap
     // points include no crossing with the place it left. The plan holds
@@ -172,8 +179,7 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     });
     document.HoldOutlineRebuild(false);
     if (scope.candidates.empty() || TouchesPlacedParts(plan)) RelinkPlacedParts(list);
-    const bool outlinesRebuilt =
-        g_cadDrawingMode && result.firstAdded && (result.roomRecreated || rebuildOutlines);
+    const bool outlinesRebuilt = g_cadDrawingMode && result.firstAdded && outlinesChange;
     if (outlinesRebuilt) document.RebuildOutlinesInStep(result.firstAdded);
     if (outlinesRebuilt) {
         document.m_snapPoints.TakeOwnerStates();

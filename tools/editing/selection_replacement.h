@@ -57,8 +57,8 @@ struct ReplacementResult {
 // The new records go to the end of the list in the order of the entities
 // they are made of: each entity's re-creation, then its edit's additions.
 // In CAD-drawing mode the outline lines are built once after the last
-// new record when a room was added or the rule dropped outline lines,
-// within the same step.
+// new record when a wall or room left the list or came into it, or the rule
+// dropped outline lines, within the same step.
 ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& rule,
                                    SelectionScope scope = {});
 

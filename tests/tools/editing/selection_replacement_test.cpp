@@ -6,6 +6,7 @@
 #include "support/drawing_builder.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -55,6 +56,50 @@ TEST_F(SelectionReplacement, AHorizontalDimensionsAngleComesIntoTheCircle)
     EXPECT_EQ(result.firstAdded->kind, EK_DIMENSION);
     EXPECT_EQ(result.firstAdded->values[2], 270);
     EXPECT_EQ(result.firstAdded->category, dimension->category);
+}
+
+// In CAD-drawing mode a wall on the edge two rooms share, selected with its
+// outline lines, moved or reshaped: the outline is the one switching the mode
+// off and on builds, and none of the old lines is left as a line of its own.
+TEST_F(SelectionReplacement, InCadDrawingModeTheOutlineFollowsAWallOnARoomEdge)
+{
+    GripDrag shorten;
+    shorten.grabbed = {1820, 1820};
+    shorten.drop = {1820, 910};
+    const struct Case {
+        const char* name;
+        std::function<ReplacementResult(CQuendol2Doc&)> edit;
+        std::vector<float> wall;
+    } cases[] = {
+        {"move", [](CQuendol2Doc& d) { return MoveSelection(d, 455, 0, true); }, {2275, 0, 2275, 1820}},
+        {"grip", [&](CQuendol2Doc& d) { return ReshapeSelection(d, shorten, true); }, {1820, 0, 1820, 910}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        AddRectRoom(0, 0, 1820, 1820);
+        AddRectRoom(1820, 0, 1820, 1820);
+        SelectFamily(AddWall({1820, 0, 1820, 1820}));
+        Doc().ToggleCadDrawing();
+        const auto lines = [&] {
+            std::vector<std::pair<const EntityRecord*, std::vector<float>>> all;
+            for (const EntityRecord* e : Elements()) {
+                if (e->kind == EK_LINE) all.emplace_back(e->parent, e->values);
+            }
+            std::ranges::sort(all);
+            return all;
+        };
+        const ReplacementResult result = c.edit(Doc());
+        ASSERT_NE(result.firstAdded, nullptr) << c.name;
+        EXPECT_EQ(result.firstAdded->values, c.wall) << c.name;
+        const auto edited = lines();
+        EXPECT_TRUE(std::ranges::none_of(edited, [](const auto& line) { return line.first == nullptr; }))
+            << c.name;
+        Doc().ToggleCadDrawing();
+        Doc().ToggleCadDrawing();
+        EXPECT_EQ(lines(), edited) << c.name;
+        g_cadDrawingMode = 0;
+        TearDown();
+    }
 }
 
 TEST_F(SelectionReplacement, ACopyBeyondTheDrawingAreaRefusesTheWholeMoveOnce)
