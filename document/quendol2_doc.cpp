@@ -206,14 +206,3 @@ std::filesystem::path CQuendol2Doc::SettingsFile() const
 {
     return g_dataFolder / kSettingsFileName;
 }
-
-int CQuendol2Doc::LoadSettings()
-{
-    return LoadSettingsFile(SettingsFile(), m_settings) ? 0 : 1;
-}
-
-int CQuendol2Doc::SaveSettings()
-{
-    CopyGlobalsToSettings(m_settings);
-    return SaveSettingsFile(SettingsFile(), m_settings) ? 0 : 1;
-}

@@ -59,7 +59,6 @@ public:
 
     // --- What the main window shows. Title and path are UTF-8.
     const std::string& GetTitle() const { return title_; }
-    void SetTitle(const std::string& title) { title_ = title; }
     // The file the drawing was read from or last saved to; empty for a new one.
     const std::filesystem::path& GetPathName() const { return pathName_; }
     bool IsModified() const { return modified_; }
@@ -185,12 +184,6 @@ public:
     // without snap points and without marking the drawing modified; the
     // view's first update of every new or opened drawing calls it.
     void AddModuleRecordIfEmpty();
-
-    // --- The settings file "quendol.pr2" of g_dataFolder.
-    // 0 when read into m_settings, 1 (record unchanged) when it cannot be read.
-    int LoadSettings();
-    // Copies the mirrored settings into m_settings and writes the file; 0, or 1 when it failed.
-    int SaveSettings();
 
     // --- The drawing. Members in this order: SnapUndoLink must follow both lists.
     EntityList m_entities;

@@ -79,7 +79,6 @@ public:
         return met_ <= most_;
     }
     bool Exceeded() const { return met_ > most_; }
-    std::size_t Met() const { return met_; }
     // The refusal: how many elements the file holds and how many are taken.
     std::string Refusal() const;
 

@@ -163,9 +163,6 @@ public:
     // list, with their snap points; the records in the list stay. Undo then
     // takes back nothing until records are added or taken out of the list.
     void CommitOperation(SnapPointList& snapPoints);
-    // The freeing part of CommitOperation for a replacement (states 3 and 4);
-    // safe in every state, where it does what CommitOperation does.
-    void DiscardUndoChain(SnapPointList& snapPoints);
     // Moves every record in state -1 into a new undo chain, in list order,
     // resetting their state to 0 (state 1; state 0 when none is marked).
     void CollectMarked();

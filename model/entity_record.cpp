@@ -4,23 +4,8 @@
 
 bool IsSymbolKind(std::int16_t kind)
 {
-    switch (kind) {
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_EQUIPMENT:
-        case EK_PILLAR:
-        case EK_WALL:
-        case EK_AREA_TABLE:
-            return true;
-        default:
-            return false;
-    }
+    return IsFittingKind(kind) || IsStairsKind(kind) || kind == EK_EQUIPMENT || kind == EK_PILLAR ||
+           kind == EK_WALL || kind == EK_AREA_TABLE;
 }
 
 bool CanOwnMembers(std::int16_t kind)

@@ -50,6 +50,13 @@ constexpr std::int16_t EK_PILLAR = 150;
 constexpr std::int16_t EK_WALL = 160;
 constexpr std::int16_t EK_AREA_TABLE = 200;
 
+// Doors and windows: the fitting kinds, which follow each other from 120 to
+// 125, so that asking this of a kind needs no list of them.
+constexpr bool IsFittingKind(std::int16_t kind)
+{
+    return kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP;
+}
+
 // Family categories (EntityRecord::category).
 constexpr std::int16_t CATEGORY_PLAIN = 0;
 constexpr std::int16_t CATEGORY_ROOM = 1;

@@ -123,11 +123,6 @@ void EntityList::CommitOperation(SnapPointList& snapPoints)
     nothingToUndo_ = true;
 }
 
-void EntityList::DiscardUndoChain(SnapPointList& snapPoints)
-{
-    CommitOperation(snapPoints);
-}
-
 void EntityList::CollectMarked()
 {
     DropPendingUndo();

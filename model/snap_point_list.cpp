@@ -394,48 +394,6 @@ void SnapPointList::AddIntersections(EntityRecord& added, EntityRecord& earlier)
         Add(float(pair.points[i].x), float(pair.points[i].y), SK_INTERSECTION, &owner);
 }
 
-void SnapPointList::AddLineIntersections(EntityRecord& newLine, const EntityRecord& earlierLine)
-{
-    for (const Point2& p : LineCrossings(newLine, earlierLine))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &newLine);
-}
-
-void SnapPointList::AddLineCircleIntersections(EntityRecord& line, const EntityRecord& circle)
-{
-    for (const Point2& p : LineCircleCrossings(line, circle))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &line);
-}
-
-void SnapPointList::AddLineFreeCurveIntersections(EntityRecord& line, const EntityRecord& curve)
-{
-    for (const Point2& p : LinePolylineCrossings(line, StoredPoints(curve), kFreeCurveCrossingCap))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &line);
-}
-
-void SnapPointList::AddLineSplineIntersections(EntityRecord& line, const EntityRecord& spline)
-{
-    for (const Point2& p : LineSplineCrossings(line, spline))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &line);
-}
-
-void SnapPointList::AddCircleIntersections(EntityRecord& newCircle, const EntityRecord& earlierCircle)
-{
-    for (const Point2& p : CircleCrossings(newCircle, earlierCircle))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &newCircle);
-}
-
-void SnapPointList::AddCircleFreeCurveIntersections(const EntityRecord& circle, EntityRecord& curve)
-{
-    for (const Point2& p : CirclePolylineCrossings(circle, StoredPoints(curve), kFreeCurveCrossingCap))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &curve);
-}
-
-void SnapPointList::AddCircleSplineIntersections(const EntityRecord& circle, EntityRecord& spline)
-{
-    for (const Point2& p : CircleSplineCrossings(circle, spline))
-        Add(float(p.x), float(p.y), SK_INTERSECTION, &spline);
-}
-
 // --- Flags.
 
 void SnapPointList::SetFlag(const SnapPoint* point, std::int16_t flag)

@@ -84,22 +84,18 @@ public:
     // Frees every point, the sentinel included, at once.
     void RemoveAll();
 
-    // The steps of registration, which store the points they find. The own
-    // points of an element by its kind:
+    // The own points of an element by its kind, stored as they are found:
+    // the part of registration that RegisterEntity does at once.
     void AddOwnPoints(EntityRecord& element);
     void AddArcPoints(EntityRecord& arc);
-    // The row of the pair table for a new element and an earlier one
-    // (nothing for pairs the table leaves out):
+    // Stores at once the crossings of a new element and an earlier one, as
+    // the plain walk of the list does: the row of the pair table (CrossPair),
+    // owned by the element the table names; nothing for pairs it leaves out.
+    // Registration never calls it: the list works the same rows out through
+    // CrossPair only where its crossings are asked for (searched, handed
+    // out, listed or stored, as told above). It is the walk that tests and
+    // benchmarks hold the list to.
     void AddIntersections(EntityRecord& added, EntityRecord& earlier);
-    // The pair functions; the points belong to the element named first where
-    // it is not const.
-    void AddLineIntersections(EntityRecord& newLine, const EntityRecord& earlierLine);
-    void AddLineCircleIntersections(EntityRecord& line, const EntityRecord& circle);
-    void AddLineFreeCurveIntersections(EntityRecord& line, const EntityRecord& curve);
-    void AddLineSplineIntersections(EntityRecord& line, const EntityRecord& spline);
-    void AddCircleIntersections(EntityRecord& newCircle, const EntityRecord& earlierCircle);
-    void AddCircleFreeCurveIntersections(const EntityRecord& circle, EntityRecord& curve);
-    void AddCircleSplineIntersections(const EntityRecord& circle, EntityRecord& spline);
 
     // The point nearest to (x, y) strictly within `radius` that `accept`
     // takes (by default: flag 0), ties to the point registered first; exactly

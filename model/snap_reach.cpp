@@ -222,9 +222,3 @@ bool SnapReach::RowSpan(double xa, double xb, double& ylo, double& yhi) const
 {
     return StripSpan(form == Form::Line, b, a, c, halfWidth, y0, y1, x0, x1, xa, xb, ylo, yhi);
 }
-
-bool SnapReachesMayMeet(const SnapReach& p, const SnapReach& q)
-{
-    const bool apart = p.x1 < q.x0 || q.x1 < p.x0 || p.y1 < q.y0 || q.y1 < p.y0;
-    return !apart && p.MayMeetBox(q) && q.MayMeetBox(p);
-}

@@ -41,5 +41,3 @@ struct SnapReach {
 bool SnapReachOf(const EntityRecord& record, SnapReach& reach);
 // Whether SnapReachOf gives the record a reach, without working it out.
 bool IsSnapFigure(const EntityRecord& record);
-
-bool SnapReachesMayMeet(const SnapReach& p, const SnapReach& q);

@@ -36,7 +36,6 @@ public:
 
     QTreeWidget* Tree() const { return m_tree; }
     CPreviewBox* Preview() const { return m_preview; }
-    CPreviewBox* SizeCaption() const { return m_caption; }
     QComboBox* BasePointList() const { return m_basePointList; }
     QLineEdit* ScaleEdit() const { return m_scaleEdit; }
     QLineEdit* AngleEdit() const { return m_angleEdit; }

@@ -96,12 +96,6 @@ IntPoint EllipseCentre(const IntRect& box)
     return {int(std::floor(e.cx)), int(std::floor(e.cy))};
 }
 
-IntPoint EllipseRayPoint(const IntRect& box, IntPoint p)
-{
-    const Ellipse e = InscribedEllipse(box);
-    return PointAt(e, ParameterOfRay(e, p));
-}
-
 namespace {
 
 // The arc's points evaluated one by one from the rays' parameters, into

@@ -10,10 +10,6 @@
 #include <span>
 #include <vector>
 
-// The point where the ray from the centre of the ellipse inscribed in box
-// (right and bottom edges exclusive) through p meets the ellipse.
-IntPoint EllipseRayPoint(const IntRect& box, IntPoint p);
-
 // The arc of the ellipse inscribed in box, counter-clockwise as seen on a y-down
 // device, from the ray through start to the ray through end; equal rays give
 // the whole ellipse. The first point lies on the start ray, the last on the end

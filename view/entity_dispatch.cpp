@@ -156,11 +156,6 @@ bool InRoomChildPass(const EntityRecord& entity, int pass)
     return !entity.parent || (entity.parent->penCode == 0) == (pass == 0);
 }
 
-bool IsFittingKind(std::int16_t kind)
-{
-    return kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP;
-}
-
 bool ShowsOnlyMarkers(const EntityRecord& entity)
 {
     // These doors and windows have no opening of their own to cut.

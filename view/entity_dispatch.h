@@ -46,8 +46,6 @@ bool InPlainPass(const EntityRecord& entity);
 bool InSymbolMemberPass(const EntityRecord& entity);
 bool InRoomChildPass(const EntityRecord& entity, int pass);
 
-// Doors and windows (kinds 120 to 125).
-bool IsFittingKind(std::int16_t kind);
 // Doors and windows of sub-kinds 5 and 6 and stairs show nothing of their own
 // but, when selected, a marker at each of their points.
 bool ShowsOnlyMarkers(const EntityRecord& entity);

@@ -49,8 +49,6 @@ public:
     // The tolerance the walk starts with, in world units: no entity whose
     // reach (pick_reach.h) lies farther from the cursor can take part.
     double InitialTolerance() const { return initialTolerance_; }
-    // The tolerance now: the distance of the last candidate that passed.
-    double Tolerance() const { return tolerance_; }
     Point2 Cursor() const { return cursor_; }
     // Visits the next entity in list order; true when the pick ends with it.
     // Kinds without a test of the pick are passed over.

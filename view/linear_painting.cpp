@@ -6,11 +6,6 @@
 #include <span>
 #include <vector>
 
-PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag)
-{
-    return TargetMapping(view, deviceFlag).Exact(world);
-}
-
 ClipBox TargetClipBox(const DeviceContext& dc)
 {
     return ClipBoxOf(dc.GetClipBox());

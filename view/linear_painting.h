@@ -15,10 +15,6 @@
 #include <span>
 #include <vector>
 
-// The same in double precision and unbounded, for figures that reach far
-// beyond anything the window shows (logical coordinates saturate).
-PointF TargetPointF(const ViewState& view, Point2 world, int deviceFlag);
-
 // A figure reaching further than this (in units of the device context)
 // beyond the device context's surface is cut to the surface widened by
 // kFarFigureCutMargin before it is drawn, so that neither the rasteriser

@@ -202,6 +202,14 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
         box.TakePairs(v);
         return box.Reach(kPenPixels);
     }
+    if (IsFittingKind(e.kind)) {
+        // The opening is a band of the wall width along the points, its
+        // ends perhaps pulled in by half that width (past each other on a
+        // short one).
+        box.TakePairs(v);
+        box.Widen(wallWidth / 2.0 + kBandReach * wallWidth);
+        return box.Reach(kPenPixels);
+    }
     switch (e.kind) {
         case EK_POINT:
         case EK_LINE:
@@ -261,19 +269,6 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
             box.Take(corners);
             if (!corners.empty()) corners.pop_back();
             box.Take(OffsetRingToLeft(corners, e.widthValue / 2.0));
-            return box.Reach(kPenPixels);
-        }
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP: {
-            // The opening is a band of the wall width along the points, its
-            // ends perhaps pulled in by half that width (past each other on
-            // a short one).
-            box.TakePairs(v);
-            box.Widen(wallWidth / 2.0 + kBandReach * wallWidth);
             return box.Reach(kPenPixels);
         }
         case EK_DIMENSION: {

@@ -32,8 +32,8 @@ bool OwnedByGeneratingParent(const EntityRecord& owner)
 {
     if (!owner.parent) return false;
     const std::int16_t kind = owner.parent->kind;
-    return kind == EK_DIMENSION || (kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP) ||
-           kind == EK_STAIRS_A || kind == EK_STAIRS_B || kind == EK_EQUIPMENT || kind == EK_PILLAR;
+    return kind == EK_DIMENSION || IsFittingKind(kind) || kind == EK_STAIRS_A || kind == EK_STAIRS_B ||
+           kind == EK_EQUIPMENT || kind == EK_PILLAR;
 }
 
 }  // namespace

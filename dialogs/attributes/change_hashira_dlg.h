@@ -43,7 +43,6 @@ public:
     QLineEdit* XEdit() const { return xEdit_; }
     QLineEdit* YEdit() const { return yEdit_; }
     QLineEdit* SizeEdit() const { return sizeEdit_; }
-    CPreviewBox* Sketch() const { return sketch_; }
 
 protected:
     bool TakeFields() override;

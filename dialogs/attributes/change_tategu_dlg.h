@@ -40,8 +40,6 @@ public:
     QRadioButton* DirectionRadio(int direction) const { return directionRadios_.at(std::size_t(direction)); }
     QCheckBox* WallCheck() const { return wallCheck_; }
     CPreviewBox* Preview() const { return preview_; }
-    // The fitting shown; none while the edited fitting has no button.
-    std::optional<int> FittingIndex() const { return fittingIndex_; }
 
 protected:
     bool TakeFields() override;

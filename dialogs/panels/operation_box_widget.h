@@ -31,7 +31,6 @@ public:
 
     // The control or label of an id, or null.
     QWidget* Control(int id) const;
-    const OperationBoxController& Controller() const { return controller_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

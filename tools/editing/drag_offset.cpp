@@ -56,6 +56,10 @@ std::optional<Point2> GridPoint(Point2 p, const DragSnap& snap)
 void AppendDragCandidates(const EntityRecord& e, std::vector<Point2>& out)
 {
     const std::vector<float>& v = e.values;
+    if (IsFittingKind(e.kind)) {
+        AddPairs(out, v);
+        return;
+    }
     switch (e.kind) {
         case EK_LINE:
             if (e.parent && e.parent->kind == EK_PILLAR) break;
@@ -67,12 +71,6 @@ void AppendDragCandidates(const EntityRecord& e, std::vector<Point2>& out)
         case EK_POLYGON:
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
         case EK_STAIRS_A:
         case EK_STAIRS_B:
         case EK_WALL:

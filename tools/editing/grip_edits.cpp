@@ -1,7 +1,6 @@
 #include "tools/editing/grip_edits.h"
 
 #include "tools/editing/moved_copies.h"
-#include "view/entity_dispatch.h"
 
 #include <algorithm>
 #include <vector>
@@ -101,6 +100,8 @@ SelectionEdit GripEditOf(const EntityRecord& e, const GripDrag& drag, bool cadDr
          IsFittingKind(parent->kind) || IsStairsKind(parent->kind)))
         return {EditFate::Drop, {}};
     const bool fixedMember = parent && HoldsFixedMembers(parent->kind);
+    if (IsFittingKind(e.kind) || IsStairsKind(e.kind) || e.kind == EK_WALL)
+        return Recreated(e, RecreationRoute::Symbol, MoveGripVertices(e.values, drag));
     switch (e.kind) {
         case EK_LINE:
             if (fixedMember || (parent && IsRoomKind(parent->kind))) return Kept();
@@ -108,16 +109,6 @@ SelectionEdit GripEditOf(const EntityRecord& e, const GripDrag& drag, bool cadDr
         case EK_SPLINE:
         case EK_POLYGON:
             return Recreated(e, RecreationRoute::List, MoveGripVertices(e.values, drag));
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_WALL:
-            return Recreated(e, RecreationRoute::Symbol, MoveGripVertices(e.values, drag));
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
             return cadDrawingMode ? Kept() : RoomEdit(e, drag);

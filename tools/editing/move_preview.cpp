@@ -1,10 +1,9 @@
 #include "tools/editing/move_preview.h"
 
 #include "geometry/sjis_text.h"
+#include "model/fill_boundary.h"
 #include "model/snap_crossings.h"
 #include "tools/editing/moved_copies.h"
-#include "view/entity_dispatch.h"
-#include "model/fill_boundary.h"
 #include "view/view_state.h"
 
 #include <algorithm>
@@ -172,6 +171,11 @@ void DrawMovedEntity(PreviewCanvas& canvas, const EntityRecord& e, float dx, flo
     if (!moved) return;
     const std::vector<float>& v = *moved;
     const ViewState& view = canvas.View();
+    if (IsFittingKind(e.kind) || IsRoomKind(e.kind) || IsStairsKind(e.kind) || e.kind == EK_WALL) {
+        canvas.SetPen(PenStyle::Solid, 2);
+        canvas.Polyline(Pairs(v));
+        return;
+    }
     switch (e.kind) {
         case EK_POINT: {
             if (v.size() < 2) return;
@@ -241,20 +245,6 @@ void DrawMovedEntity(PreviewCanvas& canvas, const EntityRecord& e, float dx, flo
                 {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
             return;
         }
-        case EK_ROOM_RECT:
-        case EK_ROOM_POLYGON:
-        case EK_FITTING_POLYLINE:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_WALL:
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-            canvas.SetPen(PenStyle::Solid, 2);
-            canvas.Polyline(Pairs(v));
-            return;
         case EK_EQUIPMENT:
             DrawEquipmentMembers(canvas, e, dx, dy);
             return;

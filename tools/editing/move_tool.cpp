@@ -66,12 +66,6 @@ bool CMoveTool::IsMirrorMode()
     return g_toolSubMode >= kMirrorLeftRightMove && g_toolSubMode <= kMirrorTopBottomCopy;
 }
 
-bool CMoveTool::IsCopyMode()
-{
-    return g_toolSubMode == kCopy || g_toolSubMode == kMirrorLeftRightCopy ||
-           g_toolSubMode == kMirrorTopBottomCopy;
-}
-
 std::string CMoveTool::BoxPrompt()
 {
     return std::string(GeneralToolPrompt(kMoveToolKind, g_toolSubMode));

@@ -91,7 +91,6 @@ private:
     void EndOperation(CQuendolView& v);
 
     static bool IsMirrorMode();
-    static bool IsCopyMode();
     // The mode's first prompt, as the general-tool picker writes it.
     static std::string BoxPrompt();
 

@@ -2,7 +2,6 @@
 
 #include "formats/room_label.h"
 #include "tools/framework/label_placement.h"
-#include "view/entity_dispatch.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -133,6 +132,7 @@ EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
 {
     const EntityRecord* parent = e.parent;
     const bool roomParent = parent && IsRoomKind(parent->kind);
+    if (IsFittingKind(e.kind)) return EditFate::Recreate;
     switch (e.kind) {
         case EK_POINT:
             // The points of stairs are made again with the stairs.
@@ -147,12 +147,6 @@ EditFate MoveFateOf(const EntityRecord& e, bool cadDrawingMode)
         case EK_PART_GROUP:
         case EK_HATCH:
         case EK_IMAGE:
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
         case EK_STAIRS_A:
         case EK_STAIRS_B:
         case EK_EQUIPMENT:
@@ -313,19 +307,6 @@ std::optional<Recreation> MovedCopyOf(const EntityRecord& e, float dx, float dy,
 
     Recreation r;
     switch (e.kind) {
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
-        case EK_STAIRS_A:
-        case EK_STAIRS_B:
-        case EK_PILLAR:
-        case EK_WALL:
-        case EK_AREA_TABLE:
-            r = RecreationOf(e, RecreationRoute::Symbol);
-            break;
         case EK_EQUIPMENT:
             r = RecreationOf(e, RecreationRoute::Fixture);
             break;
@@ -337,7 +318,9 @@ std::optional<Recreation> MovedCopyOf(const EntityRecord& e, float dx, float dy,
             r.fontName.clear();
             break;
         default:
-            r = RecreationOf(e, RecreationRoute::List);
+            // Doors and windows, stairs, pillars, walls and the area table
+            // (the owners of symbol figures but equipment) with their figures.
+            r = RecreationOf(e, IsSymbolKind(e.kind) ? RecreationRoute::Symbol : RecreationRoute::List);
             break;
     }
     switch (e.kind) {

@@ -49,11 +49,6 @@ void CStairsTool::RestoreFeedback(CQuendolView& v)
     DrawClickedPolyline(v);
 }
 
-void CStairsTool::AddPoint(CQuendolView& v, IntPoint p)
-{
-    AddChainCorner(*this, m_finished, v, p);
-}
-
 void CStairsTool::AddStairs(CQuendolView& v)
 {
     const std::vector<float> values = EndChain(*this, v, kIdlePrompt);

@@ -19,7 +19,6 @@ public:
     // After a repaint: the fixed segments of the corners clicked.
     void RestoreFeedback(CQuendolView& v) override;
 
-    void AddPoint(CQuendolView& v, IntPoint p);
     // Adds the stairs through the points clicked and paints them.
     void AddStairs(CQuendolView& v);
 

@@ -49,11 +49,6 @@ void CWallTool::RestoreFeedback(CQuendolView& v)
     DrawClickedPolyline(v);
 }
 
-void CWallTool::AddCorner(CQuendolView& v, IntPoint p)
-{
-    AddChainCorner(*this, m_finishWall, v, p);
-}
-
 void CWallTool::FinishWall(CQuendolView& v)
 {
     const std::vector<float> values = EndChain(*this, v, kIdlePrompt);

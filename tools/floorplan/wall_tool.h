@@ -18,7 +18,6 @@ public:
     // After a repaint: the fixed segments of the corners clicked.
     void RestoreFeedback(CQuendolView& v) override;
 
-    void AddCorner(CQuendolView& v, IntPoint p);
     // Adds the wall through the corners clicked and paints it.
     void FinishWall(CQuendolView& v);
 

@@ -76,7 +76,7 @@ protected:
     {
         std::vector<EntityRecord*> fittings;
         for (EntityRecord* e : Elements())
-            if (e->kind >= EK_FITTING_SWING && e->kind <= EK_FITTING_STRIP) fittings.push_back(e);
+            if (IsFittingKind(e->kind)) fittings.push_back(e);
         return fittings;
     }
     QImage Snapshot() const { return view_->BackBuffer().copy(); }
