@@ -264,6 +264,10 @@ std::vector<EntityRecord*> CSelectTool::SelectChildren(CQuendolView& v, EntityRe
 void CSelectTool::DrawSelected(CQuendolView& v, EntityRecord& e)
 {
     const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
+    if (IsFittingKind(e.kind)) {
+        DrawEntityWithSymbolParts(v, *dc, &e, kDrawSelected);
+        return;
+    }
     switch (e.kind) {
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
@@ -271,12 +275,6 @@ void CSelectTool::DrawSelected(CQuendolView& v, EntityRecord& e)
             DrawEntityAnyKind(v, *dc, &e, kDrawSelected);
             DrawRoomChildren(v, *dc, &e, kDrawSelected);
             return;
-        case EK_FITTING_SWING:
-        case EK_FITTING_FRAME:
-        case EK_FITTING_PROJECTING:
-        case EK_FITTING_POLYLINE:
-        case EK_FITTING_END_MARKS:
-        case EK_FITTING_STRIP:
         case EK_STAIRS_A:
         case EK_STAIRS_B:
         case EK_EQUIPMENT:
