@@ -110,7 +110,7 @@ bool CQuendol2App::InitInstance(const QStringList& arguments)
 
     bool started = false;
     if (commandLine.fileName) {
-        started = OpenDocumentFile(*commandLine.fileName);
+        started = OpenDocumentFile(*commandLine.fileName, DrawingSource::CommandLine);
     } else if (document_->OnNewDocument()) {
         InitialUpdateView();
         started = true;
@@ -281,10 +281,10 @@ void CQuendol2App::SaveDocumentFile(const std::string& path)
     mainFrame_->UpdateTitle();
 }
 
-bool CQuendol2App::OpenDocumentFile(const std::string& path)
+bool CQuendol2App::OpenDocumentFile(const std::string& path, DrawingSource source)
 {
     EndToolOperation();
-    if (!document_->OnOpenDocument(path)) {
+    if (!document_->OnOpenDocument(path, source)) {
         // A recent entry that cannot be opened leaves the list.
         const std::size_t entries = recentFiles_.Entries().size();
         recentFiles_.Remove(path);

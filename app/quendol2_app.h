@@ -6,6 +6,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
+#include "formats/native_drawing_file.h"
 #include "formats/read_element.h"
 #include "platform/app_paths.h"
 #include "platform/profile.h"
@@ -97,7 +98,7 @@ private:
     void OnFileSave();
     void OnFileSaveAs();
     // Reads the file into the document; false, after a message, when it cannot.
-    bool OpenDocumentFile(const std::string& path);
+    bool OpenDocumentFile(const std::string& path, DrawingSource source = DrawingSource::ChosenFile);
     // Saves the document to the file; a failure is reported by the document.
     void SaveDocumentFile(const std::string& path);
     // A file that was opened or saved goes to the top of the recent-file list.

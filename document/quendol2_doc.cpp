@@ -92,11 +92,11 @@ bool CQuendol2Doc::OnNewDocument()
     return true;
 }
 
-bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path)
+bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path, DrawingSource source)
 {
     // The file is decoded and checked whole before the drawing on show is
     // touched, so that a bad file leaves it as it was.
-    CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(path);
+    CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(path, source);
     if (!checked.ok) {
         userServices_.ShowMessage("図面ファイル \"" + path.string() + "\" を読み込めません。\n" +
                                   checked.message);

@@ -12,6 +12,7 @@
 #include "document/drawing_header.h"
 #include "formats/drawing_header_block.h"
 #include "formats/exchange_writers.h"
+#include "formats/native_drawing_file.h"
 #include "formats/settings_file.h"
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
@@ -75,9 +76,10 @@ public:
     // today, protection off, pens re-read from the settings file. The view's
     // first update then gives it its module record.
     bool OnNewDocument();
-    // Reads a native drawing. A file that cannot be read is reported and
-    // changes nothing: the previous drawing, title and path stay.
-    bool OnOpenDocument(const std::filesystem::path& path);
+    // Reads a native drawing. A file that cannot be read, or a chosen one
+    // that is no regular file, is reported and changes nothing: the previous
+    // drawing, title and path stay.
+    bool OnOpenDocument(const std::filesystem::path& path, DrawingSource source = DrawingSource::ChosenFile);
     // Saves the drawing; the first save of a drawing first runs the
     // drawing-information dialog (its Cancel does not stop the save). A failed
     // save is reported, leaves the drawing modified and the file as it was.

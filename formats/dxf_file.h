@@ -44,11 +44,14 @@ using DxfElement = ShortReadElement;
 
 using DxfReadResult = ExchangeReadResult;
 
+class DxfLineReader;
+
 class CDxfFile {
 public:
     void Reset() { elements_.clear(); }
 
-    // Reads the file whole. Read, its elements wait to be appended; centred,
+    // Reads the file, line by line: a file that is not DXF is refused from
+    // its first lines. Read, its elements wait to be appended; centred,
     // the middle of their extents lies on the user origin (the import), else
     // they keep the file's coordinates (the parts picker). Refused, nothing
     // waits and the result says why; a file of more than mostElements
@@ -69,6 +72,8 @@ public:
     static ExchangeWriteResult WriteFile(const EntityList& list, const ExchangeWriteSettings& settings);
 
 private:
+    DxfReadResult ReadLines(bool centre, DxfLineReader& lines, std::size_t mostElements);
+
     std::vector<DxfElement> elements_;
     ExchangeLosses losses_;
 };

@@ -5,7 +5,9 @@
 #include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 #include "formats/dxf_file.h"
+#include "formats/dxf_line_reader.h"
 #include "formats/dxf_text.h"
+#include "platform/file_error_text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // DXF's default text height ($TEXTSIZE when the header does not set it).
 constexpr double kDefaultTextSize = 2.5;
 // A TEXT's width: its group-41 factor only above this, else its height.
@@ -55,12 +56,14 @@ constexpr std::size_t kTextHeight = 2, kTextWidth = 3;
 constexpr std::array<std::string_view, 3> kOwnedEntities = {"VERTEX", "SEQEND", "ATTRIB"};
 
 struct ReadEntity {
-    std::string_view name;           // as the file names it
+    // As the file names it; for an entity read, the kind's own name, as the
+    // file's line is gone once read.
+    std::string_view name;
     const ReadKind* kind = nullptr;  // null for an entity this program does not read
     std::int16_t lineType = 0;
     std::array<double, 5> values{};
     std::array<bool, 5> given{};
-    std::string_view text;
+    std::string text;
     bool paperSpace = false;                   // group 67 = 1
     std::array<double, 3> extrusion{0, 0, 1};  // groups 210, 220, 230
 };
@@ -118,30 +121,29 @@ struct ParseOutcome {
     std::string failure;  // empty when the file was read
 };
 
+// Decides from the lines read so far: a file that is not DXF is known by
+// its first lines, however long it is.
 class DxfParser {
 public:
-    DxfParser(std::string_view text, std::size_t mostElements) : text_(text), bound_(mostElements)
-    {
-        if (text_.starts_with(kUtf8Bom)) text_.remove_prefix(kUtf8Bom.size());
-    }
+    DxfParser(DxfLineReader& lines, std::size_t mostElements) : lines_(lines), bound_(mostElements) {}
 
     ParseOutcome Parse()
     {
-        if (text_.starts_with(kBinarySentinel)) return Fail(kDxfBinaryFile);
         bool sawEntities = false;
         for (;;) {
             std::string_view codeLine, value;
             if (!NextLine(codeLine)) break;
+            if (line_ == 1 && codeLine.starts_with(kBinarySentinel)) return Fail(kDxfBinaryFile);
             const std::optional<int> code = ParseCode(codeLine);
             if (!code) return Fail(LineMessage(kDxfDamaged, line_));
             if (!NextLine(value)) {
-                if (tooLong_) return Fail(LineMessage(kDxfDamaged, line_ + 1));
+                if (lines_.TooLong()) return Fail(LineMessage(kDxfDamaged, line_ + 1));
                 return Fail(LineMessage(kDxfTruncated, line_));
             }
             if (!Take(*code, value, sawEntities)) return std::move(outcome_);
             if (done_) break;
         }
-        if (tooLong_) return Fail(LineMessage(kDxfDamaged, line_ + 1));
+        if (lines_.TooLong()) return Fail(LineMessage(kDxfDamaged, line_ + 1));
         if (section_ != Section::None) return Fail(LineMessage(kDxfTruncated, line_));
         if (!sawEntities) return Fail(kDxfNoEntitiesSection);
         if (bound_.Exceeded()) return Fail(bound_.Refusal());
@@ -151,20 +153,10 @@ public:
 private:
     enum class Section { None, Named, Header, Entities, Other };
 
-    // The next line without its LF or CR LF; false at the end of the text
-    // and at a line longer than the bound (tooLong_ set).
+    // The next line (DxfLineReader::Next), counted.
     bool NextLine(std::string_view& line)
     {
-        if (pos_ >= text_.size()) return false;
-        std::size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
-        line = text_.substr(pos_, end - pos_);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.size() > kMaxDxfLineBytes) {
-            tooLong_ = true;
-            return false;
-        }
-        pos_ = end + 1;
+        if (!lines_.Next(line)) return false;
         ++line_;
         return true;
     }
@@ -250,9 +242,14 @@ private:
                 outcome_ = Fail(LineMessage(kDxfTruncated, line_));
                 return false;
             } else {
-                pending_.name = value;
                 const auto known = std::ranges::find(kReadKinds, value, &ReadKind::name);
-                if (known != kReadKinds.end()) pending_.kind = &*known;
+                if (known != kReadKinds.end()) {
+                    pending_.kind = &*known;
+                    pending_.name = known->name;
+                } else {
+                    pendingName_ = value;
+                    pending_.name = pendingName_;
+                }
             }
             return true;
         }
@@ -301,14 +298,14 @@ private:
         return false;
     }
 
-    std::string_view text_;
-    std::size_t pos_ = 0;
+    DxfLineReader& lines_;
     int line_ = 0;
-    bool tooLong_ = false;
     bool done_ = false;
     Section section_ = Section::None;
-    std::string_view variable_;
+    std::string variable_;
     ReadEntity pending_;
+    // The name of the entity read when this program does not read it.
+    std::string pendingName_;
     ElementBound bound_;
     ParseOutcome outcome_;
 };
@@ -383,18 +380,29 @@ DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file,
 {
     elements_.clear();
     losses_ = {};
-    const WholeFile whole = ReadWholeFile(file, kMaxDxfFileBytes);
-    if (!whole.failure.empty()) return {false, OpenFailureMessage(kDxfReadOpenError, file, whole.failure)};
-    return ReadBytes(centre, whole.bytes, mostElements);
+    ReadableFile f = OpenUserFile(file, kMaxDxfFileBytes);
+    const auto failure = [&](int error) {
+        return DxfReadResult{
+            false, OpenFailureMessage(kDxfReadOpenError, file, FileErrorText(error, FileAccess::Reading))};
+    };
+    if (f.OpenError() != 0) return failure(f.OpenError());
+    DxfLineReader lines(f);
+    DxfReadResult read = ReadLines(centre, lines, mostElements);
+    if (lines.Error() != 0) return failure(lines.Error());
+    return read;
 }
 
 DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
 {
+    DxfLineReader lines(bytes);
+    return ReadLines(centre, lines, mostElements);
+}
+
+DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t mostElements)
+{
     elements_.clear();
     losses_ = {};
-    ParseOutcome parsed =
-        DxfParser(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), mostElements)
-            .Parse();
+    ParseOutcome parsed = DxfParser(lines, mostElements).Parse();
     if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);

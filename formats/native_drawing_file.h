@@ -5,7 +5,9 @@
 // blocks behind it side by side, so that a save never holds the whole file;
 // saving puts the pieces into a file beside the target and renames it over
 // the target only once every byte is on disk. Reading checks the signature
-// and the file's length before it reads the body, then checks the whole file
+// and the file's length before it reads the body, and reads the file only as
+// far as its header, record table and the blocks the records name reach:
+// whatever follows the drawing is never read. It checks the whole drawing
 // without touching any list, so that a bad file changes nothing; only a good
 // one is appended to the caller's entity list, with its snap points, each
 // element decoded as it is appended.
@@ -89,11 +91,27 @@ struct NativeDecodeResult {
     NativeDrawing drawing;
 };
 
+// Reads on in a drawing's file for the decoder: appends what follows in the
+// file to `bytes` until it holds at least `end` bytes or the file ends (it
+// may read a little further). 0, or the errno of the read that failed.
+using ReadMore = std::function<int(std::vector<std::uint8_t>& bytes, std::size_t end)>;
+
+// Where a drawing to open comes from. A file chosen in the program (the open
+// dialog, the recent files, a drop) is refused unless it is a regular file,
+// as an import is (OpenUserFile), so that a pipe or a device never holds the
+// window up; a file named on the command line may also be a pipe (a shell's
+// process substitution).
+enum class DrawingSource { ChosenFile, CommandLine };
+
 // Decodes and checks the whole file; touches no list.
 NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes);
+// The same for a file read as far as the drawing reaches.
+NativeDecodeResult DecodeNativeDrawing(const ReadMore& readMore);
 // Reads the file and decodes it; the message also covers a file that cannot
-// be opened or read, and one too long to be a drawing (refused unread).
-NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file);
+// be opened or read, one refused for its source, and one too long to be a
+// drawing (refused unread).
+NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file,
+                                         DrawingSource source = DrawingSource::ChosenFile);
 
 // A file checked whole as DecodeNativeDrawing checks it, kept as its bytes:
 // its elements are decoded one at a time as they are appended, so that a
@@ -106,8 +124,12 @@ struct CheckedNativeDrawing {
 };
 
 CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes);
+// The same for a file read as far as the drawing reaches; `bytes` holds what
+// was read.
+CheckedNativeDrawing CheckNativeDrawing(const ReadMore& readMore);
 // LoadNativeDrawingFile's reading and messages, with CheckNativeDrawing.
-CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file);
+CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file,
+                                                  DrawingSource source = DrawingSource::ChosenFile);
 
 // Appends the decoded elements in order with EntityList::AddStoredEntity
 // (which rebuilds the parts of dimensions) and registers the snap points of

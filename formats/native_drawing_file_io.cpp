@@ -1,7 +1,6 @@
 // Saving and opening native drawings on disk.
 #include "formats/binary_file_io.h"
 #include "formats/native_drawing_file.h"
-#include "formats/native_drawing_layout.h"
 #include "platform/file_error_text.h"
 
 #include <algorithm>
@@ -26,38 +25,34 @@ Result Failure(std::string message)
     return result;
 }
 
-// The bytes of a file that may be a drawing: false with the reason when it
-// cannot be read or is too long to be one. A file that is not a drawing is
-// read no further than its header, whatever its length, and left to the
-// decoder to refuse. Unlike a file the user imports, a drawing may come
-// through a pipe (a shell's process substitution), so a pipe or a device is
-// read as far as a drawing may be long.
-bool ReadDrawingBytes(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
-                      std::string& problem)
+// Opens the file and hands `decode` the ReadMore that reads it; a file that
+// cannot be opened, or is refused for its source or its length, gives the
+// reason. Offsets in the file are 32-bit: a regular file longer than a
+// drawing can be is refused by its length before a byte is read, and a pipe
+// or a device is never read beyond that length. Reading on in a regular file
+// goes a little further than asked (as much again as was read, at most a
+// MiB), so that a large drawing takes few reads and a small one is read
+// barely past its end; a pipe is read no further than asked, as what follows
+// the drawing may never come.
+template <typename Result, typename Decode>
+Result LoadDrawing(const std::filesystem::path& file, DrawingSource source, Decode decode)
 {
-    using namespace native_file;
-    ReadableFile f(file);
-    if (f.OpenError() != 0) {
-        problem = FileErrorText(f.OpenError(), FileAccess::Reading);
-        return false;
-    }
-    if (const int error = f.ReadOn(bytes, kHeaderSize)) {
-        problem = FileErrorText(error, FileAccess::Reading);
-        return false;
-    }
-    if (bytes.size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters, bytes.begin()))
-        return true;
-
-    // Offsets in the file are 32-bit: anything longer is not a drawing. A
-    // regular file says so by its length, before its body is read; a pipe or
-    // a device is read one byte past the largest drawing at most.
     constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
-    const int error = f.Length().value_or(0) > kLargestFile ? EFBIG : f.ReadOn(bytes, kLargestFile + 1);
-    if (error != 0 || bytes.size() > kLargestFile) {
-        problem = FileErrorText(error != 0 ? error : EFBIG, FileAccess::Reading);
-        return false;
-    }
-    return true;
+    static constexpr std::size_t kMostReadAhead = std::size_t(1) << 20;
+    ReadableFile f =
+        source == DrawingSource::CommandLine ? ReadableFile(file) : OpenUserFile(file, kLargestFile);
+    if (f.OpenError() != 0) return Failure<Result>(FileErrorText(f.OpenError(), FileAccess::Reading));
+    if (f.Length().value_or(0) > kLargestFile)
+        return Failure<Result>(FileErrorText(EFBIG, FileAccess::Reading));
+    const std::size_t limit = static_cast<std::size_t>(f.Length().value_or(kLargestFile));
+    const bool readsAhead = f.Length().has_value();
+    return decode([&f, limit, readsAhead](std::vector<std::uint8_t>& bytes, std::size_t end) {
+        // Bytes beyond those the file can hold are not read for: the drawing
+        // is cut short.
+        if (end > limit) return 0;
+        const std::size_t ahead = readsAhead ? std::min(bytes.size(), kMostReadAhead) : 0;
+        return f.ReadOn(bytes, std::min(limit, std::max(end, bytes.size() + ahead)));
+    });
 }
 
 }  // namespace
@@ -84,18 +79,14 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
     return result;
 }
 
-NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file)
+NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file, DrawingSource source)
 {
-    std::vector<std::uint8_t> bytes;
-    std::string problem;
-    if (!ReadDrawingBytes(file, bytes, problem)) return Failure<NativeDecodeResult>(std::move(problem));
-    return DecodeNativeDrawing(bytes);
+    return LoadDrawing<NativeDecodeResult>(
+        file, source, [](const ReadMore& readMore) { return DecodeNativeDrawing(readMore); });
 }
 
-CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file)
+CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file, DrawingSource source)
 {
-    std::vector<std::uint8_t> bytes;
-    std::string problem;
-    if (!ReadDrawingBytes(file, bytes, problem)) return Failure<CheckedNativeDrawing>(std::move(problem));
-    return CheckNativeDrawing(std::move(bytes));
+    return LoadDrawing<CheckedNativeDrawing>(
+        file, source, [](const ReadMore& readMore) { return CheckNativeDrawing(readMore); });
 }

@@ -4,6 +4,7 @@
 #include "model/entity_list.h"
 #include "model/snap_point_list.h"
 #include "platform/byte_codec.h"
+#include "platform/file_error_text.h"
 
 #include <algorithm>
 #include <array>
@@ -45,33 +46,69 @@ std::string Problem(std::string_view what, std::size_t record)
     return "要素 " + std::to_string(record + 1) + "：" + std::string(what);
 }
 
+// The bytes a decoder reads: a whole file handed over at once, or the start
+// of one that is read on only as far as the header, the record table and
+// the blocks the records name reach, so that whatever follows the drawing
+// in its file is never read.
+class DrawingBytes {
+public:
+    explicit DrawingBytes(std::span<const std::uint8_t> whole) : view_(whole) {}
+    DrawingBytes(std::vector<std::uint8_t>& start, const ReadMore& more)
+        : grown_(&start), more_(&more), view_(start)
+    {
+    }
+
+    // Whether the first `end` bytes are there, read on for first when not.
+    bool Reach(std::uint64_t end)
+    {
+        if (end <= view_.size()) return true;
+        if (!grown_ || error_ != 0 || end > std::numeric_limits<std::size_t>::max()) return false;
+        error_ = (*more_)(*grown_, static_cast<std::size_t>(end));
+        view_ = *grown_;
+        return end <= view_.size();
+    }
+
+    // What is there now; reading on may move it.
+    ByteReader File() const { return ByteReader(view_); }
+    std::size_t Size() const { return view_.size(); }
+    // The errno of a read that failed, else 0.
+    int Error() const { return error_; }
+
+private:
+    std::vector<std::uint8_t>* grown_ = nullptr;
+    const ReadMore* more_ = nullptr;
+    std::span<const std::uint8_t> view_;
+    int error_ = 0;
+};
+
 // Decodes one file. Every count, offset and length is checked against the
 // bytes that are really there before anything is allocated, and the blocks
-// the records name may not add up to more than the file holds, so that a few
-// records pointing at one large block cannot multiply it.
+// the records name may not add up to more than the bytes there, so that a
+// few records pointing at one large block cannot multiply it.
 class DrawingDecoder {
 public:
-    explicit DrawingDecoder(std::span<const std::uint8_t> bytes) : file_(bytes), blockBudget_(bytes.size()) {}
+    explicit DrawingDecoder(DrawingBytes& bytes) : bytes_(bytes) {}
 
     // Reads the header and the index; false, with what is wrong, for a file
     // that is not a drawing or whose record table is cut short.
     bool Open(DrawingHeaderBlock& header, std::string& message)
     {
-        if (file_.Size() < kHeaderSize || !std::equal(kSignature, kSignature + kSignatureLetters,
-                                                      file_.BytesAt(0, kSignatureLetters)->begin())) {
-            message = "Quendol2 の図面ファイル（.qnd）ではありません。";
+        if (!bytes_.Reach(kHeaderSize) || !std::equal(kSignature, kSignature + kSignatureLetters,
+                                                      bytes_.File().BytesAt(0, kSignatureLetters)->begin())) {
+            message = Failure("Quendol2 の図面ファイル（.qnd）ではありません。");
             return false;
         }
-        if (file_.Size() < kIndexOffset + kIndexSize) {
-            message = "ファイルが途中で切れています（索引）。";
+        if (!bytes_.Reach(kIndexOffset + kIndexSize)) {
+            message = Failure("ファイルが途中で切れています（索引）。");
             return false;
         }
-        DecodeHeader(header);
-        version_ = *file_.U16At(drawing_header::kVersion);
-        table_ = *file_.U32At(kIndexTableOffset);
-        count_ = *file_.U32At(kIndexSecondCount);
-        if (table_ + count_ * kRecordSize > file_.Size()) {
-            message = "ファイルが途中で切れています（要素の表）。";
+        const ByteReader file = bytes_.File();
+        DecodeHeader(file, header);
+        version_ = *file.U16At(drawing_header::kVersion);
+        table_ = *file.U32At(kIndexTableOffset);
+        count_ = *file.U32At(kIndexSecondCount);
+        if (!bytes_.Reach(table_ + count_ * kRecordSize)) {
+            message = Failure("ファイルが途中で切れています（要素の表）。");
             return false;
         }
         return true;
@@ -88,7 +125,7 @@ public:
         for (std::size_t i = 0; i < Count(); ++i) {
             Clear(e);
             if (const char* problem = DecodeRecord(table_ + kRecordSize * i, e)) {
-                message = Problem(problem, i);
+                message = Failure(Problem(problem, i));
                 return false;
             }
             take(e);
@@ -97,25 +134,37 @@ public:
     }
 
 private:
-    void DecodeHeader(DrawingHeaderBlock& block) const
+    using Record = std::array<std::uint8_t, kRecordSize>;
+
+    // What is wrong: a read that failed says so in place of what the bytes
+    // that came before it looked like.
+    std::string Failure(std::string what) const
     {
-        const auto image = *file_.BytesAt(0, kDrawingHeaderSize);
+        return bytes_.Error() != 0 ? FileErrorText(bytes_.Error(), FileAccess::Reading) : std::move(what);
+    }
+
+    static void DecodeHeader(const ByteReader& file, DrawingHeaderBlock& block)
+    {
+        const auto image = *file.BytesAt(0, kDrawingHeaderSize);
         std::copy(image.begin(), image.end(), block.header.begin());
         for (std::size_t i = 0; i < kReservedHeaderCount; ++i)
-            block.reservedHeader[i] = *file_.U32At(kReservedValues + 4 * i);
+            block.reservedHeader[i] = *file.U32At(kReservedValues + 4 * i);
         for (std::size_t i = 0; i < kDisplayStateCount; ++i)
-            block.layerFlags[i] = static_cast<std::int8_t>(*file_.U8At(kDisplayStates + i));
-        block.otherFloorMode = *file_.I16At(kOtherFloorMode);
+            block.layerFlags[i] = static_cast<std::int8_t>(*file.U8At(kDisplayStates + i));
+        block.otherFloorMode = *file.I16At(kOtherFloorMode);
     }
 
     // Null when the record decoded, else what is wrong with it. The record
-    // lies within the table, whose bounds are checked already.
+    // lies within the table, whose bounds are checked already; it is copied,
+    // as reading on for its blocks may move the bytes.
     const char* DecodeRecord(std::size_t at, StoredElement& e)
     {
-        const std::uint8_t* record = file_.BytesAt(at, kRecordSize)->data();
+        Record record;
+        const auto stored = *bytes_.File().BytesAt(at, kRecordSize);
+        std::copy(stored.begin(), stored.end(), record.begin());
         auto field = [&]<typename T>(std::size_t offset, T) {
             T value;
-            LoadLittleEndian(record + offset, &value, 1);
+            LoadLittleEndian(record.data() + offset, &value, 1);
             return value;
         };
         auto i16 = [&](std::size_t offset) { return field(offset, std::int16_t()); };
@@ -133,18 +182,19 @@ private:
         e.colour = field(kRecColour, std::uint32_t());
         const std::int32_t count = field(kRecCount, std::int32_t());
         const std::uint32_t data = field(kRecData, std::uint32_t());
+        const std::int16_t fontLength = i16(kRecAttr);
 
         const KindLayout kind = LayoutOfKind(h.kind);
         std::size_t n = 0;
         const char* problem = nullptr;
         switch (kind.layout) {
             case Layout::Inline:
-                SlotValues(e, at, kind);
+                SlotValues(e, record, kind);
                 break;
             case Layout::Text:
-                SlotValues(e, at, kind);
+                SlotValues(e, record, kind);
                 if (!(e.values[3] > kNarrowestTextWidth)) e.values[3] = e.values[2];
-                if (data != 0) problem = ReadTexts(e, data, count, at);
+                if (data != 0) problem = ReadTexts(e, data, count, fontLength);
                 break;
             case Layout::LeaderText: {
                 if (!CountFromFloat(slot(0), n)) return "値の数が正しくありません。";
@@ -157,7 +207,7 @@ private:
                     // also stored as a float, which cannot hold every offset of
                     // a file larger than 16 MB exactly.
                     problem = ReadTexts(e, data + CodeBlockLength(n) + 4 * n,
-                                        static_cast<std::int64_t>(length), at);
+                                        static_cast<std::int64_t>(length), fontLength);
                 }
                 break;
             }
@@ -172,7 +222,7 @@ private:
                 problem = ReadValues(e, data, n);
                 break;
             case Layout::Image:
-                SlotValues(e, at, kind);
+                SlotValues(e, record, kind);
                 if (data != 0) problem = ReadString(data, count, e.text);
                 break;
             case Layout::Symbol:
@@ -201,11 +251,10 @@ private:
         return nullptr;
     }
 
-    void SlotValues(StoredElement& e, std::size_t at, const KindLayout& kind) const
+    static void SlotValues(StoredElement& e, const Record& record, const KindLayout& kind)
     {
         e.values.resize(kind.slotValues);
-        LoadLittleEndian(file_.BytesAt(at + kRecSlots, 4 * kSlotCount)->data(), e.values.data(),
-                         kind.slotValues);
+        LoadLittleEndian(record.data() + kRecSlots, e.values.data(), kind.slotValues);
         e.codes.assign(kind.codes.begin(), kind.codes.end());
     }
 
@@ -222,15 +271,14 @@ private:
         return CountFromInt(static_cast<std::int64_t>(value), n);
     }
 
-    // The bytes [at, at + length) of the file, charged to the block budget;
-    // nothing when they are not all there or more is asked for in total than
-    // the file holds.
+    // The bytes [at, at + length) of the file, charged against the bytes
+    // there; nothing when they are not all there or more is asked for in
+    // total than that. The span lasts until the next block is asked for.
     std::optional<std::span<const std::uint8_t>> Block(std::uint64_t at, std::size_t length)
     {
-        if (at > file_.Size() || length > blockBudget_) return std::nullopt;
-        auto bytes = file_.BytesAt(static_cast<std::size_t>(at), length);
-        if (bytes) blockBudget_ -= length;
-        return bytes;
+        if (!bytes_.Reach(at + length) || length > bytes_.Size() - charged_) return std::nullopt;
+        charged_ += length;
+        return bytes_.File().BytesAt(static_cast<std::size_t>(at), length);
     }
 
     const char* ReadCodesAndValues(StoredElement& e, std::uint64_t at, std::size_t n)
@@ -266,10 +314,10 @@ private:
 
     // The text block and the font-name block directly behind it, whose length
     // the record's attribute field holds; the element's attribute becomes it.
-    const char* ReadTexts(StoredElement& e, std::uint64_t at, std::int64_t textLength, std::size_t record)
+    const char* ReadTexts(StoredElement& e, std::uint64_t at, std::int64_t textLength,
+                          std::int16_t fontLength)
     {
         if (const char* p = ReadString(at, textLength, e.text)) return p;
-        const std::int16_t fontLength = *file_.I16At(record + kRecAttr);
         if (const char* p = ReadString(at + static_cast<std::uint64_t>(textLength), fontLength, e.fontName))
             return p;
         e.header.attr = fontLength;
@@ -287,8 +335,8 @@ private:
         e.memberValue = e.widthValue = e.areaValue = 0.0f;
     }
 
-    ByteReader file_;
-    std::size_t blockBudget_;
+    DrawingBytes& bytes_;
+    std::size_t charged_ = 0;
     std::uint16_t version_ = 0;
     std::uint64_t table_ = 0;
     std::uint64_t count_ = 0;
@@ -348,9 +396,7 @@ private:
     std::size_t refused_ = 0;
 };
 
-}  // namespace
-
-NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
+NativeDecodeResult Decode(DrawingBytes& bytes)
 {
     NativeDecodeResult result;
     DrawingDecoder decoder(bytes);
@@ -367,10 +413,11 @@ NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
     return result;
 }
 
-CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes)
+// `bytes` are those `source` reads, kept when they hold a good drawing.
+CheckedNativeDrawing Check(DrawingBytes& source, std::vector<std::uint8_t>& bytes)
 {
     CheckedNativeDrawing result;
-    DrawingDecoder decoder(bytes);
+    DrawingDecoder decoder(source);
     StoredElement scratch;
     if (!decoder.Open(result.header, result.message) ||
         !decoder.ForEachElement(scratch, result.message, [](const StoredElement&) {})) {
@@ -379,6 +426,34 @@ CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes)
     result.ok = true;
     result.bytes = std::move(bytes);
     return result;
+}
+
+}  // namespace
+
+NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
+{
+    DrawingBytes whole(bytes);
+    return Decode(whole);
+}
+
+NativeDecodeResult DecodeNativeDrawing(const ReadMore& readMore)
+{
+    std::vector<std::uint8_t> bytes;
+    DrawingBytes read(bytes, readMore);
+    return Decode(read);
+}
+
+CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes)
+{
+    DrawingBytes whole(bytes);
+    return Check(whole, bytes);
+}
+
+CheckedNativeDrawing CheckNativeDrawing(const ReadMore& readMore)
+{
+    std::vector<std::uint8_t> bytes;
+    DrawingBytes read(bytes, readMore);
+    return Check(read, bytes);
 }
 
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints)
@@ -394,7 +469,8 @@ std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list
 {
     DrawingAppender appender(list, snapPoints, &eachRecord);
     if (drawing.ok) {
-        DrawingDecoder decoder(drawing.bytes);
+        DrawingBytes whole(drawing.bytes);
+        DrawingDecoder decoder(whole);
         DrawingHeaderBlock header;
         std::string message;
         StoredElement scratch;

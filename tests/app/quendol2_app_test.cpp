@@ -4,7 +4,9 @@
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
+#include "formats/native_drawing_file.h"
 #include "model/global_settings.h"
+#include "platform/file_descriptor.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
 #include "view/quendol_view.h"
@@ -15,6 +17,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -133,6 +142,35 @@ TEST_F(StartUpTest, FileOpenAsksForADrawingAndKeepsTheDrawingWhenItCannotBeRead)
     EXPECT_NE(services_.Messages()[0].text.find("/nowhere/plan.qnd"), std::string::npos);
     EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("無　題 - Quendol2"));
     EXPECT_TRUE(app_->GetRecentFiles().Entries().empty());
+}
+
+// A drawing chosen in the program must be a regular file: a pipe whose
+// writer stays open is refused at once (a regression waits for ever, and the
+// test fails by its time-out). Named on the command line, the same pipe is
+// read, as far as the drawing it holds reaches.
+TEST_F(StartUpTest, FileOpenRefusesAPipeThatTheCommandLineReads)
+{
+    ASSERT_TRUE(Start());
+    const std::filesystem::path pipe = Home() / "pipe.qnd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const FileDescriptor writer(::open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(writer) << std::strerror(errno);
+    const std::vector<std::uint8_t> drawing =
+        WriteNativeDrawing({}, app_->GetDocument()->m_entities.first()).value();
+    ASSERT_EQ(::write(writer.get(), drawing.data(), drawing.size()), ssize_t(drawing.size()));
+    services_.QueueFileToOpen(pipe.string());
+
+    app_->GetMainFrame()->CommandAction(kCmdFileOpen)->trigger();
+
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"図面ファイル \"" + pipe.string() +
+                                       "\" を読み込めません。\n通常のファイルではありません。"});
+    EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("無　題 - Quendol2"));
+
+    app_.reset();
+    ASSERT_TRUE(Start({QString::fromStdString(pipe.string())}));
+    EXPECT_EQ(app_->GetMainFrame()->windowTitle(), QString("pipe.qnd - Quendol2"));
+    EXPECT_EQ(services_.MessageTexts().size(), 1u);
 }
 
 TEST_F(StartUpTest, SaveAsWritesTheDrawingThatTheCommandLineOpensAgain)

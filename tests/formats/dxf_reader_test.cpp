@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace dxf_test;
@@ -170,6 +172,8 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         {File({{0, "CIRCLE"}, {230, "down"}}), at(kDxfDamaged, 8)},
         {File({{0, "LINE"}, {67, "paper"}}), at(kDxfDamaged, 8)},
     };
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "damaged.dxf";
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.message);
         EntityList list;
@@ -180,6 +184,75 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(Elements(list).size(), 1u);
+        // Read from the file, line by line, it says the same.
+        WriteBytes(file, Bytes(c.text));
+        EXPECT_EQ(CDxfFile().ReadFile(false, file).message, c.message);
+    }
+}
+
+// The bytes this process has read from files so far.
+std::uint64_t BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t value = 0;
+    while (io >> field >> value)
+        if (field == "rchar:") return value;
+    return 0;
+}
+
+// A file is read a piece at a time: lines that straddle the pieces, a byte
+// order mark and CR LF line ends read as they do from the file's bytes.
+TEST(DxfReaderTest, ReadsAFileInPiecesAsFromItsBytes)
+{
+    Pairs entities;
+    for (int i = 0; i < 4000; ++i) {
+        entities.push_back({0, i % 2 ? "POINT" : "TEXT"});
+        entities.push_back({10, std::to_string(i) + ".125"});
+        entities.push_back({20, "-" + std::to_string(i)});
+        if (i % 2 == 0) entities.push_back({1, Repeated("文字", 100 + i % 50)});
+    }
+    std::string text = "\xEF\xBB\xBF";
+    for (const char c : File(entities)) text += c == '\n' ? "\r\n" : std::string(1, c);
+    ASSERT_GT(text.size(), std::size_t(1) << 20);
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "large.dxf";
+    WriteBytes(file, Bytes(text));
+
+    EntityList fromFile, fromBytes;
+    CDxfFile dxf;
+    ASSERT_TRUE(dxf.ReadFile(false, file).ok);
+    dxf.AppendTo(fromFile);
+    ASSERT_TRUE(Read(text, fromBytes).ok);
+    EXPECT_EQ(Elements(fromFile).size(), 4000u);
+    EXPECT_EQ(Elements(fromFile), Elements(fromBytes));
+}
+
+// The reader decides from the lines it has read: a file that is not DXF
+// from its first line, or one whose drawing ends early, is read no further
+// however long it is (here a GB, sparse on the disk).
+TEST(DxfReaderTest, ReadsNoFurtherThanItNeeds)
+{
+    const auto at = [](const char* format, int line) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, format, line);
+        return std::string(buffer);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"", at(kDxfDamaged, 1)},
+        {"SECTION\n", at(kDxfDamaged, 1)},
+        {File({{0, "POINT"}, {10, "1"}, {20, "2"}}), ""},
+    };
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "padded.dxf";
+    for (const auto& [start, message] : cases) {
+        SCOPED_TRACE(start);
+        WriteBytes(file, Bytes(start));
+        std::filesystem::resize_file(file, kMaxDxfFileBytes - (std::uintmax_t{1} << 20));
+        const std::uint64_t before = BytesReadSoFar();
+        const DxfReadResult result = CDxfFile().ReadFile(false, file);
+        EXPECT_EQ(result.message, message);
+        EXPECT_LT(BytesReadSoFar() - before, std::uint64_t{4} << 20);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -120,20 +121,26 @@ TEST(NativeDrawingFileIo, FilesThatCannotBeReadGiveAMessage)
     TempFolder folder;
     struct Case {
         std::filesystem::path path;
+        DrawingSource source;
         const char* message;
     };
     WriteBytes(folder.Path() / "plan.qnd", ModuleOnlyBytes());
     // Opening a named pipe must not wait for a writer that may never come.
     ASSERT_EQ(::mkfifo((folder.Path() / "pipe.qnd").c_str(), 0600), 0) << std::strerror(errno);
+    constexpr DrawingSource kChosen = DrawingSource::ChosenFile;
     const Case cases[] = {
-        {folder.Path() / "missing.qnd", "ファイルが見つかりません。"},
-        {folder.Path(), "ファイルではなくフォルダーです。"},
-        {folder.Path() / "plan.qnd" / "inside.qnd", "ファイルが見つかりません。"},
-        {folder.Path() / (Repeated("図", 84) + "abcd"), "ファイル名が長すぎます。"},
-        {folder.Path() / "pipe.qnd", "Quendol2 の図面ファイル（.qnd）ではありません。"},
+        {folder.Path() / "missing.qnd", kChosen, "ファイルが見つかりません。"},
+        {folder.Path(), kChosen, "ファイルではなくフォルダーです。"},
+        {folder.Path() / "plan.qnd" / "inside.qnd", kChosen, "ファイルが見つかりません。"},
+        {folder.Path() / (Repeated("図", 84) + "abcd"), kChosen, "ファイル名が長すぎます。"},
+        // A chosen file must be a regular one; the command line reads a pipe.
+        {folder.Path() / "pipe.qnd", kChosen, "通常のファイルではありません。"},
+        {"/dev/zero", kChosen, "通常のファイルではありません。"},
+        {folder.Path() / "pipe.qnd", DrawingSource::CommandLine,
+         "Quendol2 の図面ファイル（.qnd）ではありません。"},
     };
     for (const Case& c : cases) {
-        const NativeDecodeResult result = LoadNativeDrawingFile(c.path);
+        const NativeDecodeResult result = LoadNativeDrawingFile(c.path, c.source);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, c.message) << c.path;
     }
@@ -163,6 +170,27 @@ TEST(NativeDrawingFileIo, FileTooLongForADrawingIsRefusedUnread)
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
 
+// A drawing is read as far as its records reach: what follows it in the
+// file (here 2 GB of zeros, sparse on the disk) is never read.
+TEST(NativeDrawingFileIo, FileIsReadNoFurtherThanTheDrawingReaches)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "padded.qnd";
+    EntityList list;
+    native_sample::BuildElements(list);
+    const std::vector<std::uint8_t> bytes = WriteNativeDrawing(native_sample::Header(), list.first()).value();
+    WriteBytes(file, bytes);
+    std::filesystem::resize_file(file, std::uintmax_t{2047} << 20);
+
+    const CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(file);
+    ASSERT_TRUE(checked.ok) << checked.message;
+    // Reading on goes at most as far again as the drawing.
+    EXPECT_LE(checked.bytes.size(), 2 * bytes.size());
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), checked.bytes.begin()));
+    EXPECT_EQ(LoadNativeDrawingFile(file).drawing.elements.size(),
+              DecodeNativeDrawing(bytes).drawing.elements.size());
+}
+
 TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)
 {
     EntityList list;
@@ -170,7 +198,11 @@ TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)
     const std::vector<std::uint8_t> bytes = WriteNativeDrawing(native_sample::Header(), list.first()).value();
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    // The pipe holds less than a drawing: the writer feeds it while it is read.
+    // The pipe holds less than a drawing: the writer feeds it while it is
+    // read, then sends more and keeps the pipe open until the read is done.
+    // Reading past the drawing would wait for ever (the test then fails by
+    // its time-out).
+    std::atomic<bool> read = false;
     std::thread writer([&] {
         for (std::size_t done = 0; done < bytes.size();) {
             const ssize_t wrote =
@@ -178,9 +210,14 @@ TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)
             if (wrote <= 0) break;
             done += static_cast<std::size_t>(wrote);
         }
+        [[maybe_unused]] const ssize_t tail = ::write(ends[1], "tail", 4);
+        read.wait(false);
         ::close(ends[1]);
     });
-    const NativeDecodeResult result = LoadNativeDrawingFile("/proc/self/fd/" + std::to_string(ends[0]));
+    const NativeDecodeResult result =
+        LoadNativeDrawingFile("/proc/self/fd/" + std::to_string(ends[0]), DrawingSource::CommandLine);
+    read = true;
+    read.notify_one();
     writer.join();
     ::close(ends[0]);
     ASSERT_TRUE(result.ok) << result.message;
