@@ -119,6 +119,7 @@ struct ParseOutcome {
     std::string codePage;
     std::optional<double> textSize;
     std::string failure;  // empty when the file was read
+    bool tooManyElements = false;
 };
 
 // Decides from the lines read so far: a file that is not DXF is known by
@@ -146,7 +147,11 @@ public:
         if (lines_.TooLong()) return Fail(LineMessage(kDxfDamaged, line_ + 1));
         if (section_ != Section::None) return Fail(LineMessage(kDxfTruncated, line_));
         if (!sawEntities) return Fail(kDxfNoEntitiesSection);
-        if (bound_.Exceeded()) return Fail(bound_.Refusal());
+        if (bound_.Exceeded()) {
+            ParseOutcome refused = Fail(bound_.Refusal());
+            refused.tooManyElements = true;
+            return refused;
+        }
         return std::move(outcome_);
     }
 
@@ -389,7 +394,7 @@ DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file,
     DxfLineReader lines(f);
     DxfReadResult read = ReadLines(centre, lines, mostElements);
     if (lines.Error() != 0) return failure(lines.Error());
-    return read;
+    return NamingTheFile(std::move(read), kDxfReadOpenError, file);
 }
 
 DxfReadResult CDxfFile::ReadBytes(bool centre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
@@ -403,7 +408,7 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
     elements_.clear();
     losses_ = {};
     ParseOutcome parsed = DxfParser(lines, mostElements).Parse();
-    if (!parsed.failure.empty()) return {false, std::move(parsed.failure)};
+    if (!parsed.failure.empty()) return {false, std::move(parsed.failure), parsed.tooManyElements};
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
     const double textSize = parsed.textSize.value_or(kDefaultTextSize);

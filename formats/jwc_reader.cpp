@@ -78,7 +78,7 @@ ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file, std::
     losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxJwcFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwcOpenError, file, whole.failure)};
-    return Read(whole.bytes, mostElements);
+    return NamingTheFile(Read(whole.bytes, mostElements), kJwcOpenError, file);
 }
 
 ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes, std::size_t mostElements)
@@ -102,7 +102,7 @@ ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes, std::si
 
     // The header counts every element: the bound is checked before one is read.
     if (ElementBound bound(mostElements); !bound.Take(*lines + *arcs + *texts))
-        return {false, bound.Refusal()};
+        return {false, bound.Refusal(), true};
     elements_.reserve(*lines + *arcs + *texts);
     ReadLines(bytes, sections.offset, *lines);
     ReadArcs(bytes, offset, *arcs);

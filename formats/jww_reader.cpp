@@ -31,7 +31,7 @@ JwwReadResult CJwwReader::ReadFile(const std::filesystem::path& file, std::size_
     losses_ = {};
     const WholeFile whole = ReadWholeFile(file, kMaxJwwFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kJwwOpenError, file, whole.failure)};
-    return Read(whole.bytes, mostElements);
+    return NamingTheFile(Read(whole.bytes, mostElements), kJwwOpenError, file);
 }
 
 JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes, std::size_t mostElements)
@@ -45,7 +45,7 @@ JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes, std::size_t 
     ElementBound bound(mostElements);
     std::string message = ReadObjects(in, bound);
     // Counted up to where the list was read: a damaged rest is not counted.
-    if (bound.Exceeded()) return {false, bound.Refusal()};
+    if (bound.Exceeded()) return {false, bound.Refusal(), true};
     Recentre();
     return {true, std::move(message)};
 }

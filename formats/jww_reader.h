@@ -51,6 +51,8 @@ struct JwwReadResult {
     // Why the file, or the rest of its element list, was not read; empty
     // when the whole list was.
     std::string message;
+    // Refused for holding more elements than the bound (ElementBound).
+    bool tooManyElements = false;
 };
 
 class CJwwReader {

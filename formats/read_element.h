@@ -91,4 +91,15 @@ struct ExchangeReadResult {
     bool ok = false;
     // Why the file was not read, for the user; empty when it was.
     std::string message;
+    // Refused for holding more elements than the bound (ElementBound).
+    bool tooManyElements = false;
 };
+
+// A file refused for its count of elements is named with its format, as a
+// file that could not be opened is: the reading of the bytes knows neither.
+template <class Result>
+Result NamingTheFile(Result read, std::string_view firstLine, const std::filesystem::path& file)
+{
+    if (read.tooManyElements) read.message = OpenFailureMessage(firstLine, file, read.message);
+    return read;
+}

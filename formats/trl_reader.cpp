@@ -322,7 +322,7 @@ TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& fil
     elements_.clear();
     const WholeFile whole = ReadWholeFile(file, kMaxTrlFileBytes);
     if (!whole.failure.empty()) return {false, OpenFailureMessage(kTrlReadOpenError, file, whole.failure)};
-    return Read(recentre, whole.bytes, mostElements);
+    return NamingTheFile(Read(recentre, whole.bytes, mostElements), kTrlReadOpenError, file);
 }
 
 TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes, std::size_t mostElements)
@@ -352,7 +352,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
     } catch (const Damaged&) {
         return {false, kTrlDamaged};
     }
-    if (bound.Exceeded()) return {false, bound.Refusal()};
+    if (bound.Exceeded()) return {false, bound.Refusal(), true};
     losses_.refused = reader.refused;
     if (recentre) Recentre(elements, losses_);
     elements_ = std::move(elements);

@@ -426,9 +426,10 @@ TEST_F(ExchangeCommandsTest, ImportsRefuseAPipeADeviceAFolderAndAnOversizedFileA
     }
 }
 
-// A file of more elements than the program takes is refused whole, saying
-// how many it holds (all of them, counted past the bound) and how many are
-// taken; one of as many as are taken is imported. The bound is made small
+// A file of more elements than the program takes is refused whole, naming
+// the file and its format and saying how many elements it holds (all of
+// them, counted past the bound) and how many are taken; one of as many as
+// are taken is imported. The bound is made small
 // here; the benchmark imports files of the real figure.
 TEST_F(ExchangeCommandsTest, AnImportOfMoreElementsThanTheBoundIsRefusedWithTheirCount)
 {
@@ -461,17 +462,25 @@ TEST_F(ExchangeCommandsTest, AnImportOfMoreElementsThanTheBoundIsRefusedWithThei
         }
         return file.string();
     };
-    for (const int command : {kCmdImportDxf, kCmdImportTrl, kCmdImportJwc, kCmdImportJww}) {
+    const std::pair<int, const char*> formats[] = {
+        {kCmdImportDxf, kDxfReadOpenError},
+        {kCmdImportTrl, kTrlReadOpenError},
+        {kCmdImportJwc, kJwcOpenError},
+        {kCmdImportJww, kJwwOpenError},
+    };
+    for (const auto& [command, format] : formats) {
         for (const int lines : {int(kBound) + 1, 11}) {
             SCOPED_TRACE(std::to_string(command) + ": " + std::to_string(lines) + " lines");
             DrawWall();
             const std::vector<std::int16_t> before = KindsOf(Doc().m_entities);
-            services_.QueueFileToOpen(write(command, lines));
+            const std::string file = write(command, lines);
+            services_.QueueFileToOpen(file);
 
             Run(command);
 
             EXPECT_EQ(services_.MessageTexts(),
-                      std::vector<std::string>{"このファイルには図形が " + std::to_string(lines) +
+                      std::vector<std::string>{std::string(format) + "\n" + file +
+                                               ": このファイルには図形が " + std::to_string(lines) +
                                                " 個あります。読み込める図形は 4 個までです。"});
             EXPECT_EQ(KindsOf(Doc().m_entities), before);
             services_ = ScriptedUserServices();

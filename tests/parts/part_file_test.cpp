@@ -4,6 +4,7 @@
 
 #include "formats/binary_file_io.h"
 #include "formats/dxf_file.h"
+#include "formats/jww_reader.h"
 #include "formats/jww_writer.h"
 #include "formats/trl_file.h"
 #include "parts/part_file.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -27,13 +29,13 @@ TEST(PartFile, RefusesMoreElementsThanTheBoundAndAPipe)
 {
     TempFolder folder;
     using Writer = std::function<std::vector<std::uint8_t>(const EntityList&)>;
-    const std::pair<const char*, Writer> types[] = {
-        {"part.dxf", [](const EntityList& l) { return CDxfFile::WriteFile(l, {}).bytes; }},
-        {"part.trl", [](const EntityList& l) { return CTrlFile::WriteFile(l, {}).bytes; }},
-        {"part.jww", [](const EntityList& l) { return CJwwWriter::WriteFile(l, {}).bytes; }},
+    const std::tuple<const char*, Writer, const char*> types[] = {
+        {"part.dxf", [](const EntityList& l) { return CDxfFile::WriteFile(l, {}).bytes; }, kDxfReadOpenError},
+        {"part.trl", [](const EntityList& l) { return CTrlFile::WriteFile(l, {}).bytes; }, kTrlReadOpenError},
+        {"part.jww", [](const EntityList& l) { return CJwwWriter::WriteFile(l, {}).bytes; }, kJwwOpenError},
     };
     EntityList part;
-    for (const auto& [name, writer] : types) {
+    for (const auto& [name, writer, format] : types) {
         SCOPED_TRACE(name);
         EntityList lines;
         DrawingBuilder d(lines);
@@ -41,9 +43,10 @@ TEST(PartFile, RefusesMoreElementsThanTheBoundAndAPipe)
         const std::filesystem::path file = folder.Path() / name;
         WriteBytes(file, writer(lines));
 
-        EXPECT_EQ(
-            ReadPartFile(file, part, 2),
-            std::vector<std::string>{"このファイルには図形が 3 個あります。読み込める図形は 2 個までです。"});
+        EXPECT_EQ(ReadPartFile(file, part, 2),
+                  std::vector<std::string>{
+                      std::string(format) + "\n" + file.string() +
+                      ": このファイルには図形が 3 個あります。読み込める図形は 2 個までです。"});
         EXPECT_EQ(part.first(), nullptr);
         EXPECT_TRUE(ReadPartFile(file, part, 3).empty());
         EXPECT_NE(part.first(), nullptr);
