@@ -155,21 +155,21 @@ CMainFrame::CMainFrame(CQuendol2Doc& document, const RecentFileList& recentFiles
     // dialog of the general tools.
     UserServices& services = document_.GetUserServices();
     SetOperationBoxFactory(MakeOperationBoxFactory(services));
-    SetPickerFactory(
-        [this, floorPlanPickers = MakePickerFactory(services)](int kind, QWidget* parent) -> QWidget* {
-            if (kind == kPickerParts)
-                return new CPopInportDlg(
-                    document_.GetUserServices(),
-                    [this](const std::string& notice) { view_->ShowPrompt(notice, true); }, parent);
-            if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
-            return new CPopEntityDlg(document_,
-                                     {[this](int command) { SendCommand(command); },
-                                      [this](int boxKind) { ShowOperationBox(boxKind); },
-                                      [this](const std::string& prompt) { view_->ShowPrompt(prompt); },
-                                      [this] { SetPopup(kPickerGeneralTools, nullptr); },
-                                      [this] { return PickerSurroundingsNow(); }},
-                                     this);
-        });
+    SetPickerFactory([this, floorPlanPickers = MakePickerFactory(services)](int kind,
+                                                                            QWidget* parent) -> QWidget* {
+        if (kind == kPickerParts)
+            return new CPopInportDlg(
+                document_.GetUserServices(),
+                [this](const std::string& notice) { view_->ShowPrompt(notice, true); }, parent);
+        if (kind != kPickerGeneralTools) return floorPlanPickers(kind, parent);
+        return new CPopEntityDlg(
+            document_,
+            {[this](int command) { SendCommand(command); },
+             [this](int boxKind) { ShowOperationBox(boxKind); },
+             [this](const std::string& prompt) { view_->ShowPrompt(prompt); },
+             [this] { SetPopup(kPickerGeneralTools, nullptr); }, [this] { return PickerSurroundingsNow(); }},
+            this);
+    });
     SetAttributeDialogDispatch(ChangeEntityAttributes);
     view_->Dialogs().numericInput = [this, &services](std::int16_t kind) {
         return RunNumericInput(kind, services, this);

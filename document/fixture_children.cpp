@@ -1,8 +1,8 @@
 #include "document/fixture_children.h"
 
-#include "symbols/symbol_path.h"
 #include "geometry/transform_matrix.h"
 #include "model/global_settings.h"
+#include "symbols/symbol_path.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The bodies of Jw_cad's element records, as its public description of the
 // format ("Jw_cadのデータ形式") lays them out. Every body begins with the same
 // attributes; coordinates are paper millimetres from the paper's centre.
-#include "formats/jww_reader.h"
 #include "formats/jww_layout.h"
+#include "formats/jww_reader.h"
 
 #include "platform/cp932.h"
 

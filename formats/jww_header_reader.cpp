@@ -1,8 +1,8 @@
 // The settings block of a JWW file: the version, the scale of layer group 0,
 // the paper size and the screen pens' colours are kept; the rest, whose
 // length grows with the version, is read past.
-#include "formats/jww_reader.h"
 #include "formats/jww_layout.h"
+#include "formats/jww_reader.h"
 
 #include <algorithm>
 

@@ -102,7 +102,8 @@ int PointOnSegment(Point2 p, Point2 first, Point2 second)
     const double cross = std::fabs(dx * (p.y - first.y) - dy * (p.x - first.x));
     // Square roots answer as hypot does, but for the calls on the edge of a
     // tolerance, which hypot decides.
-    if (const std::optional<int> settled = PointOnSegmentByRoots(p, first, second, dx, dy, cross)) return *settled;
+    if (const std::optional<int> settled = PointOnSegmentByRoots(p, first, second, dx, dy, cross))
+        return *settled;
     const double length = std::hypot(dx, dy);
     const double offLine = cross / length;
     if (offLine > kOnLineTolerance) return -1;

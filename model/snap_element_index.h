@@ -143,10 +143,7 @@ private:
     struct CellBox {
         std::uint8_t x = 0, y = 0;  // the first step in the low half, the last in the high
         // Without a branch: a cell's scan then takes one that is seldom taken.
-        bool Meets(const CellBox& other) const
-        {
-            return Overlap(x, other.x) & Overlap(y, other.y);
-        }
+        bool Meets(const CellBox& other) const { return Overlap(x, other.x) & Overlap(y, other.y); }
         static bool Overlap(std::uint8_t a, std::uint8_t b)
         {
             return ((a & 0xF) <= (b >> 4)) & ((b & 0xF) <= (a >> 4));
@@ -208,8 +205,8 @@ void SnapElementIndex::VisitGrid(int level, const SnapReach& reach, F&& visit) c
     const double size = CellSize(level);
     const Box window = OuterBox(reach);
     std::size_t budget = grid.cells.size() + 4;
-    const bool probed = snap_cells::ForEachCell(
-        reach, size, occupied, budget, [&](std::int64_t row, std::int64_t column) {
+    const bool probed =
+        snap_cells::ForEachCell(reach, size, occupied, budget, [&](std::int64_t row, std::int64_t column) {
             const std::uint32_t cell = grid.cellByKey.Find(snap_cells::CellKey(row, column));
             if (cell != FlatKeyMap::kNone) {
                 const CellBox part = InCell(window, row, column, size);

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "geometry/point2.h"
-#include "symbols/symbol_children.h"
 #include "model/entity_list.h"
 #include "model/entity_record.h"
+#include "symbols/symbol_children.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,9 +1,9 @@
 // The frame strip (kind 121) and the fittings standing out of the wall on one
 // side (kind 122). The standing-out figures have fixed depths measured from
 // the wall face; they do not scale with the opening or the wall.
+#include "geometry/plane_geometry.h"
 #include "symbols/fitting_figures.h"
 #include "symbols/fitting_opening.h"
-#include "geometry/plane_geometry.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "symbols/stairs_figure.h"
 
 #include "geometry/plane_geometry.h"
-#include "symbols/symbol_children.h"
 #include "model/global_settings.h"
+#include "symbols/symbol_children.h"
 
 #include <algorithm>
 #include <array>

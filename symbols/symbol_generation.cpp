@@ -1,10 +1,10 @@
 #include "symbols/symbol_generation.h"
 
+#include "model/global_settings.h"
 #include "symbols/area_table_figure.h"
 #include "symbols/fitting_figures.h"
 #include "symbols/pillar_figure.h"
 #include "symbols/stairs_figure.h"
-#include "model/global_settings.h"
 
 #include <algorithm>
 #include <cmath>

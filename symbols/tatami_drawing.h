@@ -3,8 +3,8 @@
 #pragma once
 
 #include "geometry/point2.h"
-#include "symbols/tatami_layout.h"
 #include "platform/device_context.h"
+#include "symbols/tatami_layout.h"
 
 #include <functional>
 #include <span>

@@ -3,8 +3,8 @@
 // wall width.
 #pragma once
 
-#include "symbols/tatami_layout.h"
 #include "model/entity_list.h"
+#include "symbols/tatami_layout.h"
 
 // What adding the lines needs of the drawing that holds `list`.
 class TatamiLineHost {

@@ -4,8 +4,8 @@
 // printed width whose dots and dashes are measured in millimetres.
 #pragma once
 
-#include "platform/colour.h"
 #include "geometry/dash_line.h"
+#include "platform/colour.h"
 #include "platform/device_context.h"
 
 #include <cstdint>

@@ -16,7 +16,6 @@
 
 #include <vector>
 
-
 // The figures of the entity's boundary: a fill's from value 0, at most as
 // many as its subkind; a hatching's from value 7, at most as many as its
 // group code 0 says; a polygon room's ring without its closing point. The

@@ -25,8 +25,8 @@
 #include "model/global_settings.h"
 #include "platform/freed_memory.h"
 #include "platform/scripted_user_services.h"
-#include "tools/editing/attribute_dialogs.h"
 #include "tools/drafting/line_tool.h"
+#include "tools/editing/attribute_dialogs.h"
 #include "tools/editing/select_tool.h"
 #include "view/entity_picking.h"
 #include "view/quendol_view.h"
@@ -70,8 +70,8 @@ enum Step {
     kSteps
 };
 constexpr std::array<const char*, kSteps> kStepNames = {
-    "delete",     "delete: undo", "delete: redo",    "move (release)", "move: undo",
-    "move: redo", "attribute OK", "attribute: undo", "attribute: redo", "line click", "line: undo"};
+    "delete",       "delete: undo",    "delete: redo",    "move (release)", "move: undo", "move: redo",
+    "attribute OK", "attribute: undo", "attribute: redo", "line click",     "line: undo"};
 
 struct Figures {
     std::array<double, kSteps> steps{};

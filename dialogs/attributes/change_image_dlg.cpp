@@ -210,8 +210,7 @@ void CChangeImageDlg::ShowPicture()
         if (pixels.cx <= 0 || pixels.cy <= 0) return;
         const IntRect fit = FitImageRect(inner, pixels);
         const IntSize need{fit.right - fit.left, fit.bottom - fit.top};
-        if (const auto picture = SharedImageFileCache().Find(cp932, false, need))
-            dc.DrawImage(fit, *picture);
+        if (const auto picture = SharedImageFileCache().Find(cp932, false, need)) dc.DrawImage(fit, *picture);
     });
 }
 

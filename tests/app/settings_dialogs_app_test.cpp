@@ -199,7 +199,9 @@ TEST_F(SettingsDialogsAppTest, EquipmentColoursChangeOnlyTheirBytesOfTheFileAndA
     const std::vector<char> after = FileBytes(SettingsPath());
     ASSERT_EQ(after.size(), kSettingsRecordSize);
     for (std::size_t i = 0; i < after.size(); ++i)
-        if (i < 616 || i >= 712) { ASSERT_EQ(after[i], before[i]) << "offset " << i; }
+        if (i < 616 || i >= 712) {
+            ASSERT_EQ(after[i], before[i]) << "offset " << i;
+        }
     SettingsRecord stored = FirstRunSettingsRecord();
     ASSERT_TRUE(LoadSettingsFile(SettingsPath(), stored));
     EXPECT_EQ(stored.equipColours2[5], 0x00345678u);

@@ -36,7 +36,8 @@ int PointOnSegmentByHypot(Point2 p, Point2 first, Point2 second)
     const double length = std::hypot(dx, dy);
     if (std::fabs(dx * (p.y - first.y) - dy * (p.x - first.x)) / length > 0.5) return -1;
     const double reach = length + kSegmentLengthSlack;
-    if (std::hypot(p.x - first.x, p.y - first.y) > reach || std::hypot(p.x - second.x, p.y - second.y) > reach)
+    if (std::hypot(p.x - first.x, p.y - first.y) > reach ||
+        std::hypot(p.x - second.x, p.y - second.y) > reach)
         return -1;
     return 0;
 }
@@ -47,7 +48,9 @@ int PointOnSegmentByHypot(Point2 p, Point2 first, Point2 second)
 TEST(PointOnSegment, AnswersAsHypotOnTheEdges)
 {
     std::mt19937 random(47);
-    const auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
     for (int round = 0; round < 20000; ++round) {
         const double scale = std::pow(10.0, uniform(-3, 6));
         const Point2 first{uniform(-1e5, 1e5), uniform(-1e5, 1e5)};
@@ -64,18 +67,20 @@ TEST(PointOnSegment, AnswersAsHypotOnTheEdges)
                 Point2 p{first.x + a * ux - b * uy, first.y + a * uy + b * ux};
                 for (int nudge = 0; nudge < 8; ++nudge) {
                     ASSERT_EQ(PointOnSegment(p, first, second), PointOnSegmentByHypot(p, first, second))
-                        << first.x << " " << first.y << " " << second.x << " " << second.y << " " << p.x << " "
-                        << p.y;
+                        << first.x << " " << first.y << " " << second.x << " " << second.y << " " << p.x
+                        << " " << p.y;
                     p.x = std::nextafter(p.x, nudge % 2 ? 1e300 : -1e300);
                     if (nudge % 4 == 3) p.y = std::nextafter(p.y, nudge % 8 < 4 ? 1e300 : -1e300);
                 }
             }
         }
     }
-    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
     for (const Point2 p : {Point2{nan, 0}, Point2{inf, 0}, Point2{0, -inf}, Point2{1e200, 1e200}})
         EXPECT_EQ(PointOnSegment(p, {0, 0}, {1000, 0}), PointOnSegmentByHypot(p, {0, 0}, {1000, 0}));
-    EXPECT_EQ(PointOnSegment({0, 0}, {-1e200, 0}, {1e200, 1}), PointOnSegmentByHypot({0, 0}, {-1e200, 0}, {1e200, 1}));
+    EXPECT_EQ(PointOnSegment({0, 0}, {-1e200, 0}, {1e200, 1}),
+              PointOnSegmentByHypot({0, 0}, {-1e200, 0}, {1e200, 1}));
 }
 
 TEST(DirectionCode, BoundsLieJustPastTheDiagonals)

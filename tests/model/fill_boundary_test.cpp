@@ -113,7 +113,9 @@ TEST(FillBoundary, AFillHasNoLimitOnItsPoints)
 TEST(FillBoundary, WrittenFiguresReadBackTheSame)
 {
     const std::vector<std::vector<BoundaryFigure>> boundaries = {
-        {{Kind::Vertex, {0, 0}}, {Kind::Arc, {1000, 0}, {1000, 500}, 500, 1}, {Kind::Vertex, {1000, 1000}},
+        {{Kind::Vertex, {0, 0}},
+         {Kind::Arc, {1000, 0}, {1000, 500}, 500, 1},
+         {Kind::Vertex, {1000, 1000}},
          {Kind::Arc, {0, 1000}, {0, 500}, 500, -1}},
         {{Kind::Circle, {250, -125}, {}, 75.5f}},
         {{Kind::Vertex, {0, 0}}, {Kind::Vertex, {10, 0}}, {Kind::Vertex, {10, 10}}, {Kind::Vertex, {0, 0}}},

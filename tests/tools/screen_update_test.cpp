@@ -202,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScreenRow{"line", 0, 1, 0,
                   Then(Then({ClickStep(-1500, -800)}, kWalk), {ClickStep(1000, -1500), MoveStep(200, 200)})},
-        ScreenRow{"line_undone_under_the_marker", 0, 1, 0,
+        ScreenRow{"line_undone_under_the_marker",
+                  0,
+                  1,
+                  0,
                   {ClickStep(-1500, -800), ClickStep(1000, -1500), MoveStep(2000, -1500), UndoStep(),
                    MoveStep(2000, -1500), MoveStep(1000, -1500), UndoStep(), MoveStep(990, -1490)}},
         ScreenRow{"line_cancelled", 0, 1, 0, Then(Then({ClickStep(0, 0)}, kWalk), {RightClickStep()})},

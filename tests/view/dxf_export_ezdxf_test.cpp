@@ -218,7 +218,9 @@ TEST(DxfExportEzdxf, EzdxfReadsEveryKindAndHatchingCleanly)
             << QJsonDocument(report["fixes"].toArray()).toJson().toStdString();
         const std::map<std::string, int> counts = CountsOf(report["counts"].toObject());
         EXPECT_EQ(counts, OurCounts(files[i]));
-        if (!c.counts.empty()) { EXPECT_EQ(counts, c.counts); }
+        if (!c.counts.empty()) {
+            EXPECT_EQ(counts, c.counts);
+        }
         for (const QString& layer : report["layers"].toObject().keys()) EXPECT_TRUE(layer.startsWith("PEN"));
         if (!c.texts.empty()) {
             std::vector<std::string> texts;

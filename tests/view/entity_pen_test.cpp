@@ -18,9 +18,9 @@ TEST(EntityPen, ScreenPensByLineType)
         PenStyle style;
         int width;
     } const cases[] = {
-        {13, 0, PenStyle::Dot, 0},   {23, 0, PenStyle::Dash, 0}, {33, 0, PenStyle::DashDot, 0},
+        {13, 0, PenStyle::Dot, 0},        {23, 0, PenStyle::Dash, 0},   {33, 0, PenStyle::DashDot, 0},
         {43, 0, PenStyle::DashDotDot, 0}, {13, -1, PenStyle::Solid, 0},  // a wipe covers the gaps
-        {51, 0, PenStyle::Solid, 2}, {67, 0, PenStyle::Solid, 4}, {70, -1, PenStyle::Solid, 8},
+        {51, 0, PenStyle::Solid, 2},      {67, 0, PenStyle::Solid, 4},  {70, -1, PenStyle::Solid, 8},
         {93, 0, PenStyle::Solid, 0},  // an unknown type draws solid
     };
     for (const Case& c : cases) {

@@ -258,7 +258,9 @@ TEST_F(PaintCullingTest, DimensionEndMarksShowBesideTheirTips)
                     tipX == 5000.0f ? tipX - (pixels + kWidth) * mmPerPixel : tipX + pixels * mmPerPixel;
                 ShowAt(left, 5000.0f - kHeight * mmPerPixel / 2, mmPerPixel);
                 const QImage all = Paint(false, false);
-                if (pixels == 3.0f) { EXPECT_TRUE(HasInk(all)) << "mark " << markCode << " at " << tipX; }
+                if (pixels == 3.0f) {
+                    EXPECT_TRUE(HasInk(all)) << "mark " << markCode << " at " << tipX;
+                }
                 EXPECT_EQ(Paint(true, false), all) << "mark " << markCode << " at " << tipX << ", " << pixels;
             }
         }

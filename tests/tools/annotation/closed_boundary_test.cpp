@@ -237,7 +237,9 @@ TEST(ClosedBoundary, AFigureThatLeftTheDrawingIsNoLongerHeld)
         list.CollectMarked();
         EXPECT_EQ(boundary.Figures(list).size(), closeFirst ? 3u : 1u);
         EXPECT_TRUE(boundary.Runs(list).empty());
-        if (!closeFirst) { EXPECT_EQ(boundary.Add(list, *sides[2], {1000, 1000}), Pick::Refused); }
+        if (!closeFirst) {
+            EXPECT_EQ(boundary.Add(list, *sides[2], {1000, 1000}), Pick::Refused);
+        }
     }
 }
 }  // namespace

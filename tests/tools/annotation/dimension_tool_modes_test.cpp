@@ -564,7 +564,9 @@ TEST_P(DimensionToolModes, Row)
 
     ExpectRowEnd(row.added, row.prompt, row.beeps, row.messages, RowEnd::MidOperation);
     const std::vector<EntityRecord*> added = Added();
-    if (!added.empty()) { EXPECT_EQ(ValueTexts(*added.back()), row.texts); }
+    if (!added.empty()) {
+        EXPECT_EQ(ValueTexts(*added.back()), row.texts);
+    }
     if (row.end == RowEnd::MidOperation) return;
     EXPECT_EQ(g_clickCount, 0);
     for (const EntityRecord* e : Elements()) EXPECT_EQ(e->state, 0) << "kind " << e->kind;

@@ -394,7 +394,9 @@ TEST_P(TextRowTest, AddsWhatTheRowSays)
     EXPECT_EQ(Messages(), row.messages);
     EXPECT_EQ(BoxOpen(), row.openWith.has_value());
     EXPECT_EQ(g_editActive, row.openWith ? 1 : 0);
-    if (row.openWith) { EXPECT_EQ(Box().text().toStdString(), *row.openWith); }
+    if (row.openWith) {
+        EXPECT_EQ(Box().text().toStdString(), *row.openWith);
+    }
     if (!added.empty()) ExpectUndoTakesBack({added.back()});
     MoveAway(-2400, -900);
     ExpectNoFeedbackLeft();

@@ -126,12 +126,16 @@ TEST_F(DeleteToolTest, RemovesTheGroupsAndUndoBringsThemBack)
         EXPECT_TRUE(services_.MessageTexts().empty());
         for (const EntityRecord* e : Elements()) EXPECT_EQ(e->state, ES_NORMAL);
         ExpectNothingOnScreenButTheDrawing();
-        if (c.snap) { EXPECT_FALSE(SnapsAt(c.snap->first, c.snap->second)); }
+        if (c.snap) {
+            EXPECT_FALSE(SnapsAt(c.snap->first, c.snap->second));
+        }
         if (gone.empty()) continue;
 
         Run(kCmdEditUndo);
         EXPECT_EQ(SortedElements(), before);
-        if (c.snap) { EXPECT_TRUE(SnapsAt(c.snap->first, c.snap->second)); }
+        if (c.snap) {
+            EXPECT_TRUE(SnapsAt(c.snap->first, c.snap->second));
+        }
         Run(kCmdEditUndo);
         EXPECT_EQ(SortedElements(), kept);
         Run(kCmdEditUndo);

@@ -227,7 +227,9 @@ TEST_F(MoveToolTest, SelectAllLeavesTheModuleRecordEndlessLinesAndTheAreaTable)
     Run(kCmdSelectAllKey);
     EXPECT_EQ(point->state, ES_HIGHLIGHTED);
     for (EntityRecord* e : Elements())
-        if (e != point) { EXPECT_EQ(e->state, ES_NORMAL) << e->kind; }
+        if (e != point) {
+            EXPECT_EQ(e->state, ES_NORMAL) << e->kind;
+        }
     EXPECT_EQ(g_clickCount, 2);
     EXPECT_EQ(LastPrompt(), "移動基準位置(点)を指示して下さい。");
 
