@@ -7,6 +7,7 @@ PACKAGES="
 ca-certificates
 g++
 clang
+clang-format
 libclang-rt-14-dev
 cmake
 ninja-build

@@ -1,5 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds everything and runs every test:
+#   0. a check that every C++ file is formatted as .clang-format says
+#      (scripts/check-format.sh),
 #   1. the program, the benchmarks and every test program under
 #      AddressSanitizer and UBSan (the benchmarks are built, not timed),
 #   2. the file readers, the parts folder scan and the decoding of placed
@@ -23,6 +25,9 @@ in_checkout() {
     git status --porcelain --ignored --untracked-files=all 2>/dev/null | grep -v '^!! build/' || true
 }
 before="$(in_checkout)"
+
+echo "== The format of the C++ files"
+./scripts/check-format.sh
 
 echo "== Everything under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENDOL_SANITIZE=ON \
