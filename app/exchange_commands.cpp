@@ -14,14 +14,14 @@
 #include "app/quendol2_app.h"
 #include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
-#include "formats/dxf_file.h"
-#include "formats/jwc_reader.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jwc_reader.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <functional>
 #include <optional>

@@ -14,7 +14,7 @@
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QEvent>

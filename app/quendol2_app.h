@@ -6,7 +6,7 @@
 #pragma once
 
 #include "formats/exchange_writers.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "formats/read_element.h"
 #include "platform/app_paths.h"
 #include "platform/profile.h"

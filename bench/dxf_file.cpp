@@ -4,7 +4,7 @@
 // read of the same bytes, and beside ezdxf's readfile of the same file (timed
 // inside Python, without the interpreter's start), all in the same run.
 // Goals: at least 20 times faster than ezdxf, at most 30 times the raw read.
-#include "formats/dxf_file.h"
+#include "formats/dxf/dxf_file.h"
 #include "bench/elapsed.h"
 #include "bench/mixed_drawing.h"
 #include "formats/binary_file_io.h"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "bench/elapsed.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,11 +8,11 @@
 #include "bench/import_timing.h"
 #include "bench/native_drawing.h"
 #include "formats/binary_file_io.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
-#include "formats/native_drawing_file.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 

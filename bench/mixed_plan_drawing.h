@@ -7,7 +7,7 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 #include <array>
 #include <cmath>

@@ -7,9 +7,9 @@
 // most 5 times the floor, at most 12 times the smaller save).
 #include "bench/elapsed.h"
 #include "bench/native_drawing.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/cp932.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "bench/line_grid.h"
 #include "bench/mixed_drawing.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 

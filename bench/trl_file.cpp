@@ -4,13 +4,13 @@
 // recentred, the entity list and the bulk snap build) against a raw read of
 // the same file and against the native open of the drawing from its file.
 // Goals: write and import each at most 1.5 times the native figure.
-#include "formats/trl_file.h"
+#include "formats/trl/trl_file.h"
 #include "bench/import_timing.h"
 #include "bench/native_drawing.h"
 #include "formats/binary_file_io.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/entity_list.h"
-#include "view/paint_reach.h"
-#include "view/view_coordinates.h"
+#include "view/place_index/paint_reach.h"
+#include "view/state/view_coordinates.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // coordinates their X and Y fields hold.
 #pragma once
 
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "document/area_table.h"
 
 #include "document/quendol2_doc.h"
-#include "model/snap_point.h"
+#include "model/snap/snap_point.h"
 
 #include <algorithm>
 #include <array>

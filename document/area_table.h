@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <array>
 

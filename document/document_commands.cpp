@@ -1,7 +1,7 @@
 // The document's commands: drawing information, mail and the settings menu.
 #include "document/drawing_mail.h"
 #include "document/quendol2_doc.h"
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 #include "model/global_settings.h"
 #include "platform/file_error_text.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "document/plan_info.h"
-#include "formats/settings_commands.h"
-#include "formats/settings_file.h"
+#include "formats/settings/settings_commands.h"
+#include "formats/settings/settings_file.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "document/drawing_fixups.h"
 
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/global_settings.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // them, and the dates it stores.
 #pragma once
 
-#include "formats/drawing_header_block.h"
+#include "formats/native/drawing_header_block.h"
 
 #include <array>
 #include <cstddef>
@@ -33,7 +33,7 @@ struct DrawingHeader {
 };
 
 // The header image of the native file's header block (offsets of
-// formats/drawing_header_block.h), and back.
+// formats/native/drawing_header_block.h), and back.
 std::array<std::uint8_t, kDrawingHeaderSize> EncodeDrawingHeader(const DrawingHeader& header);
 DrawingHeader DecodeDrawingHeader(const std::array<std::uint8_t, kDrawingHeaderSize>& image);
 

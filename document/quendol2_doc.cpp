@@ -2,11 +2,11 @@
 
 #include "document/drawing_fixups.h"
 #include "document/protection.h"
-#include "formats/dxf_file.h"
-#include "formats/jww_writer.h"
-#include "formats/native_drawing_file.h"
-#include "formats/room_presets_file.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/native/native_drawing_file.h"
+#include "formats/settings/room_presets_file.h"
+#include "formats/trl/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 

@@ -10,13 +10,13 @@
 
 #include "document/document_dialogs.h"
 #include "document/drawing_header.h"
-#include "formats/drawing_header_block.h"
+#include "formats/native/drawing_header_block.h"
 #include "formats/exchange_writers.h"
-#include "formats/native_drawing_file.h"
-#include "formats/settings_file.h"
+#include "formats/native/native_drawing_file.h"
+#include "formats/settings/settings_file.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
-#include "model/snap_undo_link.h"
+#include "model/snap/snap_point_list.h"
+#include "model/snap/snap_undo_link.h"
 #include "platform/colour.h"
 #include "platform/user_services.h"
 

@@ -4,7 +4,7 @@
 // its label anew, the change of a room's attributes. Texts are CP932.
 #pragma once
 
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 
 #include <cstdint>
 #include <string>

@@ -6,11 +6,11 @@
 // the writer makes it is saved as it was; and the CAD-drawing switch turns
 // its walls and rooms into lines and back.
 #include "document/quendol2_doc.h"
-#include "formats/native_drawing_file.h"
-#include "formats/native_drawing_layout.h"
+#include "formats/native/native_drawing_file.h"
+#include "formats/native/native_drawing_layout.h"
 #include "fuzz/require.h"
 #include "model/global_settings.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/scripted_user_services.h"
 #include "tests/formats/native_sample_drawing.h"
 

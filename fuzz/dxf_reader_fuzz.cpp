@@ -5,7 +5,7 @@
 // origin and every value as the file spells it (whole millimetres, degrees
 // to two places), a text's width its height.
 #include "formats/dxf_extents.h"
-#include "formats/dxf_file.h"
+#include "formats/dxf/dxf_file.h"
 
 #include <cmath>
 #include <cstddef>

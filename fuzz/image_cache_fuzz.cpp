@@ -8,7 +8,7 @@
 // smaller.
 #include "fuzz/process_folder.h"
 #include "fuzz/require.h"
-#include "view/image_file_cache.h"
+#include "view/painters/image_file_cache.h"
 
 #include <QGuiApplication>
 

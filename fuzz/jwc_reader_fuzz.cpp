@@ -2,7 +2,7 @@
 // without a crash, a leak or undefined behaviour. A refused file leaves
 // nothing to append; one read appends each element or counts it refused,
 // on floor 0 and a layer of 0 to 9, as a line, circle, arc or text.
-#include "formats/jwc_reader.h"
+#include "formats/jww/jwc_reader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // drawing must write, and that file must read whole. When every value lies
 // well inside the drawing's bounds, it gives back as many elements of each
 // kind (the writer orders them by kind).
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
 
 #include <array>
 #include <cmath>

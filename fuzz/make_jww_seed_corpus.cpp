@@ -1,7 +1,7 @@
 // Writes the seed corpus of the JWW reader's fuzz target into the folder
 // named on the command line: the writer's file of a drawing of every kind,
 // and files of versions 300, 351 and 420 with every element class.
-#include "formats/jww_writer.h"
+#include "formats/jww/jww_writer.h"
 #include "fuzz/seed_corpus.h"
 #include "tests/formats/jww_test_support.h"
 #include "tests/formats/native_sample_drawing.h"

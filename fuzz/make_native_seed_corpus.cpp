@@ -1,6 +1,6 @@
 // Writes the seed corpus of the native reader's fuzz target into the folder
 // named on the command line: small valid files made by the writer.
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "fuzz/seed_corpus.h"
 #include "model/entity_list.h"
 #include "tests/formats/native_sample_drawing.h"

@@ -4,9 +4,9 @@
 // links that loop, lead up or lead nowhere; folders reached through two
 // links at each of several levels; and a link to the root of the file
 // system under a small bound.
-#include "formats/dxf_file.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "fuzz/parts_scan_input.h"
 #include "fuzz/seed_corpus.h"
 

@@ -1,8 +1,8 @@
 // Writes the seed corpora of the settings file's and the room presets' fuzz
 // targets into the two folders named on the command line: small files made
 // by their writers.
-#include "formats/room_presets_file.h"
-#include "formats/settings_file.h"
+#include "formats/settings/room_presets_file.h"
+#include "formats/settings/settings_file.h"
 #include "platform/cp932.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Writes the seed corpus of the TRL reader's fuzz target into the folder
 // named on the command line: the writer's file of a drawing of every kind,
 // and files of versions 3 and 5 with texts, fonts, dimensions and fills.
-#include "formats/trl_file.h"
+#include "formats/trl/trl_file.h"
 #include "fuzz/seed_corpus.h"
 #include "tests/formats/native_sample_drawing.h"
 #include "tests/formats/trl_test_support.h"

@@ -2,9 +2,9 @@
 // refused without a crash, a leak or undefined behaviour; a drawing that was
 // read must write, and reading and writing that file again must give the same
 // bytes (the header included: its forced fields are written alike).
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // values that rooms and painters index with in their ranges and a name its
 // field can hold, and the presets must write and read back to the same bytes
 // (bytes, since a preset may keep a value that is not a number).
-#include "formats/room_presets_file.h"
-#include "formats/settings_file.h"
+#include "formats/settings/room_presets_file.h"
+#include "formats/settings/settings_file.h"
 
 #include <algorithm>
 #include <cstddef>

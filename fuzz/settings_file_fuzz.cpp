@@ -3,8 +3,8 @@
 // must then lie within the ranges the program relies on, and the record must
 // write and read back to itself, through the file's bytes and through the
 // process-wide settings.
-#include "formats/native_drawing_file.h"
-#include "formats/settings_file.h"
+#include "formats/native/native_drawing_file.h"
+#include "formats/settings/settings_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 

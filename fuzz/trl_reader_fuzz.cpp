@@ -3,7 +3,7 @@
 // kept by a drawing must write, and that file must read. When every value
 // lies well inside the file's coordinate bounds, reading it gives the
 // elements back: as many, of the same kinds and in the same order.
-#include "formats/trl_file.h"
+#include "formats/trl/trl_file.h"
 
 #include <cmath>
 #include <cstddef>

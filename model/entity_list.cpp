@@ -2,7 +2,7 @@
 
 #include "model/dimension_children.h"
 #include "model/entity_list_observer.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <algorithm>
 #include <atomic>

@@ -2,7 +2,7 @@
 // the operations that move records into and out of the undo chain.
 #include "model/entity_list.h"
 #include "model/entity_list_observer.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/user_services.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // parts folder while none is, is the registration folder.
 #pragma once
 
-#include "view/view_dialogs.h"
+#include "view/state/view_dialogs.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "parts/inport_folder_dlg.h"
 
 #include "dialogs/settings/settings_buttons.h"
-#include "formats/settings_commands.h"
-#include "formats/settings_file.h"
+#include "formats/settings/settings_commands.h"
+#include "formats/settings/settings_file.h"
 #include "platform/user_services.h"
 
 #include <QDialogButtonBox>

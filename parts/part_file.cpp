@@ -1,9 +1,9 @@
 #include "parts/part_file.h"
 
 #include "document/exchange_file.h"
-#include "formats/dxf_file.h"
-#include "formats/jww_reader.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/trl/trl_file.h"
 #include "geometry/file_type.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
-#include "model/snap_crossings.h"
-#include "view/circle_figure.h"
-#include "view/entity_pen.h"
-#include "view/view_coordinates.h"
+#include "model/snap/snap_crossings.h"
+#include "view/figures/circle_figure.h"
+#include "view/painters/entity_pen.h"
+#include "view/state/view_coordinates.h"
 
 #include <charconv>
 #include <cmath>

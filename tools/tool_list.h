@@ -1,5 +1,5 @@
 // The tool objects of the program. Each joins the view's list of tools
-// (view/view_tool.h) as it is made.
+// (view/window/view_tool.h) as it is made.
 #pragma once
 
 #include <memory>

@@ -34,10 +34,10 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/inverting_draw.h"
-#include "view/entity_dispatch.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <QApplication>
 

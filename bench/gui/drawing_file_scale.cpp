@@ -30,12 +30,12 @@
 #include "bench/line_grid.h"
 #include "bench/mixed_plan_drawing.h"
 #include "document/quendol2_doc.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_handle.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "platform/scripted_user_services.h"
-#include "view/view_state.h"
+#include "view/state/view_state.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>

@@ -28,10 +28,10 @@
 #include "tools/drafting/line_tool.h"
 #include "tools/editing/attribute_dialogs.h"
 #include "tools/editing/select_tool.h"
-#include "view/entity_picking.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

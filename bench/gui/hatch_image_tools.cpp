@@ -16,10 +16,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/annotation/hatch_tool.h"
 #include "tools/annotation/image_placement.h"
-#include "view/entity_dispatch.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <QApplication>
 #include <QImage>

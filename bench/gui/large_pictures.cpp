@@ -19,7 +19,7 @@
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QFont>

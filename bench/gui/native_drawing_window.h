@@ -9,7 +9,7 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/scripted_user_services.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <filesystem>
 #include <string>

@@ -12,7 +12,7 @@
 //   within a second whatever the folder).
 #include "bench/gui/large_part.h"
 #include "bench/gui/view_timing.h"
-#include "formats/dxf_file.h"
+#include "formats/dxf/dxf_file.h"
 #include "model/global_settings.h"
 #include "parts/part_extent.h"
 #include "parts/part_file.h"

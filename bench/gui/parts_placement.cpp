@@ -19,7 +19,7 @@
 #include "platform/recording_device_context.h"
 #include "tools/parts/inport_tool.h"
 #include "tools/parts/part_placement.h"
-#include "view/entity_dispatch.h"
+#include "view/painters/entity_dispatch.h"
 
 #include <QApplication>
 

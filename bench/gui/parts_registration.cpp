@@ -10,9 +10,9 @@
 #include "bench/elapsed.h"
 #include "bench/gui/native_drawing_window.h"
 #include "formats/binary_file_io.h"
-#include "formats/dxf_file.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "parts/gaibu_data_save_dlg.h"
 #include "parts/parts_tree_scan.h"
 

@@ -7,9 +7,9 @@
 // list that the pick replaces is timed too, and its answers compared.
 #include "bench/pick_and_snap_drawing.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
-#include "view/entity_picking.h"
-#include "view/view_state.h"
+#include "model/snap/snap_point_list.h"
+#include "view/picking/entity_picking.h"
+#include "view/state/view_state.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "bench/elapsed.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <algorithm>
 #include <chrono>

@@ -38,7 +38,7 @@
 #include "platform/qt/qt_image_bands.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QImage>

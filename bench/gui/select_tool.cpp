@@ -20,14 +20,14 @@
 #include "document/quendol2_doc.h"
 #include "model/entity_handle.h"
 #include "model/global_settings.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/recording_device_context.h"
 #include "platform/scripted_user_services.h"
 #include "tools/editing/drag_offset.h"
 #include "tools/editing/move_preview.h"
 #include "tools/editing/moved_copies.h"
 #include "tools/editing/selection_replacement.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "model/entity_list.h"
 #include "platform/qt/qt_cosmetic_line.h"
 #include "tools/framework/draw_tool.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/scripted_user_services.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 

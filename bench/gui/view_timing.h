@@ -2,7 +2,7 @@
 // off screen, and the median of repeated calls.
 #pragma once
 
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <chrono>

@@ -16,11 +16,11 @@
 #include "dialogs/attributes/change_tategu_dlg.h"
 #include "dialogs/attributes/change_text_dlg.h"
 #include "document/quendol2_doc.h"
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "model/global_settings.h"
 #include "platform/qt/ini_profile.h"
 #include "tools/annotation/image_folder.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <cstdint>
 #include <optional>

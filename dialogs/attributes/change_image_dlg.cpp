@@ -6,7 +6,7 @@
 #include "platform/cp932.h"
 #include "tools/annotation/image_folder.h"
 #include "tools/annotation/image_placement.h"
-#include "view/image_file_cache.h"
+#include "view/painters/image_file_cache.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -6,7 +6,7 @@
 
 #include "dialogs/attributes/attribute_dialog.h"
 #include "dialogs/settings/room_swatches.h"
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 #include "tools/framework/entity_recreation.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "dialogs/attributes/attribute_dialog.h"
 #include "dialogs/panels/equipment_preview.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 #include "tools/framework/entity_recreation.h"
 
 #include <array>

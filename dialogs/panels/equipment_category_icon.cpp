@@ -2,7 +2,7 @@
 
 #include "dialogs/panels/equipment_preview.h"
 #include "platform/qt/qt_device_context.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include "dialogs/preview_box.h"
 #include "model/global_settings.h"
 #include "platform/default_palette.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 
 #include <algorithm>
 #include <array>

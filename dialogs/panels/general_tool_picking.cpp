@@ -3,7 +3,7 @@
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "tools/framework/general_tool_modes.h"
-#include "view/general_tool_selection.h"
+#include "view/routing/general_tool_selection.h"
 
 namespace {
 

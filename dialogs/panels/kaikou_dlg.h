@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialogs/panels/distance_dialog.h"
-#include "view/view_dialogs.h"
+#include "view/state/view_dialogs.h"
 
 #include <optional>
 

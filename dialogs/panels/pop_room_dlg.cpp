@@ -1,6 +1,6 @@
 #include "dialogs/panels/pop_room_dlg.h"
 
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 

@@ -4,7 +4,7 @@
 #include "dialogs/panels/equipment_preview.h"
 #include "dialogs/preview_box.h"
 #include "model/global_settings.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // colour dialog it opens keeps its own custom colours for the run.
 #pragma once
 
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // print width (0 to 99 mm) and colour of each of the eight pens.
 #pragma once
 
-#include "formats/settings_file.h"
+#include "formats/settings/settings_file.h"
 #include "model/global_settings.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 // beside it. The pen lists show the pen colours in force.
 #pragma once
 
-#include "formats/settings_file.h"
+#include "formats/settings/settings_file.h"
 
 #include <QWidget>
 

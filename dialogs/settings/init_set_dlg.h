@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dialogs/number_fields.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 
 #include <QDialog>
 

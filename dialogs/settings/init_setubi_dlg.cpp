@@ -3,7 +3,7 @@
 #include "dialogs/colour_button.h"
 #include "dialogs/panels/equipment_category_icon.h"
 #include "dialogs/settings/settings_buttons.h"
-#include "formats/settings_file.h"
+#include "formats/settings/settings_file.h"
 #include "model/global_settings.h"
 
 #include <QDialogButtonBox>

@@ -3,7 +3,7 @@
 #include "dialogs/settings/init_pen_dlg.h"
 #include "dialogs/settings/init_room_pen_dlg.h"
 #include "dialogs/settings/settings_buttons.h"
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

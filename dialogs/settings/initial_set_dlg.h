@@ -5,7 +5,7 @@
 // ends the dialog with the copy, "出荷時設定" sets the copy's factory values.
 #pragma once
 
-#include "formats/settings_file.h"
+#include "formats/settings/settings_file.h"
 
 #include <QDialog>
 

@@ -4,7 +4,7 @@
 // "表示" is ticked, and keeps its tick while it cannot.
 #pragma once
 
-#include "view/view_dialogs.h"
+#include "view/state/view_dialogs.h"
 
 #include <QDialog>
 

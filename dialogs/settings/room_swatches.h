@@ -3,7 +3,7 @@
 // the room type's marks and the label with its white shadow.
 #pragma once
 
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "platform/colour.h"
 
 #include <QBrush>

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "dialogs/settings/room_swatches.h"
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 
 #include <QDialog>
 

@@ -7,11 +7,11 @@
 #include "document/quendol2_doc.h"
 #include "formats/binary_file_io.h"
 #include "formats/dxf_extents.h"
-#include "formats/dxf_file.h"
-#include "formats/jwc_reader.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jwc_reader.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
@@ -19,7 +19,7 @@
 #include "support/drawing_builder.h"
 #include "support/temp_folder.h"
 #include "tests/formats/jwc_test_support.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QAction>
 

@@ -12,9 +12,9 @@
 #include "resources/main_menu.h"
 #include "resources/toolbars.h"
 #include "tools/tool_list.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_commands.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/window/tool_commands.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -4,7 +4,7 @@
 #include "platform/cp932.h"
 #include "resources/command_texts.h"
 #include "tools/framework/general_tool_modes.h"
-#include "view/tool_commands.h"
+#include "view/window/tool_commands.h"
 
 #include <QEvent>
 #include <QImage>

@@ -5,9 +5,9 @@
 // parts folder scan.
 #include "started_app_fixture.h"
 
-#include "formats/dxf_file.h"
-#include "formats/settings_commands.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/settings/settings_commands.h"
+#include "formats/trl/trl_file.h"
 #include "model/global_settings.h"
 #include "parts/gaibu_data_save_dlg.h"
 #include "parts/inport_folder_dlg.h"

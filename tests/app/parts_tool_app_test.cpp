@@ -8,7 +8,7 @@
 #include "support/temp_folder.h"
 
 #include "app/msg_operate_dlg.h"
-#include "formats/dxf_file.h"
+#include "formats/dxf/dxf_file.h"
 #include "parts/parts_tree_items.h"
 #include "parts/parts_tree_scan.h"
 #include "parts/pop_inport_dlg.h"

@@ -4,12 +4,12 @@
 #include "dialogs/settings/plan_info_dlg.h"
 #include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/global_settings.h"
 #include "platform/file_descriptor.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QDropEvent>
 #include <QMimeData>

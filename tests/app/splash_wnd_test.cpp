@@ -2,7 +2,7 @@
 
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "document/quendol2_doc.h"
 #include "tools/framework/recording_tool.h"
 #include "tools/tool_list.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #include "document_fixture.h"
 
 #include "document/protection.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 #include "symbols/symbol_path.h"
 
 #include <cmath>

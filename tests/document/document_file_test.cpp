@@ -3,8 +3,8 @@
 #include "document/area_table_switch.h"
 #include "document/drawing_mail.h"
 #include "document/protection.h"
-#include "formats/room_presets_file.h"
-#include "formats/settings_file.h"
+#include "formats/settings/room_presets_file.h"
+#include "formats/settings/settings_file.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,7 +2,7 @@
 // drawing opened and saved unchanged gives the bytes it was read from.
 #include "document_fixture.h"
 
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "formats/native_sample_drawing.h"
 
 #include <fstream>

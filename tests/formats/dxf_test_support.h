@@ -2,7 +2,7 @@
 // gave, in a form tests compare.
 #pragma once
 
-#include "formats/dxf_file.h"
+#include "formats/dxf/dxf_file.h"
 #include "model/entity_list.h"
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 // as lying too far; DXF, JWW and TRL alike.
 #include "dxf_test_support.h"
 #include "formats/dxf_extents.h"
-#include "formats/dxf_file.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and files cut short or with counts that cannot be.
 #include "jwc_test_support.h"
 
-#include "formats/jwc_reader.h"
+#include "formats/jww/jwc_reader.h"
 #include "formats/user_origin.h"
 #include "platform/default_palette.h"
 #include "support/temp_folder.h"

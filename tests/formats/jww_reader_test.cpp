@@ -1,10 +1,10 @@
 // The JWW reader on files put together byte by byte: each version's settings
 // block, each element class, the tables of styles, colours and paper sizes,
 // the archive's tags, and what a damaged file gives.
-#include "formats/jww_reader.h"
+#include "formats/jww/jww_reader.h"
 
 #include "formats/dxf_extents.h"
-#include "formats/jww_writer.h"
+#include "formats/jww/jww_writer.h"
 #include "jww_test_support.h"
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"

@@ -2,8 +2,8 @@
 // comes back in its order, moved by one common offset, with only the losses
 // the format brings (pen numbers, floors, layer groups, colours past the ten
 // pens, curves and polygons as lines, clockwise arcs as counter-clockwise ones).
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
 #include "native_sample_drawing.h"
 #include "platform/cp932.h"
 

@@ -1,6 +1,6 @@
 // The JWW writer's files: the settings block at its offsets and each record
 // as the framework archive reads it back.
-#include "formats/jww_writer.h"
+#include "formats/jww/jww_writer.h"
 #include "formats/framework_archive.h"
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"

@@ -1,9 +1,9 @@
 // A spline of the most points a drawing keeps, exported as JWW and as DXF:
 // the files stay a few times the size of the points, and read back the lines
 // lie on the curve within a pixel of the drawing seen whole.
-#include "formats/dxf_file.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
 #include "support/drawing_builder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Saving to and opening from disk: a save replaces the file only when it
 // succeeds, and every failure comes with a message.
-#include "formats/native_drawing_file.h"
+#include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
 #include "native_sample_drawing.h"
 #include "support/temp_folder.h"

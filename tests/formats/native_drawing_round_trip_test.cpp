@@ -1,10 +1,10 @@
 // Saving a drawing and opening it again: every stored field comes back, the
 // fields the format does not keep come back as its rules say, and writing the
 // drawing read gives the same bytes.
-#include "formats/native_drawing_file.h"
-#include "formats/native_drawing_layout.h"
+#include "formats/native/native_drawing_file.h"
+#include "formats/native/native_drawing_layout.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "native_sample_drawing.h"
 #include "platform/byte_codec.h"
 #include "support/temp_folder.h"

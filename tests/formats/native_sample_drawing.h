@@ -4,7 +4,7 @@
 // native-file tests and the seed corpus of the reader's fuzz target use it.
 #pragma once
 
-#include "formats/drawing_header_block.h"
+#include "formats/native/drawing_header_block.h"
 #include "model/entity_list.h"
 #include "platform/byte_codec.h"
 #include "platform/cp932.h"

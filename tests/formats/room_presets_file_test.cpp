@@ -1,4 +1,4 @@
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 
 #include "platform/cp932.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
-#include "formats/settings_file.h"
+#include "formats/settings/settings_file.h"
 
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "support/temp_folder.h"

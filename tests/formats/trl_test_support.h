@@ -2,7 +2,7 @@
 // and elements, and files of versions 3 and 5 put together byte by byte.
 #pragma once
 
-#include "formats/trl_file.h"
+#include "formats/trl/trl_file.h"
 #include "native_fixture_file.h"
 #include "platform/byte_codec.h"
 

@@ -1,7 +1,7 @@
 // Filling pooled lists through the fetch-ahead queues: every entry reaches
 // the list its key names, once, in the order pushed, whether fewer entries
 // than the queues hold were pushed or many more; a list without room grows.
-#include "model/bucket_fill.h"
+#include "model/snap/bucket_fill.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // is in the undo chain, handed out, freed or cleared. The sanitizer build
 // checks that no freed record is read on the way.
 #include "model/entity_handle.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/scripted_user_services.h"
 
 #include "entity_list_support.h"

@@ -76,7 +76,7 @@ struct RecordingObserver : EntityListObserver {
     }
 };
 
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 // One snap point owned by the record.
 inline void RegisterPoint(SnapPointList& snaps, EntityRecord* owner)

@@ -3,7 +3,7 @@
 // last bit, read by the one function both use.
 #include "model/feature_points.h"
 
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "snap_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "model/figure_intersections.h"
 
-#include "model/snap_crossings.h"
+#include "model/snap/snap_crossings.h"
 #include "snap_test_support.h"
 
 #include <gtest/gtest.h>

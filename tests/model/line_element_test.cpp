@@ -3,7 +3,7 @@
 // once an Undo between the clicks took it out, nor after the next step freed
 // it. The sanitizer build checks that no freed record is read on the way.
 #include "model/line_element.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/scripted_user_services.h"
 
 #include "entity_list_support.h"

@@ -1,8 +1,8 @@
 // The snapping grids turn entries away by their place in steps of a cell:
 // nothing on the very edge of a searched square may be lost, whichever cell
 // or step boundary it sits on.
-#include "model/snap_element_index.h"
-#include "model/snap_point_grid.h"
+#include "model/snap/snap_element_index.h"
+#include "model/snap/snap_point_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // drawings that are edited, undone and redone along the way.
 #include "model/entity_list.h"
 #include "model/entity_list_observer.h"
-#include "model/snap_point_list.h"
-#include "model/snap_undo_link.h"
+#include "model/snap/snap_point_list.h"
+#include "model/snap/snap_undo_link.h"
 #include "platform/scripted_user_services.h"
 #include "snap_test_support.h"
 

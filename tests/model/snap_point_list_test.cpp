@@ -1,9 +1,9 @@
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
-#include "model/snap_crossings.h"
+#include "model/snap/snap_crossings.h"
 
 #include "model/entity_list.h"
-#include "model/snap_undo_link.h"
+#include "model/snap/snap_undo_link.h"
 #include "platform/scripted_user_services.h"
 #include "snap_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include "geometry/plane_geometry.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 
 #include <gtest/gtest.h>
 

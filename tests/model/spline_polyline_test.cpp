@@ -1,5 +1,5 @@
 // The polyline a spline is drawn, previewed and crossed as.
-#include "model/snap_crossings.h"
+#include "model/snap/snap_crossings.h"
 
 #include "snap_test_support.h"
 

@@ -1,5 +1,5 @@
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/scripted_user_services.h"
 
 #include "entity_list_support.h"

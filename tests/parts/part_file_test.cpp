@@ -3,10 +3,10 @@
 #include "support/temp_folder.h"
 
 #include "formats/binary_file_io.h"
-#include "formats/dxf_file.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "parts/part_file.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "parts/gaibu_data_save_dlg.h"
 #include "parts/inport_folder_dlg.h"
 
-#include "formats/settings_commands.h"
+#include "formats/settings/settings_commands.h"
 #include "platform/scripted_user_services.h"
 #include "support/dialog_script.h"
 #include "support/temp_folder.h"

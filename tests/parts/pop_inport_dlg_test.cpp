@@ -6,10 +6,10 @@
 #include "support/drawing_builder.h"
 #include "support/temp_folder.h"
 
-#include "formats/dxf_file.h"
-#include "formats/jww_reader.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "parts/parts_tree_items.h"
 #include "parts/pop_inport_dlg.h"
 

@@ -1,6 +1,6 @@
 #include "symbols/symbol_path.h"
 
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "tools/framework/drafting_tool_fixture.h"
 
 #include "platform/qt/qt_device_context.h"
-#include "view/area_repaint.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/repaint/area_repaint.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <QCoreApplication>
 #include <QScreen>

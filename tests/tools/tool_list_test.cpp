@@ -22,8 +22,8 @@
 #include "tools/floorplan/wall_tool.h"
 #include "tools/parts/inport_tool.h"
 #include "tools/tool_list.h"
-#include "view/tool_ids.h"
-#include "view/view_tool.h"
+#include "view/state/tool_ids.h"
+#include "view/window/view_tool.h"
 
 #include <gtest/gtest.h>
 

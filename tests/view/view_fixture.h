@@ -6,7 +6,7 @@
 
 #include "document/document_fixture.h"
 #include "platform/qt/qt_gdi_objects.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "model/entity_record.h"
 #include "tools/framework/figure_intersection.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <cmath>
 #include <numbers>

@@ -14,7 +14,7 @@
 #include "geometry/point2.h"
 #include "model/entity_handle.h"
 #include "model/fill_boundary.h"
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 #include <array>
 #include <cstddef>

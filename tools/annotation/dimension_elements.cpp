@@ -3,7 +3,7 @@
 #include "model/dimension_values.h"
 #include "model/global_settings.h"
 #include "tools/framework/drafting_steps.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <numbers>

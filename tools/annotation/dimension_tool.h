@@ -24,7 +24,7 @@
 #include "tools/annotation/closed_boundary.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/entity_recreation.h"
-#include "view/circle_figure.h"
+#include "view/figures/circle_figure.h"
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "formats/binary_file_io.h"
 #include "platform/cp932.h"
 #include "platform/file_error_text.h"
-#include "view/image_file_cache.h"
+#include "view/painters/image_file_cache.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -6,8 +6,8 @@
 
 #include "platform/device_context.h"
 #include "platform/user_services.h"
-#include "view/view_coordinates.h"
-#include "view/view_state.h"
+#include "view/state/view_coordinates.h"
+#include "view/state/view_state.h"
 
 #include <optional>
 #include <string>

@@ -10,9 +10,9 @@
 #include "tools/framework/circle_elements.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_picking.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <cmath>
 #include <optional>

@@ -4,16 +4,16 @@
 #include "tools/drafting/curve_tool.h"
 
 #include "document/quendol2_doc.h"
-#include "model/snap_crossings.h"
+#include "model/snap/snap_crossings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/preview_canvas.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <utility>
 

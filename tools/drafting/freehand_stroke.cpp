@@ -9,9 +9,9 @@
 #include "tools/drafting/curve_tool.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_pen.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/painters/entity_pen.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <utility>
 

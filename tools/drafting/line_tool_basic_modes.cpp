@@ -6,14 +6,14 @@
 #include "geometry/construction_lines.h"
 #include "model/global_settings.h"
 #include "model/line_element.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "tools/drafting/line_tool.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_picking.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <optional>
 #include <string>

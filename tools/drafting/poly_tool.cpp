@@ -9,8 +9,8 @@
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <iterator>
 #include <string>

@@ -10,11 +10,11 @@
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_picking.h"
-#include "view/in_place_text_box.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/in_place_text_box.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <cstdint>
 #include <iterator>

@@ -9,10 +9,10 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_picking.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <algorithm>
 #include <array>

@@ -6,10 +6,10 @@
 #include "tools/editing/select_tool.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_picking.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <algorithm>
 

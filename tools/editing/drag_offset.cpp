@@ -3,9 +3,9 @@
 #include "geometry/plane_geometry.h"
 #include "model/entity_list.h"
 #include "model/fill_boundary.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "tools/editing/grip_geometry.h"
-#include "view/grid_snap.h"
+#include "view/picking/grid_snap.h"
 
 #include <cmath>
 #include <limits>

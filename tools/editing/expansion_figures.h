@@ -8,7 +8,7 @@
 #include "geometry/point2.h"
 #include "geometry/stored_arc.h"
 #include "tools/framework/entity_recreation.h"
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 
 #include "geometry/sjis_text.h"
 #include "model/fill_boundary.h"
-#include "model/snap_crossings.h"
+#include "model/snap/snap_crossings.h"
 #include "tools/editing/moved_copies.h"
-#include "view/view_state.h"
+#include "view/state/view_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "geometry/sjis_text.h"
 #include "geometry/stored_arc.h"
 #include "tools/editing/moved_copies.h"
-#include "view/entity_dispatch.h"
+#include "view/painters/entity_dispatch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "tools/editing/drag_offset.h"
 #include "tools/editing/select_tool.h"
 #include "tools/editing/selection_replacement.h"
-#include "view/area_repaint.h"
-#include "view/quendol_view.h"
+#include "view/repaint/area_repaint.h"
+#include "view/window/quendol_view.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 #include "document/quendol2_doc.h"
 #include "geometry/plane_geometry.h"
 #include "model/global_settings.h"
-#include "model/snap_crossings.h"
-#include "model/snap_point.h"
+#include "model/snap/snap_crossings.h"
+#include "model/snap/snap_point.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/editing/move_preview.h"
 #include "tools/editing/select_tool.h"
 #include "tools/framework/preview_canvas.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <cmath>
 #include <optional>

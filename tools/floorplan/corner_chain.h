@@ -9,7 +9,7 @@
 // flag `finished`, set by the click that repeats the last corner.
 #pragma once
 
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,11 +4,11 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/framework/shared_tool_bodies.h"
-#include "view/entity_dispatch.h"
-#include "view/entity_picking.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/picking/entity_picking.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 CHashiraTool::CHashiraTool() : CDrawTool(kToolPillar)
 {

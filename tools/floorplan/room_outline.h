@@ -3,8 +3,8 @@
 // before it. Coordinates are world millimetres, texts CP932.
 #pragma once
 
-#include "formats/room_presets_file.h"
-#include "view/view_coordinates.h"
+#include "formats/settings/room_presets_file.h"
+#include "view/state/view_coordinates.h"
 
 #include <cstdint>
 #include <span>

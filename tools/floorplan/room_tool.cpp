@@ -3,7 +3,7 @@
 #include "document/area_table_switch.h"
 #include "document/quendol2_doc.h"
 #include "formats/room_label.h"
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "geometry/measurement_text.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
@@ -12,11 +12,11 @@
 #include "tools/framework/inverting_draw.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_dispatch.h"
-#include "view/entity_painters.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/painters/entity_painters.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <algorithm>
 #include <cmath>

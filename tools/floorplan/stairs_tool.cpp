@@ -5,10 +5,10 @@
 #include "platform/qt/qt_device_context.h"
 #include "tools/floorplan/corner_chain.h"
 #include "tools/framework/shared_tool_bodies.h"
-#include "view/entity_dispatch.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/state/tool_ids.h"
 
 #include <vector>
 

@@ -5,9 +5,9 @@
 #include "symbols/opening_edge_walk.h"
 #include "tools/floorplan/tategu_prompts.h"
 #include "tools/floorplan/tategu_tool.h"
-#include "view/entity_dispatch.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <algorithm>
 #include <cmath>

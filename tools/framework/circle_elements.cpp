@@ -4,8 +4,8 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/preview_canvas.h"
-#include "view/circle_figure.h"
-#include "view/quendol_view.h"
+#include "view/figures/circle_figure.h"
+#include "view/window/quendol_view.h"
 
 #include <iterator>
 #include <memory>

@@ -4,14 +4,14 @@
 #include "document/quendol2_doc.h"
 #include "model/entity_list.h"
 #include "model/global_settings.h"
-#include "model/snap_point.h"
+#include "model/snap/snap_point.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/inverting_draw.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/entity_dispatch.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <memory>
 

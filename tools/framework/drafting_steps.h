@@ -5,8 +5,8 @@
 
 #include "model/entity_record.h"
 #include "tools/framework/entity_recreation.h"
-#include "view/entity_picking.h"
-#include "view/view_coordinates.h"
+#include "view/picking/entity_picking.h"
+#include "view/state/view_coordinates.h"
 
 #include <cstdint>
 #include <optional>

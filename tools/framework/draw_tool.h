@@ -17,8 +17,8 @@
 #include "platform/colour.h"
 #include "platform/device_context.h"
 #include "symbols/symbol_path.h"
-#include "view/view_coordinates.h"
-#include "view/view_tool.h"
+#include "view/state/view_coordinates.h"
+#include "view/window/view_tool.h"
 
 #include <array>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "tools/framework/figure_intersection.h"
 #include "tools/framework/label_placement.h"
 #include "tools/framework/window_selection.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 int CDrawTool::SelectInRect(CQuendolView& v, float xmin, float ymin, float xmax, float ymax,
                             std::int16_t state)

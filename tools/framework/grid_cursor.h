@@ -4,7 +4,7 @@
 // is on.
 #pragma once
 
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 class CDrawTool;
 class CQuendolView;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/device_context.h"
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 #include <memory>
 

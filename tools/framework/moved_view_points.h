@@ -5,7 +5,7 @@
 // on its cross again.
 #pragma once
 
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 class CDrawTool;
 

@@ -2,8 +2,8 @@
 
 #include "platform/default_palette.h"
 #include "tools/framework/inverting_draw.h"
-#include "view/entity_pen.h"
-#include "view/view_state.h"
+#include "view/painters/entity_pen.h"
+#include "view/state/view_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 
 #include "geometry/point2.h"
 #include "platform/device_context.h"
-#include "view/circle_figure.h"
+#include "view/figures/circle_figure.h"
 
 #include <cstdint>
 #include <span>

@@ -4,8 +4,8 @@
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/feedback_geometry.h"
 #include "tools/framework/xor_label.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
 
 #include <algorithm>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "geometry/transform_matrix.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/inverting_draw.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <functional>

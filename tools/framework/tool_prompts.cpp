@@ -1,7 +1,7 @@
 #include "tools/framework/tool_prompts.h"
 
 #include "document/quendol2_doc.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 void ShowToolPrompt(CQuendolView& v, const std::string& prompt)
 {

@@ -1,7 +1,7 @@
 #include "tools/framework/undo_repaint.h"
 
 #include "model/entity_list.h"
-#include "view/view_state.h"
+#include "view/state/view_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "geometry/plane_geometry.h"
 #include "geometry/sjis_text.h"
 #include "model/entity_list.h"
-#include "model/snap_point_list.h"
-#include "view/entity_dispatch.h"
-#include "view/view_state.h"
+#include "model/snap/snap_point_list.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/state/view_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,11 +9,11 @@
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
 #include "tools/parts/part_placement.h"
-#include "view/entity_dispatch.h"
-#include "view/quendol_view.h"
-#include "view/shared_tool_state.h"
-#include "view/tool_commands.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/quendol_view.h"
+#include "view/state/shared_tool_state.h"
+#include "view/window/tool_commands.h"
+#include "view/state/tool_ids.h"
 
 #include <algorithm>
 

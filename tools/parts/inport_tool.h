@@ -6,7 +6,7 @@
 
 #include "tools/framework/draw_tool.h"
 
-#include "view/view_coordinates.h"
+#include "view/state/view_coordinates.h"
 
 class CInportTool : public CDrawTool {
 public:

@@ -4,7 +4,7 @@
 // of another kind than expected is cancelled so that the test goes on.
 #pragma once
 
-#include "view/select_tool_fixture.h"
+#include "tools/editing/select_tool_fixture.h"
 
 #include "dialogs/attributes/attribute_dialog.h"
 #include "dialogs/attributes/attribute_dispatch.h"

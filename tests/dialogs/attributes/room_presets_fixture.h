@@ -2,7 +2,7 @@
 // file as the program reads them; the list as it was comes back afterwards.
 #pragma once
 
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "view/shared_tool_state.h"
+#include "view/state/shared_tool_state.h"
 
 #include <gtest/gtest.h>
 

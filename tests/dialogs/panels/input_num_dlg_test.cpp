@@ -4,7 +4,7 @@
 #include "panel_fixture.h"
 
 #include "dialogs/panels/input_num_dlg.h"
-#include "view/numeric_input.h"
+#include "view/routing/numeric_input.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "dialogs/panels/operation_box_widget.h"
 #include "dialogs/panels/pop_entity_dlg.h"
 #include "resources/command_ids.h"
-#include "view/quendol_view.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QLineEdit>

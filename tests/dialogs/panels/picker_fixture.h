@@ -3,7 +3,7 @@
 // their parent. Messages go to a scripted double.
 #pragma once
 
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "model/global_settings.h"
 #include "platform/scripted_user_services.h"
 

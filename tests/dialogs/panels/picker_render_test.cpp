@@ -11,7 +11,7 @@
 #include "dialogs/panels/equipment_preview.h"
 #include "platform/qt/qt_device_context.h"
 #include "support/test_artefacts.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "document/fixture_children.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
-#include "symbols/equipment_catalogue.h"
+#include "symbols/equipment/equipment_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // factory button sets all 24.
 #include "dialogs/settings/init_setubi_dlg.h"
 #include "dialogs/colour_button.h"
-#include "formats/settings_file.h"
+#include "formats/settings/settings_file.h"
 #include "model/global_settings.h"
 #include "platform/scripted_user_services.h"
 #include "support/dialog_script.h"

@@ -8,7 +8,7 @@
 
 #include "model/dimension_values.h"
 #include "tools/annotation/dimension_tool.h"
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <string>
 #include <vector>

@@ -14,8 +14,8 @@
 #include "tools/annotation/image_folder.h"
 #include "tools/annotation/image_placement.h"
 #include "tools/annotation/image_tool.h"
-#include "view/image_file_cache.h"
-#include "view/tool_ids.h"
+#include "view/painters/image_file_cache.h"
+#include "view/state/tool_ids.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -8,7 +8,7 @@
 
 #include "resources/main_menu.h"
 #include "tools/drafting/circle_tool.h"
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include "document/quendol2_doc.h"
 #include "tools/drafting/curve_tool.h"
 #include "tools/framework/drafting_steps.h"
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <QImage>
 

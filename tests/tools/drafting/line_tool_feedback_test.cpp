@@ -6,7 +6,7 @@
 
 #include "tools/drafting/line_tool.h"
 #include "tools/framework/drafting_steps.h"
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <cstdlib>
 

@@ -9,7 +9,7 @@
 #include "document/quendol2_doc.h"
 #include "tools/drafting/line_tool.h"
 #include "tools/framework/feedback_geometry.h"
-#include "view/entity_picking.h"
+#include "view/picking/entity_picking.h"
 
 #include <algorithm>
 #include <cstdlib>

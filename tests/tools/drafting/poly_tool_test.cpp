@@ -12,7 +12,7 @@
 #include "resources/main_menu.h"
 #include "tools/drafting/poly_tool.h"
 #include "tools/framework/drafting_steps.h"
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <QContextMenuEvent>
 

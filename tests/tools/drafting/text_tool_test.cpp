@@ -10,7 +10,7 @@
 #include "document/quendol2_doc.h"
 #include "platform/cp932.h"
 #include "tools/drafting/text_tool.h"
-#include "view/in_place_text_box.h"
+#include "view/window/in_place_text_box.h"
 
 #include <QStyle>
 

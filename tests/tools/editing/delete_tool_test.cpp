@@ -3,7 +3,7 @@
 // window, each with its group; one Undo brings it all back (with its snap
 // points) and a second removes it again. The dotted rectangle leaves nothing
 // behind.
-#include "view/select_tool_fixture.h"
+#include "tools/editing/select_tool_fixture.h"
 
 #include "document/area_table_switch.h"
 #include "document/protection.h"

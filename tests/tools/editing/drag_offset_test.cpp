@@ -1,7 +1,7 @@
 // The snap pass of the select tool's drags.
 #include "tools/editing/drag_offset.h"
 
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "support/drawing_builder.h"
 #include "support/point_near.h"
 

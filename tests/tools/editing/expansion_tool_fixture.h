@@ -14,7 +14,7 @@
 
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "tools/editing/expansion_tool.h"
 #include "tools/framework/general_tool_modes.h"
 

@@ -4,9 +4,9 @@
 // hatching's lines; what DXF and JWW cannot hold they say they left out.
 #include "tools/framework/drafting_tool_fixture.h"
 
-#include "formats/dxf_file.h"
-#include "formats/jww_writer.h"
-#include "formats/trl_file.h"
+#include "formats/dxf/dxf_file.h"
+#include "formats/jww/jww_writer.h"
+#include "formats/trl/trl_file.h"
 #include "model/hatch_lines.h"
 #include "tools/annotation/hatch_elements.h"
 

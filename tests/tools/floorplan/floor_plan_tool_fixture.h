@@ -11,7 +11,7 @@
 #include "resources/command_ids.h"
 #include "support/image_pixels.h"
 #include "tools/tool_list.h"
-#include "view/view_tool.h"
+#include "view/window/view_tool.h"
 
 #include <memory>
 #include <string>

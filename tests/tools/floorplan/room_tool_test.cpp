@@ -4,7 +4,7 @@
 #include "tools/floorplan/floor_plan_tool_fixture.h"
 
 #include "formats/room_label.h"
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "tools/floorplan/room_outline.h"
 #include "tools/framework/label_placement.h"
 #include "tools/framework/tool_prompts.h"

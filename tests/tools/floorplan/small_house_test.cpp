@@ -5,7 +5,7 @@
 // kept as the test artefact small-house.png.
 #include "tools/floorplan/floor_plan_tool_fixture.h"
 
-#include "formats/room_presets_file.h"
+#include "formats/settings/room_presets_file.h"
 #include "support/test_artefacts.h"
 
 #include <functional>

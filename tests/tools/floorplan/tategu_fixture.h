@@ -9,8 +9,8 @@
 
 #include "model/global_settings.h"
 #include "tools/floorplan/tategu_tool.h"
-#include "view/tool_ids.h"
-#include "view/view_tool.h"
+#include "view/state/tool_ids.h"
+#include "view/window/view_tool.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -15,10 +15,10 @@
 
 #include "dialogs/panels/general_tool_picking.h"
 #include "model/global_settings.h"
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "resources/command_ids.h"
-#include "view/shared_tool_state.h"
-#include "view/view_tool.h"
+#include "view/state/shared_tool_state.h"
+#include "view/window/view_tool.h"
 
 #include <cmath>
 #include <cstdint>

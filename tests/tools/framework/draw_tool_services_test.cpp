@@ -3,7 +3,7 @@
 #include "tools/framework/recording_tool.h"
 #include "view/view_fixture.h"
 
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <cmath>
 

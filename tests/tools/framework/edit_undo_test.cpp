@@ -7,7 +7,7 @@
 
 #include "resources/command_ids.h"
 #include "tools/framework/undo_repaint.h"
-#include "view/tool_ids.h"
+#include "view/state/tool_ids.h"
 
 #include <utility>
 

@@ -7,9 +7,9 @@
 #include "support/test_artefacts.h"
 #include "tools/framework/inverting_draw.h"
 #include "tools/framework/xor_label.h"
-#include "view/entity_dispatch.h"
-#include "view/in_place_text_box.h"
-#include "view/tool_ids.h"
+#include "view/painters/entity_dispatch.h"
+#include "view/window/in_place_text_box.h"
+#include "view/state/tool_ids.h"
 
 #include <cmath>
 #include <functional>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/framework/draw_tool.h"
-#include "view/shared_tool_state.h"
+#include "view/state/shared_tool_state.h"
 
 #include <vector>
 

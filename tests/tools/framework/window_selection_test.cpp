@@ -1,10 +1,10 @@
 #include "tools/framework/window_selection.h"
 
-#include "model/snap_point_list.h"
+#include "model/snap/snap_point_list.h"
 #include "platform/cp932.h"
 #include "platform/recording_device_context.h"
 #include "support/drawing_builder.h"
-#include "view/view_state.h"
+#include "view/state/view_state.h"
 
 #include <gtest/gtest.h>
 

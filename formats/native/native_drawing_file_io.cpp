@@ -1,0 +1,92 @@
+// Saving and opening native drawings on disk.
+#include "formats/binary_file_io.h"
+#include "formats/native/native_drawing_file.h"
+#include "platform/file_error_text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+const char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
+
+std::string WithReason(const char* what, const std::filesystem::path& file, const std::string& reason)
+{
+    return std::string(what) + "\n" + file.string() + ": " + reason;
+}
+
+template <typename Result>
+Result Failure(std::string message)
+{
+    Result result;
+    result.message = std::move(message);
+    return result;
+}
+
+// Opens the file and hands `decode` the ReadMore that reads it; a file that
+// cannot be opened, or is refused for its source or its length, gives the
+// reason. Offsets in the file are 32-bit: a regular file longer than a
+// drawing can be is refused by its length before a byte is read, and a pipe
+// or a device is never read beyond that length. Reading on in a regular file
+// goes a little further than asked (as much again as was read, at most a
+// MiB), so that a large drawing takes few reads and a small one is read
+// barely past its end; a pipe is read no further than asked, as what follows
+// the drawing may never come.
+template <typename Result, typename Decode>
+Result LoadDrawing(const std::filesystem::path& file, DrawingSource source, Decode decode)
+{
+    constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
+    static constexpr std::size_t kMostReadAhead = std::size_t(1) << 20;
+    ReadableFile f =
+        source == DrawingSource::CommandLine ? ReadableFile(file) : OpenUserFile(file, kLargestFile);
+    if (f.OpenError() != 0) return Failure<Result>(FileErrorText(f.OpenError(), FileAccess::Reading));
+    if (f.Length().value_or(0) > kLargestFile)
+        return Failure<Result>(FileErrorText(EFBIG, FileAccess::Reading));
+    const std::size_t limit = static_cast<std::size_t>(f.Length().value_or(kLargestFile));
+    const bool readsAhead = f.Length().has_value();
+    return decode([&f, limit, readsAhead](std::vector<std::uint8_t>& bytes, std::size_t end) {
+        // Bytes beyond those the file can hold are not read for: the drawing
+        // is cut short.
+        if (end > limit) return 0;
+        const std::size_t ahead = readsAhead ? std::min(bytes.size(), kMostReadAhead) : 0;
+        return f.ReadOn(bytes, std::min(limit, std::max(end, bytes.size() + ahead)));
+    });
+}
+
+}  // namespace
+
+NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const DrawingHeaderBlock& header,
+                                       const EntityRecord* first)
+{
+    NativeSaveResult result;
+    if (!first) {
+        result.message = WithReason(kWriteFailed, file, "図面に要素がありません。");
+        return result;
+    }
+    const std::error_code error =
+        ReplaceFile(file, [&](const PlaceBytes& place) { return WriteNativeDrawing(header, *first, place); });
+    if (error == std::errc::value_too_large) {
+        result.message = WithReason(kWriteFailed, file, "図面が大きすぎます。");
+        return result;
+    }
+    if (error) {
+        result.message = WithReason(kWriteFailed, file, FileErrorText(error.value(), FileAccess::Writing));
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file, DrawingSource source)
+{
+    return LoadDrawing<NativeDecodeResult>(
+        file, source, [](const ReadMore& readMore) { return DecodeNativeDrawing(readMore); });
+}
+
+CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file, DrawingSource source)
+{
+    return LoadDrawing<CheckedNativeDrawing>(
+        file, source, [](const ReadMore& readMore) { return CheckNativeDrawing(readMore); });
+}

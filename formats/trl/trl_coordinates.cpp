@@ -1,0 +1,109 @@
+// Which values of an element are coordinates. One table serves the writer,
+// which makes them relative to the file's origin, and the reader's
+// recentring, which moves them back: a value the one shifts the other
+// shifts too.
+#include "formats/trl/trl_file.h"
+#include "model/fill_boundary.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool OneOf(std::int16_t code, std::initializer_list<std::int16_t> codes)
+{
+    return std::ranges::find(codes, code) != codes.end();
+}
+
+TrlAxis ByCode(bool x, bool y)
+{
+    return x ? TrlAxis::X : y ? TrlAxis::Y : TrlAxis::None;
+}
+
+// A fill's or hatching's value outside its box and its figures, by its code.
+TrlAxis FillAxis(std::int16_t code)
+{
+    return ByCode(OneOf(code, {0, 1, 4, 10, 50, 60, 62}), OneOf(code, {2, 5, 20, 51, 61, 63}));
+}
+
+// A dimension's points: 21/22, 23/24, 42/43 and every 10k + 40/41, so that
+// a chain's fourth and later points (70/71, 80/81 ...) move with the rest.
+TrlAxis DimensionAxis(std::int16_t code)
+{
+    const bool tens = code >= 40 && (code - 40) % 10 <= 1;
+    return ByCode(OneOf(code, {21, 23, 42}) || (tens && code % 10 == 0),
+                  OneOf(code, {22, 24, 43}) || (tens && code % 10 == 1));
+}
+
+TrlAxis AxisByCode(std::int16_t kind, std::int16_t code)
+{
+    switch (kind) {
+        case EK_SPLINE:
+            return ByCode(code == 10, code == 20);
+        case EK_LEADER_TEXT:
+            return ByCode(OneOf(code, {10, 60, 70, 80}), OneOf(code, {20, 61, 71, 81}));
+        case EK_DIMENSION:
+            return DimensionAxis(code);
+        case EK_SOLID_FILL:
+        case EK_HATCH:
+            return FillAxis(code);
+        default:
+            return TrlAxis::None;
+    }
+}
+
+// A fill's boundary (from value 0) and a hatching's box (values 3 to 6) and
+// boundary (from value 7) by where each value lies: the move tool sets the
+// codes of a hatching's box to 0, and a figure's codes after its first may
+// be anything, so that only the figures' first codes say what they are.
+void PaintAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::vector<TrlAxis>& axes)
+{
+    std::size_t first = 0;
+    if (kind == EK_HATCH) {
+        constexpr std::size_t kBox = 3;
+        std::fill(axes.begin(), axes.begin() + std::ptrdiff_t(std::min(kBox, axes.size())), TrlAxis::None);
+        for (std::size_t i = kBox; i < std::min<std::size_t>(kBox + 4, axes.size()); ++i)
+            axes[i] = (i - kBox) % 2 == 0 ? TrlAxis::X : TrlAxis::Y;
+        first = kBox + 4;
+    }
+    // A vertex: x, y; an arc: its centre, radius and start point; a circle:
+    // its centre and radius.
+    static constexpr TrlAxis kFigure[] = {TrlAxis::X, TrlAxis::Y, TrlAxis::None, TrlAxis::X, TrlAxis::Y};
+    WalkBoundary(codes, axes.size(), first, [&axes](std::int16_t code, std::size_t at) {
+        std::copy_n(kFigure, BoundaryFigureValues(code), axes.begin() + std::ptrdiff_t(at));
+    });
+}
+
+}  // namespace
+
+void TrlValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
+                  std::vector<TrlAxis>& axes)
+{
+    axes.assign(count, TrlAxis::None);
+    const auto pairs = [&axes](std::size_t n) {
+        for (std::size_t i = 0; i < std::min(n, axes.size()); ++i)
+            axes[i] = i % 2 == 0 ? TrlAxis::X : TrlAxis::Y;
+    };
+    switch (kind) {
+        case EK_POINT:
+        case EK_CIRCLE:
+        case EK_ARC:
+        case EK_TEXT:
+            pairs(2);
+            return;
+        case EK_LINE:
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE:
+        case EK_IMAGE:
+            pairs(4);
+            return;
+        case EK_FREE_CURVE:
+        case EK_POLYGON:
+            pairs(count);
+            return;
+        default:
+            break;
+    }
+    for (std::size_t i = 0; i < std::min(count, codes.size()); ++i) axes[i] = AxisByCode(kind, codes[i]);
+    if (kind == EK_SOLID_FILL || kind == EK_HATCH) PaintAxes(kind, codes, axes);
+}
