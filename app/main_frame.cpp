@@ -35,9 +35,9 @@
 #include "resources/main_menu.h"
 #include "tools/editing/attribute_dialogs.h"
 #include "tools/framework/general_tool_modes.h"
+#include "view/state/view_neighbours.h"
 #include "view/window/quendol_view.h"
 #include "view/window/tool_commands.h"
-#include "view/state/view_neighbours.h"
 #include "view/window/view_tool.h"
 
 #include <QCloseEvent>

@@ -10,8 +10,8 @@
 
 #include "document/document_dialogs.h"
 #include "document/drawing_header.h"
-#include "formats/native/drawing_header_block.h"
 #include "formats/exchange_writers.h"
+#include "formats/native/drawing_header_block.h"
 #include "formats/native/native_drawing_file.h"
 #include "formats/settings/settings_file.h"
 #include "model/entity_list.h"

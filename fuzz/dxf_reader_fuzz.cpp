@@ -4,8 +4,8 @@
 // subkinds, line types and texts, each coordinate moved by the writer's
 // origin and every value as the file spells it (whole millimetres, degrees
 // to two places), a text's width its height.
-#include "formats/dxf_extents.h"
 #include "formats/dxf/dxf_file.h"
+#include "formats/dxf_extents.h"
 
 #include <cmath>
 #include <cstddef>

@@ -35,9 +35,9 @@
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/inverting_draw.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 

@@ -29,9 +29,9 @@
 #include "tools/editing/attribute_dialogs.h"
 #include "tools/editing/select_tool.h"
 #include "view/picking/entity_picking.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -15,9 +15,9 @@
 #include "tools/editing/expansion_figures.h"
 #include "tools/editing/expansion_tool.h"
 #include "tools/editing/selection_replacement.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 

@@ -17,9 +17,9 @@
 #include "tools/annotation/hatch_tool.h"
 #include "tools/annotation/image_placement.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QImage>

@@ -21,9 +21,9 @@
 #include "bench/gui/tool_timing.h"
 #include "bench/native_drawing.h"
 #include "tools/drafting/line_tool.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 

@@ -7,10 +7,10 @@
 // window's events. Goal: each within 1.2 times its floor.
 #include "bench/gui/native_drawing_window.h"
 #include "tools/drafting/text_tool.h"
-#include "view/window/in_place_text_box.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/in_place_text_box.h"
+#include "view/window/quendol_view.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,10 +3,10 @@
 // ENTITIES the elements, each value taken by its group code.
 #include "formats/binary_file_io.h"
 #include "formats/centring_group.h"
-#include "formats/dxf_extents.h"
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf/dxf_line_reader.h"
 #include "formats/dxf/dxf_text.h"
+#include "formats/dxf_extents.h"
 #include "platform/file_error_text.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Writing a DXF file: R12 with its texts in CP932, every coordinate relative
 // to the lower-left corner of the drawing's extents. Every entity carries its
 // own layer (8) and line type (6), once.
-#include "formats/dxf_extents.h"
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf/dxf_text.h"
+#include "formats/dxf_extents.h"
 #include "model/dimension_marks.h"
 #include "model/hatch_lines.h"
 #include "model/snap/snap_crossings.h"

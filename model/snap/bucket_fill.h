@@ -8,8 +8,8 @@
 // leaves a place fetched in vain behind.
 #pragma once
 
-#include "model/snap/fetch_ahead.h"
 #include "model/flat_key_map.h"
+#include "model/snap/fetch_ahead.h"
 #include "model/snap/id_buckets.h"
 
 #include <cstdint>

@@ -11,9 +11,9 @@
 // finite in a list every query looks at.
 #pragma once
 
+#include "model/flat_key_map.h"
 #include "model/snap/bucket_fill.h"
 #include "model/snap/fetch_ahead.h"
-#include "model/flat_key_map.h"
 #include "model/snap/id_buckets.h"
 #include "model/snap/snap_reach.h"
 

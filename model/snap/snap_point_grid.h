@@ -3,10 +3,10 @@
 // reaches.
 #pragma once
 
+#include "model/flat_key_map.h"
 #include "model/snap/bucket_fill.h"
 #include "model/snap/cell_steps.h"
 #include "model/snap/fetch_ahead.h"
-#include "model/flat_key_map.h"
 #include "model/snap/id_buckets.h"
 
 #include <algorithm>

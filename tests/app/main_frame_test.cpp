@@ -12,8 +12,8 @@
 #include "resources/main_menu.h"
 #include "resources/toolbars.h"
 #include "tools/tool_list.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 #include "view/window/tool_commands.h"
 
 #include <QComboBox>

@@ -22,10 +22,10 @@
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/recording_tool.h"
 #include "tools/tool_list.h"
-#include "view/window/quendol_view.h"
-#include "view/window/tool_commands.h"
 #include "view/state/tool_ids.h"
 #include "view/state/view_coordinates.h"
+#include "view/window/quendol_view.h"
+#include "view/window/tool_commands.h"
 
 #include <QListWidget>
 #include <QMenu>

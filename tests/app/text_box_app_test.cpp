@@ -12,9 +12,9 @@
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
+#include "view/state/shared_tool_state.h"
 #include "view/window/in_place_text_box.h"
 #include "view/window/quendol_view.h"
-#include "view/state/shared_tool_state.h"
 
 #include <QInputMethodEvent>
 #include <QTest>

@@ -2,8 +2,8 @@
 // drawing, centred on the user origin, and leaves that element out, counted
 // as lying too far; DXF, JWW and TRL alike.
 #include "dxf_test_support.h"
-#include "formats/dxf_extents.h"
 #include "formats/dxf/dxf_file.h"
+#include "formats/dxf_extents.h"
 #include "formats/jww/jww_reader.h"
 #include "formats/jww/jww_writer.h"
 #include "formats/trl/trl_file.h"

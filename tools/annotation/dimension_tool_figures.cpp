@@ -9,8 +9,8 @@
 #include "model/entity_list.h"
 #include "tools/annotation/dimension_elements.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <cmath>
 

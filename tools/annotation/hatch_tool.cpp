@@ -6,9 +6,9 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <string>
 #include <vector>

@@ -8,8 +8,8 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/picking/entity_picking.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/painters/entity_pen.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <utility>
 

@@ -9,9 +9,9 @@
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <optional>
 #include <string_view>

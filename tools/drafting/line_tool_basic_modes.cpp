@@ -12,8 +12,8 @@
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/picking/entity_picking.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <optional>
 #include <string>

@@ -11,8 +11,8 @@
 #include "tools/drafting/line_tool.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <optional>
 #include <vector>

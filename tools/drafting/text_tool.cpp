@@ -11,10 +11,10 @@
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/picking/entity_picking.h"
-#include "view/window/in_place_text_box.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/in_place_text_box.h"
+#include "view/window/quendol_view.h"
 
 #include <cstdint>
 #include <iterator>

@@ -10,9 +10,9 @@
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/tool_prompts.h"
 #include "view/picking/entity_picking.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <array>

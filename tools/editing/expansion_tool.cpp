@@ -12,11 +12,11 @@
 #include "tools/framework/general_tool_modes.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/repaint/area_repaint.h"
 #include "view/place_index/paint_reach.h"
-#include "view/window/quendol_view.h"
+#include "view/repaint/area_repaint.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <unordered_map>
 

@@ -5,8 +5,8 @@
 #include "tools/editing/expansion_tool.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/tool_prompts.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "tools/editing/move_preview.h"
 #include "tools/editing/select_tool.h"
 #include "tools/framework/preview_canvas.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <cmath>
 #include <optional>

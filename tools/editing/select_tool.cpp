@@ -10,13 +10,13 @@
 #include "tools/editing/attribute_dialogs.h"
 #include "tools/framework/moved_view_points.h"
 #include "tools/framework/shared_tool_bodies.h"
-#include "view/repaint/area_repaint.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/picking/entity_picking.h"
 #include "view/place_index/paint_reach.h"
-#include "view/window/quendol_view.h"
+#include "view/repaint/area_repaint.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,9 +6,9 @@
 #include "tools/framework/shared_tool_bodies.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/picking/entity_picking.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 CHashiraTool::CHashiraTool() : CDrawTool(kToolPillar)
 {

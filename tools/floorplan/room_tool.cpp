@@ -14,9 +14,9 @@
 #include "tools/framework/tool_prompts.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/painters/entity_painters.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "symbols/opening_path.h"
 #include "tools/floorplan/tategu_tool.h"
 #include "tools/framework/inverting_draw.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <vector>

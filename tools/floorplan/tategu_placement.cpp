@@ -6,8 +6,8 @@
 #include "tools/floorplan/tategu_prompts.h"
 #include "tools/floorplan/tategu_tool.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "symbols/opening_edge_walk.h"
 #include "tools/floorplan/tategu_prompts.h"
 #include "tools/floorplan/tategu_tool.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "model/global_settings.h"
 #include "tools/floorplan/tategu_prompts.h"
 #include "tools/framework/shared_tool_bodies.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 

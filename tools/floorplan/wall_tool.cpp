@@ -6,9 +6,9 @@
 #include "tools/floorplan/corner_chain.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "view/painters/entity_painters.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 
 #include <vector>
 

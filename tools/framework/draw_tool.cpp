@@ -6,12 +6,12 @@
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/moved_view_points.h"
 #include "tools/framework/undo_repaint.h"
-#include "view/repaint/area_repaint.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/in_place_text_box.h"
-#include "view/window/quendol_view.h"
+#include "view/repaint/area_repaint.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/in_place_text_box.h"
+#include "view/window/quendol_view.h"
 
 CDrawTool::CDrawTool(std::int32_t toolId) : ViewTool(toolId)
 {

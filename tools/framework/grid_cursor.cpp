@@ -1,8 +1,8 @@
 #include "tools/framework/grid_cursor.h"
 
 #include "tools/framework/draw_tool.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <cmath>
 

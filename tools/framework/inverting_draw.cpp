@@ -1,8 +1,8 @@
 #include "tools/framework/inverting_draw.h"
 
 #include "platform/qt/qt_device_context.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 

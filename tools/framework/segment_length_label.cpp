@@ -4,8 +4,8 @@
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/feedback_geometry.h"
 #include "tools/framework/xor_label.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 #include <memory>

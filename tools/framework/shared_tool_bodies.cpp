@@ -2,8 +2,8 @@
 
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/inverting_draw.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 void SaveViewRasterOperation(CQuendolView& v)
 {

@@ -10,10 +10,10 @@
 #include "tools/framework/tool_prompts.h"
 #include "tools/parts/part_placement.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
-#include "view/window/tool_commands.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
+#include "view/window/tool_commands.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include "model/global_settings.h"
 #include "symbols/tatami_drawing.h"
 #include "symbols/tatami_layout.h"
-#include "view/painters/entity_dispatch.h"
 #include "view/figures/floor_plan_outlines.h"
+#include "view/painters/entity_dispatch.h"
 #include "view/painters/linear_painting.h"
 #include "view/painters/target_points.h"
 

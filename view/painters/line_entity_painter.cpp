@@ -1,11 +1,11 @@
 // Lines (20) and the endless horizontal and vertical lines (21, 22).
 #include "view/painters/entity_painters.h"
 
+#include "view/figures/segment_clipping.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/painters/entity_draw_mode.h"
 #include "view/painters/entity_pen.h"
 #include "view/painters/linear_painting.h"
-#include "view/figures/segment_clipping.h"
 
 namespace {
 

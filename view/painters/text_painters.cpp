@@ -1,10 +1,10 @@
 // Texts (kind 40) and leader texts (kind 41).
 #include "platform/fetch_hint.h"
+#include "view/figures/text_layout.h"
 #include "view/painters/arrowhead_painter.h"
 #include "view/painters/entity_draw_mode.h"
 #include "view/painters/entity_painters.h"
 #include "view/painters/entity_pen.h"
-#include "view/figures/text_layout.h"
 #include "view/state/view_coordinates.h"
 
 #include <array>

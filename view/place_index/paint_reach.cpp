@@ -6,9 +6,9 @@
 #include "model/snap/snap_crossings.h"
 #include "view/figures/band_rings.h"
 #include "view/figures/circle_figure.h"
-#include "view/painters/entity_dispatch.h"
 #include "view/figures/floor_plan_outlines.h"
 #include "view/figures/text_layout.h"
+#include "view/painters/entity_dispatch.h"
 
 #include <algorithm>
 #include <cmath>

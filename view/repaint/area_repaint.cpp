@@ -1,8 +1,8 @@
 #include "view/repaint/area_repaint.h"
 
 #include "view/place_index/place_index.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 #include "view/window/view_tool.h"
 
 #include <algorithm>

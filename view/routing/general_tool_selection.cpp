@@ -1,10 +1,10 @@
 #include "view/routing/general_tool_selection.h"
 
 #include "model/global_settings.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
-#include "view/window/tool_commands.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
+#include "view/window/tool_commands.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "view/routing/numeric_input.h"
 
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
 #include "view/window/view_tool.h"
 
 namespace {

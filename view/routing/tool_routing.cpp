@@ -7,10 +7,10 @@
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "view/routing/general_tool_selection.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
-#include "view/window/tool_commands.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
+#include "view/window/tool_commands.h"
 #include "view/window/view_tool.h"
 
 #include <QContextMenuEvent>

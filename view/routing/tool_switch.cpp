@@ -1,10 +1,10 @@
 // The tool commands: the old tool is reset and cancelled, the floating
 // pickers exchanged, the new tool made current and its first prompt shown.
 #include "model/global_settings.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
-#include "view/window/tool_commands.h"
 #include "view/state/tool_ids.h"
+#include "view/window/quendol_view.h"
+#include "view/window/tool_commands.h"
 #include "view/window/view_tool.h"
 
 void CQuendolView::OnToolCommand(const ToolCommand& command)

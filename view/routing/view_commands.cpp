@@ -9,9 +9,9 @@
 #include "resources/command_ids.h"
 #include "resources/command_texts.h"
 #include "view/painters/entity_dispatch.h"
+#include "view/state/shared_tool_state.h"
 #include "view/window/in_place_text_box.h"
 #include "view/window/quendol_view.h"
-#include "view/state/shared_tool_state.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
+#include "view/state/repaint_requests.h"
 #include "view/window/back_buffer_dc.h"
 #include "view/window/in_place_text_box.h"
-#include "view/state/repaint_requests.h"
 #include "view/window/tool_commands.h"
 #include "view/window/view_tool.h"
 

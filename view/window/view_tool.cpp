@@ -1,7 +1,7 @@
 #include "view/window/view_tool.h"
 
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <algorithm>
 

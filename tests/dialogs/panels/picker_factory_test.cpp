@@ -9,8 +9,8 @@
 #include "dialogs/panels/strairs_dlg.h"
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
-#include "view/window/quendol_view.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/quendol_view.h"
 
 #include <QPointer>
 

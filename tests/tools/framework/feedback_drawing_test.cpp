@@ -8,8 +8,8 @@
 #include "tools/framework/inverting_draw.h"
 #include "tools/framework/xor_label.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/in_place_text_box.h"
 #include "view/state/tool_ids.h"
+#include "view/window/in_place_text_box.h"
 
 #include <cmath>
 #include <functional>

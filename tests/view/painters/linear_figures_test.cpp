@@ -3,8 +3,8 @@
 // the screen pens of the draw target.
 #include "view/figures/band_rings.h"
 #include "view/figures/circle_figure.h"
-#include "view/painters/linear_painting.h"
 #include "view/figures/segment_clipping.h"
+#include "view/painters/linear_painting.h"
 
 #include <gtest/gtest.h>
 

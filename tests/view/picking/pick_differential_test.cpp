@@ -9,8 +9,8 @@
 #include "model/global_settings.h"
 #include "model/snap/snap_point_list.h"
 #include "platform/scripted_user_services.h"
-#include "view/random_drawing.h"
 #include "support/drawing_builder.h"
+#include "view/random_drawing.h"
 #include "view/state/view_state.h"
 
 #include <gtest/gtest.h>

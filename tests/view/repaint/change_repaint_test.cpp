@@ -6,8 +6,8 @@
 // whole repaint leaves, at random zooms and scrolls and in any number of
 // bands. A part repainted wipes the inverting figures on the window within
 // it alone.
-#include "view/random_drawing.h"
 #include "tools/framework/recording_tool.h"
+#include "view/random_drawing.h"
 #include "view/view_fixture.h"
 
 #include "platform/qt/qt_device_context.h"

@@ -9,8 +9,8 @@
 #include "document/document_fixture.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_image_bands.h"
-#include "view/random_drawing.h"
 #include "support/drawing_builder.h"
+#include "view/random_drawing.h"
 #include "view/state/view_state.h"
 
 #include <QImage>

@@ -8,8 +8,8 @@
 #include "document/protection.h"
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
-#include "view/window/in_place_text_box.h"
 #include "view/state/tool_ids.h"
+#include "view/window/in_place_text_box.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
 #include "view/repaint/band_cursors.h"
-#include "view/window/tool_commands.h"
 #include "view/state/tool_ids.h"
+#include "view/window/tool_commands.h"
 #include "view/window/view_tool.h"
 
 #include <QContextMenuEvent>

@@ -6,8 +6,8 @@
 #include "platform/recording_device_context.h"
 #include "resources/command_ids.h"
 #include "view/painters/entity_dispatch.h"
-#include "view/window/in_place_text_box.h"
 #include "view/state/shared_tool_state.h"
+#include "view/window/in_place_text_box.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
