@@ -33,10 +33,23 @@ endfunction()
 # Fails the configuration when a folder of LAYERS (lowest first) includes a
 # header of a folder that comes after it: each layer uses only those before
 # it. A folder's sub-folders count as part of it (dialogs/panels, document/qt)
-# unless they are layers of their own (platform/qt).
+# unless they are layers of their own (platform/qt). Every header is named
+# from the top of the tree, which is what the check reads: "../view/...",
+# "view/../tools/..." or a bare name beside the file would slip past it, and
+# fails too.
 function(quendol_check_layers)
     set(layers ${ARGN})
     set(later ${ARGN})
+    foreach(dir IN LISTS layers)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h"
+            "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+        foreach(file IN LISTS files)
+            file(STRINGS "${file}" relative REGEX "^[ \t]*#[ \t]*include[ \t]*\"(\\.|[^\"]*/\\.|[^/\"]*\")")
+            if(relative)
+                message(FATAL_ERROR "${file} includes by a relative path: ${relative}")
+            endif()
+        endforeach()
+    endforeach()
     foreach(dir IN LISTS layers)
         list(REMOVE_AT later 0)
         if(NOT later)
