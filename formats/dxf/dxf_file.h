@@ -3,9 +3,11 @@
 //
 // Reading takes the points, lines, circles, arcs and texts of the ENTITIES
 // section and passes over everything else (other entities, blocks, tables),
-// counting the entities it passes over. A file is read whole before the list
-// is touched: one whose syntax is broken adds nothing and says where;
-// elements beyond the drawing's area are left out and counted.
+// counting the entities it passes over. A file is read a piece at a time
+// (DxfLineReader) and parsed whole before the list is touched: one whose
+// syntax is broken adds nothing and says where, from the lines read so far;
+// elements far from the rest or beyond the drawing's area are left out and
+// counted.
 //
 // Writing gives R12 (AC1009) with Shift-JIS texts: the five plain kinds as
 // they are; curves, polygons, leader texts, the end marks of dimensions and

@@ -1,4 +1,4 @@
-// GeneralToolModeTable: the modes of the twelve general tools as the
+// The modes of the twelve general tools as the
 // general-tool picker lists them, each with the numeric-entry box it shows
 // and the first prompt it writes. A mode's row in its tool's list is its
 // sub-mode (g_toolSubMode); tool kind k is tool id 9 + k.

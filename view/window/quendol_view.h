@@ -11,13 +11,14 @@
 // ViewState; this class adds the window, the commands, the routing of the
 // mouse and of the tool commands to the drawing tools, and printing. Its
 // members live in the files of their concept: quendol_view.cpp (window,
-// scrolling, initial update, redraw), view_paint.cpp (the paint pass),
-// view_commands.cpp (zoom, floors, layers, grid, module), tool_routing.cpp
-// (mouse, keys, undo and context menus to the current tool),
-// tool_switch.cpp (the tool commands and pickers), view_band.cpp (the
-// view's own rubber band and its cursors), view_output.cpp (clipboard,
-// metafile and image output), area_table_command.cpp,
-// parts_registration.cpp, view_printing.cpp.
+// scrolling, initial update, redraw), view/repaint/view_paint.cpp (the paint
+// pass) and view_band.cpp (the view's own rubber band and its cursors),
+// view/routing/view_commands.cpp (zoom, floors, layers, grid, module),
+// tool_routing.cpp (mouse, keys, undo and context menus to the current
+// tool), tool_switch.cpp (the tool commands and pickers),
+// area_table_command.cpp and parts_registration.cpp,
+// view/output/view_output.cpp (clipboard, metafile and image output) and
+// view_printing.cpp.
 #pragma once
 
 #include "platform/qt/qt_image_bands.h"
