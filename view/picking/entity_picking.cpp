@@ -207,6 +207,15 @@ EntityRecord* PickWalk::Result(float& wx, float& wy) const
     return best_;
 }
 
+// Here rather than with the paint passes, which come later: a pick needs the
+// index as much as a repaint does.
+void ViewState::PreparePlaceIndex() const
+{
+    if (!m_drawing) return;
+    if (!m_placeIndex) m_placeIndex = std::make_shared<PlaceIndex>();
+    m_placeIndex->Update(*m_drawing, g_wallWidth);
+}
+
 EntityRecord* ViewState::PickEntity(int filter, int lx, int ly, float& wx, float& wy) const
 {
     wx = wy = 0.0f;

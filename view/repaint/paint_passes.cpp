@@ -5,7 +5,6 @@
 // shown beneath it: it goes through all the passes first, so that its
 // dimmed walls never cover what is drawn on the current floor.
 #include "model/entity_list.h"
-#include "model/global_settings.h"
 #include "platform/fetch_hint.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/painters/entity_painters.h"
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -214,13 +212,6 @@ void DrawSymbolPasses(const ViewState& view, DeviceContext& dc, const PassEntiti
 }
 
 }  // namespace
-
-void ViewState::PreparePlaceIndex() const
-{
-    if (!m_drawing) return;
-    if (!m_placeIndex) m_placeIndex = std::make_shared<PlaceIndex>();
-    m_placeIndex->Update(*m_drawing, g_wallWidth);
-}
 
 void ViewState::DrawRooms(DeviceContext& dc) const
 {
