@@ -221,19 +221,6 @@ void DeviceContext::DevSegments(std::span<const IntPoint> ends)
     for (std::size_t i = 0; i + 1 < ends.size(); i += 2) DevPolyline(ends.subspan(i, 2));
 }
 
-void DeviceContext::PolylineTo(std::span<const IntPoint> points)
-{
-    if (points.empty()) return;
-    std::vector<IntPoint> device{LPtoDP(m_position)};
-    for (IntPoint p : points) device.push_back(LPtoDP(p));
-    m_position = points.back();
-    if (InPath()) {
-        AddToPath(device, true);
-    } else {
-        DevPolyline(device);
-    }
-}
-
 void DeviceContext::PolyBezier(std::span<const IntPoint> points)
 {
     points = WholeBezierSegments(points);

@@ -220,7 +220,6 @@ public:
     IntPoint SetViewportOrg(IntPoint origin);
     IntPoint GetViewportOrg() const { return m_viewportOrg; }
     IntPoint SetWindowOrg(IntPoint origin);
-    IntPoint GetWindowOrg() const { return m_windowOrg; }
     IntPoint LPtoDP(IntPoint logical) const
     {
         return {logical.x - m_windowOrg.x + m_viewportOrg.x, logical.y - m_windowOrg.y + m_viewportOrg.y};
@@ -242,7 +241,6 @@ public:
     IntPoint GetCurrentPosition() const { return m_position; }
     void LineTo(IntPoint p);  // GDI leaves out the end pixel
     void Polyline(std::span<const IntPoint> points);
-    void PolylineTo(std::span<const IntPoint> points);
     // Separate segments, from ends[2i] to ends[2i + 1], each drawn as a
     // MoveTo to its first end and a LineTo to its second; the current
     // position ends at the last end. An odd last point is left out.
