@@ -1,7 +1,9 @@
 // libFuzzer target of the JWC reader. Any input must be read or refused
 // without a crash, a leak or undefined behaviour. A refused file leaves
 // nothing to append; one read appends each element or counts it refused,
-// on floor 0 and a layer of 0 to 9, as a line, circle, arc or text.
+// on floor 0 and a layer of 0 to 9, as a line, circle, arc or text. The
+// count of refused elements also holds those the read left out, too large
+// to be centred: it is at least what the list refused.
 #include "formats/jww/jwc_reader.h"
 
 #include <cstddef>
@@ -23,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e->kind != EK_LINE && e->kind != EK_CIRCLE && e->kind != EK_ARC && e->kind != EK_TEXT)
             __builtin_trap();
     }
-    if (appended + std::size_t(refused) != read) __builtin_trap();
+    if (appended > read || std::size_t(refused) < read - appended) __builtin_trap();
     return 0;
 }
