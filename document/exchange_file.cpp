@@ -30,6 +30,8 @@ std::string ElementsRefusedMessage(const ExchangeLosses& losses)
     static constexpr std::pair<int ExchangeLosses::*, const char*> kCounted[] = {
         {&ExchangeLosses::refused, kElementsRefused},
         {&ExchangeLosses::tooFar, kElementsTooFar},
+        {&ExchangeLosses::tooLarge, kElementsTooLarge},
+        {&ExchangeLosses::outsideArea, kElementsOutsideArea},
     };
     for (const auto& [count, format] : kCounted) {
         if (losses.*count <= 0) continue;

@@ -21,6 +21,8 @@ inline constexpr char kKindsApproximated[] = "近似して読み込んだ図形:
 inline constexpr char kKindsNotWritten[] = "書き出せなかった図形: ";
 inline constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
 inline constexpr char kElementsTooFar[] = "ほかの図形から離れすぎている図形 %d 個は読み込みませんでした。";
+inline constexpr char kElementsTooLarge[] = "図面に収まらないほど大きい図形 %d 個は読み込みませんでした。";
+inline constexpr char kElementsOutsideArea[] = "図面で扱える範囲の外にある図形 %d 個は書き出しませんでした。";
 // Empty when nothing was lost.
 std::string ElementsRefusedMessage(const ExchangeLosses& losses);
 

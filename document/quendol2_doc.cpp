@@ -107,8 +107,14 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path, DrawingSour
     g_cadDrawingMode = 0;
     const DrawingHeaderBlock block = checked.header;
     ReadDrawingFixups fixups(g_penColours);
-    const std::size_t refused = AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints,
-                                                    [&](EntityRecord& e) { fixups.Take(e); });
+    // A drawing stored by another build may hold elements a drawing can no
+    // longer take: it opens with them, and says how many there are.
+    std::size_t outside = 0;
+    const std::size_t refused =
+        AppendNativeDrawing(std::move(checked), m_entities, m_snapPoints, [&](EntityRecord& e) {
+            fixups.Take(e);
+            if (!e.parent && !LiesInDrawingArea(e)) ++outside;
+        });
 
     m_header = DecodeDrawingHeader(block.header);
     m_reservedValues = block.reservedHeader;
@@ -130,6 +136,10 @@ bool CQuendol2Doc::OnOpenDocument(const std::filesystem::path& path, DrawingSour
         userServices_.ShowMessage("図面ファイル \"" + path.string() + "\" の要素のうち " +
                                   std::to_string(refused) +
                                   " 個は、正しくない値を含むため読み込みませんでした。");
+    }
+    if (outside > 0) {
+        userServices_.ShowMessage("図面ファイル \"" + path.string() + "\" の要素のうち " +
+                                  std::to_string(outside) + kElementsOutsideAreaOpened);
     }
     return true;
 }

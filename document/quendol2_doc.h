@@ -42,10 +42,15 @@ struct DocumentNeighbours {
     std::function<void()> penColoursChanged;
 };
 
-// The add services' refusal of an element with a value outside the drawing
-// area.
+// The refusal of an element that may not lie in a drawing (LiesInDrawingArea),
+// by the add services and by every tool's adding or editing step.
 inline constexpr char kOutsideDrawingAreaMessage[] =
     "図面で扱える範囲を超える座標を含むため、追加できません。";
+
+// What an open says of the elements of a drawing that lie outside the drawing
+// area (LiesInDrawingArea), after the file and their count.
+inline constexpr char kElementsOutsideAreaOpened[] =
+    " 個は、図面で扱える範囲の外にあります。図面はそのまま開きましたが、書き出すときには含まれません。";
 
 class CQuendol2Doc {
 public:
@@ -102,9 +107,8 @@ public:
     void OnEquipmentColours();      // 32841
 
     // --- Add services. Each refuses a protected drawing with its message, and
-    // an element with a value outside the drawing area (not a number within
-    // the bounds of a stored line, WithinStoredBounds: the lines of its
-    // figures are built from its values) with kOutsideDrawingAreaMessage,
+    // an element that may not lie in a drawing (LiesInDrawingArea) with
+    // kOutsideDrawingAreaMessage,
     // adding nothing then; else appends the element last in the list with its children, and
     // marks the drawing modified. They leave the undo step to the caller, who
     // closed the previous one (OpenStepFor, EntityList::CommitOperation).
@@ -212,7 +216,8 @@ private:
     bool StoreDrawing(const std::filesystem::path& path);
     bool RefuseWhenProtected() const;
     // The add services' tests: protection first, then the drawing area.
-    bool RefuseAdding(const EntityInput& input, std::span<const float> values) const;
+    bool RefuseAdding(const EntityInput& input, std::span<const std::int16_t> codes,
+                      std::span<const float> values, std::string_view text = {}) const;
     EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                                std::span<const float> values, std::string_view text = {},
                                std::string_view fontName = {});

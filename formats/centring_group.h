@@ -3,14 +3,18 @@
 // coordinates); centred on the middle of everything, the drawing would land
 // beyond the drawing area and be lost for the sake of that one element. So
 // the import keeps the largest group of elements whose extents fit the area
-// once centred, and leaves out the rest.
+// once centred, and leaves out the rest. The parts picker places a part file
+// the same way: a part lies where its reference point is put, so the file's
+// own coordinates, however far, are no fault.
 #pragma once
 
 #include "formats/dxf_extents.h"
 #include "formats/exchange_losses.h"
 #include "formats/read_element.h"
+#include "model/drawing_area.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,65 +41,114 @@ enum class CentringPlace : std::uint8_t {
 // lowest. O(n log n).
 std::vector<CentringPlace> CentringPlaces(std::span<const std::optional<DxfExtents>> boxes);
 
-// The box of an element read, for KeepCentringGroup.
-inline ExtentsBox ExtentsOfRead(const ReadElement& e)
+// An element read, as the rule for where an element may lie reads it, and
+// the values a move of it shifts.
+inline ElementValues ValuesOfRead(const ReadElement& e)
 {
-    return ExtentsOf(e.input.kind, e.codes, e.values, e.text);
+    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.codes, e.values, e.text};
 }
-inline ExtentsBox ExtentsOfRead(const ShortReadElement& e)
+inline ElementValues ValuesOfRead(const ShortReadElement& e)
 {
-    return ExtentsOf(e.input.kind, e.Codes(), e.Values(), e.text);
+    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.Codes(), e.Values(), e.text};
+}
+inline std::span<float> MovedValues(ReadElement& e)
+{
+    return e.values;
+}
+inline std::span<float> MovedValues(ShortReadElement& e)
+{
+    return std::span(e.values).first(std::size_t(e.input.valueCount));
 }
 
-// Leaves out of `elements` those CentringPlaces puts outside the group,
-// keeping the others in their order: an element too large is counted with
-// the values a drawing cannot keep (refused), a far one as far. boxOf gives
-// an element's ExtentsBox. A file that fits whole is only measured.
-template <class Element, class BoxOf>
-void KeepCentringGroup(std::vector<Element>& elements, BoxOf boxOf, ExchangeLosses& losses)
+// Keeps the elements for which keep(element) is true, in their order.
+template <class Element, class Keep>
+void KeepElementsIf(std::vector<Element>& elements, Keep keep)
 {
-    DxfExtents all;
-    bool any = false;
-    for (const Element& e : elements) {
-        const ExtentsBox box = boxOf(e);
-        if (box.Empty()) continue;
-        const DxfExtents b = box.Box();
-        all = any ? DxfExtents{std::min(all.minX, b.minX), std::min(all.minY, b.minY),
-                               std::max(all.maxX, b.maxX), std::max(all.maxY, b.maxY)}
-                  : b;
-        any = true;
-    }
-    if (all.maxX - all.minX <= kCentredWidth && all.maxY - all.minY <= kCentredHeight) return;
-
-    std::vector<std::optional<DxfExtents>> boxes;
-    boxes.reserve(elements.size());
-    for (const Element& e : elements) {
-        const ExtentsBox box = boxOf(e);
-        boxes.push_back(box.Empty() ? std::nullopt : std::optional(box.Box()));
-    }
-    const std::vector<CentringPlace> places = CentringPlaces(boxes);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        switch (places[i]) {
-            case CentringPlace::Kept:
-                if (kept != i) elements[kept] = std::move(elements[i]);
-                ++kept;
-                break;
-            case CentringPlace::TooLarge:
-                ++losses.refused;
-                break;
-            case CentringPlace::Far:
-                ++losses.tooFar;
-                break;
-        }
+        if (!keep(elements[i])) continue;
+        if (kept != i) elements[kept] = std::move(elements[i]);
+        ++kept;
     }
     elements.erase(elements.begin() + std::ptrdiff_t(kept), elements.end());
 }
 
-// The same with each element's whole box.
+// Counts an element that does not lie in the drawing area by why: a value
+// that is no number as refused, one that loses its precision as too large,
+// one that draws past the area as too far; false for those.
+bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses);
+
+// Leaves out of `elements` those CentringPlaces puts outside the group,
+// counted as too large or too far, keeping the others in their order. A file
+// that fits whole is only measured.
 template <class Element>
 void KeepCentringGroup(std::vector<Element>& elements, ExchangeLosses& losses)
 {
-    KeepCentringGroup(
-        elements, [](const Element& e) { return ExtentsOfRead(e); }, losses);
+    std::vector<std::optional<DxfExtents>> boxes;
+    boxes.reserve(elements.size());
+    ExtentsBox all;
+    for (const Element& e : elements) {
+        const ExtentsBox box = ExtentsOf(ValuesOfRead(e));
+        boxes.push_back(box.Empty() ? std::nullopt : std::optional(box.Box()));
+        if (!box.Empty()) all.Take({box.Box().minX, box.Box().minY, box.Box().maxX, box.Box().maxY});
+    }
+    const DxfExtents whole = all.Box();
+    if (whole.maxX - whole.minX <= kCentredWidth && whole.maxY - whole.minY <= kCentredHeight) return;
+
+    const std::vector<CentringPlace> places = CentringPlaces(boxes);
+    std::size_t i = 0;
+    KeepElementsIf(elements, [&](const Element&) {
+        switch (places[i++]) {
+            case CentringPlace::Kept:
+                return true;
+            case CentringPlace::TooLarge:
+                ++losses.tooLarge;
+                return false;
+            case CentringPlace::Far:
+                ++losses.tooFar;
+                return false;
+        }
+        return false;
+    });
+}
+
+// Places the elements a reader read in the drawing area, as an import and
+// the parts picker take them, counting in `losses` what it leaves out; the
+// others keep their order.
+// - An element with a value that is no finite number has no place: it is
+//   refused.
+// - Centred, the largest group that fits the area is kept (KeepCentringGroup)
+//   and moved so that the middle of its widened extents lies on the user
+//   origin, each value rounded once (or by whole millimetres, still within
+//   the area).
+// - Then what may not lie in a drawing (LiesInDrawingArea) is left out,
+//   counted by CountedOutsideArea. After the centring that is what loses its
+//   precision, or an arc whose rounded centre takes its curve past the very
+//   edge: what is kept is what the drawing stores.
+enum class Centring {
+    None,              // the file's own coordinates
+    Exact,             // each value moved as far as the middle needs
+    WholeMillimetres,  // by a move of whole millimetres
+};
+template <class Element>
+void PlaceReadElements(std::vector<Element>& elements, Centring centring, ExchangeLosses& losses)
+{
+    KeepElementsIf(elements, [&](const Element& e) {
+        if (std::ranges::all_of(ValuesOfRead(e).values, [](float v) { return std::isfinite(v); }))
+            return true;
+        ++losses.refused;
+        return false;
+    });
+    if (centring != Centring::None && !elements.empty()) {
+        KeepCentringGroup(elements, losses);
+        ExtentsBox box;
+        for (const Element& e : elements) box.TakeElement(ValuesOfRead(e));
+        const CentringMove move = centring == Centring::WholeMillimetres
+                                      ? WholeMillimetresOf(CentringMoveOf(box), box)
+                                      : CentringMoveOf(box);
+        for (Element& e : elements) MoveElement(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move);
+    }
+    KeepElementsIf(elements, [&](const Element& e) {
+        return !CountedOutsideArea(PlaceInDrawingArea(ValuesOfRead(e)), losses);
+    });
 }

@@ -1,13 +1,14 @@
-// The box of a drawing's elements that the DXF and TRL readers centre and
-// their writers take as their origin.
+// The box of a drawing's elements that the imports centre and the DXF and
+// TRL writers take as their origin.
 #pragma once
 
 #include "formats/user_origin.h"
+#include "model/drawn_box.h"
+#include "model/element_values.h"
 #include "model/entity_list.h"
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 struct DxfExtents {
     double minX = 0.0;
@@ -16,14 +17,13 @@ struct DxfExtents {
     double maxY = 0.0;
 };
 
-// Gathers the box element by element: points, lines, curves, polygons,
-// circles, arcs and texts (a text from its point to half its height per
-// character along and its height up; a leader text with its leader); other
-// kinds add nothing.
+// Gathers the box element by element, each by what it draws (DrawnBoxOf);
+// the endless lines, which span the drawing area whatever they mark, and
+// an element whose box is not finite add nothing.
 class ExtentsBox {
 public:
-    void TakeElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values,
-                     std::string_view text);
+    void TakeElement(const ElementValues& element);
+    void Take(const DrawnBox& box);
     // The box pushed apart on every side by a tenth of its larger side; an
     // empty box is (0, 0) - (0, 0).
     DxfExtents Widened() const;
@@ -32,33 +32,34 @@ public:
     bool Empty() const { return empty_; }
 
 private:
-    void Take(double x, double y);
-    void TakePairs(std::span<const float> values);
-    void TakeText(std::span<const float> values, std::string_view text);
-
     DxfExtents box_;
     bool empty_ = true;
 };
 
 // The box of one element.
-ExtentsBox ExtentsOf(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values,
-                     std::string_view text);
+ExtentsBox ExtentsOf(const ElementValues& element);
 
-// The widened box of every element of the list.
+// The widened box of the elements of the list that may lie in a drawing
+// (LiesInDrawingArea): what an export writes, and all that it writes.
 DxfExtents ComputeExtents(const EntityList& list);
 
 // The user origin, on which the imports centre what they read.
 inline constexpr double kImportCentreX = kUserOriginX;
 inline constexpr double kImportCentreY = kUserOriginY;
 
+// A move in double precision, so that a value moved is rounded once, where
+// it is stored.
 struct CentringMove {
-    float dx = 0.0f;
-    float dy = 0.0f;
+    double dx = 0.0;
+    double dy = 0.0;
 };
 // The move that brings the middle of the widened box onto the user origin;
 // none for an empty box, which has no middle.
 CentringMove CentringMoveOf(const ExtentsBox& box);
-// Moves an element of the plain kinds that the DXF and JWW readers give
-// (point, line, circle, arc, text): a line by both its ends, the others by
-// their first point.
-void MovePlainElement(std::int16_t kind, std::span<float> values, CentringMove move);
+// The move rounded to whole millimetres, the way that keeps the box within
+// the drawing area when rounding to the nearest would take it past an edge
+// (a box as wide as the centred area).
+CentringMove WholeMillimetresOf(CentringMove move, const ExtentsBox& box);
+// Moves the coordinates of an element (ValueAxes) by the move.
+void MoveElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values,
+                 CentringMove move);

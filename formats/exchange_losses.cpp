@@ -1,5 +1,6 @@
 #include "formats/exchange_losses.h"
 
+#include "model/drawing_area.h"
 #include "model/entity_record.h"
 
 #include <algorithm>
@@ -29,4 +30,11 @@ std::string_view DrawingKindName(std::int16_t kind)
     };
     const auto found = std::ranges::find(kNames, kind, &Name::kind);
     return found == std::end(kNames) ? std::string_view() : found->name;
+}
+
+bool WrittenInArea(const EntityRecord& e, ExchangeLosses& losses)
+{
+    if (LiesInDrawingArea(e)) return true;
+    if (!e.parent || LiesInDrawingArea(*e.parent)) ++losses.outsideArea;
+    return false;
 }

@@ -4,6 +4,8 @@
 // message (ElementsRefusedMessage in document/exchange_file.h).
 #pragma once
 
+#include "model/entity_record.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,17 +28,34 @@ struct ExchangeLosses {
     };
     std::vector<Count> counts;  // in the order first met
     // Elements left out because a drawing cannot keep their values (not
-    // numbers, or beyond the drawing area).
+    // numbers, or a text longer than a line of the file).
     int refused = 0;
     // Elements an import left out because they lie too far from the rest to
     // be centred with them (CentringPlaces).
     int tooFar = 0;
+    // Elements an import left out because they are too large for the drawing
+    // area on their own, or their values too large to keep their precision.
+    int tooLarge = 0;
+    // Elements of the drawing that an export left out because they do not
+    // lie in the drawing area (LiesInDrawingArea): a drawing stored by
+    // another build may hold them.
+    int outsideArea = 0;
     // An import that gave no element at all.
     bool nothingRead = false;
 
     void Add(ExchangeLoss loss, std::string_view kind, int n = 1);
-    bool Empty() const { return counts.empty() && refused == 0 && tooFar == 0 && !nothingRead; }
+    bool Empty() const
+    {
+        return counts.empty() && refused == 0 && tooFar == 0 && tooLarge == 0 && outsideArea == 0 &&
+               !nothingRead;
+    }
 };
+
+// Whether an export writes the element by where it lies: only what may lie
+// in a drawing (LiesInDrawingArea), so that the rest is written as if the
+// others were not there. One left out is counted (outsideArea), unless its
+// parent is left out too and counted for both.
+bool WrittenInArea(const EntityRecord& element, ExchangeLosses& losses);
 
 // The name an export gives a kind of the drawing it leaves out ("ハッチング"),
 // UTF-8; "" for a kind without one.

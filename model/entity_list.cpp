@@ -18,12 +18,18 @@ namespace {
 // as it came).
 enum class FontDefault { Given, KeptEmpty };
 
-// A new record with the header fields, the colour and copies of what the kind
-// owns; null when the arrays are shorter than the count says, when a drawing
-// could not bring the values back, or when memory runs out.
-std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<const std::int16_t> codes,
-                                         COLORREF colour, std::span<const float> values,
-                                         std::string_view text, std::string_view fontName,
+// What a record must be to be made: an element that may lie in a drawing
+// (LiesInDrawingArea), or one read back from a stored drawing, which keeps
+// whatever has finite values.
+enum class Admission { InDrawingArea, Stored };
+
+// A new record of `category` with the header fields, the colour and copies
+// of what the kind owns; null when the arrays are shorter than the count
+// says, when the admission refuses the values, or when memory runs out.
+std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t category,
+                                         std::span<const std::int16_t> codes, COLORREF colour,
+                                         std::span<const float> values, std::string_view text,
+                                         std::string_view fontName, Admission admission,
                                          FontDefault fontDefault = FontDefault::Given)
 {
     const KindStorage storage = StorageOfKind(input.kind);
@@ -33,8 +39,15 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::span<con
         // and writer: never let it promise more than the caller gave.
         if (input.valueCount < 0 || values.size() < count) return nullptr;
         if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
-        if (!HoldsStorableValues(input.kind, codes.first(std::min(count, codes.size())), values.first(count)))
-            return nullptr;
+        const ElementValues element{input.kind,
+                                    input.subkind,
+                                    category,
+                                    codes.first(std::min(count, codes.size())),
+                                    values.first(count),
+                                    KindHasText(input.kind) ? text : std::string_view()};
+        const AreaPlace place = PlaceInDrawingArea(element);
+        if (place == AreaPlace::NotFinite) return nullptr;
+        if (admission == Admission::InDrawingArea && place != AreaPlace::Inside) return nullptr;
     }
     try {
         auto record = std::make_unique<EntityRecord>();
@@ -75,32 +88,6 @@ EntityInput InputOf(const StoredEntityHeader& header)
 
 }  // namespace
 
-bool WithinStoredBounds(std::span<const float> values)
-{
-    // Written so that a NaN is refused as well.
-    return std::all_of(values.begin(), values.end(),
-                       [](float v) { return v >= kMinStoredCoordinate && v <= kMaxStoredCoordinate; });
-}
-
-bool WithinStoredBounds(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> values)
-{
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const float v = values[i];
-        const bool measured = kind == EK_DIMENSION && i < codes.size() && codes[i] == kDimensionValueCode;
-        if (measured ? !std::isfinite(v) : !(v >= kMinStoredCoordinate && v <= kMaxStoredCoordinate))
-            return false;
-    }
-    return true;
-}
-
-bool HoldsStorableValues(std::int16_t kind, std::span<const std::int16_t> codes,
-                         std::span<const float> values)
-{
-    if (StorageOfKind(kind) == KindStorage::None) return true;  // it keeps none of them
-    if (kind == EK_LINE || kind == EK_DIMENSION) return WithinStoredBounds(kind, codes, values);
-    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-}
-
 EntityList::~EntityList()
 {
     Clear();
@@ -127,7 +114,8 @@ void EntityList::AppendWithChildren(std::unique_ptr<EntityRecord> record)
 int EntityList::AddEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                           std::span<const float> values, std::string_view text, std::string_view fontName)
 {
-    auto record = MakeRecord(input, codes, colour, values, text, fontName);
+    auto record = MakeRecord(input, CategoryOfKind(input.kind), codes, colour, values, text, fontName,
+                             Admission::InDrawingArea);
     if (!record) return 1;
     record->category = CategoryOfKind(input.kind);
     if (record->category != CATEGORY_PLAIN) {
@@ -149,7 +137,8 @@ int EntityList::AddStoredEntity(const StoredEntityHeader& header, std::span<cons
     const bool countOnly = IsReservedKind(header.kind) && header.valueCount > 0;
     if (countOnly)
         input.valueCount = static_cast<std::int16_t>(std::min<std::size_t>(header.valueCount, values.size()));
-    auto record = MakeRecord(input, codes, colour, values, text, fontName, FontDefault::KeptEmpty);
+    auto record = MakeRecord(input, header.category, codes, colour, values, text, fontName, Admission::Stored,
+                             FontDefault::KeptEmpty);
     if (!record) return 1;
     if (countOnly) record->valueCount = header.valueCount;
     if (header.category >= 1 && header.category <= 3) {
@@ -170,7 +159,8 @@ int EntityList::AddChildEntity(std::int16_t category, const EntityInput& input,
                                std::span<const float> values, std::string_view text,
                                std::string_view fontName, EntityRecord* parent)
 {
-    auto record = MakeRecord(input, codes, colour, values, text, fontName);
+    const std::int16_t given = parent && category >= 1 && category <= 3 ? category : CATEGORY_PLAIN;
+    auto record = MakeRecord(input, given, codes, colour, values, text, fontName, Admission::InDrawingArea);
     if (!record) return 1;
     if (parent) {
         record->memberValue = parent->memberValue;

@@ -9,6 +9,7 @@
 // FreeAll or Clear, or by the destructor). Nobody else deletes a record.
 #pragma once
 
+#include "model/drawing_area.h"
 #include "model/entity_record.h"
 #include "model/records_by_serial.h"
 
@@ -43,30 +44,6 @@ struct ListChange {
 
 // Records taken out of the list by UnlinkMarked; the caller owns them.
 using DetachedRecords = std::vector<std::unique_ptr<EntityRecord>>;
-
-// Lines and dimensions of a stored drawing lie within these bounds; the
-// endless lines' far ends (-9999999, 9999999) are inside.
-inline constexpr float kMinStoredCoordinate = -9999999.0f;
-inline constexpr float kMaxStoredCoordinate = 100000000.0f;
-
-// Every value a number within the stored bounds.
-bool WithinStoredBounds(std::span<const float> values);
-// The group code under which a dimension (50) keeps its measured value: an
-// area in square millimetres, which runs far past the stored bounds (a room
-// of 12 m x 10 m holds 1.2e8), so it is bounded only as a finite number.
-inline constexpr std::int16_t kDimensionValueCode = 10;
-// The same for the values of an element of `kind` under their group codes
-// (`codes` may be shorter than `values`, or empty for a kind without codes):
-// a dimension's measured value need only be finite.
-bool WithinStoredBounds(std::int16_t kind, std::span<const std::int16_t> codes,
-                        std::span<const float> values);
-// Whether a drawing that stores these values of `kind` reads them back: every
-// value a finite number, and those of lines (20) and dimensions (50) within
-// the stored bounds, but a dimension's measured value; always for a kind that
-// owns no values. The list refuses any other record, whether added or read,
-// so that what a drawing holds survives saving and opening.
-bool HoldsStorableValues(std::int16_t kind, std::span<const std::int16_t> codes,
-                         std::span<const float> values);
 
 class EntityList {
 public:
@@ -113,8 +90,8 @@ public:
     // --- Creation. Each returns 0 when the record was appended, 1 when nothing
     // was. For kinds that own arrays, `values` (and `codes` for the kinds with
     // group codes) must hold at least input.valueCount entries; a shorter array
-    // or a negative count appends nothing, and so do values a stored drawing
-    // could not bring back (HoldsStorableValues). An empty `text` is an empty
+    // or a negative count appends nothing, and so does an element that may
+    // not lie in a drawing (LiesInDrawingArea). An empty `text` is an empty
     // text (kinds 40, 41, 80); an empty `fontName` gives "ＭＳゴシック" (40, 41)
     // to a new record.
 
@@ -124,7 +101,10 @@ public:
     // A record read back from a stored drawing, with its stored category,
     // sequence and parameters. An empty font name stays empty. A reserved kind
     // (25, 32, 33), whose values a drawing does not keep, keeps its stored
-    // count with the values given, if fewer.
+    // count with the values given, if fewer. A drawing may hold what a
+    // drawing can no longer take (another build stored it): only values that
+    // are no finite numbers are refused here; the reader counts the others
+    // (LiesInDrawingArea).
     int AddStoredEntity(const StoredEntityHeader& header, std::span<const std::int16_t> codes,
                         COLORREF colour, std::span<const float> values, std::string_view text,
                         std::string_view fontName, float memberValue, float widthValue, float areaValue);

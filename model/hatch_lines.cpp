@@ -407,25 +407,34 @@ std::vector<HatchSegment> HatchSegments(std::span<const BoundaryFigure> boundary
     return pieces;
 }
 
-void ReadStoredHatch(const EntityRecord& record, StoredHatch& hatch)
+void ReadStoredHatch(std::span<const std::int16_t> codes, std::span<const float> v, StoredHatch& hatch)
 {
-    const auto& v = record.values;
     hatch.boundary.figures.clear();
     hatch.boundary.following.reset();
-    if (v.size() < kHatchParameterCount || record.codes.empty()) {
+    if (v.size() < kHatchParameterCount || codes.empty()) {
         hatch.parameters = {};
         return;
     }
     hatch.parameters = {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
     // The boundary closes on its first figure, whatever is stored after it.
-    const std::size_t figureCount = std::size_t(std::max<std::int16_t>(record.codes.front(), 0));
-    ReadBoundaryFigures(record.codes, v, kHatchParameterCount, figureCount,
-                        std::numeric_limits<std::size_t>::max(), hatch.boundary);
+    const std::size_t figureCount = std::size_t(std::max<std::int16_t>(codes.front(), 0));
+    ReadBoundaryFigures(codes, v, kHatchParameterCount, figureCount, std::numeric_limits<std::size_t>::max(),
+                        hatch.boundary);
+}
+
+void ReadStoredHatch(const EntityRecord& record, StoredHatch& hatch)
+{
+    ReadStoredHatch(record.codes, record.values, hatch);
+}
+
+StoredHatch ReadStoredHatch(std::span<const std::int16_t> codes, std::span<const float> values)
+{
+    StoredHatch hatch;
+    ReadStoredHatch(codes, values, hatch);
+    return hatch;
 }
 
 StoredHatch ReadStoredHatch(const EntityRecord& record)
 {
-    StoredHatch hatch;
-    ReadStoredHatch(record, hatch);
-    return hatch;
+    return ReadStoredHatch(record.codes, record.values);
 }

@@ -125,5 +125,7 @@ struct StoredHatch {
 // The hatching's parameters and boundary, into `hatch`, whose storage is kept
 // (the pick reads them on every move). A record without its seven parameters
 // or without group codes has no boundary.
+void ReadStoredHatch(std::span<const std::int16_t> codes, std::span<const float> values, StoredHatch& hatch);
 void ReadStoredHatch(const EntityRecord& record, StoredHatch& hatch);
+StoredHatch ReadStoredHatch(std::span<const std::int16_t> codes, std::span<const float> values);
 StoredHatch ReadStoredHatch(const EntityRecord& record);

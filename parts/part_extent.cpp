@@ -6,8 +6,7 @@ std::optional<PartExtent> ComputeExtent(const EntityList& part)
 {
     // The exchange formats' box, before they widen it.
     ExtentsBox box;
-    for (const EntityRecord* e = part.first(); e; e = e->next)
-        box.TakeElement(e->kind, e->codes, e->values, e->text);
+    for (const EntityRecord* e = part.first(); e; e = e->next) box.TakeElement(ValuesOf(*e));
     if (box.Empty()) return std::nullopt;
     const DxfExtents b = box.Box();
     return PartExtent{b.minX, b.minY, b.maxX, b.maxY};

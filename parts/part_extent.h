@@ -17,11 +17,8 @@ struct PartExtent {
     friend bool operator==(const PartExtent&, const PartExtent&) = default;
 };
 
-// The box round the points of the kinds that count: points, both ends of
-// lines, the vertices of splines and polygons, the whole circle of circles
-// and arcs, and texts from their point half their height wide per character
-// and their height high (a leader text with its two leader points); the
-// angle of a text is not considered. Nothing when no entity counts.
+// The box of what the part's elements draw, as the imports measure a file
+// (ExtentsBox). Nothing when no entity counts.
 std::optional<PartExtent> ComputeExtent(const EntityList& part);
 
 // Base points of the picker's list.

@@ -32,14 +32,14 @@ std::vector<std::string> ReadPartFile(const std::filesystem::path& file, EntityL
     switch (GetFileTypeByExtension(file.string())) {
         case kFileTypeDxf: {
             CDxfFile dxf;
-            const DxfReadResult read = dxf.ReadFile(false, file, mostElements);
+            const DxfReadResult read = dxf.ReadFile(true, file, mostElements);
             return Appended(
                 read.ok, read.message, [&dxf](EntityList& list) { return dxf.AppendTo(list); }, part);
         }
         case kFileTypeTrl: {
             CTrlFile trl;
             trl.Reset();
-            const TrlReadResult read = trl.ReadFile(false, file, mostElements);
+            const TrlReadResult read = trl.ReadFile(true, file, mostElements);
             return Appended(
                 read.ok, read.message, [&trl](EntityList& list) { return trl.AppendTo(list); }, part);
         }

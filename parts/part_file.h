@@ -1,7 +1,10 @@
 // Reading a part file (DXF, TRL or JWW, told by its extension) into the
-// parts picker's scratch list: DXF and TRL parts in the file's own
-// coordinates, JWW parts centred on the user origin as their reader always
-// centres them (the reference point comes from the extent either way).
+// parts picker's scratch list, placed as the imports place a file
+// (PlaceReadElements): the largest group of its elements that fits the
+// drawing area, centred on the user origin. A part is placed by its
+// reference point, which comes from its extent, so where the file put it
+// does not matter, and a part drawn in survey coordinates far from the
+// origin is read whole.
 #pragma once
 
 #include "formats/read_element.h"

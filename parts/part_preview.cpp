@@ -1,9 +1,9 @@
 #include "parts/part_preview.h"
 
+#include "model/circle_figure.h"
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
 #include "model/snap/snap_crossings.h"
-#include "view/figures/circle_figure.h"
 #include "view/painters/entity_pen.h"
 #include "view/state/view_coordinates.h"
 

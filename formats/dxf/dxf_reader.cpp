@@ -365,20 +365,6 @@ std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane pl
     return stored;
 }
 
-// Moves the elements so that the middle of their extents lies on the user
-// origin.
-void Centre(std::vector<DxfElement>& elements)
-{
-    ExtentsBox box;
-    for (const DxfElement& e : elements) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    CentringMove move = CentringMoveOf(box);
-    // By whole millimetres, which the file's coordinates mostly are (this
-    // program writes no others): they stay whole, and are written back as
-    // they came.
-    move = {std::round(move.dx), std::round(move.dy)};
-    for (DxfElement& e : elements) MovePlainElement(e.input.kind, e.values, move);
-}
-
 }  // namespace
 
 DxfReadResult CDxfFile::ReadFile(bool centre, const std::filesystem::path& file, std::size_t mostElements)
@@ -447,19 +433,10 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
                 element.text.begin(), element.text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         }
     }
-    // Elements the drawing cannot hold are left out and counted, as the other
-    // imports leave them: first those too large for it or too far from the
-    // rest, which would push the others out when centred, then those that
-    // lie beyond its area once centred (or, for a part, where the file puts
-    // them).
-    const auto leaveOut = [&](auto outside) {
-        const auto kept = std::remove_if(elements.begin(), elements.end(), outside);
-        losses.refused += int(elements.end() - kept);
-        elements.erase(kept, elements.end());
-    };
-    if (centre) KeepCentringGroup(elements, losses);
-    if (centre && !elements.empty()) Centre(elements);
-    leaveOut([](const DxfElement& e) { return !WithinStoredBounds(e.Values()); });
+    // By whole millimetres, which the file's coordinates mostly are (this
+    // program writes no others): they stay whole, and are written back as
+    // they came.
+    PlaceReadElements(elements, centre ? Centring::WholeMillimetres : Centring::None, losses);
     elements_ = std::move(elements);
     losses_ = std::move(losses);
     return {true, {}};

@@ -202,7 +202,7 @@ private:
         Group(2, "ENTITIES");
         for (const EntityRecord* e = list_.first(); e; e = e->next) {
             if (e->state < 0 || (settings_.selectionOnly && e->state != ES_SELECTED)) continue;
-            WriteElement(*e);
+            if (WrittenInArea(*e, losses_)) WriteElement(*e);
         }
         Group(0, "ENDSEC");
         Group(0, "EOF");

@@ -53,23 +53,6 @@ std::optional<std::size_t> SectionCount(float count, std::size_t offset, std::si
     return std::size_t(count);
 }
 
-// Moved by the recentring: a line's two points, the first point of the others.
-std::size_t MovedValues(const ShortReadElement& e)
-{
-    return e.input.kind == EK_LINE ? 4 : 2;
-}
-
-// An element the list will refuse has no place in the drawing.
-bool Placed(const ShortReadElement& e)
-{
-    return HoldsStorableValues(e.input.kind, e.Codes(), e.Values());
-}
-
-ExtentsBox PlacedExtents(const ShortReadElement& e)
-{
-    return Placed(e) ? ExtentsOfRead(e) : ExtentsBox();
-}
-
 }  // namespace
 
 ExchangeReadResult CJwcReader::ReadFile(const std::filesystem::path& file, std::size_t mostElements)
@@ -107,7 +90,7 @@ ExchangeReadResult CJwcReader::Read(std::span<const std::uint8_t> bytes, std::si
     ReadLines(bytes, sections.offset, *lines);
     ReadArcs(bytes, offset, *arcs);
     ReadTexts(bytes, textOffset, *texts);
-    Recentre();
+    PlaceReadElements(elements_, Centring::Exact, losses_);
     return {true, {}};
 }
 
@@ -179,26 +162,6 @@ void CJwcReader::ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offs
         e.values = {float(x1), float(y1), float(height), float(width),
                     float(std::atan2(y2 - y1, x2 - x1) * 180.0 / std::numbers::pi)};
         e.text = std::move(text);
-    }
-}
-
-ExtentsBox CJwcReader::ComputeExtents() const
-{
-    ExtentsBox box;
-    for (const ShortReadElement& e : elements_)
-        if (Placed(e)) box.TakeElement(e.input.kind, e.Codes(), e.Values(), e.text);
-    return box;
-}
-
-void CJwcReader::Recentre()
-{
-    KeepCentringGroup(elements_, PlacedExtents, losses_);
-    const CentringMove move = CentringMoveOf(ComputeExtents());
-    for (ShortReadElement& e : elements_) {
-        for (std::size_t v = 0; v < MovedValues(e); v += 2) {
-            e.values[v] += move.dx;
-            e.values[v + 1] += move.dy;
-        }
     }
 }
 

@@ -74,12 +74,6 @@ private:
     void ReadLines(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t count);
     void ReadArcs(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t count);
     void ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t count);
-    // The box of the elements the list will keep.
-    ExtentsBox ComputeExtents() const;
-    // Leaves out the elements too far from the rest to be centred with them
-    // (KeepCentringGroup), and moves the others so that the middle of their
-    // extents lies on the user origin.
-    void Recentre();
 
     std::vector<ShortReadElement> elements_;
     ExchangeLosses losses_;  // the elements left out when centred

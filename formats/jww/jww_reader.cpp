@@ -46,7 +46,7 @@ JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes, std::size_t 
     std::string message = ReadObjects(in, bound);
     // Counted up to where the list was read: a damaged rest is not counted.
     if (bound.Exceeded()) return {false, bound.Refusal(), true};
-    Recentre();
+    PlaceReadElements(elements_, Centring::Exact, losses_);
     return {true, std::move(message)};
 }
 
@@ -87,22 +87,6 @@ const CJwwReader::ElementClass* CJwwReader::ReadClassName(std::string_view name)
         return name.substr(0, c.firstEight.size()) == c.firstEight;
     });
     return found == std::end(kElementClasses) ? nullptr : &*found;
-}
-
-void CJwwReader::Recentre()
-{
-    // Values that are not numbers would leave no middle to centre on.
-    const auto kept = std::remove_if(elements_.begin(), elements_.end(), [](const ReadElement& e) {
-        return !std::ranges::all_of(e.values, [](float v) { return std::isfinite(v); });
-    });
-    losses_.refused += int(elements_.end() - kept);
-    elements_.erase(kept, elements_.end());
-    KeepCentringGroup(elements_, losses_);
-
-    ExtentsBox box;
-    for (const ReadElement& e : elements_) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
-    const CentringMove move = CentringMoveOf(box);
-    for (ReadElement& e : elements_) MovePlainElement(e.input.kind, e.values, move);
 }
 
 ExchangeLosses CJwwReader::AppendTo(EntityList& list)

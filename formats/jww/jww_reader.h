@@ -108,9 +108,6 @@ private:
     float PaperToWorldX(double x) const;
     float PaperToWorldY(double y) const;
     float PaperToWorldLength(double length) const;
-    // Leaves out the elements whose values are not numbers and those too far
-    // from the rest to be centred with them, then centres the rest.
-    void Recentre();
 
     float m_scale = 1.0f;
     std::array<float, 2> m_paperSize{};

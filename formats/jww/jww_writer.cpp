@@ -171,7 +171,7 @@ std::uint64_t CJwwWriter::CollectRecords(const EntityList& list, std::size_t& re
     std::uint64_t count = 0;
     for (const EntityRecord* e = list.first(); e != nullptr; e = e->next) {
         colours.Add(*e);
-        if (!Passes(*e)) continue;
+        if (!Passes(*e) || !WrittenInArea(*e, losses_)) continue;
         CountLosses(*e);
         for (const RecordForm& form : kRecordForms) {
             if (form.kind != e->kind) continue;

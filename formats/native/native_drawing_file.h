@@ -134,8 +134,7 @@ CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& f
 // Appends the decoded elements in order with EntityList::AddStoredEntity
 // (which rebuilds the parts of dimensions) and registers the snap points of
 // each element added. Returns the number of elements left out: those whose
-// values the list refuses (HoldsStorableValues: a value that is not a finite
-// number, or a line or dimension beyond the stored bounds). A module record
+// values the list refuses (a value that is not a finite number). A module record
 // that becomes the list's first element gets the default module in place of
 // one outside the accepted range.
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints);

@@ -95,10 +95,3 @@ private:
     std::vector<TrlElement> elements_;
     ExchangeLosses losses_;
 };
-
-// The moves of the reader's recentring, and the values the writer makes
-// relative: which coordinate each of the `count` values of an element is,
-// into `axes` (whose storage is kept).
-enum class TrlAxis { None, X, Y };
-void TrlValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
-                  std::vector<TrlAxis>& axes);

@@ -296,25 +296,6 @@ private:
     ElementBound& bound_;
 };
 
-// Leaves out the elements too far from the rest to be centred with them,
-// counted in `losses`, and moves the others so that the middle of their
-// extents lies on the user origin.
-void Recentre(std::vector<TrlElement>& elements, ExchangeLosses& losses)
-{
-    KeepCentringGroup(elements, losses);
-    ExtentsBox box;
-    for (const TrlElement& e : elements) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
-    const CentringMove move = CentringMoveOf(box);
-    std::vector<TrlAxis> axes;
-    for (TrlElement& e : elements) {
-        TrlValueAxes(e.input.kind, e.codes, e.values.size(), axes);
-        for (std::size_t i = 0; i < e.values.size(); ++i) {
-            if (axes[i] == TrlAxis::X) e.values[i] += move.dx;
-            if (axes[i] == TrlAxis::Y) e.values[i] += move.dy;
-        }
-    }
-}
-
 }  // namespace
 
 TrlReadResult CTrlFile::ReadFile(bool recentre, const std::filesystem::path& file, std::size_t mostElements)
@@ -354,7 +335,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
     }
     if (bound.Exceeded()) return {false, bound.Refusal(), true};
     losses_.refused = reader.refused;
-    if (recentre) Recentre(elements, losses_);
+    PlaceReadElements(elements, recentre ? Centring::Exact : Centring::None, losses_);
     elements_ = std::move(elements);
     return {true, {}};
 }

@@ -7,6 +7,7 @@
 #include "formats/field_writer.h"
 #include "formats/trl/trl_file.h"
 #include "model/global_settings.h"
+#include "model/value_axes.h"
 #include "platform/byte_codec.h"
 #include "platform/cp932.h"
 
@@ -218,18 +219,18 @@ private:
     void Values(const EntityRecord& e)
     {
         const std::span<const std::int16_t> codes(e.codes.data(), e.codes.size());
-        TrlValueAxes(e.kind, codes, e.values.size(), axes_);
+        ValueAxes(e.kind, codes, e.values.size(), axes_);
         field_.Seek(base_ + data_);
         for (std::size_t i = 0; i < e.values.size(); ++i) {
             float v = e.values[i];
             switch (axes_[i]) {
-                case TrlAxis::X:
+                case ValueAxis::X:
                     v = X(v);
                     break;
-                case TrlAxis::Y:
+                case ValueAxis::Y:
                     v = Y(v);
                     break;
-                case TrlAxis::None:
+                case ValueAxis::None:
                     // The sibling product reads a leader's code 40 as a
                     // scale it always writes as 1.
                     if (e.kind == EK_LEADER_TEXT && i < codes.size() && codes[i] == 40) v = 1.0f;
@@ -244,7 +245,7 @@ private:
     FieldWriter field_;
     std::size_t data_;
     DxfExtents origin_;
-    std::vector<TrlAxis> axes_;
+    std::vector<ValueAxis> axes_;
 };
 
 }  // namespace
@@ -260,16 +261,16 @@ void CTrlFile::Reset()
 ExchangeWriteResult CTrlFile::Write(const EntityList& list) const
 {
     if (!list.first()) return {};
-    // One walk of the list for the origin (the whole drawing's corner, also
-    // when only the selection is written), the elements written and the
-    // file's length, so that the file is written into one buffer that never
-    // grows.
-    ExtentsBox box;
+    // The origin is the whole drawing's corner, also when only the
+    // selection is written. One walk of the list for the elements written
+    // and the file's length, so that the file is written into one buffer
+    // that never grows.
+    const DxfExtents origin = ComputeExtents(list);
+    ExchangeLosses losses;
     std::vector<const EntityRecord*> written;
     std::size_t blocks = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
-        box.TakeElement(e->kind, e->codes, e->values, e->text);
-        if (!IsWritten(*e, m_selectedOnly != 0)) continue;
+        if (!IsWritten(*e, m_selectedOnly != 0) || !WrittenInArea(*e, losses)) continue;
         written.push_back(e);
         blocks += BlocksLength(*e);
     }
@@ -280,10 +281,10 @@ ExchangeWriteResult CTrlFile::Write(const EntityList& list) const
     out.resize(data + blocks, 0);
     ByteWriter index(out);
     PutIndex(index, std::uint32_t(written.size()));
-    RecordWriter writer(out, data, box.Widened());
+    RecordWriter writer(out, data, origin);
     for (std::size_t i = 0; i < written.size(); ++i)
         writer.Write(*written[i], kRecordTable + kRecordSize * i);
-    return {std::move(out), {}, {}};
+    return {std::move(out), {}, std::move(losses)};
 }
 
 ExchangeWriteResult CTrlFile::WriteFile(const EntityList& list, const ExchangeWriteSettings& settings)

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -210,19 +211,21 @@ TEST_F(ExchangeCommandsTest, TrlImportSaysOnceHowManyElementsItLeftOut)
 {
     EntityList plan;
     DrawWall();
-    for (const float x :
-         {0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()}) {
-        const float line[] = {x, 0, 1000, 0};
-        std::vector<std::uint8_t> bytes;
-        auto record = std::make_unique<EntityRecord>();
-        record->kind = EK_LINE;
-        record->valueCount = 4;
-        record->codes = std::vector<std::int16_t>{10, 20, 11, 22};
-        record->values = std::vector<float>(std::begin(line), std::end(line));
-        plan.AppendRecord(std::move(record));
+    // A writer of this program writes no value that is not a number: two
+    // lines' starts are made such in the file. The lines run from x 0 to
+    // 1000 in a box widened by 100, so that they start at 100, 211 and 322.
+    DrawingBuilder d(plan);
+    for (const float x : {0.0f, 111.0f, 222.0f}) d.Line(x, 0, 1000, 0);
+    std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {}).bytes;
+    for (const float start : {211.0f, 322.0f}) {
+        const auto found =
+            std::search(bytes.begin(), bytes.end(), reinterpret_cast<const std::uint8_t*>(&start),
+                        reinterpret_cast<const std::uint8_t*>(&start) + 4);
+        ASSERT_NE(found, bytes.end());
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        std::memcpy(&*found, &nan, 4);
     }
     const std::filesystem::path file = Home() / "nan.trl";
-    const std::vector<std::uint8_t> bytes = CTrlFile::WriteFile(plan, {}).bytes;
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     services_.QueueAnswer(MessageAnswer::No);  // not saving the wall
@@ -635,12 +638,26 @@ TEST_F(ExchangeCommandsTest, JwwImportOfADamagedFileKeepsWhatWasReadAndSaysWhyOn
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_FALSE(SnapPointsOf(Doc().m_snapPoints).empty());
 
+    // A writer of this program writes no value that is not a number: the
+    // second line's start is made one in the file.
     EntityList plan;
     DrawingBuilder d(plan);
     d.Line(0, 0, 1000, 0);
-    d.Line(0, 0, 1000, 0)->values[0] = std::numeric_limits<float>::infinity();
+    d.Line(12345, 0, 1000, 0);
+    std::vector<std::uint8_t> file = CJwwWriter::WriteFile(plan, {}).bytes;
+    const double start = (12345.0 - kUserOriginX) / 100.0;  // on paper at 1:100
+    bool made = false;
+    for (std::size_t at = 0; at + 8 <= file.size() && !made; ++at) {
+        double value = 0;
+        std::memcpy(&value, file.data() + at, 8);
+        if (!(std::fabs(value - start) <= 1e-3)) continue;  // no NaN either
+        const double infinity = std::numeric_limits<double>::infinity();
+        std::memcpy(file.data() + at, &infinity, 8);
+        made = true;
+    }
+    ASSERT_TRUE(made);
     const std::filesystem::path infinite = Home() / "infinite.jww";
-    WriteBytes(infinite, CJwwWriter::WriteFile(plan, {}).bytes);
+    WriteBytes(infinite, file);
     services_ = ScriptedUserServices();
     services_.QueueFileToOpen(infinite.string());
     Run(kCmdImportJww);
@@ -685,7 +702,8 @@ TEST_F(ExchangeCommandsTest, JwwExportWritesTheDrawingAtItsScaleAndKeepsAFileItC
 }
 
 // An import says once what the file held that the drawing did not get, by
-// kind, what lay beyond the drawing's area and what lay too far from the rest.
+// kind, what lay too far from the rest and what was too large for the
+// drawing.
 TEST_F(ExchangeCommandsTest, ImportSaysWhatItLeftOutByKind)
 {
     std::string entities = "  0\nLINE\n 10\n0\n 20\n0\n 11\n3640\n 21\n0\n";
@@ -709,8 +727,8 @@ TEST_F(ExchangeCommandsTest, ImportSaysWhatItLeftOutByKind)
          "  0\nPOINT\n 10\n0\n 20\n0\n  0\nPOINT\n 10\n1e20\n 20\n0\n"
          "  0\nPOINT\n 10\n5\n 20\n0\n",
          2,
-         "値が正しくない図形 1 個は読み込みませんでした。\n"
-         "ほかの図形から離れすぎている図形 1 個は読み込みませんでした。"},
+         "ほかの図形から離れすぎている図形 1 個は読み込みませんでした。\n"
+         "図面に収まらないほど大きい図形 1 個は読み込みませんでした。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -91,6 +91,16 @@ TEST_F(DrawingRoundTripTest, ElementsAtTheBoundsComeBackAndThosePastThemAreNever
          [&] {
              return AddFigure(EK_CIRCLE, {2e8f, 0, 500});
          },
+         false, false},
+        {"circle whose ring reaches past the upper bound",
+         [&] {
+             return AddFigure(EK_CIRCLE, {9e7f, 0, 2e7f});
+         },
+         false, false},
+        {"circle within the bounds",
+         [&] {
+             return AddFigure(EK_CIRCLE, {9e7f, 0, 9e6f});
+         },
          true, false},
         {"circle not a number",
          [&] {

@@ -78,4 +78,69 @@ TEST(CentringGroupTest, KeepsTheMostBoxesThatOneAreaHolds)
     }
 }
 
+// Of two groups that hold as many boxes, the one furthest left is kept, and
+// of two at one left side the lowest.
+TEST(CentringGroupTest, OfEqualGroupsKeepsTheLeftThenTheLowest)
+{
+    const auto square = [](double x, double y) {
+        return std::optional(DxfExtents{x, y, x + 1000, y + 1000});
+    };
+    const double far = 3 * kCentredWidth;
+    {
+        SCOPED_TRACE("side by side");
+        const std::vector<std::optional<DxfExtents>> boxes = {square(far, 0), square(0, 0), square(far, 500),
+                                                              square(500, 0)};
+        EXPECT_EQ(CentringPlaces(boxes), (std::vector{CentringPlace::Far, CentringPlace::Kept,
+                                                      CentringPlace::Far, CentringPlace::Kept}));
+    }
+    {
+        SCOPED_TRACE("one above the other");
+        const std::vector<std::optional<DxfExtents>> boxes = {square(0, far), square(0, 0), square(500, far),
+                                                              square(500, 0)};
+        EXPECT_EQ(CentringPlaces(boxes), (std::vector{CentringPlace::Far, CentringPlace::Kept,
+                                                      CentringPlace::Far, CentringPlace::Kept}));
+    }
+}
+
+ReadElement Line(float x1, float y1, float x2, float y2)
+{
+    return {{EK_LINE, 0, 0, 0, 0, 0, 4}, 0, {10, 20, 11, 21}, {x1, y1, x2, y2}, {}, {}};
+}
+
+ReadElement Point(float x, float y)
+{
+    return {{EK_POINT, 0, 0, 0, 0, 0, 2}, 0, {10, 20}, {x, y}, {}, {}};
+}
+
+// The elements a read keeps are those the drawing then stores: the group is
+// judged on both sides, and centring it keeps it within the drawing area to
+// the last millimetre, however exactly it fills the centred area.
+TEST(CentringGroupTest, KeepsWhatTheCentringThenStores)
+{
+    {
+        SCOPED_TRACE("a stray point 21 km above the plan");
+        std::vector<ReadElement> read = {Line(0, 0, 9100, 0), Line(9100, 0, 9100, 7280), Point(4550, 2.1e7f)};
+        ExchangeLosses losses;
+        PlaceReadElements(read, Centring::Exact, losses);
+        EXPECT_EQ(losses.tooFar, 1);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_FLOAT_EQ(read[0].values[0], float(kImportCentreX - 4550));
+        EXPECT_FLOAT_EQ(read[1].values[3], float(kImportCentreY + 3640));
+    }
+    for (const Centring centring : {Centring::Exact, Centring::WholeMillimetres}) {
+        SCOPED_TRACE(centring == Centring::Exact ? "exact, a plan exactly as wide as the centred area"
+                                                 : "in whole millimetres, the same plan");
+        const float w = float(kCentredWidth);
+        std::vector<ReadElement> read;
+        for (int i = 0; i < 8; ++i)
+            read.push_back(Line(i % 2 == 0 ? 0.0f : w, 1000.0f * i, w / 2, 1000.0f * i));
+        ExchangeLosses losses;
+        PlaceReadElements(read, centring, losses);
+        EXPECT_TRUE(losses.Empty());
+        ASSERT_EQ(read.size(), 8u);
+        EXPECT_EQ(read[0].values[0], kMinStoredCoordinate);
+        EXPECT_EQ(read[1].values[0], kMinStoredCoordinate + w);
+    }
+}
+
 }  // namespace

@@ -267,6 +267,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
         int refused;
         Pairs header = {};
         int tooFar = 0;
+        int tooLarge = 0;
     };
     const Far cases[] = {
         {"a line reaching 1e9 among lines of a plan",
@@ -286,6 +287,9 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
           {11, "1000"},
           {21, "0"}},
          {{159660, 68000, 160660, 68500}, {159660, 68500, 160660, 68000}},
+         0,
+         {},
+         0,
          1},
         {"points 21 km apart, too far to be centred together: the first kept",
          {{0, "POINT"}, {10, "0"}, {20, "0"}, {0, "POINT"}, {10, "21000000"}, {20, "0"}},
@@ -313,6 +317,7 @@ TEST(DxfReaderTest, LeavesOutAndCountsElementsOutsideTheDrawingArea)
         const ExchangeLosses losses = dxf.AppendTo(list);
         EXPECT_EQ(losses.refused, c.refused);
         EXPECT_EQ(losses.tooFar, c.tooFar);
+        EXPECT_EQ(losses.tooLarge, c.tooLarge);
         EXPECT_FALSE(losses.nothingRead);
         std::vector<std::vector<float>> kept;
         for (const Element& e : Elements(list)) kept.push_back(e.values);

@@ -28,7 +28,7 @@ Import Appended(EntityList& list, ExchangeLosses losses)
     ExtentsBox box;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         import.kinds.push_back(e->kind);
-        box.TakeElement(e->kind, e->codes, e->values, e->text);
+        box.TakeElement(ValuesOf(*e));
     }
     import.box = box.Box();
     return import;
@@ -104,23 +104,27 @@ TEST(FarElementImportTest, ARoundTripKeepsThePlanAndLeavesTheFarPointOut)
              return AppendedFrom(trl);
          }},
     };
+    // Both lie in the drawing area, which reaches much further right and up
+    // than left and down of the origin.
     struct Case {
         const char* name;
-        float pointX, pointY;  // from the plan's corner at (0, 0)
+        float planX, planY;    // the plan's corner
+        float pointX, pointY;  // from the plan's corner
     };
     const Case cases[] = {
-        {"21 km to the right", 21'000'000, 0},
-        {"21 km to the left, which landed the plan 10 km off", -21'000'000, 0},
-        // What a plan in survey coordinates (35 km west, 8 km south of
-        // their origin) holds with a point left at that origin.
-        {"at the origin of survey coordinates", 35'000'000, 8'000'000},
+        {"21 km to the right", 0, 0, 21'000'000, 0},
+        {"21 km to the left, which landed the plan 10 km off", 30'000'000, 0, -21'000'000, 0},
+        // A plan 22 km east and 8 km north of a point left at (0, 0), where
+        // a float keeps its even millimetres.
+        {"at the origin", 22'000'000, 8'000'000, -22'000'000, -8'000'000},
+        {"21 km above, which fits beside it on the other side", 0, 0, 0, 21'000'000},
     };
     for (const Format& format : formats) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(format.name) + ": a point " + c.name);
             EntityList list;
-            AddPlan(list, 0, 0);
-            AddPoint(list, c.pointX, c.pointY);
+            AddPlan(list, c.planX, c.planY);
+            AddPoint(list, c.planX + c.pointX, c.planY + c.pointY);
             ExpectPlanCentred(format.roundTrip(list));
         }
     }

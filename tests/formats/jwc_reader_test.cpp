@@ -200,15 +200,19 @@ TEST(JwcReaderTest, LineTypesColoursAndLayersOutsideTheirTables)
 TEST(JwcReaderTest, TextsOnlyAreCentredByTheirOwnBox)
 {
     Drawing d;
-    // 2 bytes on a base line of 40: 20 wide, 40 high; the box runs from
-    // (1000, 2000) to 2 characters of half the height along and 40 up.
+    // 2 bytes on a base line of 40, turned up, in a style of fonts twice as
+    // high as their cells are wide: 40 high, cells 20 wide. Its glyph frame
+    // runs 40 across the line from its top-left corner at (960, 2000), a
+    // font height of margin to either side, so x from 920 to 1040; and along
+    // it 2 bytes of 2.5 cells with that margin at both ends, y from 1960 to
+    // 2140. Its middle (980, 2050) comes onto the origin.
     d.texts = {{1000, 2000, 1000, 2040, "AB", 0}};
     const ShortReadElement text = ReadOne(d);
     EXPECT_FLOAT_EQ(text.values[2], 40);
     EXPECT_FLOAT_EQ(text.values[3], 20);
     EXPECT_FLOAT_EQ(text.values[4], 90);
-    EXPECT_FLOAT_EQ(text.values[0], kOriginX - 20);
-    EXPECT_FLOAT_EQ(text.values[1], kOriginY - 20);
+    EXPECT_FLOAT_EQ(text.values[0], kOriginX + 20);
+    EXPECT_FLOAT_EQ(text.values[1], kOriginY - 50);
 }
 
 TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)
@@ -218,8 +222,8 @@ TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)
     Drawing d;
     d.lines = {{nan, 0, 10, 10}, {0, 0, 100, 0}, {0, 0, inf, 0}};
     const std::vector<ShortReadElement> elements = ReadElements(File(d));
-    ASSERT_EQ(elements.size(), 3u);
-    EXPECT_EQ(ValuesOf(elements[1]), (std::vector<float>{kOriginX - 50, kOriginY, kOriginX + 50, kOriginY}));
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(ValuesOf(elements[0]), (std::vector<float>{kOriginX - 50, kOriginY, kOriginX + 50, kOriginY}));
 
     CJwcReader jwc;
     ASSERT_TRUE(jwc.Read(File(d)).ok);
@@ -230,9 +234,9 @@ TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)
     EXPECT_EQ(list.first()->values[0], kOriginX - 50);
     EXPECT_EQ(list.first()->colour, PaletteIndexColour(0));
 
-    // Nothing the list keeps: an empty box, which moves nothing.
+    // Nothing the list keeps: nothing is read.
     d.lines = {{nan, 5, 10, 10}};
-    EXPECT_EQ(ValuesOf(ReadElements(File(d))[0])[1], 5.0f);
+    EXPECT_TRUE(ReadElements(File(d)).empty());
 }
 
 // A line far from the others would take the centre with it and push them

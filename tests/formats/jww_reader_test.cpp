@@ -3,6 +3,7 @@
 // the archive's tags, and what a damaged file gives.
 #include "formats/jww/jww_reader.h"
 
+#include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 #include "formats/jww/jww_writer.h"
 #include "jww_test_support.h"
@@ -52,7 +53,7 @@ std::vector<std::int16_t> KindsOf(const std::vector<ReadElement>& elements)
 std::pair<double, double> MiddleOf(const std::vector<ReadElement>& elements)
 {
     ExtentsBox box;
-    for (const ReadElement& e : elements) box.TakeElement(e.input.kind, e.codes, e.values, e.text);
+    for (const ReadElement& e : elements) box.TakeElement(ValuesOfRead(e));
     const DxfExtents extents = box.Widened();
     return {(extents.minX + extents.maxX) / 2, (extents.minY + extents.maxY) / 2};
 }

@@ -119,7 +119,7 @@ TEST(NativeDrawingBadFile, RefusedElementsAreLeftOutAndNotRegistered)
 {
     EntityList original;
     native_sample::AddTop(original, {EK_POINT, 0, 0, 1, 0, 0, {10, 20}, {1, 2}}, 0);
-    native_sample::AddAsIs(original, {EK_LINE, 0, 0, 1, 0, 0, {10, 20, 11, 22}, {0, 0, 2e8f, 0}}, 0);
+    native_sample::AddAsIs(original, {EK_LINE, 0, 0, 1, 0, 0, {10, 20, 11, 22}, {0, 0, kNaN, 0}}, 0);
     native_sample::AddAsIs(original, {EK_FREE_CURVE, 0, 0, 1, 0, 0, {}, {0, 0, kNaN, 5}}, 0);
     native_sample::AddTop(original, {EK_POINT, 0, 0, 1, 0, 0, {10, 20}, {3, 4}}, 0);
     const auto bytes = WriteNativeDrawing({}, original.first()).value();
@@ -147,7 +147,7 @@ TEST(NativeDrawingBadFile, EveryRecordAddedIsHandedOnOnceInListOrder)
 {
     EntityList original;
     native_sample::AddTop(original, {EK_POINT, 0, 0, 1, 0, 0, {10, 20}, {1, 2}}, 0);
-    native_sample::AddAsIs(original, {EK_LINE, 0, 0, 1, 0, 0, {10, 20, 11, 22}, {0, 0, 2e8f, 0}}, 0);
+    native_sample::AddAsIs(original, {EK_LINE, 0, 0, 1, 0, 0, {10, 20, 11, 22}, {0, 0, kNaN, 0}}, 0);
     native_sample::AddTop(original, native_sample::Dimension(), 0);
     native_sample::AddTop(original, {EK_POINT, 0, 0, 1, 0, 0, {10, 20}, {3, 4}}, 0);
     const auto bytes = WriteNativeDrawing({}, original.first()).value();

@@ -184,15 +184,18 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
     });
     CTrlFile trl;
     ASSERT_TRUE(trl.Read(false, file).ok);
-    ASSERT_EQ(trl.Elements().size(), 4u);
-    EXPECT_EQ(trl.Elements()[2].input.kind, EK_LINE);
-    EXPECT_EQ(trl.Elements()[3].input.penCode, 10);
-    EXPECT_EQ(trl.Elements()[3].input.layer, 0);
+    // The value beyond what a drawing keeps and the NaN are left out too.
+    ASSERT_EQ(trl.Elements().size(), 2u);
+    EXPECT_EQ(trl.Elements()[0].input.kind, EK_LINE);
+    EXPECT_EQ(trl.Elements()[1].input.penCode, 10);
+    EXPECT_EQ(trl.Elements()[1].input.layer, 0);
 
     EntityList read;
-    // The value beyond the drawing's bounds and the NaN are refused, and
-    // counted with the two records passed over.
-    EXPECT_EQ(trl.AppendTo(read).refused, 4);
+    // The NaN is counted with the two records passed over; the value a
+    // float keeps too coarsely as too large.
+    const ExchangeLosses losses = trl.AppendTo(read);
+    EXPECT_EQ(losses.refused, 3);
+    EXPECT_EQ(losses.tooLarge, 1);
     ASSERT_NE(read.first(), nullptr);
     EXPECT_EQ(read.first()->kind, EK_LINE);
     EXPECT_EQ(read.first()->next->layer, 0);
@@ -224,11 +227,12 @@ TEST(TrlReaderTest, RecentringPutsTheMiddleOnTheUserOrigin)
     // The line ran from 400 to 4400 at 400 in a box of (0, 0) - (4800, 800).
     EXPECT_EQ(trl.Elements()[0].values, (std::vector<float>{160160 - 2000, 68250, 160160 + 2000, 68250}));
 
-    // Nothing measured: nothing moves.
+    // A free curve is measured by its points as any other figure.
     EntityList curves;
     DrawingBuilder(curves).Points(EK_FREE_CURVE, {{1000, 2000}, {3000, 4000}});
     ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(curves, {}).bytes).ok);
-    EXPECT_EQ(trl.Elements()[0].values, (std::vector<float>{1000, 2000, 3000, 4000}));
+    EXPECT_EQ(trl.Elements()[0].values,
+              (std::vector<float>{160160 - 1000, 68250 - 1000, 160160 + 1000, 68250 + 1000}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "trl_test_support.h"
 
 #include "formats/dxf_extents.h"
+#include "model/value_axes.h"
 #include "native_sample_drawing.h"
 #include "platform/cp932.h"
 
@@ -107,18 +108,18 @@ TEST(TrlRoundTripTest, ReadBackKeepsEveryWrittenDraftingElementUpToOneOffset)
                       std::vector<std::int16_t>(w.codes.begin(), w.codes.end()));
         }
         ASSERT_EQ(e->values.size(), w.values.size());
-        std::vector<TrlAxis> axes;
-        TrlValueAxes(w.kind, {w.codes.data(), w.codes.size()}, w.values.size(), axes);
+        std::vector<ValueAxis> axes;
+        ValueAxes(w.kind, {w.codes.data(), w.codes.size()}, w.values.size(), axes);
         for (std::size_t k = 0; k < w.values.size(); ++k) {
             float expected = w.values[k];
             switch (axes[k]) {
-                case TrlAxis::X:
+                case ValueAxis::X:
                     expected -= float(origin.minX);
                     break;
-                case TrlAxis::Y:
+                case ValueAxis::Y:
                     expected -= float(origin.minY);
                     break;
-                case TrlAxis::None:
+                case ValueAxis::None:
                     if (w.kind == EK_TEXT && k == 3) expected = w.values[2];  // width: the height
                     if (w.kind == EK_LEADER_TEXT && w.codes[k] == 40) expected = 1.0f;
                     break;

@@ -121,15 +121,16 @@ const RecordCase kRecordCases[] = {
          // Code 40 is written as 1.
          EXPECT_EQ(*ByteReader(file).F32At(std::size_t(r.offset) + 24 + 12), 1.0f);
      }},
-    {"a free curve alone keeps its coordinates: an empty box is the origin",
+    {"a free curve alone is measured by its points: the origin its box's widened corner",
      [](DrawingBuilder& d) {
          d.Points(EK_FREE_CURVE, {{1000, 2000}, {3000, 4000}});
      },
      [](const auto& file, const WrittenRecord& r) {
          const ByteReader in(file);
          EXPECT_EQ(r.count, 4);
-         EXPECT_EQ(*in.F32At(std::size_t(r.offset)), 1000.0f);
-         EXPECT_EQ(*in.F32At(std::size_t(r.offset) + 12), 4000.0f);
+         // The box (1000, 2000) - (3000, 4000) widened by 200.
+         EXPECT_EQ(*in.F32At(std::size_t(r.offset)), 200.0f);
+         EXPECT_EQ(*in.F32At(std::size_t(r.offset) + 12), 2200.0f);
      }},
 };
 

@@ -42,12 +42,14 @@ std::vector<float> ValuesOf(const Layout& layout)
     return values;
 }
 
-// A dimension with its children. One holding a value the list refuses (not a
-// number, or beyond the stored bounds) is appended as it is and built on: the
+// A dimension with its children. One the list refuses (a value that is not a
+// number, or beyond the drawing area) is appended as it is and built on: the
 // builders must survive it all the same.
 EntityRecord* AddDimension(EntityList& list, std::int16_t subkind, const Layout& layout)
 {
-    if (!HoldsStorableValues(EK_DIMENSION, CodesOf(layout), ValuesOf(layout))) {
+    const std::vector<std::int16_t> codes = CodesOf(layout);
+    const std::vector<float> values = ValuesOf(layout);
+    if (!LiesInDrawingArea(ElementValues{EK_DIMENSION, subkind, CATEGORY_PLAIN, codes, values})) {
         auto record = std::make_unique<EntityRecord>();
         record->kind = EK_DIMENSION;
         record->subkind = subkind;

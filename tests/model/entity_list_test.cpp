@@ -187,47 +187,54 @@ TEST(EntityListStored, CountersEndAboveEveryStoredSequence)
 
 // Every way into the list refuses the values a stored drawing would not bring
 // back, so that what the list holds survives saving and opening.
-TEST(EntityListAdd, ValuesADrawingCannotKeepAreRefusedHoweverTheyCome)
+// A new element must lie in the drawing area (LiesInDrawingArea), whatever
+// adds it; one read back from a stored drawing is kept while its values are
+// numbers, so that a drawing opens with what it holds.
+TEST(EntityListAdd, NewElementsLieInTheDrawingAreaAndStoredOnesNeedOnlyBeNumbers)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         std::int16_t kind;
         std::array<float, 4> values;
-        int result;
+        int added;   // AddEntity and AddChildEntity
+        int stored;  // AddStoredEntity
     };
     const Case cases[] = {
-        {EK_LINE, {0, 0, 2e8f, 0}, 1},
-        {EK_LINE, {0, -1e8f, 0, 0}, 1},
-        {EK_LINE, {0, 0, 0, nan}, 1},
-        {EK_LINE, {-9999999.0f, 0, 1e8f, 0}, 0},
-        {EK_DIMENSION, {0, 0, 0, 2e8f}, 1},
-        {EK_DIMENSION, {1, 2, 3, 4}, 0},
+        {EK_LINE, {0, 0, 2e8f, 0}, 1, 0},
+        {EK_LINE, {0, -1e8f, 0, 0}, 1, 0},
+        {EK_LINE, {0, 0, 0, nan}, 1, 1},
+        {EK_LINE, {-9999999.0f, 0, 1e8f, 0}, 0, 0},
+        {EK_DIMENSION, {0, 0, 0, 2e8f}, 1, 0},
+        {EK_DIMENSION, {1, 2, 3, 4}, 0, 0},
         // The measured value (code 10) need only be finite: an area of 200 m2.
-        {EK_DIMENSION, {2e8f, 2, 3, 4}, 0},
-        {EK_DIMENSION, {inf, 2, 3, 4}, 1},
-        {EK_DIMENSION, {1, 2e8f, 3, 4}, 1},
-        {EK_LINE, {2e8f, 0, 0, 0}, 1},  // a line's first value is a coordinate
-        {EK_HORIZONTAL_LINE, {-9999999.0f, 0, 9999999.0f, 0}, 0},
-        {EK_CIRCLE, {0, 0, 2e8f, 0}, 0},  // only lines and dimensions have bounds
-        {EK_CIRCLE, {0, nan, 1, 0}, 1},
-        {EK_POLYGON, {0, 0, inf, 0}, 1},
-        {EK_WALL, {0, 0, 2e8f, 0}, 0},
-        {EK_WALL, {-inf, 0, 0, 0}, 1},
-        {23, {nan, nan, nan, nan}, 0},  // a kind without arrays keeps no values
+        {EK_DIMENSION, {2e8f, 2, 3, 4}, 0, 0},
+        {EK_DIMENSION, {inf, 2, 3, 4}, 1, 1},
+        {EK_DIMENSION, {1, 2e8f, 3, 4}, 1, 0},
+        {EK_LINE, {2e8f, 0, 0, 0}, 1, 0},  // a line's first value is a coordinate
+        {EK_HORIZONTAL_LINE, {-9999999.0f, 0, 9999999.0f, 0}, 0, 0},
+        {EK_POINT, {5e7f, -2e7f, 0, 0}, 1, 0},  // every kind lies in the area
+        {EK_CIRCLE, {0, 0, 2e8f, 0}, 1, 0},
+        {EK_CIRCLE, {0, nan, 1, 0}, 1, 1},
+        {EK_POLYGON, {0, 0, inf, 0}, 1, 1},
+        {EK_POLYGON, {0, 0, 1e13f, 0}, 1, 0},
+        {EK_WALL, {0, 0, 2e8f, 0}, 1, 0},
+        {EK_WALL, {-inf, 0, 0, 0}, 1, 1},
+        {23, {nan, nan, nan, nan}, 0, 0},  // a kind without arrays keeps no values
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.kind << ": " << c.values[0] << ", " << c.values[1] << ", "
                                           << c.values[2] << ", " << c.values[3]);
         EntityList list;
-        EXPECT_EQ(HoldsStorableValues(c.kind, kCodes, c.values), c.result == 0);
-        EXPECT_EQ(list.AddStoredEntity(Stored(c.kind, 0, 0), kCodes, 0, c.values, {}, {}, 0, 0, 0), c.result);
-        EXPECT_EQ(list.AddEntity(Input(c.kind), kCodes, 0, c.values), c.result);
+        EXPECT_EQ(LiesInDrawingArea(ElementValues{c.kind, 0, CATEGORY_PLAIN, kCodes, c.values}),
+                  c.added == 0);
+        EXPECT_EQ(list.AddStoredEntity(Stored(c.kind, 0, 0), kCodes, 0, c.values, {}, {}, 0, 0, 0), c.stored);
+        EXPECT_EQ(list.AddEntity(Input(c.kind), kCodes, 0, c.values), c.added);
         list.AddEntity(Input(EK_EQUIPMENT), {}, 0, kValues);
         EXPECT_EQ(
             list.AddChildEntity(CATEGORY_SYMBOL, Input(c.kind), kCodes, 0, c.values, {}, {}, list.last()),
-            c.result);
-        EXPECT_EQ(Tags(list).size(), c.result == 0 ? 4u : 1u);
+            c.added);
+        EXPECT_EQ(Tags(list).size(), 1u + (c.stored == 0) + 2u * (c.added == 0));
     }
 }
 

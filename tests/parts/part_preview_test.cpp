@@ -23,7 +23,9 @@ std::optional<PartExtent> ExtentOf(const std::function<void(DrawingBuilder&)>& m
     return ComputeExtent(part);
 }
 
-TEST(PartExtent, EachKindCountsItsPointsAndTextsTheirCharacters)
+// A part is measured by what its elements draw, as the imports measure a
+// file.
+TEST(PartExtent, EachKindCountsWhatItDraws)
 {
     const struct {
         const char* name;
@@ -37,26 +39,27 @@ TEST(PartExtent, EachKindCountsItsPointsAndTextsTheirCharacters)
          },
          PartExtent{-5, 0, 10, 20}},
         {"circle's box", [](DrawingBuilder& b) { b.Circle(100, 100, 10); }, PartExtent{90, 90, 110, 110}},
-        {"a quarter arc counts its whole circle", [](DrawingBuilder& b) { b.Arc(0, 0, 10, 0, 90); },
-         PartExtent{-10, -10, 10, 10}},
+        {"a quarter arc counts its sweep", [](DrawingBuilder& b) { b.Arc(0, 0, 10, 0, 90); },
+         PartExtent{0, 0, 10, 10}},
         {"polygon vertices",
          [](DrawingBuilder& b) {
              b.Points(EK_POLYGON, {{1, 2}, {5, -3}, {4, 9}});
          },
          PartExtent{1, -3, 5, 9}},
-        // Two characters, one of them double-byte: 2 x 100 / 2 wide, 100 high.
-        {"text", [](DrawingBuilder& b) { b.Text(0, 0, 100, 50, 45, "A\x82\xa0"); },
-         PartExtent{0, 0, 100, 100}},
+        // Three bytes of cells 25 wide, as far as 2.5 cells each, and the font
+        // 100 high above the base line, a font height of margin around.
+        {"text", [](DrawingBuilder& b) { b.Text(0, 0, 100, 50, 0, "A\x82\xa0"); },
+         PartExtent{-100, -100, 287.5, 200}},
         {"leader text and its leader",
          [](DrawingBuilder& b) {
              b.LeaderText(0, 0, 10, 5, 0, "A", {-50, -40}, {-20, -10});
          },
-         PartExtent{-50, -40, 5, 10}},
-        {"hatchings do not count",
+         PartExtent{-50, -40, 16.25, 20}},
+        {"hatching by its boundary",
          [](DrawingBuilder& b) {
              b.Hatch({VertexFigure(0, 0), VertexFigure(9, 0), VertexFigure(9, 9)}, 0, 0, 9, 9);
          },
-         std::nullopt},
+         PartExtent{0, 0, 9, 9}},
         // No side with a size: the extent is the point itself.
         {"one point", [](DrawingBuilder& b) { b.Point(3, 4); }, PartExtent{3, 4, 3, 4}},
     };

@@ -48,6 +48,17 @@ public:
         EXPECT_EQ(list_.AddEntity(input, codes, 0, values, text), 0) << kind;
         return list_.last();
     }
+    // The same as a drawing read back holds it: one that may not lie in a
+    // drawing any more (far past the drawing area) is kept all the same.
+    EntityRecord* AddStored(std::int16_t kind, std::int16_t subkind, std::vector<float> values,
+                            std::vector<std::int16_t> codes = {})
+    {
+        if (codes.empty()) codes.assign(values.size(), 10);
+        const StoredEntityHeader header{
+            kind, subkind, 0, 1, floor, layer, std::int16_t(values.size()), CategoryOfKind(kind), 0};
+        EXPECT_EQ(list_.AddStoredEntity(header, codes, 0, values, {}, {}, 0, 0, 0), 0) << kind;
+        return list_.last();
+    }
     EntityRecord* Child(EntityRecord* parent, std::int16_t category, std::int16_t kind,
                         std::vector<float> values, std::string_view text = {})
     {

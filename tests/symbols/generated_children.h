@@ -53,12 +53,13 @@ inline ::testing::AssertionResult SameSegments(const std::vector<Segment>& actua
 }
 
 // Appends an owner element and returns it; it is the list's last record. An
-// owner holding a value that is not a number, which the list refuses, is
-// appended as it is: the generators must survive it all the same.
+// owner that may not lie in a drawing (a value that is not a number, or one
+// outside the drawing area), which the list refuses, is appended as it is:
+// the generators must survive it all the same.
 inline EntityRecord& AddOwner(EntityList& list, const EntityInput& input, const std::vector<float>& values,
                               COLORREF colour = 0)
 {
-    if (HoldsStorableValues(input.kind, {}, values)) {
+    if (LiesInDrawingArea(ElementValues{input.kind, input.subkind, CategoryOfKind(input.kind), {}, values})) {
         EXPECT_EQ(list.AddEntity(input, {}, colour, values), 0);
         return *list.last();
     }

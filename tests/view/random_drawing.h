@@ -239,11 +239,13 @@ public:
                 return;
             }
             case 22:
-                // A curve out to far beyond the drawing, or a text of a
-                // thousand characters: reaches that no cell of the index holds.
+                // A curve out to far beyond the drawing (one a drawing read
+                // back may hold), or a text of a thousand characters: reaches
+                // that no cell of the index holds.
                 if (random.Chance(0.5))
-                    return pen(b.Add(EK_FREE_CURVE, 0,
-                                     {x, y, random.Chance(0.5) ? 1e13f : -1e13f, y + random.Uniform(-s, s)}));
+                    return pen(
+                        b.AddStored(EK_FREE_CURVE, 0,
+                                    {x, y, random.Chance(0.5) ? 1e13f : -1e13f, y + random.Uniform(-s, s)}));
                 return pen(b.Text(x, y, random.Uniform(50, 300), random.Uniform(30, 300), 0,
                                   std::string(1000, 'A')));
             default:

@@ -21,10 +21,10 @@
 
 #include "geometry/dimension_geometry.h"
 #include "geometry/point2.h"
+#include "model/circle_figure.h"
 #include "tools/annotation/closed_boundary.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/entity_recreation.h"
-#include "view/figures/circle_figure.h"
 
 #include <array>
 #include <optional>

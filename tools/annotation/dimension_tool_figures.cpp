@@ -37,11 +37,6 @@ Point2 EndOf(const EntityRecord& line)
     return {line.values[2], line.values[3]};
 }
 
-bool IsStorableCoordinate(double value)
-{
-    return std::isfinite(value) && value >= kMinStoredCoordinate && value <= kMaxStoredCoordinate;
-}
-
 }  // namespace
 
 // --- Angle.
@@ -91,7 +86,7 @@ void CDimensionTool::PickAngleFigures(CQuendolView& v, IntPoint p)
                           LineFromPoints(StartOf(*figure), EndOf(*figure), secondLine) == 0 &&
                           IntersectLines(firstLine, secondLine, vertex) == 0;
         // Lines that meet nowhere a drawing reaches give no vertex.
-        if (!meet || !IsStorableCoordinate(vertex.x) || !IsStorableCoordinate(vertex.y)) {
+        if (!meet || !PointInDrawingArea(vertex.x, vertex.y)) {
             RefuseWithBeep(v);
             return;
         }

@@ -1,10 +1,10 @@
 #include "tools/framework/circle_elements.h"
 
+#include "model/circle_figure.h"
 #include "platform/qt/qt_device_context.h"
 #include "tools/framework/drafting_steps.h"
 #include "tools/framework/draw_tool.h"
 #include "tools/framework/preview_canvas.h"
-#include "view/figures/circle_figure.h"
 #include "view/window/quendol_view.h"
 
 #include <iterator>

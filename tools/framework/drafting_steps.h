@@ -73,10 +73,9 @@ void StartFigureAt(CDrawTool& tool, CQuendolView& v, const ClickPoint& click, co
 Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vector<std::int16_t> codes,
                               std::vector<float> values);
 // The adding step of one element, an undo step of its own: a protected
-// drawing refuses it with its message, and so does an element with a value
-// outside the drawing area (not a number within the bounds of a stored line,
-// WithinStoredBounds, as the document's add services refuse it:
-// kOutsideDrawingAreaMessage), and the previous undo step then stays whole
+// drawing refuses it with its message, and so does an element that may not
+// lie in a drawing (RecreationStorable, as the document's add services refuse
+// it: kOutsideDrawingAreaMessage), and the previous undo step then stays whole
 // for Undo. Otherwise the previous step is closed and the element added with
 // its snap points, the drawing marked modified, and painted at once. The
 // element added, or null when it was refused: the caller's click then goes

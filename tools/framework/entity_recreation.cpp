@@ -52,10 +52,20 @@ EntityRecord PreviewRecord(const Recreation& r)
     return record;
 }
 
+ElementValues ValuesOf(const Recreation& r)
+{
+    const bool keepsCategory = r.route == RecreationRoute::List || r.route == RecreationRoute::Image;
+    return {r.input.kind,
+            r.input.subkind,
+            keepsCategory ? r.category : CategoryOfKind(r.input.kind),
+            r.codes,
+            r.values,
+            KindHasText(r.input.kind) ? std::string_view(r.text) : std::string_view()};
+}
+
 bool RecreationStorable(const Recreation& r)
 {
-    if (r.route == RecreationRoute::List) return HoldsStorableValues(r.input.kind, r.codes, r.values);
-    return WithinStoredBounds(r.values);
+    return LiesInDrawingArea(ValuesOf(r));
 }
 
 EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)

@@ -4,6 +4,7 @@
 // that parametric entities get their children generated again.
 #pragma once
 
+#include "model/element_values.h"
 #include "model/entity_record.h"
 
 #include <string>
@@ -65,9 +66,11 @@ Recreation RecreationOf(const EntityRecord& old, RecreationRoute route);
 // records give a preview of it that is the element as it will be painted.
 EntityRecord PreviewRecord(const Recreation& recreation);
 
-// Whether the route's service would take the values (a route through the
-// document refuses any value outside the drawing area; the list, values that
-// a drawing could not store).
+// What the re-creation would add, as the rule for where an element may lie
+// reads it; it views the re-creation's arrays.
+ElementValues ValuesOf(const Recreation& recreation);
+// Whether the element may lie in the drawing (LiesInDrawingArea), as every
+// route's service asks.
 bool RecreationStorable(const Recreation& recreation);
 
 // Adds the re-creation (the count set from its values) and marks the drawing

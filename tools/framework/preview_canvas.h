@@ -8,8 +8,8 @@
 #pragma once
 
 #include "geometry/point2.h"
+#include "model/circle_figure.h"
 #include "platform/device_context.h"
-#include "view/figures/circle_figure.h"
 
 #include <cstdint>
 #include <span>

@@ -1,16 +1,12 @@
-// Where a text of the drawing starts and the font its height and width ask
-// for: the plain arithmetic of the text painters.
+// The font a text's height and width ask for: the plain arithmetic of the
+// text painters (where the text lies is model/text_frame.h).
 #pragma once
 
 #include "geometry/point2.h"
+#include "model/text_frame.h"
 #include "platform/device_context.h"
 
 #include <string_view>
-
-// The top-left corner of a text whose baseline corner is (x, y): `height`
-// above it, turned with the text about (x, y) when the angle (degrees) is
-// more than a tenth of a degree either way.
-Point2 TextTopLeft(float x, float y, float height, float angleDegrees);
 
 // The cell of a text's font in logical units, from the text's height and
 // width already scaled to logical units (so within the saturated logical
@@ -22,10 +18,6 @@ struct TextCellSize {
     int width = 0;
 };
 TextCellSize TextCellSizeOf(int textStyle, int scaledHeight, int scaledWidth);
-
-// The escapement of a text at `angleDegrees`, in whole tenths of a degree
-// (truncated, so that 0.05 degree draws level); held within the range of int.
-int TextEscapement(float angleDegrees);
 
 // The font of a text: the cell above, the escapement, default weight,
 // Shift-JIS, fixed pitch and the text's face (cp932); an empty face name is

@@ -1,8 +1,8 @@
 // Circles (30) and arcs (31).
 #include "view/painters/entity_painters.h"
 
+#include "model/circle_figure.h"
 #include "platform/curve_flattening.h"
-#include "view/figures/circle_figure.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/painters/entity_draw_mode.h"
 #include "view/painters/entity_pen.h"

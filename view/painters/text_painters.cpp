@@ -12,9 +12,8 @@
 
 namespace {
 
-// Values of both kinds: x, y, height, width, angle; a leader text's leader
-// points follow, (x1, y1), (x2, y2) and, for a shape other than 0, (x3, y3).
-constexpr std::size_t kTextValues = 5;
+// A leader text's leader points follow its text's values (kTextValues):
+// (x1, y1), (x2, y2) and, for a shape other than 0, (x3, y3).
 constexpr std::size_t kStraightLeaderValues = 9;
 constexpr std::size_t kBentLeaderValues = 11;
 

@@ -1,13 +1,13 @@
 #include "view/place_index/paint_reach.h"
 
+#include "model/circle_figure.h"
 #include "model/dimension_marks.h"
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
 #include "model/snap/snap_crossings.h"
+#include "model/text_frame.h"
 #include "view/figures/band_rings.h"
-#include "view/figures/circle_figure.h"
 #include "view/figures/floor_plan_outlines.h"
-#include "view/figures/text_layout.h"
 #include "view/painters/entity_dispatch.h"
 
 #include <algorithm>
@@ -32,30 +32,12 @@ constexpr float kMitredPenPixels = 96.0f;
 // mitred joins (a mitre limit of ten widths from the pen's edge, rounded
 // out: twelve from the corner) and square ends.
 constexpr double kBandReach = 12.0;
-// A text's glyphs advance along its baseline at most this many of its
-// character cells' widths per byte of its string (a full-width character has
-// two bytes), whatever its face: the cell width stretches the face's average
-// character, and no glyph, not even one from a fallback face, advances more
-// than two average characters per byte (a wide Latin face's '@' nearly
-// does): a quarter more, to spare.
-constexpr double kCellWidthsPerByte = 2.5;
-// A text of no width keeps its face's proportions: a glyph advances at most
-// one font height (the cell, more than the em) per byte; a quarter more, to
-// spare.
-constexpr double kHeightsPerByte = 1.25;
-// Around the cells the glyphs advance through, in font heights: overhangs,
-// accents, underlines and the rounding of the font to whole pixels.
-constexpr double kGlyphMarginHeights = 1.0;
 // A text asks for a font of at least one pixel, and for one of 16 pixels
 // when its height shows as less than half a pixel; lengths are rounded to
 // whole pixels. Glyphs reach this far per byte, and beyond the string, in
 // pixels whatever the zoom.
 constexpr float kSmallestFontPixelsPerByte = 2.0f * 16.0f + 2.0f;
 constexpr float kSmallestFontPixels = 2.0f * 16.0f + 4.0f;
-
-// The values of the text kinds: x, y, height, width, angle; a leader text's
-// leader points follow.
-constexpr std::size_t kTextValues = 5;
 
 class WorldBox {
 public:
@@ -121,30 +103,13 @@ std::vector<Point2> PairsOf(std::span<const float> values)
     return points;
 }
 
-// The text in the frame of its top-left corner, turned with its glyphs: along
-// the baseline from the corner for as far as its bytes advance, down from the
-// corner for a font height (the cell), a margin around; and the smallest
-// font's reach in pixels. Text style 0 has fonts of the text's height with
-// cells of half its width, the other styles fonts of twice the width with
-// cells of the width.
+// The text's glyph frame (TextGlyphFrame), and the smallest font's reach in
+// pixels.
 PaintReach TextReach(const EntityRecord& e, int textStyle, WorldBox& box)
 {
-    const auto& v = e.values;
-    const double height = std::fabs(double(v[2])), width = std::fabs(double(v[3]));
-    const double fontHeight = textStyle == 0 ? height : 2.0 * width;
-    const double cellWidth = textStyle == 0 ? width / 2.0 : width;
-    const double perByte = width > 0.0 ? kCellWidthsPerByte * cellWidth : kHeightsPerByte * fontHeight;
-    const double bytes = double(e.text.size());
-    const double margin = kGlyphMarginHeights * fontHeight;
-    const Point2 corner = TextTopLeft(v[0], v[1], v[2], v[4]);
-    // The glyphs turn by the whole tenths of a degree of the escapement.
-    const double turn = double(TextEscapement(v[4])) / 10.0 * std::numbers::pi / 180.0;
-    const double alongX = std::cos(turn), alongY = std::sin(turn);
-    for (const double along : {-margin, bytes * perByte + margin}) {
-        for (const double down : {-margin, fontHeight + margin})
-            box.Take(corner.x + along * alongX + down * alongY, corner.y + along * alongY - down * alongX);
-    }
-    return box.Reach(kEndMarkPixels + kSmallestFontPixels + float(bytes) * kSmallestFontPixelsPerByte);
+    for (const Point2& corner : TextGlyphFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
+    return box.Reach(kEndMarkPixels + kSmallestFontPixels +
+                     float(e.text.size()) * kSmallestFontPixelsPerByte);
 }
 
 void TakeBoundary(const BoundaryWalk& walk, WorldBox& box)

@@ -7,7 +7,7 @@
 #include "tools/drafting/circle_tool_fixture.h"
 
 #include "geometry/stored_arc.h"
-#include "view/figures/circle_figure.h"
+#include "model/circle_figure.h"
 
 #include <cmath>
 #include <string>

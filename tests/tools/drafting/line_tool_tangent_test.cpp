@@ -185,11 +185,11 @@ const std::vector<TangentRow>& Rows()
          {kWriteProhibitedMessage},
          true,
          kWriteProhibited},
-        // The tangent from (5e7, 0) to the circle of radius 3e7 touches it at
-        // y -2.4e7, below the drawing area.
+        // The tangent from (1.5e8, 0), right of the drawing area, to the
+        // circle of radius 9e6 about (5e7, 0).
         {"ATangentPastTheDrawingAreaIsRefusedWithTheMessage",
-         {Circle(0, 0, 3e7f)},
-         {ClickStep(5e7f, 0), ClickStep(0, -3e7f)},
+         {Circle(5e7f, 0, 9e6f)},
+         {ClickStep(1.5e8f, 0), ClickStep(5e7f, -9e6f)},
          {},
          0,
          {kOutsideDrawingAreaMessage},

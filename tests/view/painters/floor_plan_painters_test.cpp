@@ -50,7 +50,7 @@ protected:
             values.insert(values.end(), {float(p.x), float(p.y)});
             codes.insert(codes.end(), {10, 20});
         }
-        list_.AddEntity({kind, 0, attr, type, 0, 0, std::int16_t(values.size())}, codes, kRoomColour, values);
+        Add({kind, 0, attr, type, 0, 0, std::int16_t(values.size())}, codes, kRoomColour, values);
         list_.last()->widthValue = wallWidth;
         return *list_.last();
     }
@@ -64,16 +64,25 @@ protected:
     {
         std::vector<float> values;
         for (const Point2& p : points) values.insert(values.end(), {float(p.x), float(p.y)});
-        list_.AddEntity({kind, subkind, 0, penCode, floor, 0, std::int16_t(values.size())}, {}, kWallColour,
-                        values);
+        Add({kind, subkind, 0, penCode, floor, 0, std::int16_t(values.size())}, {}, kWallColour, values);
         list_.last()->widthValue = width;
         return *list_.last();
     }
     EntityRecord& Pillar(std::int16_t shape, double x, double y, float size, std::int16_t floor = 0)
     {
         const float values[] = {float(x), float(y), size, 0.0f};
-        list_.AddEntity({EK_PILLAR, shape, 0, 0, floor, 0, 4}, {}, 0, values);
+        Add({EK_PILLAR, shape, 0, 0, floor, 0, 4}, {}, 0, values);
         return *list_.last();
+    }
+    // As a drawing read back holds the element, which may reach far past the
+    // drawing area: the painters survive such elements all the same.
+    void Add(const EntityInput& in, std::span<const std::int16_t> codes, COLORREF colour,
+             std::span<const float> values)
+    {
+        const StoredEntityHeader header{in.kind,  in.subkind, in.attr,       in.penCode,
+                                        in.floor, in.layer,   in.valueCount, CategoryOfKind(in.kind),
+                                        0};
+        ASSERT_EQ(list_.AddStoredEntity(header, codes, colour, values, {}, {}, 0, 0, 0), 0);
     }
 
     void Paint(const EntityRecord& e, int drawMode = kDrawNormal, int deviceFlag = 0)

@@ -1,8 +1,8 @@
 // The geometry behind the painters of lines, bands and circles: clipping to
 // the window, the band's edge rings, what a circle or arc record draws, and
 // the screen pens of the draw target.
+#include "model/circle_figure.h"
 #include "view/figures/band_rings.h"
-#include "view/figures/circle_figure.h"
 #include "view/figures/segment_clipping.h"
 #include "view/painters/linear_painting.h"
 

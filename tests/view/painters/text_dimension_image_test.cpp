@@ -39,14 +39,13 @@ protected:
     {
         const std::int16_t codes[] = {10, 20, 30, 40, 50};
         const float values[] = {x, y, height, width, angle};
-        list_.AddEntity({EK_TEXT, style, 0, 0, 0, 0, 5}, codes, colour, values, Utf8ToCp932(utf8));
-        list_.last()->category = category;
+        Add({EK_TEXT, style, 0, 0, 0, 0, 5, category, 0}, codes, colour, values, Utf8ToCp932(utf8));
     }
     void LeaderText(std::int16_t subkind, std::int16_t penCode, std::vector<float> values, const char* utf8)
     {
         const std::int16_t codes[] = {10, 20, 30, 40, 50, 60, 61, 70, 71, 80, 81};
-        list_.AddEntity({EK_LEADER_TEXT, subkind, 0, penCode, 0, 0, std::int16_t(values.size())}, codes,
-                        kGreen, values, Utf8ToCp932(utf8));
+        Add({EK_LEADER_TEXT, subkind, 0, penCode, 0, 0, std::int16_t(values.size()), CATEGORY_PLAIN, 0},
+            codes, kGreen, values, Utf8ToCp932(utf8));
     }
     void Dimension(std::int16_t subkind, const Codes& layout, COLORREF colour = kRed)
     {
@@ -56,8 +55,15 @@ protected:
             codes.push_back(code);
             values.push_back(value);
         }
-        list_.AddEntity({EK_DIMENSION, subkind, 0, 1, 0, 0, std::int16_t(values.size())}, codes, colour,
-                        values);
+        Add({EK_DIMENSION, subkind, 0, 1, 0, 0, std::int16_t(values.size()), CATEGORY_PLAIN, 0}, codes,
+            colour, values);
+    }
+    // As a drawing read back holds the element, which may reach far past the
+    // drawing area: the painters survive such elements all the same.
+    void Add(const StoredEntityHeader& header, std::span<const std::int16_t> codes, COLORREF colour,
+             std::span<const float> values, std::string_view text = {})
+    {
+        ASSERT_EQ(list_.AddStoredEntity(header, codes, colour, values, text, kDefaultFontName, 0, 0, 0), 0);
     }
     // A horizontal distance from (x0, y) to (x1, y) measured on the object
     // below, with both extension lines and the mark kind at both ends.

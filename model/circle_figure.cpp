@@ -1,11 +1,11 @@
-#include "view/figures/circle_figure.h"
+#include "model/circle_figure.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-double ValueOfCode(const EntityRecord& e, std::int16_t code)
+double ValueOfCode(const ElementValues& e, std::int16_t code)
 {
     double value = 0.0;
     for (std::size_t i = 0; i < e.codes.size() && i < e.values.size(); ++i)
@@ -15,7 +15,7 @@ double ValueOfCode(const EntityRecord& e, std::int16_t code)
 
 }  // namespace
 
-std::optional<CircleFigure> ReadCircleFigure(const EntityRecord& entity)
+std::optional<CircleFigure> ReadCircleFigure(const ElementValues& entity)
 {
     CircleFigure figure;
     figure.centreX = ValueOfCode(entity, 10);

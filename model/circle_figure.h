@@ -2,6 +2,7 @@
 // their group codes, and whether it shows as a whole circle or as an arc.
 #pragma once
 
+#include "model/element_values.h"
 #include "model/entity_record.h"
 
 #include <optional>
@@ -23,7 +24,11 @@ struct CircleFigure {
 // is the short arc it is. An arc of direction 1 (sub-kind) runs from its
 // start angle to its end angle, any other from its end angle to its start
 // angle. Nothing (no value) when a value is not finite.
-std::optional<CircleFigure> ReadCircleFigure(const EntityRecord& entity);
+std::optional<CircleFigure> ReadCircleFigure(const ElementValues& element);
+inline std::optional<CircleFigure> ReadCircleFigure(const EntityRecord& entity)
+{
+    return ReadCircleFigure(ValuesOf(entity));
+}
 
 // The degrees the figure sweeps counter-clockwise from fromDegrees: in
 // (0, 360), or 360 for a full circle.

@@ -1,8 +1,6 @@
-// Which values of an element are coordinates. One table serves the writer,
-// which makes them relative to the file's origin, and the reader's
-// recentring, which moves them back: a value the one shifts the other
-// shifts too.
-#include "formats/trl/trl_file.h"
+#include "model/value_axes.h"
+
+#include "model/entity_record.h"
 #include "model/fill_boundary.h"
 
 #include <algorithm>
@@ -15,27 +13,27 @@ bool OneOf(std::int16_t code, std::initializer_list<std::int16_t> codes)
     return std::ranges::find(codes, code) != codes.end();
 }
 
-TrlAxis ByCode(bool x, bool y)
+ValueAxis ByCode(bool x, bool y)
 {
-    return x ? TrlAxis::X : y ? TrlAxis::Y : TrlAxis::None;
+    return x ? ValueAxis::X : y ? ValueAxis::Y : ValueAxis::None;
 }
 
 // A fill's or hatching's value outside its box and its figures, by its code.
-TrlAxis FillAxis(std::int16_t code)
+ValueAxis FillAxis(std::int16_t code)
 {
     return ByCode(OneOf(code, {0, 1, 4, 10, 50, 60, 62}), OneOf(code, {2, 5, 20, 51, 61, 63}));
 }
 
 // A dimension's points: 21/22, 23/24, 42/43 and every 10k + 40/41, so that
 // a chain's fourth and later points (70/71, 80/81 ...) move with the rest.
-TrlAxis DimensionAxis(std::int16_t code)
+ValueAxis DimensionAxis(std::int16_t code)
 {
     const bool tens = code >= 40 && (code - 40) % 10 <= 1;
     return ByCode(OneOf(code, {21, 23, 42}) || (tens && code % 10 == 0),
                   OneOf(code, {22, 24, 43}) || (tens && code % 10 == 1));
 }
 
-TrlAxis AxisByCode(std::int16_t kind, std::int16_t code)
+ValueAxis AxisByCode(std::int16_t kind, std::int16_t code)
 {
     switch (kind) {
         case EK_SPLINE:
@@ -48,7 +46,7 @@ TrlAxis AxisByCode(std::int16_t kind, std::int16_t code)
         case EK_HATCH:
             return FillAxis(code);
         default:
-            return TrlAxis::None;
+            return ValueAxis::None;
     }
 }
 
@@ -56,19 +54,20 @@ TrlAxis AxisByCode(std::int16_t kind, std::int16_t code)
 // boundary (from value 7) by where each value lies: the move tool sets the
 // codes of a hatching's box to 0, and a figure's codes after its first may
 // be anything, so that only the figures' first codes say what they are.
-void PaintAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::vector<TrlAxis>& axes)
+void PaintAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::vector<ValueAxis>& axes)
 {
     std::size_t first = 0;
     if (kind == EK_HATCH) {
         constexpr std::size_t kBox = 3;
-        std::fill(axes.begin(), axes.begin() + std::ptrdiff_t(std::min(kBox, axes.size())), TrlAxis::None);
+        std::fill(axes.begin(), axes.begin() + std::ptrdiff_t(std::min(kBox, axes.size())), ValueAxis::None);
         for (std::size_t i = kBox; i < std::min<std::size_t>(kBox + 4, axes.size()); ++i)
-            axes[i] = (i - kBox) % 2 == 0 ? TrlAxis::X : TrlAxis::Y;
+            axes[i] = (i - kBox) % 2 == 0 ? ValueAxis::X : ValueAxis::Y;
         first = kBox + 4;
     }
     // A vertex: x, y; an arc: its centre, radius and start point; a circle:
     // its centre and radius.
-    static constexpr TrlAxis kFigure[] = {TrlAxis::X, TrlAxis::Y, TrlAxis::None, TrlAxis::X, TrlAxis::Y};
+    static constexpr ValueAxis kFigure[] = {ValueAxis::X, ValueAxis::Y, ValueAxis::None, ValueAxis::X,
+                                            ValueAxis::Y};
     WalkBoundary(codes, axes.size(), first, [&axes](std::int16_t code, std::size_t at) {
         std::copy_n(kFigure, BoundaryFigureValues(code), axes.begin() + std::ptrdiff_t(at));
     });
@@ -76,13 +75,13 @@ void PaintAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::vect
 
 }  // namespace
 
-void TrlValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
-                  std::vector<TrlAxis>& axes)
+void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
+               std::vector<ValueAxis>& axes)
 {
-    axes.assign(count, TrlAxis::None);
+    axes.assign(count, ValueAxis::None);
     const auto pairs = [&axes](std::size_t n) {
         for (std::size_t i = 0; i < std::min(n, axes.size()); ++i)
-            axes[i] = i % 2 == 0 ? TrlAxis::X : TrlAxis::Y;
+            axes[i] = i % 2 == 0 ? ValueAxis::X : ValueAxis::Y;
     };
     switch (kind) {
         case EK_POINT:

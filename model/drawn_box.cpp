@@ -1,0 +1,217 @@
+#include "model/drawn_box.h"
+
+#include "model/circle_figure.h"
+#include "model/fill_boundary.h"
+#include "model/hatch_lines.h"
+#include "model/text_frame.h"
+#include "model/value_axes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+class BoxGatherer {
+public:
+    void TakeX(double x)
+    {
+        minX_ = empty_ || x < minX_ ? x : minX_;
+        maxX_ = empty_ || x > maxX_ ? x : maxX_;
+        TakeNumber(x);
+    }
+    void TakeY(double y)
+    {
+        minY_ = emptyY_ || y < minY_ ? y : minY_;
+        maxY_ = emptyY_ || y > maxY_ ? y : maxY_;
+        emptyY_ = false;
+        finite_ = finite_ && std::isfinite(y);
+    }
+    void Take(double x, double y)
+    {
+        TakeX(x);
+        TakeY(y);
+    }
+    void Take(Point2 p) { Take(p.x, p.y); }
+    // The x, y pairs of the values from `first` on, before `last`.
+    void TakePairs(std::span<const float> values, std::size_t first = 0,
+                   std::size_t last = std::numeric_limits<std::size_t>::max())
+    {
+        for (std::size_t i = first; i + 1 < std::min(last, values.size()); i += 2)
+            Take(values[i], values[i + 1]);
+    }
+    void TakeSquare(double x, double y, double halfSide)
+    {
+        const double h = std::fabs(halfSide);
+        Take(x - h, y - h);
+        Take(x + h, y + h);
+    }
+    // The arc of the circle about `centre` from angle `from` turning
+    // counter-clockwise by `sweep` (radians, at most a whole turn): its ends
+    // and the axes' extremes it passes.
+    void TakeArc(Point2 centre, double radius, double from, double sweep)
+    {
+        const double r = std::fabs(radius);
+        if (sweep >= 2.0 * std::numbers::pi) {
+            TakeSquare(centre.x, centre.y, r);
+            return;
+        }
+        Take(centre.x + r * std::cos(from), centre.y + r * std::sin(from));
+        Take(centre.x + r * std::cos(from + sweep), centre.y + r * std::sin(from + sweep));
+        // The quarter turns (0, 90, 180, 270 degrees) within the sweep.
+        const double quarter = std::numbers::pi / 2.0;
+        for (int k = 0; k < 4; ++k) {
+            double turned = std::fmod(k * quarter - from, 2.0 * std::numbers::pi);
+            if (turned < 0.0) turned += 2.0 * std::numbers::pi;
+            if (turned > sweep) continue;
+            static constexpr double kCos[] = {1.0, 0.0, -1.0, 0.0}, kSin[] = {0.0, 1.0, 0.0, -1.0};
+            Take(centre.x + r * kCos[k], centre.y + r * kSin[k]);
+        }
+    }
+
+    std::optional<DrawnBox> Box() const
+    {
+        if (empty_ || emptyY_) return std::nullopt;
+        if (!finite_) {
+            constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+            return DrawnBox{kNaN, kNaN, kNaN, kNaN};
+        }
+        return DrawnBox{minX_, minY_, maxX_, maxY_};
+    }
+
+private:
+    void TakeNumber(double x)
+    {
+        empty_ = false;
+        finite_ = finite_ && std::isfinite(x);
+    }
+
+    double minX_ = 0.0, minY_ = 0.0, maxX_ = 0.0, maxY_ = 0.0;
+    bool empty_ = true;
+    bool emptyY_ = true;
+    bool finite_ = true;
+};
+
+void TakeAxes(const ElementValues& e, BoxGatherer& box)
+{
+    std::vector<ValueAxis> axes;
+    ValueAxes(e.kind, e.codes, e.values.size(), axes);
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        if (axes[i] == ValueAxis::X) box.TakeX(e.values[i]);
+        if (axes[i] == ValueAxis::Y) box.TakeY(e.values[i]);
+    }
+}
+
+void TakeBoundary(const BoundaryWalk& walk, BoxGatherer& box)
+{
+    for (std::size_t i = 0; i < walk.figures.size(); ++i) {
+        const BoundaryFigure& f = walk.figures[i];
+        switch (f.kind) {
+            case BoundaryFigure::Kind::Vertex:
+                box.Take(f.point);
+                break;
+            case BoundaryFigure::Kind::Circle:
+                box.TakeSquare(f.point.x, f.point.y, f.radius);
+                break;
+            case BoundaryFigure::Kind::Arc: {
+                // From its start point to where the next figure starts, the
+                // way it turns.
+                const Point2 end = RunEnd(walk.figures, i, walk.following);
+                const double from = std::atan2(f.point.y - f.centre.y, f.point.x - f.centre.x);
+                const double to = std::atan2(end.y - f.centre.y, end.x - f.centre.x);
+                double sweep =
+                    std::fmod((to - from) * (f.direction == 1 ? 1.0 : -1.0), 2.0 * std::numbers::pi);
+                if (sweep <= 0.0) sweep += 2.0 * std::numbers::pi;
+                if (f.direction == 1)
+                    box.TakeArc(f.centre, f.radius, from, sweep);
+                else
+                    box.TakeArc(f.centre, f.radius, to, sweep);
+                break;
+            }
+        }
+    }
+    if (walk.following) box.Take(*walk.following);
+}
+
+void TakeText(const ElementValues& e, int textStyle, BoxGatherer& box)
+{
+    for (const Point2& corner : TextGlyphFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
+}
+
+}  // namespace
+
+std::optional<DrawnBox> DrawnBoxOf(const ElementValues& e)
+{
+    BoxGatherer box;
+    const auto& v = e.values;
+    switch (e.kind) {
+        case EK_POINT:
+        case EK_PART_GROUP:
+        case EK_EQUIPMENT:
+            box.TakePairs(v, 0, 2);
+            break;
+        case EK_LINE:
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE:
+        case EK_IMAGE:
+        case EK_AREA_TABLE:
+            box.TakePairs(v, 0, 4);
+            break;
+        case EK_SPLINE:
+        case EK_DIMENSION:
+            TakeAxes(e, box);
+            break;
+        case EK_CIRCLE:
+        case EK_ARC:
+            if (const auto figure = ReadCircleFigure(e)) {
+                box.TakeArc({figure->centreX, figure->centreY}, figure->radius,
+                            figure->fromDegrees * kRadiansPerDegree,
+                            SweepDegrees(*figure) * kRadiansPerDegree);
+            } else {
+                // A value that is not finite: the box is not either.
+                box.TakePairs(v);
+            }
+            break;
+        case EK_TEXT:
+            if (v.size() >= kTextValues) TakeText(e, e.subkind, box);
+            break;
+        case EK_LEADER_TEXT:
+            if (v.size() < kTextValues) break;
+            TakeText(e, 0, box);
+            box.TakePairs(v, kTextValues);
+            break;
+        case EK_SOLID_FILL: {
+            const std::size_t limit = std::size_t(std::max<std::int16_t>(e.subkind, 0));
+            TakeBoundary(e.category == CATEGORY_SYMBOL ? ReadBoundaryFigures(e.codes, v, 0, limit, limit)
+                                                       : ReadBoundaryFigures(e.codes, v, 0, limit),
+                         box);
+            break;
+        }
+        case EK_HATCH:
+            TakeBoundary(ReadStoredHatch(e.codes, v).boundary, box);
+            break;
+        case EK_PILLAR:
+            if (v.size() >= 3) box.TakeSquare(v[0], v[1], double(v[2]) / 2.0);
+            break;
+        case EK_MODULE:
+        case EK_RESERVED_25:
+        case EK_RESERVED_32:
+        case EK_RESERVED_33:
+            break;
+        default:
+            // The polylines and the floor-plan elements: every value a point.
+            box.TakePairs(v);
+            break;
+    }
+    return box.Box();
+}
+
+DrawnBox Joined(const DrawnBox& a, const DrawnBox& b)
+{
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+            std::max(a.maxY, b.maxY)};
+}

@@ -1,0 +1,35 @@
+// What an element draws, as a box of the plane: the one measure of where an
+// element lies. The rule for where an element may lie in a drawing
+// (drawing_area.h), the box that the imports centre and the exports take
+// their origin from, and a part's extent all take it.
+#pragma once
+
+#include "model/element_values.h"
+
+#include <optional>
+
+struct DrawnBox {
+    double minX = 0.0;
+    double minY = 0.0;
+    double maxX = 0.0;
+    double maxY = 0.0;
+    friend bool operator==(const DrawnBox&, const DrawnBox&) = default;
+};
+
+// The box by kind, from the stored values:
+// - points, lines (the endless lines between their far ends), splines
+//   (within the hull of their control points), free curves, polygons,
+//   images and the floor-plan elements by their points; a placed part's
+//   header and equipment by their reference point, a pillar by its square;
+// - a circle by its ring, an arc by its own sweep (wherever its centre lies);
+// - a text by the frame of its glyphs (TextGlyphFrame), turned with it; a
+//   leader text with its leader;
+// - a dimension by its points; a fill or hatching by its boundary, an arc of
+//   it by its sweep.
+// Nothing for an element that draws nothing by its values (the module
+// record, the reserved kinds, a text without its five values). A value that
+// is not finite makes a box that is not finite.
+std::optional<DrawnBox> DrawnBoxOf(const ElementValues& element);
+
+// The smallest box holding both.
+DrawnBox Joined(const DrawnBox& a, const DrawnBox& b);

@@ -1,0 +1,19 @@
+// Which of an element's values are coordinates, and of which axis: the
+// values a move of the element shifts. The TRL writer makes them relative to
+// the file's origin and the imports' recentring moves them back, so that a
+// value the one shifts the other shifts too; the drawing measures dimensions
+// and splines by them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+enum class ValueAxis { None, X, Y };
+
+// The axis of each of the `count` values of an element of `kind` with these
+// group codes, into `axes` (whose storage is kept). The floor-plan elements
+// and the module record have none.
+void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
+               std::vector<ValueAxis>& axes);
