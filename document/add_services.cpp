@@ -1,6 +1,7 @@
 // The services through which floor-plan elements and copies of elements enter
 // the drawing.
 #include "document/fixture_children.h"
+#include "document/outline_segments.h"
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -73,7 +74,9 @@ EntityRecord* CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour,
                                       std::span<const float> values, float widthValue)
 {
     if (RefuseAdding(input, {}, values)) return nullptr;
-    return AppendSymbolElement(input, colour, memberValue, values, widthValue);
+    EntityRecord* element = AppendSymbolElement(input, colour, memberValue, values, widthValue);
+    if (element) OutlinesFollowAddition(*element);
+    return element;
 }
 
 EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
@@ -107,7 +110,7 @@ EntityRecord* CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& i
     }
     if (!label.empty()) AddRoomLabel(*room, label, labelX, labelY, labelHeight);
     // After the label, so that the room's children stay right behind it.
-    if (g_cadDrawingMode && !outlineRebuildHeld_) RebuildOutlinesInStep(room);
+    OutlinesFollowAddition(*room);
     return room;
 }
 

@@ -1,10 +1,13 @@
 // The CAD-drawing mode: the switch between the rooms' outline bands and the
 // outline lines of walls and rooms (with the tatami lines), and the rebuild of
-// the lines when a room is added in the mode.
+// the lines when a wall or room is added in the mode.
 #include "document/outline_builder.h"
+#include "document/outline_segments.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
 #include "symbols/tatami_lines.h"
+
+#include <utility>
 
 namespace {
 
@@ -129,6 +132,28 @@ void CQuendol2Doc::RemoveGeneratedOutlines()
     m_entities.CommitOperation(m_snapPoints);
     MarkGeneratedOutlines();
     m_entities.PurgeMarked(m_snapPoints);
+}
+
+void CQuendol2Doc::OutlinesFollowAddition(EntityRecord& added)
+{
+    if (!g_cadDrawingMode || !BuildsOutlines(added.kind)) return;
+    if (outlineRebuildHeld_) {
+        outlineRebuildDue_ = true;
+        return;
+    }
+    RebuildOutlinesInStep(&added);
+}
+
+void CQuendol2Doc::HoldOutlineRebuild()
+{
+    outlineRebuildHeld_ = true;
+    outlineRebuildDue_ = false;
+}
+
+bool CQuendol2Doc::ReleaseOutlineRebuild()
+{
+    outlineRebuildHeld_ = false;
+    return std::exchange(outlineRebuildDue_, false);
 }
 
 void CQuendol2Doc::RebuildOutlinesInStep(EntityRecord* stepStart)

@@ -115,17 +115,19 @@ public:
     // AddEntity, AddRoom and AddFixture return the element they appended, or
     // null when they added nothing: the list's last element need not be one
     // of its children (a CAD-drawing rebuild appends outlines of other rooms
-    // and walls after a room), nor, after a refusal, anything new.
+    // and walls after a wall or room), nor, after a refusal, anything new.
     // Closes the previous undo step for an element that the add services
     // take (EntityList::CommitOperation); when they would refuse it, shows
     // their message instead and gives false: the previous step stays whole
     // for Undo.
     bool OpenStepFor(const EntityInput& input, std::span<const float> values);
-    // Walls, pillars, doors and windows, stairs and the area table.
+    // Walls, pillars, doors and windows, stairs and the area table. In
+    // CAD-drawing mode a wall gets its outline lines (HoldOutlineRebuild).
     EntityRecord* AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
                             std::span<const float> values, float widthValue);
     // A room with its outline band (outside CAD-drawing mode) and, for a
-    // non-empty label (CP932), its label text.
+    // non-empty label (CP932), its label text. In CAD-drawing mode it gets
+    // its outline lines instead (HoldOutlineRebuild).
     EntityRecord* AddRoom(std::string_view label, const EntityInput& input, COLORREF bandColour,
                           COLORREF roomColour, float widthValue, float memberValue, float areaValue,
                           float labelX, float labelY, float labelHeight, std::span<const std::int16_t> codes,
@@ -169,11 +171,16 @@ public:
     void RemoveGeneratedOutlines();
     // Appends one outline line owned by the line's owner, with its state.
     void AddOutlineLine(const OutlineLine& line);
-    // While held, AddRoom in CAD-drawing mode leaves the outline lines as
-    // they are: a caller that adds several rooms and walls in one undo step
-    // rebuilds them once after the last (RebuildOutlinesInStep), so that no
-    // rebuild closes the step over part of its additions.
-    void HoldOutlineRebuild(bool held) { outlineRebuildHeld_ = held; }
+    // A wall or room that AddEntity or AddRoom adds in CAD-drawing mode gets
+    // its outline lines at once: they are built again within the pending
+    // undo step (RebuildOutlinesInStep), so that the view, the exports and
+    // one Undo all take the new element with them. While held, the adding
+    // leaves the lines as they are: a caller that adds several rooms and
+    // walls in one undo step rebuilds them once after the last, so that no
+    // rebuild closes the step over part of its additions. The release says
+    // whether an addition left the rebuild to the caller.
+    void HoldOutlineRebuild();
+    [[nodiscard]] bool ReleaseOutlineRebuild();
     // In CAD-drawing mode, after rooms or walls were added from `stepStart`
     // on (null: only removed): the outline lines are built again within the
     // pending undo step, the old ones becoming its removed elements, so that
@@ -221,6 +228,9 @@ private:
     EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                                std::span<const float> values, std::string_view text = {},
                                std::string_view fontName = {});
+    // The outline lines of CAD-drawing mode after `added` came into the list:
+    // built again now, or left to the holder of the rebuild.
+    void OutlinesFollowAddition(EntityRecord& added);
     // AddEntity without the protection test; the element, or null when none was appended.
     EntityRecord* AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
                                       std::span<const float> values, float widthValue);
@@ -239,4 +249,5 @@ private:
     std::filesystem::path pathName_;
     bool modified_ = false;
     bool outlineRebuildHeld_ = false;
+    bool outlineRebuildDue_ = false;  // a wall or room was added while held
 };

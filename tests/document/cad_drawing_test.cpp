@@ -264,6 +264,76 @@ TEST_F(CadDrawingTest, OneUndoTakesBackARoomAddedInTheModeWithItsLines)
     EXPECT_EQ(CountOf(EK_WIDE_LINE), 2);
 }
 
+// A wall added in the mode, as the wall tool adds it, gets at once the lines
+// that switching the mode off and on would build, its own and those of the
+// rooms it meets; one Undo takes it back with them and brings the old lines
+// back.
+TEST_F(CadDrawingTest, AWallAddedInTheModeGetsItsLinesAtOnceAndOneUndoTakesThemBack)
+{
+    const struct Case {
+        const char* name;
+        std::vector<float> wall;
+    } cases[] = {
+        {"free, beside the room", {4000, 0, 4000, 2000}},
+        {"across the room", {1500, 0, 1500, 2000}},
+        {"on the room's edge", {0, 0, 3000, 0}},
+        {"with a corner, out of the room", {3000, 1000, 4500, 1000, 4500, 3000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        AddRectRoom(0, 0, 3000, 2000);
+        Doc().ToggleCadDrawing();
+        const std::vector<EntityRecord*> before = Elements();
+        const std::vector<Segment> linesBefore = Segments();
+
+        Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+        EntityRecord* wall = AddWall(c.wall);
+        ASSERT_NE(wall, nullptr);
+        EXPECT_FALSE(ChildrenOf(wall).empty());
+        const std::vector<Segment> lines = Segments();
+
+        Doc().m_entities.Undo(services_);
+        EXPECT_EQ(Elements(), before);
+        EXPECT_EQ(Segments(), linesBefore);
+        Doc().m_entities.Undo(services_);
+        EXPECT_EQ(Segments(), lines);
+        EXPECT_TRUE(services_.Messages().empty());
+
+        Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+        Doc().ToggleCadDrawing();
+        Doc().ToggleCadDrawing();
+        EXPECT_EQ(Segments(), lines);
+        TearDown();
+    }
+}
+
+// A caller that adds several walls and rooms in one step holds the rebuild
+// and is told at the release whether it is due.
+TEST_F(CadDrawingTest, AHeldRebuildIsLeftToTheCallerForWallsAndRoomsOnly)
+{
+    AddRectRoom(0, 0, 3000, 2000);
+    Doc().ToggleCadDrawing();
+    const std::vector<Segment> lines = Segments();
+
+    Doc().HoldOutlineRebuild();
+    const float pillar[] = {5000, 0, 300, 0};
+    Doc().AddEntity({EK_PILLAR, 0, 0, 0, 0, 0, 4}, 0, 2400.0f, pillar, 150.0f);
+    EXPECT_FALSE(Doc().ReleaseOutlineRebuild());
+
+    Doc().HoldOutlineRebuild();
+    EntityRecord* wall = AddWall({4000, 0, 4000, 2000});
+    AddRectRoom(3000, 0, 1000, 2000);
+    EXPECT_TRUE(ChildrenOf(wall).empty());
+    EXPECT_EQ(Segments(), lines);
+    EXPECT_TRUE(Doc().ReleaseOutlineRebuild());
+    EXPECT_FALSE(Doc().ReleaseOutlineRebuild());
+
+    // Released, the next addition builds them again, for all.
+    AddWall({5000, 0, 5000, 2000});
+    EXPECT_FALSE(ChildrenOf(wall).empty());
+}
+
 TEST_F(CadDrawingTest, OneUndoAlsoBringsBackTheAreaTableTheRoomRebuilt)
 {
     AddWall({0, 0, 3000, 0});

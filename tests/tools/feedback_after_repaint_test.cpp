@@ -117,6 +117,27 @@ TEST_P(FeedbackAfterRepaintTest, AScrollAndAZoomMidOperationLeaveNoTrace)
     ExpectNoFeedbackLeft();
 }
 
+// The window scrolled by the mouse wheel under a cursor that stays where it
+// is: the figures that follow the cursor are drawn afresh where it is, and
+// none stays where the drawing was.
+TEST_P(FeedbackAfterRepaintTest, AWheelScrollMidOperationLeavesNoTrace)
+{
+    const Operation& op = GetParam();
+    Start(op);
+    MoveOn(op, 1500, 800);
+    const IntPoint scroll = View().GetScrollPosition();
+    Wheel(At(1500, 800), -120);
+    ASSERT_NE(View().GetScrollPosition(), scroll);
+    MoveOn(op, 1600, 900);
+    Wheel(At(1600, 900), 120);
+    MoveOn(op, 1800, 1000);
+    Play(op.end);
+    if (op.endCommand != 0) Run(op.endCommand);
+    MoveAway();
+    Run(kCmdToolSelect);
+    ExpectNoFeedbackLeft();
+}
+
 const std::vector<Figure> kCrossingLines = {LineAt(-2000, 0, 2000, 0), LineAt(0, -2000, 1000, 2000)};
 
 // clang-format off

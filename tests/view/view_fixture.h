@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -125,6 +126,16 @@ protected:
     {
         Press(at);
         Release(at);
+    }
+    // A turn of the mouse wheel over the window point, by `angle` eighths of
+    // a degree (120 a notch; negative towards the user), as the window
+    // system reports it: the window scrolls under the cursor, which stays.
+    void Wheel(QPoint at, int angle)
+    {
+        QWidget* port = View().viewport();
+        QWheelEvent event(QPointF(at), QPointF(port->mapToGlobal(at)), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(port, &event);
     }
     // The messages of a double click as the window system sends them: press,
     // release, double click, release.

@@ -61,7 +61,7 @@ int CDeleteTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         DrawRubberBandRect(v, m_current, 0);
     }
     m_dragging = 0;
-    if (DraggedAsWindow(m_anchor, m_current)) {
+    if (DraggedBeyondClick(m_anchor, m_current)) {
         DeleteInWindow(v, p);
     } else {
         DeletePicked(v, p);

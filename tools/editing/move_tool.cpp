@@ -91,7 +91,7 @@ int CMoveTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
 {
     m_buttonDown = 0;
     if (!IsValidMode(g_toolSubMode)) return 0;
-    if (g_clickCount == 1 && !DraggedAsWindow(m_anchor, p)) {
+    if (g_clickCount == 1 && !DraggedBeyondClick(m_anchor, p)) {
         // Too small for a box: the click starts one.
         ToggleFeedback(v);
         g_clickCount = 0;

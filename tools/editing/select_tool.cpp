@@ -155,7 +155,14 @@ int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         if (m_state == 0 && std::exchange(g_rubberBandShown, 0) == 1) DrawRubberBandRect(v, m_current, 0);
     }
     if (m_state == 2) {
-        if (m_dragMode == 0) {
+        // A click on the selection is no drag, even of no offset: the snap
+        // pass would take a point of it to a snap point within reach (the
+        // outline lines' half a wall away, in CAD-drawing mode), or a grip to
+        // the cursor, and nothing is to move. The selection ends as after a
+        // drag, and the drawing and its undo step stay as they were.
+        if (!DraggedBeyondClick(m_dragStart, p)) {
+            DropSelection(v);
+        } else if (m_dragMode == 0) {
             CommitMove(v, p);
         } else {
             CommitGripEdit(v, p);
@@ -167,7 +174,7 @@ int CSelectTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
         m_selection.clear();
         g_editActive = 0;
     } else if (m_state == 0) {
-        if (DraggedAsWindow(m_anchor, m_current)) {
+        if (DraggedBeyondClick(m_anchor, m_current)) {
             SelectInWindow(v, p);
         } else {
             PickByClick(v, p);

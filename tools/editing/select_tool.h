@@ -34,7 +34,8 @@ public:
     // when none is picked); a cancelled dialog drops the selection.
     void OnLButtonDblClk(CQuendolView& v, unsigned flags, IntPoint p) override;
     // Commits a drag, or picks at p, or selects in the window from the
-    // press to p. Returns 0.
+    // press to p. A press on the selection released as a click moves
+    // nothing: the selection is dropped. Returns 0.
     int OnLButtonUp(CQuendolView& v, unsigned flags, IntPoint p) override;
     // The drag's preview, or the selection rectangle while the button is down.
     void OnMouseMove(CQuendolView& v, unsigned flags, IntPoint p) override;
@@ -123,9 +124,10 @@ private:
 // The 10 logical units within which a release counts as a click, and the
 // reach of the drags' snap pass in pixels.
 inline constexpr int kSelectClickUnits = 10;
-// Whether the drag from `anchor` to `current` (logical) reaches 10 units on
-// either axis: a window, not a click.
-inline bool DraggedAsWindow(IntPoint anchor, IntPoint current)
+// Whether the cursor went from the press at `anchor` to `current` (logical)
+// by 10 units or more on either axis: a drag (a window, a move, a grip
+// edit), not a click.
+inline bool DraggedBeyondClick(IntPoint anchor, IntPoint current)
 {
     return std::abs(current.x - anchor.x) >= kSelectClickUnits ||
            std::abs(current.y - anchor.y) >= kSelectClickUnits;

@@ -147,8 +147,9 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         p.entity->state = p.edit.fate == EditFate::Keep || scope.copy ? ES_NORMAL : ES_MARKED_FOR_REMOVAL;
     }
     // The outline lines follow the walls and rooms: they are built again when
-    // one of them leaves the list or comes into it, whoever owns the lines
-    // about it, and outline lines a rule dropped come back with them.
+    // one of them leaves the list or comes into it (the document tells which
+    // came), whoever owns the lines about it, and outline lines a rule
+    // dropped come back with them.
     bool outlinesChange = false;
     for (const Planned& p : plan) {
         const bool leaves = p.edit.fate != EditFate::Keep && !scope.copy;
@@ -156,8 +157,6 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
             (p.edit.fate == EditFate::Drop && IsGeneratedOutline(*p.entity)))
             outlinesChange = true;
     }
-    ForEachAdded(
-        plan, [&](const Recreation& r) { outlinesChange = outlinesChange || BuildsOutlines(r.input.kind); });
     // The old entities leave the list before their re-creations come: a
     // re-creation then crosses only what stays in the drawing, and its snap
     // points include no crossing with the place it left. The plan holds
@@ -168,16 +167,16 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
         for (const Planned& p : plan) marked.push_back(p.entity);
         list.CollectMarked(marked);
     }
-    // A room added in CAD-drawing mode would rebuild the outlines at once and
-    // close the step over the re-creations before it.
-    document.HoldOutlineRebuild(true);
+    // A wall or room added in CAD-drawing mode would rebuild the outlines at
+    // once and close the step over the re-creations before it.
+    document.HoldOutlineRebuild();
     ForEachAdded(plan, [&](const Recreation& r) {
         EntityRecord* added = AddRecreation(document, r);
         if (!added) return;
         if (!result.firstAdded) result.firstAdded = added;
         if (r.route == RecreationRoute::Room) result.roomRecreated = true;
     });
-    document.HoldOutlineRebuild(false);
+    if (document.ReleaseOutlineRebuild()) outlinesChange = true;
     if (scope.candidates.empty() || TouchesPlacedParts(plan)) RelinkPlacedParts(list);
     const bool outlinesRebuilt = g_cadDrawingMode && result.firstAdded && outlinesChange;
     if (outlinesRebuilt) document.RebuildOutlinesInStep(result.firstAdded);

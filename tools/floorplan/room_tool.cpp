@@ -14,6 +14,7 @@
 #include "tools/framework/tool_prompts.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/painters/entity_painters.h"
+#include "view/repaint/area_repaint.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
 #include "view/window/quendol_view.h"
@@ -353,8 +354,9 @@ void CRoomTool::AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t 
                          labelX, labelY, kLabelHeight, codes, values);
     if (!room) return;
     if (g_cadDrawingMode) {
-        // The outlines of other rooms and walls were built again too.
-        v.InvalidateView();
+        // The room shows as its outline lines, built with those of the walls
+        // and rooms it meets.
+        RepaintChanges(v);
     } else if (v.GetLayerDisplayMode(room->floor, room->layer) != kDisplayHidden) {
         const std::unique_ptr<QtDeviceContext> dc = v.ClientDc();
         DrawRoom(v, *dc, *room, kDrawNormal, 1);

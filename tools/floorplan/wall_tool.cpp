@@ -6,6 +6,7 @@
 #include "tools/floorplan/corner_chain.h"
 #include "tools/framework/shared_tool_bodies.h"
 #include "view/painters/entity_painters.h"
+#include "view/repaint/area_repaint.h"
 #include "view/state/shared_tool_state.h"
 #include "view/state/tool_ids.h"
 #include "view/window/quendol_view.h"
@@ -67,6 +68,12 @@ void CWallTool::FinishWall(CQuendolView& v)
     if (!document.OpenStepFor(input, values)) return;
     const EntityRecord* wall =
         document.AddEntity(input, g_wallColour, g_memberDefaultValue, values, g_wallWidth);
-    if (wall && v.GetLayerDisplayMode(wall->floor, wall->layer) != kDisplayHidden)
+    if (!wall) return;
+    if (g_cadDrawingMode) {
+        // The wall shows as its outline lines, built with those of the walls
+        // and rooms it meets.
+        RepaintChanges(v);
+    } else if (v.GetLayerDisplayMode(wall->floor, wall->layer) != kDisplayHidden) {
         DrawWall(v, *v.ClientDc(), *wall, kDrawNormal, 1);
+    }
 }

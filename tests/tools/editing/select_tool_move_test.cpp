@@ -273,18 +273,16 @@ TEST_F(SelectToolMoveTest, AProtectedDrawingRefusesTheMoveWithOneMessage)
     EXPECT_FALSE(InList(drawn));
 }
 
-TEST_F(SelectToolMoveTest, APressAndReleaseOnASelectedEntityMakesItAgainInPlace)
+TEST_F(SelectToolMoveTest, APressAndReleaseOnASelectedEntityLeavesItAsItIs)
 {
+    const std::vector<float> values = plan_.line->values;
     Click(At(7000, 0));
     Click(At(7000, 0));
-    EntityRecord* line = LastOfKind(EK_LINE);
-    ASSERT_NE(line, plan_.line);
-    EXPECT_FALSE(InList(plan_.line));
-    EXPECT_EQ(line->values, plan_.line->values);
-    EXPECT_EQ(line->codes, plan_.line->codes);
-    Run(kCmdEditUndo);
     EXPECT_TRUE(InList(plan_.line));
-    EXPECT_FALSE(InList(line));
+    EXPECT_EQ(plan_.line->values, values);
+    EXPECT_EQ(plan_.line->state, ES_NORMAL);
+    EXPECT_EQ(List().undoState(), UNDO_ADDED);
+    EXPECT_EQ(List().undoChain(), nullptr);
 }
 
 TEST_F(SelectToolMoveTest, ALongTextIsCopiedWhole)

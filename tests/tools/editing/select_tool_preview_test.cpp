@@ -99,9 +99,8 @@ TEST_F(SelectToolPreviewTest, GripAndEdgePreviewsWipeClean)
         }
         WipePreview();
         EXPECT_TRUE(View().BackBuffer() == before);
-        // Back where it was: a grip edit that changes nothing of the shape.
+        // Back where it was: a click, which edits nothing.
         Release(c.grip);
-        Run(kCmdEditUndo);
     }
 }
 

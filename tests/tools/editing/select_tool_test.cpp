@@ -199,12 +199,12 @@ TEST_F(SelectToolTest, TheDoubleClickOpensTheDialogOfThePickedEntity)
     EXPECT_EQ(Tool().m_state, 1);
 
     // A cancelled dialog drops it. The first click of this double click, on
-    // the selected line, commits a move that did not move: the dialog is
-    // asked for the line made again.
+    // the selected line, moves nothing: the dialog is asked for the line
+    // itself.
     answer = 1;
     DoubleClick(At(7000, 0));
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_NE(asked[1], plan_.line);
+    EXPECT_EQ(asked[1], plan_.line);
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(Tool().m_state, 0);
     EXPECT_EQ(g_editActive, 0);

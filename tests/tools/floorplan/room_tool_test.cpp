@@ -373,14 +373,18 @@ TEST_F(RoomToolTest, TheSelectToolMakesARoomAgainWithTheLabelTheRoomToolGaveIt)
         EXPECT_EQ(drawnLabel ? drawnLabel->text.str() : std::string(), row.label)
             << row.drawName << row.sizeMode;
 
-        // Picked inside, away from its label, and pressed again there: made
-        // again in place.
+        // Picked inside, away from its label, and dragged from there by a
+        // module: made again there.
         Run(kCmdToolSelect);
         ClickAt(x + 300, 300);
-        ClickAt(x + 300, 300);
+        Press(At(x + 300, 300));
+        Move(At(x + 300, 1210), Qt::LeftButton);
+        Release(At(x + 300, 1210));
         const EntityRecord* made = OfKind(EK_ROOM_RECT).back();
         ASSERT_NE(made, drawn) << row.drawName << row.sizeMode;
-        EXPECT_EQ(made->values, drawn->values);
+        std::vector<float> moved = drawn->values;
+        for (std::size_t i = 1; i < moved.size(); i += 2) moved[i] += 910.0f;
+        EXPECT_EQ(made->values, moved);
         const EntityRecord* madeLabel = LabelOf(ChildrenOf(made));
         EXPECT_EQ(madeLabel ? madeLabel->text.str() : std::string(), row.label)
             << row.drawName << row.sizeMode;

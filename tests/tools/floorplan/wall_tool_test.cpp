@@ -3,6 +3,8 @@
 // corner limit and the cancel by a tool command.
 #include "tools/floorplan/floor_plan_tool_fixture.h"
 
+#include "formats/dxf/dxf_file.h"
+#include "support/test_artefacts.h"
 #include "tools/framework/tool_prompts.h"
 
 namespace {
@@ -13,6 +15,30 @@ protected:
     {
         FloorPlanToolFixture::SetUp();
         Run(kCmdToolWall);
+    }
+    void TearDown() override
+    {
+        g_cadDrawingMode = 0;
+        FloorPlanToolFixture::TearDown();
+    }
+    // The lines a DXF export of the drawing holds, read back.
+    std::size_t ExportedLines()
+    {
+        const ExchangeWriteResult written = Doc().Writers().dxf(Doc().m_entities, {});
+        EXPECT_TRUE(written.failure.empty());
+        CDxfFile dxf;
+        EXPECT_TRUE(dxf.ReadBytes(false, written.bytes).ok);
+        EntityList read;
+        dxf.AppendTo(read);
+        std::size_t lines = 0;
+        for (const EntityRecord* e = read.first(); e; e = e->next) lines += e->kind == EK_LINE;
+        return lines;
+    }
+    std::size_t LinesOf(const EntityRecord* wall) const
+    {
+        std::size_t lines = 0;
+        for (const EntityRecord* e : ChildrenOf(wall)) lines += e->kind == EK_LINE;
+        return lines;
     }
 };
 
@@ -119,6 +145,48 @@ TEST_F(WallToolTest, AToolCommandDropsTheCornersAndLeavesNothingOnScreen)
     Run(kCmdToolSelect);
     EXPECT_TRUE(OfKind(EK_WALL).empty());
     ExpectSameImage(View().BackBuffer(), before);
+}
+
+// In CAD-drawing mode a wall shows as its outline lines: the wall tool's
+// wall gets them as it is added, with those of the room it meets, so that
+// the window shows it at once as a repaint does and an export holds it.
+TEST_F(WallToolTest, InCadDrawingModeTheWallShowsAtOnceAndAnExportRightAfterHoldsIt)
+{
+    AddRectRoom(kDrawingOriginX, kDrawingOriginY, 3640, 2730);
+    Doc().ToggleCadDrawing();
+    View().FullRedraw();
+    const QImage before = View().BackBuffer().copy();
+    const std::size_t exported = ExportedLines();
+    ASSERT_EQ(exported, 8u);
+
+    // A free wall beside the room, and one from the room's edge.
+    ClickAt(5460, 0);
+    ClickAt(5460, 2730);
+    ClickAt(5460, 2730);
+    ASSERT_EQ(OfKind(EK_WALL).size(), 1u);
+    EXPECT_EQ(LinesOf(OfKind(EK_WALL)[0]), 4u);
+    EXPECT_EQ(ExportedLines(), exported + 4);
+    const QImage shown = View().BackBuffer().copy();
+    EXPECT_NE(DifferingPixels(shown, before), "");
+    ExpectSameImage(shown, View().BackBuffer());
+    ExpectNoFeedbackLeft();
+
+    ClickAt(3640, 1820);
+    ClickAt(4550, 1820);
+    ClickAt(4550, 1820);
+    ASSERT_EQ(OfKind(EK_WALL).size(), 2u);
+    const EntityRecord* branch = OfKind(EK_WALL)[1];
+    EXPECT_EQ(LinesOf(branch), 3u);  // two sides and the cap at its free end
+    // The room's edge is split where the wall meets it, on both sides.
+    EXPECT_EQ(ExportedLines(), exported + 4 + 3 + 2);
+    ExpectNoFeedbackLeft();
+    View().BackBuffer().save(TestArtefactPath("cad_drawing_walls_drawn.png"));
+
+    // One Undo takes the wall back with its lines and the room's edge whole.
+    Run(kCmdEditUndo);
+    EXPECT_EQ(OfKind(EK_WALL).size(), 1u);
+    EXPECT_EQ(ExportedLines(), exported + 4);
+    ExpectNoFeedbackLeft();
 }
 
 }  // namespace
