@@ -43,7 +43,8 @@ TEST(DxfLineReaderTest, LineEndsAroundWherePiecesMeetEndTheirLines)
         EXPECT_EQ(reader.Error(), 0);
         EXPECT_FALSE(reader.TooLong());
         EXPECT_EQ(lines.size(), expected.size());
-        const auto [read, written] = std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end());
+        const auto [read, written] =
+            std::mismatch(lines.begin(), lines.end(), expected.begin(), expected.end());
         EXPECT_TRUE(read == lines.end() && written == expected.end())
             << "line " << (read - lines.begin()) << " reads \"" << (read != lines.end() ? *read : "")
             << "\" for \"" << (written != expected.end() ? *written : "") << "\"";
