@@ -4,7 +4,9 @@
 // folder. The save is also measured at 1,000,000 elements, each size beside
 // its floor, a raw write and fsync of the same bytes in the same loop; the
 // save at 1,000,000 also gives its ratio to the save at 100,000 (goals: at
-// most 5 times the floor, at most 12 times the smaller save).
+// most 5 times the floor, at most 12 times the smaller save). The open from
+// the file, and its reading and checking alone, stand beside theirs, a raw
+// read of the same file in the same loop.
 #include "bench/elapsed.h"
 #include "bench/native_drawing.h"
 #include "formats/native/native_drawing_file.h"
@@ -24,6 +26,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,22 +151,68 @@ void BM_SaveFile(benchmark::State& state)
     std::filesystem::remove(FloorFile());
 }
 
-void BM_OpenFile(benchmark::State& state)
+// The floor of an open: the file's bytes read whole in one read.
+std::size_t RawRead(const std::filesystem::path& file)
+{
+    std::vector<std::uint8_t> bytes(std::filesystem::file_size(file));
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t done = 0;
+    while (fd >= 0 && done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    if (fd >= 0) ::close(fd);
+    benchmark::DoNotOptimize(bytes.data());
+    return done;
+}
+
+// Times `open` on the drawing's file, the raw read of the file in the same
+// loop beside it.
+template <typename Open>
+void MeasureOpen(benchmark::State& state, Open open)
 {
     const Drawing& drawing = SharedDrawing();
     if (!SaveNativeDrawingFile(BenchFile(), {}, drawing.list.first()).ok) state.SkipWithError("cannot save");
+    double opened = 0, floor = 0;
     for (auto _ : state) {
-        auto list = std::make_unique<EntityList>();
-        auto snapPoints = std::make_unique<SnapPointList>();
-        auto decoded = LoadNativeDrawingFile(BenchFile());
-        auto refused = AppendNativeDrawing(decoded.drawing, *list, *snapPoints);
-        benchmark::DoNotOptimize(refused);
-        state.PauseTiming();
-        snapPoints.reset();
-        list.reset();
-        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        double took = 0;
+        {
+            // What the open made is let go untimed.
+            auto made = open();
+            took = SecondsSince(start);
+        }
+        start = std::chrono::steady_clock::now();
+        if (RawRead(BenchFile()) != drawing.bytes.size()) state.SkipWithError("cannot read");
+        floor += SecondsSince(start);
+        opened += took;
+        state.SetIterationTime(took);
     }
+    state.counters["floor_ms"] = floor / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["open/floor"] = opened / floor;
+    state.counters["bytes"] = static_cast<double>(drawing.bytes.size());
     std::filesystem::remove(BenchFile());
+}
+
+// The file read and checked, as the document does before it touches its
+// drawing.
+void BM_CheckFile(benchmark::State& state)
+{
+    MeasureOpen(state, [] { return LoadCheckedNativeDrawingFile(BenchFile()); });
+}
+
+// The whole open: the file read and checked, then appended to the entity
+// list with the snap points, as the document opens it.
+void BM_OpenFile(benchmark::State& state)
+{
+    MeasureOpen(state, [] {
+        auto opened = std::make_pair(std::make_unique<EntityList>(), std::make_unique<SnapPointList>());
+        auto refused =
+            AppendNativeDrawing(LoadCheckedNativeDrawingFile(BenchFile()), *opened.first, *opened.second);
+        benchmark::DoNotOptimize(refused);
+        return opened;
+    });
 }
 
 BENCHMARK(BM_WriteToBytes)->Unit(benchmark::kMillisecond);
@@ -174,6 +223,7 @@ BENCHMARK(BM_SaveFile)
     ->Arg(10 * kNativeDrawingElements)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

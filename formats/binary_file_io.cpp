@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -61,7 +62,8 @@ ReadableFile::ReadableFile(const std::filesystem::path& file)
 int ReadableFile::ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit)
 {
     if (!fd_) return openError_;
-    std::size_t filled = bytes.size();
+    const std::size_t start = bytes.size();
+    std::size_t filled = start;
     // A regular file is read into a buffer of the length it has; the buffer
     // grows only for a pipe, a device or a file that grew since it was opened.
     const std::uint64_t expected = std::max<std::uint64_t>(filled, length_.value_or(0));
@@ -88,6 +90,47 @@ int ReadableFile::ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit)
             break;
         }
         filled += static_cast<std::size_t>(got);
+    }
+    passed_ += filled - start;
+    bytes.resize(filled);
+    return error;
+}
+
+int ReadableFile::ReadAt(std::uint64_t at, std::vector<std::uint8_t>& bytes, std::size_t limit)
+{
+    if (!fd_) return openError_;
+    if (!length_) {
+        if (at < passed_) return ESPIPE;
+        // As much as a pipe holds at once.
+        std::array<std::uint8_t, 64 * 1024> dropped;
+        while (passed_ < at) {
+            const ssize_t got =
+                ReadSome(fd_.get(), dropped.data(), std::min<std::uint64_t>(dropped.size(), at - passed_));
+            if (got <= 0) return got < 0 ? errno : 0;
+            passed_ += static_cast<std::uint64_t>(got);
+        }
+        return ReadOn(bytes, limit);
+    }
+    std::size_t filled = bytes.size();
+    if (at >= *length_ || limit <= filled) return 0;
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(limit - filled, *length_ - at)) + filled;
+    // Exactly as much room as the bytes to come, the zeros resize writes
+    // being no dearer than the copy that growing would make.
+    bytes.reserve(size);
+    bytes.resize(size);
+    int error = 0;
+    for (std::uint64_t offset = at; filled < size;) {
+        ssize_t got;
+        do {
+            got = ::pread(fd_.get(), bytes.data() + filled, size - filled, static_cast<off_t>(offset));
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+        offset += static_cast<std::uint64_t>(got);
     }
     bytes.resize(filled);
     return error;

@@ -4,7 +4,7 @@
 // A file the user chose is opened by OpenUserFile alone: the open never
 // waits, and anything but a regular file within the reader's bound is
 // refused before a byte is read. Only the native open reads a pipe, as far
-// as the caller allows and no further.
+// as the caller allows and no further, keeping only the bytes it asks for.
 //
 // A write never changes the file in place: the new bytes go to a temporary
 // file in the target's folder that replaces the target only once every byte is
@@ -44,6 +44,12 @@ public:
     // `bytes` holds `limit` bytes. 0, or the errno of the read that failed
     // (`bytes` then keeps what was read before it).
     int ReadOn(std::vector<std::uint8_t>& bytes, std::size_t limit);
+    // The same from offset `at` of the file on. A regular file is read at
+    // the offset, and no further than the length it had when it was opened;
+    // a pipe or a device, which cannot go back, is read forward: the bytes
+    // before `at` are read and dropped, and an offset behind those read
+    // already is refused with ESPIPE.
+    int ReadAt(std::uint64_t at, std::vector<std::uint8_t>& bytes, std::size_t limit);
 
 private:
     friend ReadableFile OpenUserFile(const std::filesystem::path& file, std::uint64_t maxBytes);
@@ -52,6 +58,8 @@ private:
     int openError_ = 0;
     bool folder_ = false;
     std::optional<std::uint64_t> length_;
+    // The bytes read from a pipe or a device so far: where it stands.
+    std::uint64_t passed_ = 0;
 };
 
 // Opens a file the user chose (or one any program may have put in its

@@ -5,8 +5,6 @@
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-// Large enough that a file takes few reads, small against any drawing.
-constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
 
 std::string_view TextOf(std::span<const std::uint8_t> bytes)
 {

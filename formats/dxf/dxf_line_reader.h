@@ -14,6 +14,10 @@
 
 class DxfLineReader {
 public:
+    // What a file is read by at a time: large enough that a file takes few
+    // reads, small against any drawing.
+    static constexpr std::size_t kPieceBytes = std::size_t(1) << 20;
+
     explicit DxfLineReader(std::span<const std::uint8_t> bytes);
     explicit DxfLineReader(ReadableFile& file);
 

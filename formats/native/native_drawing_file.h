@@ -5,9 +5,13 @@
 // blocks behind it side by side, so that a save never holds the whole file;
 // saving puts the pieces into a file beside the target and renames it over
 // the target only once every byte is on disk. Reading checks the signature
-// and the file's length before it reads the body, and reads the file only as
-// far as its header, record table and the blocks the records name reach:
-// whatever follows the drawing is never read. It checks the whole drawing
+// and the file's length before it reads the body, and reads of the file only
+// its header, its record table and the blocks the records name, each at its
+// own offset: what lies between them or follows the drawing is never read,
+// so that what a read costs follows the drawing, not the offsets in it. The
+// record table lies behind the index and every block behind the table, as
+// the writer puts them, so that a pipe is read forward once, keeping no more
+// than the same bytes. It checks the whole drawing
 // without touching any list, so that a bad file changes nothing; only a good
 // one is appended to the caller's entity list, with its snap points, each
 // element decoded as it is appended.
@@ -91,10 +95,18 @@ struct NativeDecodeResult {
     NativeDrawing drawing;
 };
 
-// Reads on in a drawing's file for the decoder: appends what follows in the
-// file to `bytes` until it holds at least `end` bytes or the file ends (it
-// may read a little further). 0, or the errno of the read that failed.
-using ReadMore = std::function<int(std::vector<std::uint8_t>& bytes, std::size_t end)>;
+// Reads a drawing's file for the decoder: appends to `bytes` the `length`
+// bytes of the file from offset `at` on, or those there are before the file
+// ends. The decoder asks for each byte at most once, in the order of the
+// offsets. 0, or the errno of the read that failed.
+using ReadFileRange =
+    std::function<int(std::uint64_t at, std::uint64_t length, std::vector<std::uint8_t>& bytes)>;
+
+// Bytes of a drawing's file, from offset `at` on.
+struct FilePiece {
+    std::uint64_t at = 0;
+    std::vector<std::uint8_t> bytes;
+};
 
 // Where a drawing to open comes from. A file chosen in the program (the open
 // dialog, the recent files, a drop) is refused unless it is a regular file,
@@ -105,8 +117,8 @@ enum class DrawingSource { ChosenFile, CommandLine };
 
 // Decodes and checks the whole file; touches no list.
 NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes);
-// The same for a file read as far as the drawing reaches.
-NativeDecodeResult DecodeNativeDrawing(const ReadMore& readMore);
+// The same for a file read a range at a time.
+NativeDecodeResult DecodeNativeDrawing(const ReadFileRange& read);
 // Reads the file and decodes it; the message also covers a file that cannot
 // be opened or read, one refused for its source, and one too long to be a
 // drawing (refused unread).
@@ -120,13 +132,15 @@ struct CheckedNativeDrawing {
     bool ok = false;
     std::string message;  // when !ok (UTF-8), as NativeDecodeResult's
     DrawingHeaderBlock header;
-    std::vector<std::uint8_t> bytes;  // the whole file when ok
+    // When ok, the bytes of the file that were read, in the order of their
+    // offsets: the header and index, the record table, and the blocks, which
+    // a file as written holds in one piece.
+    std::vector<FilePiece> pieces;
 };
 
 CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes);
-// The same for a file read as far as the drawing reaches; `bytes` holds what
-// was read.
-CheckedNativeDrawing CheckNativeDrawing(const ReadMore& readMore);
+// The same for a file read a range at a time.
+CheckedNativeDrawing CheckNativeDrawing(const ReadFileRange& read);
 // LoadNativeDrawingFile's reading and messages, with CheckNativeDrawing.
 CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file,
                                                   DrawingSource source = DrawingSource::ChosenFile);

@@ -25,33 +25,28 @@ Result Failure(std::string message)
     return result;
 }
 
-// Opens the file and hands `decode` the ReadMore that reads it; a file that
-// cannot be opened, or is refused for its source or its length, gives the
-// reason. Offsets in the file are 32-bit: a regular file longer than a
+// Opens the file and hands `decode` the ReadFileRange that reads it; a file
+// that cannot be opened, or is refused for its source or its length, gives
+// the reason. Offsets in the file are 32-bit: a regular file longer than a
 // drawing can be is refused by its length before a byte is read, and a pipe
-// or a device is never read beyond that length. Reading on in a regular file
-// goes a little further than asked (as much again as was read, at most a
-// MiB), so that a large drawing takes few reads and a small one is read
-// barely past its end; a pipe is read no further than asked, as what follows
-// the drawing may never come.
+// or a device is never read beyond that length. A regular file is read at
+// each range's own offset; a pipe, forward, dropping the bytes between the
+// ranges as they pass.
 template <typename Result, typename Decode>
 Result LoadDrawing(const std::filesystem::path& file, DrawingSource source, Decode decode)
 {
-    constexpr std::size_t kLargestFile = std::numeric_limits<std::int32_t>::max();
-    static constexpr std::size_t kMostReadAhead = std::size_t(1) << 20;
+    static constexpr std::uint64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
     ReadableFile f =
         source == DrawingSource::CommandLine ? ReadableFile(file) : OpenUserFile(file, kLargestFile);
     if (f.OpenError() != 0) return Failure<Result>(FileErrorText(f.OpenError(), FileAccess::Reading));
     if (f.Length().value_or(0) > kLargestFile)
         return Failure<Result>(FileErrorText(EFBIG, FileAccess::Reading));
-    const std::size_t limit = static_cast<std::size_t>(f.Length().value_or(kLargestFile));
-    const bool readsAhead = f.Length().has_value();
-    return decode([&f, limit, readsAhead](std::vector<std::uint8_t>& bytes, std::size_t end) {
+    return decode([&f](std::uint64_t at, std::uint64_t length, std::vector<std::uint8_t>& bytes) {
         // Bytes beyond those the file can hold are not read for: the drawing
         // is cut short.
-        if (end > limit) return 0;
-        const std::size_t ahead = readsAhead ? std::min(bytes.size(), kMostReadAhead) : 0;
-        return f.ReadOn(bytes, std::min(limit, std::max(end, bytes.size() + ahead)));
+        if (at >= kLargestFile) return 0;
+        return f.ReadAt(at, bytes,
+                        bytes.size() + static_cast<std::size_t>(std::min(length, kLargestFile - at)));
     });
 }
 
@@ -82,11 +77,11 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
 NativeDecodeResult LoadNativeDrawingFile(const std::filesystem::path& file, DrawingSource source)
 {
     return LoadDrawing<NativeDecodeResult>(
-        file, source, [](const ReadMore& readMore) { return DecodeNativeDrawing(readMore); });
+        file, source, [](const ReadFileRange& read) { return DecodeNativeDrawing(read); });
 }
 
 CheckedNativeDrawing LoadCheckedNativeDrawingFile(const std::filesystem::path& file, DrawingSource source)
 {
     return LoadDrawing<CheckedNativeDrawing>(
-        file, source, [](const ReadMore& readMore) { return CheckNativeDrawing(readMore); });
+        file, source, [](const ReadFileRange& read) { return CheckNativeDrawing(read); });
 }

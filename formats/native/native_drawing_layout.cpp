@@ -15,9 +15,7 @@ constexpr std::array<std::int16_t, 4> kLineCodes = {10, 20, 11, 22};
 constexpr std::array<std::int16_t, 5> kArcCodes = {10, 20, 40, 50, 51};
 constexpr std::array<std::int16_t, 5> kTextCodes = {10, 20, 30, 40, 50};
 
-}  // namespace
-
-KindLayout LayoutOfKind(std::int16_t kind)
+KindLayout WorkOutLayout(std::int16_t kind)
 {
     if (IsSymbolKind(kind)) return {Layout::Symbol, 0, {}};
     switch (kind) {
@@ -55,6 +53,23 @@ KindLayout LayoutOfKind(std::int16_t kind)
         default:
             return {Layout::None, 0, {}};
     }
+}
+
+}  // namespace
+
+KindLayout LayoutOfKind(std::int16_t kind)
+{
+    // Worked out once for the kinds below 256, which hold every kind there
+    // is: a file's reading asks for each record, twice.
+    static const std::array<KindLayout, 256> kLayouts = [] {
+        std::array<KindLayout, 256> layouts;
+        for (std::size_t k = 0; k < layouts.size(); ++k)
+            layouts[k] = WorkOutLayout(static_cast<std::int16_t>(k));
+        return layouts;
+    }();
+    if (kind >= 0 && static_cast<std::size_t>(kind) < kLayouts.size())
+        return kLayouts[static_cast<std::size_t>(kind)];
+    return WorkOutLayout(kind);
 }
 
 bool RebuildsRoomCodes(std::int16_t kind)

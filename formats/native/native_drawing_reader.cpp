@@ -46,39 +46,132 @@ std::string Problem(std::string_view what, std::size_t record)
     return "要素 " + std::to_string(record + 1) + "：" + std::string(what);
 }
 
-// The bytes a decoder reads: a whole file handed over at once, or the start
-// of one that is read on only as far as the header, the record table and
-// the blocks the records name reach, so that whatever follows the drawing
-// in its file is never read.
+// A range of bytes of the file.
+struct ByteRange {
+    std::uint64_t at = 0;
+    std::uint64_t length = 0;
+
+    std::uint64_t End() const { return at + length; }
+};
+
+// The bytes a decoder reads: a whole file handed over at once, or pieces of
+// one, each at its offset in the file: those read before (a checked drawing)
+// or those read now, a range at a time as the decoder asks for them.
 class DrawingBytes {
 public:
-    explicit DrawingBytes(std::span<const std::uint8_t> whole) : view_(whole) {}
-    DrawingBytes(std::vector<std::uint8_t>& start, const ReadMore& more)
-        : grown_(&start), more_(&more), view_(start)
+    explicit DrawingBytes(std::span<const std::uint8_t> whole) : whole_(whole) {}
+    DrawingBytes(std::vector<FilePiece>& pieces, const ReadFileRange* read) : pieces_(&pieces), read_(read)
     {
+        for (const FilePiece& piece : pieces) size_ += piece.bytes.size();
     }
 
-    // Whether the first `end` bytes are there, read on for first when not.
-    bool Reach(std::uint64_t end)
+    // Whether Fetch reads: false where every byte is there already.
+    bool Reads() const { return read_ != nullptr; }
+
+    // Reads the ranges, which follow each other apart, each behind those read
+    // before, a piece each; those the file ends within as far as they go.
+    void Fetch(std::span<const ByteRange> ranges)
     {
-        if (end <= view_.size()) return true;
-        if (!grown_ || error_ != 0 || end > std::numeric_limits<std::size_t>::max()) return false;
-        error_ = (*more_)(*grown_, static_cast<std::size_t>(end));
-        view_ = *grown_;
-        return end <= view_.size();
+        if (!read_) return;
+        for (const ByteRange& range : ranges) {
+            if (error_ != 0) return;
+            if (range.length == 0) continue;
+            FilePiece& piece = pieces_->emplace_back(FilePiece{range.at, {}});
+            error_ = (*read_)(range.at, range.length, piece.bytes);
+            size_ += piece.bytes.size();
+            if (piece.bytes.empty()) pieces_->pop_back();
+        }
     }
 
-    // What is there now; reading on may move it.
-    ByteReader File() const { return ByteReader(view_); }
-    std::size_t Size() const { return view_.size(); }
+    // The bytes [at, at + length), when they are there.
+    std::optional<std::span<const std::uint8_t>> At(std::uint64_t at, std::uint64_t length) const
+    {
+        if (length == 0) return std::span<const std::uint8_t>();
+        if (!pieces_) {
+            if (at > whole_.size() || length > whole_.size() - at) return std::nullopt;
+            return whole_.subspan(static_cast<std::size_t>(at), static_cast<std::size_t>(length));
+        }
+        // The piece asked of last first: the decoder reads the record table
+        // and the blocks each in order.
+        if (last_ >= pieces_->size() || !Holds((*pieces_)[last_], at, length)) {
+            auto piece = std::upper_bound(pieces_->begin(), pieces_->end(), at,
+                                          [](std::uint64_t a, const FilePiece& p) { return a < p.at; });
+            if (piece == pieces_->begin() || !Holds(*--piece, at, length)) return std::nullopt;
+            last_ = static_cast<std::size_t>(piece - pieces_->begin());
+        }
+        const FilePiece& piece = (*pieces_)[last_];
+        return std::span<const std::uint8_t>(piece.bytes)
+            .subspan(static_cast<std::size_t>(at - piece.at), static_cast<std::size_t>(length));
+    }
+
+    // How many bytes are there.
+    std::uint64_t Size() const { return pieces_ ? size_ : whole_.size(); }
     // The errno of a read that failed, else 0.
     int Error() const { return error_; }
 
 private:
-    std::vector<std::uint8_t>* grown_ = nullptr;
-    const ReadMore* more_ = nullptr;
-    std::span<const std::uint8_t> view_;
+    static bool Holds(const FilePiece& piece, std::uint64_t at, std::uint64_t length)
+    {
+        return at >= piece.at && at + length <= piece.at + piece.bytes.size();
+    }
+
+    std::span<const std::uint8_t> whole_;
+    std::vector<FilePiece>* pieces_ = nullptr;
+    const ReadFileRange* read_ = nullptr;
+    mutable std::size_t last_ = 0;
+    std::uint64_t size_ = 0;
     int error_ = 0;
+};
+
+// One record of the table, with the fields it is read by.
+class StoredRecord {
+public:
+    explicit StoredRecord(std::span<const std::uint8_t> bytes)
+    {
+        std::copy(bytes.begin(), bytes.end(), bytes_.begin());
+    }
+
+    template <typename T>
+    T Field(std::size_t offset) const
+    {
+        T value;
+        LoadLittleEndian(bytes_.data() + offset, &value, 1);
+        return value;
+    }
+    std::int16_t I16(std::size_t offset) const { return Field<std::int16_t>(offset); }
+    float Slot(std::size_t k) const { return Field<float>(kRecSlots + 4 * k); }
+    // The first n slots, in order.
+    void Slots(float* out, std::size_t n) const { LoadLittleEndian(bytes_.data() + kRecSlots, out, n); }
+
+private:
+    std::array<std::uint8_t, kRecordSize> bytes_;
+};
+
+// Where a record's variable data lies, worked out from the record alone.
+struct RecordData {
+    std::size_t valueCount = 0;  // where the record gives one
+    // The blocks, empty where there are none: group codes, values, then a
+    // string (a text or an image path) and the font name behind a text.
+    ByteRange codes, values, string, font;
+    bool hasStrings = false;
+
+    // The bytes from the first block to the end of the last, which lie side
+    // by side.
+    ByteRange Extent() const
+    {
+        ByteRange extent;
+        for (const ByteRange* block : {&codes, &values, &string, &font}) {
+            if (block->length == 0) continue;
+            if (extent.length == 0) {
+                extent = *block;
+            } else {
+                const std::uint64_t end = std::max(extent.End(), block->End());
+                extent.at = std::min(extent.at, block->at);
+                extent.length = end - extent.at;
+            }
+        }
+        return extent;
+    }
 };
 
 // Decodes one file. Every count, offset and length is checked against the
@@ -89,25 +182,35 @@ class DrawingDecoder {
 public:
     explicit DrawingDecoder(DrawingBytes& bytes) : bytes_(bytes) {}
 
-    // Reads the header and the index; false, with what is wrong, for a file
-    // that is not a drawing or whose record table is cut short.
+    // Reads the header, the index and the record table; false, with what is
+    // wrong, for a file that is not a drawing or whose record table is cut
+    // short or lies within the header.
     bool Open(DrawingHeaderBlock& header, std::string& message)
     {
-        if (!bytes_.Reach(kHeaderSize) || !std::equal(kSignature, kSignature + kSignatureLetters,
-                                                      bytes_.File().BytesAt(0, kSignatureLetters)->begin())) {
+        const ByteRange start[] = {{0, kTableOffset}};
+        bytes_.Fetch(start);
+        const auto head = bytes_.At(0, kHeaderSize);
+        if (!head || !std::equal(kSignature, kSignature + kSignatureLetters, head->begin())) {
             message = Failure("Quendol2 の図面ファイル（.qnd）ではありません。");
             return false;
         }
-        if (!bytes_.Reach(kIndexOffset + kIndexSize)) {
+        const auto index = bytes_.At(0, kTableOffset);
+        if (!index) {
             message = Failure("ファイルが途中で切れています（索引）。");
             return false;
         }
-        const ByteReader file = bytes_.File();
+        const ByteReader file(*index);
         DecodeHeader(file, header);
         version_ = *file.U16At(drawing_header::kVersion);
         table_ = *file.U32At(kIndexTableOffset);
         count_ = *file.U32At(kIndexSecondCount);
-        if (!bytes_.Reach(table_ + count_ * kRecordSize)) {
+        if (table_ < kTableOffset) {
+            message = "要素の表の位置が正しくありません。";
+            return false;
+        }
+        const ByteRange table[] = {{table_, count_ * kRecordSize}};
+        bytes_.Fetch(table);
+        if (!bytes_.At(table_, count_ * kRecordSize)) {
             message = Failure("ファイルが途中で切れています（要素の表）。");
             return false;
         }
@@ -122,9 +225,10 @@ public:
     template <typename Take>
     bool ForEachElement(StoredElement& e, std::string& message, Take&& take)
     {
+        FetchBlocks();
         for (std::size_t i = 0; i < Count(); ++i) {
             Clear(e);
-            if (const char* problem = DecodeRecord(table_ + kRecordSize * i, e)) {
+            if (const char* problem = DecodeRecord(RecordAt(i), e)) {
                 message = Failure(Problem(problem, i));
                 return false;
             }
@@ -134,8 +238,6 @@ public:
     }
 
 private:
-    using Record = std::array<std::uint8_t, kRecordSize>;
-
     // What is wrong: a read that failed says so in place of what the bytes
     // that came before it looked like.
     std::string Failure(std::string what) const
@@ -154,38 +256,126 @@ private:
         block.otherFloorMode = *file.I16At(kOtherFloorMode);
     }
 
-    // Null when the record decoded, else what is wrong with it. The record
-    // lies within the table, whose bounds are checked already; it is copied,
-    // as reading on for its blocks may move the bytes.
-    const char* DecodeRecord(std::size_t at, StoredElement& e)
+    // The record lies within the table, which Open found there.
+    StoredRecord RecordAt(std::size_t i) const
     {
-        Record record;
-        const auto stored = *bytes_.File().BytesAt(at, kRecordSize);
-        std::copy(stored.begin(), stored.end(), record.begin());
-        auto field = [&]<typename T>(std::size_t offset, T) {
-            T value;
-            LoadLittleEndian(record.data() + offset, &value, 1);
-            return value;
-        };
-        auto i16 = [&](std::size_t offset) { return field(offset, std::int16_t()); };
-        auto slot = [&](std::size_t k) { return field(kRecSlots + 4 * k, float()); };
-        StoredEntityHeader& h = e.header;
-        h.kind = i16(kRecKind);
-        h.subkind = i16(kRecSubkind);
-        h.attr = i16(kRecAttr);
-        h.penCode = i16(kRecPenCode);
-        // Floor and layer index the display-state arrays everywhere.
-        h.floor = std::clamp<std::int16_t>(i16(kRecFloor), 0, kLastFloor);
-        h.layer = std::clamp<std::int16_t>(i16(kRecLayer), 0, kLastLayer);
-        h.category = i16(kRecCategory);
-        h.sequence = i16(kRecSequence);
-        e.colour = field(kRecColour, std::uint32_t());
-        const std::int32_t count = field(kRecCount, std::int32_t());
-        const std::uint32_t data = field(kRecData, std::uint32_t());
-        const std::int16_t fontLength = i16(kRecAttr);
+        return StoredRecord(*bytes_.At(table_ + kRecordSize * i, kRecordSize));
+    }
 
+    // Reads the blocks the records name, in the order of their offsets, and
+    // nothing between them. Each record's blocks lie side by side, and in a
+    // file as written those of the records follow each other behind the
+    // table, so that they come in one read. The records from the first that
+    // does not locate on are left to the decoding, which refuses it.
+    void FetchBlocks()
+    {
+        if (!bytes_.Reads()) return;
+        std::vector<ByteRange> ranges;
+        for (std::size_t i = 0; i < Count(); ++i) {
+            const StoredRecord record = RecordAt(i);
+            RecordData data;
+            if (Locate(record, LayoutOfKind(record.I16(kRecKind)).layout, data)) break;
+            const ByteRange extent = data.Extent();
+            if (extent.length == 0) continue;
+            if (!ranges.empty() && extent.at >= ranges.back().at && extent.at <= ranges.back().End()) {
+                ranges.back().length = std::max(ranges.back().End(), extent.End()) - ranges.back().at;
+            } else {
+                ranges.push_back(extent);
+            }
+        }
+        std::sort(ranges.begin(), ranges.end(),
+                  [](const ByteRange& a, const ByteRange& b) { return a.at < b.at; });
+        std::vector<ByteRange> apart;
+        for (const ByteRange& range : ranges) {
+            if (!apart.empty() && range.at <= apart.back().End()) {
+                apart.back().length = std::max(apart.back().End(), range.End()) - apart.back().at;
+            } else {
+                apart.push_back(range);
+            }
+        }
+        bytes_.Fetch(apart);
+    }
+
+    // Null when the record names its value count and blocks rightly, else
+    // what is wrong. A block lies behind the record table, where the writer
+    // puts it.
+    const char* Locate(const StoredRecord& record, Layout layout, RecordData& data) const
+    {
+        const std::int32_t count = record.Field<std::int32_t>(kRecCount);
+        const std::uint32_t at = record.Field<std::uint32_t>(kRecData);
+        const std::int16_t fontLength = record.I16(kRecAttr);
+        auto strings = [&](std::uint64_t from, std::int64_t length, std::int64_t font) {
+            if (length < 0 || font < 0) return false;
+            data.hasStrings = true;
+            data.string = {from, static_cast<std::uint64_t>(length)};
+            data.font = {data.string.End(), static_cast<std::uint64_t>(font)};
+            return true;
+        };
+        auto codesAndValues = [&](std::uint64_t from) {
+            data.codes = {from, CodeBlockLength(data.valueCount)};
+            data.values = {data.codes.End(), 4 * data.valueCount};
+        };
+        switch (layout) {
+            case Layout::Inline:
+                break;
+            case Layout::Text:
+                if (at != 0 && !strings(at, count, fontLength)) return "文字列の長さが正しくありません。";
+                break;
+            case Layout::LeaderText: {
+                if (!CountFromFloat(record.Slot(0), data.valueCount)) return "値の数が正しくありません。";
+                codesAndValues(at);
+                // The text lies directly behind the values. Its offset is
+                // also stored as a float, which cannot hold every offset of
+                // a file larger than 16 MB exactly.
+                const float textLength = record.Slot(2);
+                std::size_t length = 0;
+                if (textLength != 0.0f &&
+                    (!CountFromFloat(textLength, length) ||
+                     !strings(data.values.End(), static_cast<std::int64_t>(length), fontLength))) {
+                    return "文字列の長さが正しくありません。";
+                }
+                break;
+            }
+            case Layout::CodesAndValues:
+                if (!CountFromInt(count, data.valueCount)) return "値の数が正しくありません。";
+                codesAndValues(at);
+                break;
+            case Layout::Values:
+            case Layout::Symbol:
+                if (!CountFromInt(count, data.valueCount)) return "値の数が正しくありません。";
+                data.values = {at, 4 * data.valueCount};
+                break;
+            case Layout::Image:
+                if (at != 0 && !strings(at, count, 0)) return "文字列の長さが正しくありません。";
+                break;
+            case Layout::None:
+                if (!CountFromInt(count, data.valueCount)) return "値の数が正しくありません。";
+                break;
+        }
+        const ByteRange extent = data.Extent();
+        if (extent.length != 0 && extent.at < table_ + count_ * kRecordSize)
+            return "データの位置が正しくありません。";
+        return nullptr;
+    }
+
+    // Null when the record decoded, else what is wrong with it.
+    const char* DecodeRecord(const StoredRecord& record, StoredElement& e)
+    {
+        StoredEntityHeader& h = e.header;
+        h.kind = record.I16(kRecKind);
         const KindLayout kind = LayoutOfKind(h.kind);
-        std::size_t n = 0;
+        RecordData data;
+        if (const char* problem = Locate(record, kind.layout, data)) return problem;
+        h.subkind = record.I16(kRecSubkind);
+        h.attr = record.I16(kRecAttr);
+        h.penCode = record.I16(kRecPenCode);
+        // Floor and layer index the display-state arrays everywhere.
+        h.floor = std::clamp<std::int16_t>(record.I16(kRecFloor), 0, kLastFloor);
+        h.layer = std::clamp<std::int16_t>(record.I16(kRecLayer), 0, kLastLayer);
+        h.category = record.I16(kRecCategory);
+        h.sequence = record.I16(kRecSequence);
+        e.colour = record.Field<std::uint32_t>(kRecColour);
+
         const char* problem = nullptr;
         switch (kind.layout) {
             case Layout::Inline:
@@ -194,56 +384,44 @@ private:
             case Layout::Text:
                 SlotValues(e, record, kind);
                 if (!(e.values[3] > kNarrowestTextWidth)) e.values[3] = e.values[2];
-                if (data != 0) problem = ReadTexts(e, data, count, fontLength);
+                if (data.hasStrings) problem = ReadTexts(e, data);
                 break;
-            case Layout::LeaderText: {
-                if (!CountFromFloat(slot(0), n)) return "値の数が正しくありません。";
-                if (const char* p = ReadCodesAndValues(e, data, n)) return p;
-                const float textLength = slot(2);
-                if (textLength != 0.0f) {
-                    std::size_t length = 0;
-                    if (!CountFromFloat(textLength, length)) return "文字列の長さが正しくありません。";
-                    // The text lies directly behind the values. Its offset is
-                    // also stored as a float, which cannot hold every offset of
-                    // a file larger than 16 MB exactly.
-                    problem = ReadTexts(e, data + CodeBlockLength(n) + 4 * n,
-                                        static_cast<std::int64_t>(length), fontLength);
-                }
+            case Layout::LeaderText:
+                problem = ReadCodesAndValues(e, data);
+                if (!problem && data.hasStrings) problem = ReadTexts(e, data);
                 break;
-            }
             case Layout::CodesAndValues:
-                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
-                problem = ReadCodesAndValues(e, data, n);
-                e.memberValue = slot(0);
-                e.widthValue = slot(1);
+                problem = ReadCodesAndValues(e, data);
+                e.memberValue = record.Slot(0);
+                e.widthValue = record.Slot(1);
                 break;
             case Layout::Values:
-                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
-                problem = ReadValues(e, data, n);
+                problem = ReadValues(e, data);
                 break;
             case Layout::Image:
                 SlotValues(e, record, kind);
-                if (data != 0) problem = ReadString(data, count, e.text);
+                if (data.hasStrings) problem = ReadString(data.string, e.text);
                 break;
-            case Layout::Symbol:
-                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
-                problem = ReadValues(e, data, n);
-                e.memberValue = slot(0);
-                e.widthValue = slot(1);
-                e.areaValue = slot(2);
+            case Layout::Symbol: {
+                problem = ReadValues(e, data);
+                e.memberValue = record.Slot(0);
+                e.widthValue = record.Slot(1);
+                e.areaValue = record.Slot(2);
                 if (RebuildsRoomCodes(h.kind)) {
+                    const std::size_t n = data.valueCount;
                     e.codes.resize(n);
                     for (std::size_t k = 0; k < n; ++k) e.codes[k] = k % 2 == 0 ? 10 : 20;
                 }
                 break;
+            }
             case Layout::None:
-                if (!CountFromInt(count, n)) return "値の数が正しくありません。";
                 break;
         }
         if (problem) return problem;
         // A kind laid out as None (the reserved kinds 25, 32 and 33, and kinds
         // the program does not know) keeps the stored count alone.
-        h.valueCount = static_cast<std::int16_t>(kind.layout == Layout::None ? n : e.values.size());
+        h.valueCount =
+            static_cast<std::int16_t>(kind.layout == Layout::None ? data.valueCount : e.values.size());
         if (h.kind == EK_EQUIPMENT && version_ == kEquipmentTensVersion) {
             const int s = h.subkind;
             h.subkind = static_cast<std::int16_t>(s + (s / 10) * 90);
@@ -251,10 +429,10 @@ private:
         return nullptr;
     }
 
-    static void SlotValues(StoredElement& e, const Record& record, const KindLayout& kind)
+    static void SlotValues(StoredElement& e, const StoredRecord& record, const KindLayout& kind)
     {
         e.values.resize(kind.slotValues);
-        LoadLittleEndian(record.data() + kRecSlots, e.values.data(), kind.slotValues);
+        record.Slots(e.values.data(), kind.slotValues);
         e.codes.assign(kind.codes.begin(), kind.codes.end());
     }
 
@@ -271,41 +449,40 @@ private:
         return CountFromInt(static_cast<std::int64_t>(value), n);
     }
 
-    // The bytes [at, at + length) of the file, charged against the bytes
-    // there; nothing when they are not all there or more is asked for in
-    // total than that. The span lasts until the next block is asked for.
-    std::optional<std::span<const std::uint8_t>> Block(std::uint64_t at, std::size_t length)
+    // The bytes of the block, charged against the bytes there; nothing when
+    // they are not all there or more is asked for in total than that.
+    std::optional<std::span<const std::uint8_t>> Block(const ByteRange& block)
     {
-        if (!bytes_.Reach(at + length) || length > bytes_.Size() - charged_) return std::nullopt;
-        charged_ += length;
-        return bytes_.File().BytesAt(static_cast<std::size_t>(at), length);
+        const auto bytes = bytes_.At(block.at, block.length);
+        if (!bytes || block.length > bytes_.Size() - charged_) return std::nullopt;
+        charged_ += block.length;
+        return bytes;
     }
 
-    const char* ReadCodesAndValues(StoredElement& e, std::uint64_t at, std::size_t n)
+    const char* ReadCodesAndValues(StoredElement& e, const RecordData& data)
     {
-        auto codes = Block(at, CodeBlockLength(n));
+        auto codes = Block(data.codes);
         if (!codes) return "ファイルが途中で切れています。";
-        e.codes.resize(n);
-        LoadLittleEndian(codes->data(), e.codes.data(), n);
-        return ReadValues(e, at + CodeBlockLength(n), n);
+        e.codes.resize(data.valueCount);
+        LoadLittleEndian(codes->data(), e.codes.data(), data.valueCount);
+        return ReadValues(e, data);
     }
 
-    const char* ReadValues(StoredElement& e, std::uint64_t at, std::size_t n)
+    const char* ReadValues(StoredElement& e, const RecordData& data)
     {
-        auto values = Block(at, 4 * n);
+        auto values = Block(data.values);
         if (!values) return "ファイルが途中で切れています。";
-        e.values.resize(n);
-        LoadLittleEndian(values->data(), e.values.data(), n);
+        e.values.resize(data.valueCount);
+        LoadLittleEndian(values->data(), e.values.data(), data.valueCount);
         return nullptr;
     }
 
     // A string block: its bytes up to the first NUL, which must be inside it.
-    const char* ReadString(std::uint64_t at, std::int64_t length, std::string& out)
+    const char* ReadString(const ByteRange& at, std::string& out)
     {
-        if (length < 0) return "文字列の長さが正しくありません。";
-        auto block = Block(at, static_cast<std::size_t>(length));
+        auto block = Block(at);
         if (!block) return "ファイルが途中で切れています。";
-        if (length == 0) return nullptr;
+        if (block->empty()) return nullptr;
         const auto nul = std::find(block->begin(), block->end(), std::uint8_t(0));
         if (nul == block->end()) return "文字列が終わっていません。";
         out.assign(block->begin(), nul);
@@ -314,13 +491,11 @@ private:
 
     // The text block and the font-name block directly behind it, whose length
     // the record's attribute field holds; the element's attribute becomes it.
-    const char* ReadTexts(StoredElement& e, std::uint64_t at, std::int64_t textLength,
-                          std::int16_t fontLength)
+    const char* ReadTexts(StoredElement& e, const RecordData& data)
     {
-        if (const char* p = ReadString(at, textLength, e.text)) return p;
-        if (const char* p = ReadString(at + static_cast<std::uint64_t>(textLength), fontLength, e.fontName))
-            return p;
-        e.header.attr = fontLength;
+        if (const char* p = ReadString(data.string, e.text)) return p;
+        if (const char* p = ReadString(data.font, e.fontName)) return p;
+        e.header.attr = static_cast<std::int16_t>(data.font.length);
         return nullptr;
     }
 
@@ -336,7 +511,7 @@ private:
     }
 
     DrawingBytes& bytes_;
-    std::size_t charged_ = 0;
+    std::uint64_t charged_ = 0;
     std::uint16_t version_ = 0;
     std::uint64_t table_ = 0;
     std::uint64_t count_ = 0;
@@ -413,8 +588,8 @@ NativeDecodeResult Decode(DrawingBytes& bytes)
     return result;
 }
 
-// `bytes` are those `source` reads, kept when they hold a good drawing.
-CheckedNativeDrawing Check(DrawingBytes& source, std::vector<std::uint8_t>& bytes)
+// `pieces` are those `source` holds, kept when they hold a good drawing.
+CheckedNativeDrawing Check(DrawingBytes& source, std::vector<FilePiece>& pieces)
 {
     CheckedNativeDrawing result;
     DrawingDecoder decoder(source);
@@ -424,7 +599,7 @@ CheckedNativeDrawing Check(DrawingBytes& source, std::vector<std::uint8_t>& byte
         return result;
     }
     result.ok = true;
-    result.bytes = std::move(bytes);
+    result.pieces = std::move(pieces);
     return result;
 }
 
@@ -436,24 +611,26 @@ NativeDecodeResult DecodeNativeDrawing(std::span<const std::uint8_t> bytes)
     return Decode(whole);
 }
 
-NativeDecodeResult DecodeNativeDrawing(const ReadMore& readMore)
+NativeDecodeResult DecodeNativeDrawing(const ReadFileRange& read)
 {
-    std::vector<std::uint8_t> bytes;
-    DrawingBytes read(bytes, readMore);
-    return Decode(read);
+    std::vector<FilePiece> pieces;
+    DrawingBytes bytes(pieces, &read);
+    return Decode(bytes);
 }
 
 CheckedNativeDrawing CheckNativeDrawing(std::vector<std::uint8_t> bytes)
 {
-    DrawingBytes whole(bytes);
-    return Check(whole, bytes);
+    std::vector<FilePiece> pieces;
+    pieces.push_back({0, std::move(bytes)});
+    DrawingBytes whole(pieces, nullptr);
+    return Check(whole, pieces);
 }
 
-CheckedNativeDrawing CheckNativeDrawing(const ReadMore& readMore)
+CheckedNativeDrawing CheckNativeDrawing(const ReadFileRange& read)
 {
-    std::vector<std::uint8_t> bytes;
-    DrawingBytes read(bytes, readMore);
-    return Check(read, bytes);
+    std::vector<FilePiece> pieces;
+    DrawingBytes bytes(pieces, &read);
+    return Check(bytes, pieces);
 }
 
 std::size_t AppendNativeDrawing(const NativeDrawing& drawing, EntityList& list, SnapPointList& snapPoints)
@@ -469,8 +646,8 @@ std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list
 {
     DrawingAppender appender(list, snapPoints, &eachRecord);
     if (drawing.ok) {
-        DrawingBytes whole(drawing.bytes);
-        DrawingDecoder decoder(whole);
+        DrawingBytes read(drawing.pieces, nullptr);
+        DrawingDecoder decoder(read);
         DrawingHeaderBlock header;
         std::string message;
         StoredElement scratch;
@@ -480,7 +657,7 @@ std::size_t AppendNativeDrawing(CheckedNativeDrawing&& drawing, EntityList& list
             decoder.ForEachElement(scratch, message, [&](const StoredElement& e) { appender.Append(e); });
         }
     }
-    std::vector<std::uint8_t>().swap(drawing.bytes);
+    std::vector<FilePiece>().swap(drawing.pieces);
     return appender.Finish();
 }
 

@@ -1,6 +1,7 @@
 #include "dxf_test_support.h"
 
 #include "platform/cp932.h"
+#include "support/bytes_read.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 using namespace dxf_test;
@@ -188,17 +188,6 @@ TEST(DxfReaderTest, RefusesDamagedFilesAndAddsNothing)
         WriteBytes(file, Bytes(c.text));
         EXPECT_EQ(CDxfFile().ReadFile(false, file).message, c.message);
     }
-}
-
-// The bytes this process has read from files so far.
-std::uint64_t BytesReadSoFar()
-{
-    std::ifstream io("/proc/self/io");
-    std::string field;
-    std::uint64_t value = 0;
-    while (io >> field >> value)
-        if (field == "rchar:") return value;
-    return 0;
 }
 
 // A file is read a piece at a time: lines that straddle the pieces, a byte

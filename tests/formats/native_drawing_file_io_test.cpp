@@ -2,7 +2,10 @@
 // succeeds, and every failure comes with a message.
 #include "formats/native/native_drawing_file.h"
 #include "model/entity_list.h"
+#include "model/snap/snap_point_list.h"
+#include "native_fixture_file.h"
 #include "native_sample_drawing.h"
+#include "support/bytes_read.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +22,9 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -170,8 +175,9 @@ TEST(NativeDrawingFileIo, FileTooLongForADrawingIsRefusedUnread)
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024);
 }
 
-// A drawing is read as far as its records reach: what follows it in the
-// file (here 2 GB of zeros, sparse on the disk) is never read.
+// A drawing is read no further than its records reach: what follows it in
+// the file (here 2 GB of zeros, sparse on the disk) is never read, nor read
+// ahead into.
 TEST(NativeDrawingFileIo, FileIsReadNoFurtherThanTheDrawingReaches)
 {
     TempFolder folder;
@@ -182,13 +188,133 @@ TEST(NativeDrawingFileIo, FileIsReadNoFurtherThanTheDrawingReaches)
     WriteBytes(file, bytes);
     std::filesystem::resize_file(file, std::uintmax_t{2047} << 20);
 
+    const std::uint64_t before = BytesReadSoFar();
     const CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(file);
+    const std::uint64_t read = BytesReadSoFar() - before;
     ASSERT_TRUE(checked.ok) << checked.message;
-    // Reading on goes at most as far again as the drawing.
-    EXPECT_LE(checked.bytes.size(), 2 * bytes.size());
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), checked.bytes.begin()));
+    // The drawing's bytes, and the few of the system's count itself.
+    EXPECT_LE(read, bytes.size() + 1024);
+    // Header and index, record table, blocks: the drawing's bytes.
+    std::vector<std::uint8_t> held;
+    for (const FilePiece& piece : checked.pieces) {
+        EXPECT_EQ(piece.at, held.size());
+        held.insert(held.end(), piece.bytes.begin(), piece.bytes.end());
+    }
+    EXPECT_EQ(checked.pieces.size(), 3u);
+    EXPECT_EQ(held, bytes);
     EXPECT_EQ(LoadNativeDrawingFile(file).drawing.elements.size(),
               DecodeNativeDrawing(bytes).drawing.elements.size());
+}
+
+// Writes the file, sparse on the disk between its start and what lies far
+// out, and gives it `size` bytes in all.
+void WriteFarFile(const std::filesystem::path& file, const native_fixture::FarFile& far, std::uint64_t size)
+{
+    WriteBytes(file, far.start);
+    std::filesystem::resize_file(file, far.far);
+    std::ofstream(file, std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(far.moved.data()),
+               static_cast<std::streamsize>(far.moved.size()));
+    std::filesystem::resize_file(file, size);
+}
+
+std::uint64_t BytesHeld(const CheckedNativeDrawing& checked)
+{
+    std::uint64_t held = 0;
+    for (const FilePiece& piece : checked.pieces) held += piece.bytes.size();
+    return held;
+}
+
+// The seven elements of the fixture, its text and leader text among them.
+void ExpectSevenElements(CheckedNativeDrawing&& checked)
+{
+    EntityList list;
+    SnapPointList snapPoints;
+    EXPECT_EQ(AppendNativeDrawing(std::move(checked), list, snapPoints), 0u);
+    std::vector<const EntityRecord*> read;
+    for (const EntityRecord* e = list.first(); e; e = e->next) read.push_back(e);
+    ASSERT_EQ(read.size(), 7u);
+    EXPECT_EQ(read[0]->text, "ABCDE");
+    EXPECT_EQ(read[0]->fontName, "F");
+    EXPECT_EQ(read[1]->text, "ab");
+    EXPECT_EQ(read[5]->values, (std::vector<float>{1, 2, 3, 4}));
+}
+
+// Blocks or a record table far out in the file (here near 2 GB, sparse on
+// the disk) are read at their offsets: the bytes between are never read,
+// and what the open holds is the drawing's own bytes.
+TEST(NativeDrawingFileIo, FarBlocksAreReadAtTheirOffsets)
+{
+    constexpr std::uint32_t kFar = (std::uint32_t{1} << 31) - 4096;
+    const std::pair<const char*, native_fixture::FarFile> cases[] = {
+        {"text blocks far out", native_fixture::TextBlocksAt(kFar)},
+        {"record table and blocks far out", native_fixture::RecordTableAt(kFar)},
+    };
+    TempFolder folder;
+    const auto file = folder.Path() / "far.qnd";
+    for (const auto& [what, far] : cases) {
+        SCOPED_TRACE(what);
+        WriteFarFile(file, far, std::numeric_limits<std::int32_t>::max());
+
+        const std::uint64_t before = BytesReadSoFar();
+        CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(file);
+        const std::uint64_t read = BytesReadSoFar() - before;
+        ASSERT_TRUE(checked.ok) << checked.message;
+        EXPECT_LE(read, native_fixture::kFileSize + 1024);
+        EXPECT_LE(BytesHeld(checked), native_fixture::kFileSize);
+        ExpectSevenElements(std::move(checked));
+    }
+}
+
+// A pipe cannot go back: it is read forward, and the bytes between what the
+// drawing needs are dropped as they pass.
+TEST(NativeDrawingFileIo, FarBlocksComeThroughAPipeKeepingOnlyTheDrawing)
+{
+    constexpr std::uint32_t kFar = 64 << 20;
+    const std::pair<const char*, native_fixture::FarFile> cases[] = {
+        {"text blocks far out", native_fixture::TextBlocksAt(kFar)},
+        {"record table and blocks far out", native_fixture::RecordTableAt(kFar)},
+    };
+    for (const auto& [what, far] : cases) {
+        SCOPED_TRACE(what);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        // The writer keeps the pipe open until the read is done: reading past
+        // the drawing would wait for ever (the test then fails by its time-out).
+        std::atomic<bool> done = false;
+        std::thread writer([&, &far = far] {
+            auto send = [&](const std::uint8_t* bytes, std::size_t length) {
+                for (std::size_t sent = 0; sent < length;) {
+                    const ssize_t wrote = ::write(ends[1], bytes + sent, length - sent);
+                    if (wrote <= 0) return;
+                    sent += static_cast<std::size_t>(wrote);
+                }
+            };
+            send(far.start.data(), far.start.size());
+            const std::vector<std::uint8_t> zeros(1 << 16);
+            for (std::uint64_t at = far.start.size(); at < far.far;) {
+                const std::size_t length =
+                    static_cast<std::size_t>(std::min<std::uint64_t>(zeros.size(), far.far - at));
+                send(zeros.data(), length);
+                at += length;
+            }
+            send(far.moved.data(), far.moved.size());
+            done.wait(false);
+            ::close(ends[1]);
+        });
+        CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(
+            "/proc/self/fd/" + std::to_string(ends[0]), DrawingSource::CommandLine);
+        done = true;
+        done.notify_one();
+        // What a failed read left in the pipe, for the writer to finish.
+        for (char rest[4096]; ::read(ends[0], rest, sizeof rest) > 0;) {
+        }
+        writer.join();
+        ::close(ends[0]);
+        ASSERT_TRUE(checked.ok) << checked.message;
+        EXPECT_LE(BytesHeld(checked), native_fixture::kFileSize);
+        ExpectSevenElements(std::move(checked));
+    }
 }
 
 TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)

@@ -121,4 +121,39 @@ inline std::vector<std::uint8_t> SevenRecordFile()
     return b.data;
 }
 
+// The seven-record file with part of it moved far out, for a file that
+// holds zeros (a hole, sparse on the disk) from the end of `start` to `far`.
+struct FarFile {
+    std::vector<std::uint8_t> start;
+    std::uint64_t far = 0;
+    std::vector<std::uint8_t> moved;  // at `far`
+};
+
+// The text's blocks (its text and font name) at `far`.
+inline FarFile TextBlocksAt(std::uint32_t far)
+{
+    Bytes b(0);
+    b.data = SevenRecordFile();
+    b.U32(R0 + 24, far);
+    return {b.data, far, {b.data.begin() + kTextBlock, b.data.begin() + kTextBlock + 12}};
+}
+
+// The record table and the blocks behind it at `far`.
+inline FarFile RecordTableAt(std::uint32_t far)
+{
+    Bytes b(0);
+    b.data = SevenRecordFile();
+    const std::uint32_t by = far - R0;
+    b.U32(340, far);
+    const std::size_t records[] = {R0, R1, R2, R3, R4, R5};
+    const std::size_t blocks[] = {kTextBlock, kLeaderBlock, kSplineBlock,
+                                  kRoomBlock, kImageBlock,  kCurveBlock};
+    for (std::size_t i = 0; i < 6; ++i) b.U32(records[i] + 24, static_cast<std::uint32_t>(blocks[i]) + by);
+    // The leader text's offsets kept as floats as well (the reader takes
+    // the one at 24).
+    b.F32(R1 + 32, static_cast<float>(kLeaderBlock + by));
+    b.F32(R1 + 40, static_cast<float>(kLeaderText + by));
+    return {{b.data.begin(), b.data.begin() + R0}, far, {b.data.begin() + R0, b.data.end()}};
+}
+
 }  // namespace native_fixture
