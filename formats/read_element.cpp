@@ -1,5 +1,7 @@
 #include "formats/read_element.h"
 
+#include "platform/file_error_text.h"
+
 #include <cstdio>
 
 int AppendReadElements(std::span<const ReadElement> elements, EntityList& list)
@@ -20,7 +22,7 @@ ExchangeLosses AppendedLosses(ExchangeLosses read, std::size_t elements, int ref
 std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem::path& file,
                                const std::string& reason)
 {
-    return std::string(firstLine) + "\n" + file.string() + ": " + reason;
+    return FileFailureMessage(firstLine, file.string(), reason);
 }
 
 namespace {

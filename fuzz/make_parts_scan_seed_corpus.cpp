@@ -46,9 +46,9 @@ std::vector<std::uint8_t> EveryKind()
 {
     EntityList part;
     BuildSmallPart(part);
-    const std::vector<std::uint8_t> dxf = CDxfFile::WriteFile(part, {});
-    const std::vector<std::uint8_t> trl = CTrlFile::WriteFile(part, {});
-    const std::vector<std::uint8_t> jww = CJwwWriter(false, 100.0f).Write(part);
+    const std::vector<std::uint8_t> dxf = CDxfFile::WriteFile(part, {}).bytes;
+    const std::vector<std::uint8_t> trl = CTrlFile::WriteFile(part, {}).bytes;
+    const std::vector<std::uint8_t> jww = CJwwWriter(false, 100.0f).Write(part).bytes;
     const std::uint8_t junk[] = {'0', '\n', 'S', 'E', 'C'};
     Writer input(200, 20, 3, 0);
     input
@@ -87,7 +87,7 @@ std::vector<std::uint8_t> TwoLinksALevel()
     }
     EntityList part;
     BuildSmallPart(part);
-    input.PartFile(1 + kLevels, kA, kDxf, CDxfFile::WriteFile(part, {}));
+    input.PartFile(1 + kLevels, kA, kDxf, CDxfFile::WriteFile(part, {}).bytes);
     input.FolderLink(0, kA, FolderTarget(2, true));
     return input.Bytes();
 }

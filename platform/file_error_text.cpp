@@ -42,9 +42,14 @@ std::string FileErrorText(int error, FileAccess access)
     return std::strerror(error);
 }
 
+std::string FileFailureMessage(std::string_view firstLine, const std::string& file, const std::string& reason)
+{
+    return std::string(firstLine) + "\n" + file + ": " + reason;
+}
+
 std::string WriteFailureMessage(const std::string& file, const std::string& reason)
 {
-    return "ファイルの書き込みに失敗しました。\n" + file + ": " + reason;
+    return FileFailureMessage("ファイルの書き込みに失敗しました。", file, reason);
 }
 
 std::string WriteFailureMessage(const std::string& file, int error)

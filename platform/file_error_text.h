@@ -4,12 +4,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 enum class FileAccess { Reading, Writing };
 
 // The reason for the system error `error` (an errno value), to show after the
 // message that names the file.
 std::string FileErrorText(int error, FileAccess access);
+
+// The message of a file that could not be read or written: what failed
+// (`firstLine`), then the file and why.
+std::string FileFailureMessage(std::string_view firstLine, const std::string& file,
+                               const std::string& reason);
 
 // The message of a file that could not be written: what failed, the file and
 // the reason, in words or as the system error `error`.

@@ -1,10 +1,14 @@
 #!/bin/bash
-# Builds the fuzz targets with clang, AddressSanitizer and UBSan in build/fuzz
-# and runs each in turn for a bounded time on a copy of its seed corpus. The
-# stage takes FUZZ_TOTAL_SECONDS (160 by default) shared evenly among the
-# targets; FUZZ_SECONDS sets the time of each target instead. Exits non-zero
-# when an input crashes, leaks, hangs or trips a sanitizer or a check of its
-# target; the input is kept in build/fuzz/artifacts.
+# Builds every program of fuzz/ with clang in build/fuzz: the fuzz targets,
+# with AddressSanitizer and UBSan, and the seed-corpus makers, which nothing
+# runs but which are built all the same so that a change that breaks them is
+# seen (the core's tests, which this configuration has too, are built by the
+# sanitizer build). Then runs each fuzz target in turn for a bounded time on a
+# copy of its seed corpus. The stage takes FUZZ_TOTAL_SECONDS (160 by default)
+# shared evenly among the targets; FUZZ_SECONDS sets the time of each target
+# instead. Exits non-zero when an input crashes, leaks, hangs or trips a
+# sanitizer or a check of its target; the input is kept in
+# build/fuzz/artifacts.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
@@ -19,7 +23,7 @@ seconds="${FUZZ_SECONDS:-$((total / ${#targets[@]}))}"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DQUENDOL_BUILD_GUI=OFF -DQUENDOL_BUILD_BENCH=OFF -DQUENDOL_BUILD_FUZZ=ON
-cmake --build "$build" --target "${targets[@]/%/_fuzz}" -j "$(nproc)"
+cmake --build "$build" --target fuzz/all -j "$(nproc)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -4,7 +4,8 @@
 #      (scripts/check-format.sh),
 #   1. the program, the benchmarks and every test program under
 #      AddressSanitizer and UBSan (the benchmarks are built, not timed),
-#   2. the file readers, the parts folder scan and the decoding of placed
+#   2. the fuzz targets and the seed-corpus makers built with clang, and the
+#      file readers, the parts folder scan and the decoding of placed
 #      pictures under libFuzzer for a bounded time (scripts/fuzz.sh:
 #      FUZZ_TOTAL_SECONDS, 160 by default, shared among the targets),
 #   3. the view's repaint in bands on several threads under ThreadSanitizer

@@ -16,17 +16,13 @@
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
 #include "support/drawing_builder.h"
+#include "support/read_only_folder.h"
 #include "support/temp_folder.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,42 +96,6 @@ std::vector<PartElement> FromElements(const std::vector<Element>& read)
     }
     return Relative(elements);
 }
-
-// Makes a folder that nobody, root included, can create files in: its write
-// bits off, and for root the file system's immutable flag too, which
-// is taken off again at the end. False when the system cannot do it.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : folder_(folder)
-    {
-        fs::permissions(folder, fs::perms(0555));
-        if (::geteuid() == 0) {
-            fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-            int flags = 0;
-            if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags |= FS_IMMUTABLE_FL;
-                immutable_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
-            }
-        }
-    }
-    ~ReadOnlyFolder()
-    {
-        if (immutable_) {
-            int flags = 0;
-            ::ioctl(fd_, FS_IOC_GETFLAGS, &flags);
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd_ >= 0) ::close(fd_);
-        fs::permissions(folder_, fs::perms(0755));
-    }
-    bool Holds() const { return ::geteuid() != 0 || immutable_; }
-
-private:
-    fs::path folder_;
-    int fd_ = -1;
-    bool immutable_ = false;
-};
 
 class PartsAppTest : public StartedAppFixture {
 protected:

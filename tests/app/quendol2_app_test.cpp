@@ -373,12 +373,14 @@ TEST_F(StartUpTest, APrintSwitchPrintsTheNamedDrawingAndEndsWithoutAWindow)
     file.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
 
-    // A printer that cannot print is reported, and the start fails.
+    // A print that cannot be made is reported with its reason, and the start
+    // fails.
     app_.reset();
     EXPECT_FALSE(Start({"-pt", QString::fromStdString(path), "/nowhere/plan.pdf"}));
     EXPECT_EQ(app_->StartExitCode(), kStartFailedExitCode);
     ASSERT_EQ(services_.Messages().size(), 1u);
-    EXPECT_EQ(services_.Messages()[0].text, "図面を印刷できませんでした。");
+    EXPECT_EQ(services_.Messages()[0].text,
+              "図面を印刷できませんでした。\n/nowhere/plan.pdf: 保存先のフォルダーが見つかりません。");
 }
 
 }  // namespace

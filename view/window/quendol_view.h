@@ -40,6 +40,7 @@
 class CQuendol2Doc;
 class InPlaceTextBox;
 struct ToolCommand;
+class QPaintDevice;
 class QPrinter;
 class QtDeviceContext;
 class QtImagePainterSlot;
@@ -214,11 +215,11 @@ public:
     void OnFilePrintSetup();
     // Prints without a dialog, on the default printer or the named one (a
     // name ending in ".pdf" prints into that PDF file); a failure is
-    // reported, and gives false.
+    // reported with its reason, and gives false.
     bool OnFilePrintDirect(const std::string& printerName);
-    // Prints the drawing on printer (a job of one page); false when the
-    // printer cannot be opened.
-    bool PrintTo(QPrinter& printer);
+    // Prints the drawing on a page of device (a printer, a PDF writer: a job
+    // of one page); false when the device cannot be opened.
+    bool PrintTo(QPaintDevice& device);
     QPrinter& Printer();
 
     // The mouse capture: while the view holds it, the left button's release
