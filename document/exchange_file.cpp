@@ -30,6 +30,7 @@ std::string ElementsRefusedMessage(const ExchangeLosses& losses)
     static constexpr std::pair<int ExchangeLosses::*, const char*> kCounted[] = {
         {&ExchangeLosses::refused, kElementsRefused},
         {&ExchangeLosses::tooFar, kElementsTooFar},
+        {&ExchangeLosses::shortened, kTextsShortened},
     };
     for (const auto& [count, format] : kCounted) {
         if (losses.*count <= 0) continue;

@@ -21,6 +21,7 @@ inline constexpr char kKindsApproximated[] = "近似して読み込んだ図形:
 inline constexpr char kKindsNotWritten[] = "書き出せなかった図形: ";
 inline constexpr char kElementsRefused[] = "値が正しくない図形 %d 個は読み込みませんでした。";
 inline constexpr char kElementsTooFar[] = "ほかの図形から離れすぎている図形 %d 個は読み込みませんでした。";
+inline constexpr char kTextsShortened[] = "長すぎる文字列 %d 個は切り詰めて読み込みました。";
 // Empty when nothing was lost.
 std::string ElementsRefusedMessage(const ExchangeLosses& losses);
 

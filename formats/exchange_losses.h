@@ -31,11 +31,17 @@ struct ExchangeLosses {
     // Elements an import left out because they lie too far from the rest to
     // be centred with them (CentringPlaces).
     int tooFar = 0;
+    // Texts an import read cut short, as their format's reader cuts a text
+    // longer than it keeps.
+    int shortened = 0;
     // An import that gave no element at all.
     bool nothingRead = false;
 
     void Add(ExchangeLoss loss, std::string_view kind, int n = 1);
-    bool Empty() const { return counts.empty() && refused == 0 && tooFar == 0 && !nothingRead; }
+    bool Empty() const
+    {
+        return counts.empty() && refused == 0 && tooFar == 0 && shortened == 0 && !nothingRead;
+    }
 };
 
 // The name an export gives a kind of the drawing it leaves out ("ハッチング"),

@@ -107,8 +107,7 @@ void CJwwReader::Recentre()
 
 ExchangeLosses CJwwReader::AppendTo(EntityList& list)
 {
-    const int refused = AppendReadElements(elements_, list);
-    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
+    ExchangeLosses losses = AppendReadElements(elements_, std::move(losses_), list);
     elements_.clear();
     losses_ = {};
     return losses;
