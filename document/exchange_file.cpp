@@ -32,6 +32,7 @@ std::string ElementsRefusedMessage(const ExchangeLosses& losses)
         {&ExchangeLosses::tooFar, kElementsTooFar},
         {&ExchangeLosses::tooLarge, kElementsTooLarge},
         {&ExchangeLosses::outsideArea, kElementsOutsideArea},
+        {&ExchangeLosses::shortened, kTextsShortened},
     };
     for (const auto& [count, format] : kCounted) {
         if (losses.*count <= 0) continue;

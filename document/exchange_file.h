@@ -23,6 +23,7 @@ inline constexpr char kElementsRefused[] = "値が正しくない図形 %d 個�
 inline constexpr char kElementsTooFar[] = "ほかの図形から離れすぎている図形 %d 個は読み込みませんでした。";
 inline constexpr char kElementsTooLarge[] = "図面に収まらないほど大きい図形 %d 個は読み込みませんでした。";
 inline constexpr char kElementsOutsideArea[] = "図面で扱える範囲の外にある図形 %d 個は書き出しませんでした。";
+inline constexpr char kTextsShortened[] = "長すぎる文字列 %d 個は切り詰めて読み込みました。";
 // Empty when nothing was lost.
 std::string ElementsRefusedMessage(const ExchangeLosses& losses);
 

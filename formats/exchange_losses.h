@@ -40,6 +40,9 @@ struct ExchangeLosses {
     // lie in the drawing area (LiesInDrawingArea): a drawing stored by
     // another build may hold them.
     int outsideArea = 0;
+    // Texts an import read cut short, as their format's reader cuts a text
+    // longer than it keeps.
+    int shortened = 0;
     // An import that gave no element at all.
     bool nothingRead = false;
 
@@ -47,7 +50,7 @@ struct ExchangeLosses {
     bool Empty() const
     {
         return counts.empty() && refused == 0 && tooFar == 0 && tooLarge == 0 && outsideArea == 0 &&
-               !nothingRead;
+               shortened == 0 && !nothingRead;
     }
 };
 

@@ -3,13 +3,19 @@
 #include "platform/file_error_text.h"
 
 #include <cstdio>
+#include <utility>
 
-int AppendReadElements(std::span<const ReadElement> elements, EntityList& list)
+ExchangeLosses AppendReadElements(std::span<const ReadElement> elements, ExchangeLosses read,
+                                  EntityList& list)
 {
     int refused = 0;
-    for (const ReadElement& e : elements)
-        refused += list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName) != 0;
-    return refused;
+    for (const ReadElement& e : elements) {
+        if (list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName) != 0)
+            ++refused;
+        else
+            read.shortened += e.shortened;
+    }
+    return AppendedLosses(std::move(read), elements.size(), refused);
 }
 
 ExchangeLosses AppendedLosses(ExchangeLosses read, std::size_t elements, int refused)

@@ -23,11 +23,15 @@ struct ReadElement {
     std::vector<float> values;
     std::string text;  // CP932: a text, or an image's path
     std::string fontName;
+    // The reader cut the text to what it keeps.
+    bool shortened = false;
 };
 
-// Appends the elements to the list; the number the list refused (values it
-// could not keep).
-int AppendReadElements(std::span<const ReadElement> elements, EntityList& list);
+// Appends the elements to the list; the losses the reader found in the file
+// (`read`) with those of the appending (AppendedLosses), and the shortened
+// texts that the list took.
+ExchangeLosses AppendReadElements(std::span<const ReadElement> elements, ExchangeLosses read,
+                                  EntityList& list);
 
 // What a reader's appending of its `elements` says: the losses it found in
 // the file, the elements the list refused, and whether the drawing got none.

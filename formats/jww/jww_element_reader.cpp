@@ -122,6 +122,9 @@ void CJwwReader::ReadText(ByteReader& in)
                 float(angle)};
     e.fontName = TruncateCp932(font, kJwwFontNameBytes);
     e.text = TruncateCp932(text, kJwwTextBytes);
+    // Told after the import: a file may hold more, as this program's own
+    // writer writes a text whole.
+    e.shortened = e.text.size() < text.size();
 }
 
 void CJwwReader::ReadDimension(ByteReader& in)

@@ -91,8 +91,7 @@ const CJwwReader::ElementClass* CJwwReader::ReadClassName(std::string_view name)
 
 ExchangeLosses CJwwReader::AppendTo(EntityList& list)
 {
-    const int refused = AppendReadElements(elements_, list);
-    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
+    ExchangeLosses losses = AppendReadElements(elements_, std::move(losses_), list);
     elements_.clear();
     losses_ = {};
     return losses;

@@ -66,7 +66,7 @@ public:
     // block references, which are read past, elements whose values the
     // drawing could not keep (not numbers, or beyond its bounds), those too
     // far from the rest, and the ellipses read as the circles and arcs of
-    // their larger radius.
+    // their larger radius; and the texts cut to kJwwTextBytes.
     ExchangeLosses AppendTo(EntityList& list);
 
     // From the settings block.

@@ -342,8 +342,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
 
 ExchangeLosses CTrlFile::AppendTo(EntityList& list)
 {
-    ExchangeLosses losses =
-        AppendedLosses(std::move(losses_), elements_.size(), AppendReadElements(elements_, list));
+    ExchangeLosses losses = AppendReadElements(elements_, std::move(losses_), list);
     elements_.clear();
     losses_ = {};
     return losses;

@@ -666,6 +666,30 @@ TEST_F(ExchangeCommandsTest, JwwImportOfADamagedFileKeepsWhatWasReadAndSaysWhyOn
     EXPECT_EQ(KindsOf(Doc().m_entities), (std::vector<std::int16_t>{EK_MODULE, EK_LINE}));
 }
 
+// A text this program wrote whole comes in cut to what the JWW reader keeps,
+// and the import says how many it cut.
+TEST_F(ExchangeCommandsTest, JwwImportSaysHowManyTextsItCut)
+{
+    std::string text;
+    for (int i = 0; i < 2499; ++i) text += Utf8ToCp932("和");
+    text += "AB";
+    EntityList plan;
+    DrawingBuilder d(plan);
+    d.Text(0, 0, 350, 300, 0, text);
+    d.Text(0, 1000, 350, 300, 0, Utf8ToCp932("台所"));
+    const std::filesystem::path file = Home() / "long.jww";
+    WriteBytes(file, CJwwWriter::WriteFile(plan, {}).bytes);
+    services_.QueueFileToOpen(file.string());
+    Run(kCmdImportJww);
+    EXPECT_EQ(services_.MessageTexts(),
+              std::vector<std::string>{"長すぎる文字列 1 個は切り詰めて読み込みました。"});
+    std::vector<std::string> texts;
+    for (const EntityRecord* e = Doc().m_entities.first(); e; e = e->next)
+        if (e->kind == EK_TEXT) texts.push_back(e->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{text.substr(0, 126), Utf8ToCp932("台所")}));
+    EXPECT_FALSE(Doc().IsModified());
+}
+
 TEST_F(ExchangeCommandsTest, JwwExportWritesTheDrawingAtItsScaleAndKeepsAFileItCannotWrite)
 {
     DrawWall();

@@ -486,6 +486,8 @@ TEST(JwwReader, FontNamesAndTextsAreCutBetweenCharacters)
     EXPECT_EQ(read.elements[0].fontName, font.substr(0, 43));
     EXPECT_EQ(read.elements[0].text, text.substr(0, 126));
     EXPECT_EQ(read.elements[1].text, Utf8ToCp932("文字"));
+    // Only the text's cut is told: a font name cut still names a face.
+    EXPECT_EQ(read.losses.shortened, 1);
 }
 
 // Values the drawing could not keep are left out before the centring and

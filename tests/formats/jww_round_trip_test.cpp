@@ -6,12 +6,14 @@
 #include "formats/jww/jww_writer.h"
 #include "native_sample_drawing.h"
 #include "platform/cp932.h"
+#include "support/drawing_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,5 +165,34 @@ TEST_P(JwwRoundTrip, ReadBackGivesEveryRecordAsWrittenUpToOneOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, JwwRoundTrip, ::testing::Values(100.0f, 50.0f, 1.0f));
+
+// The writer writes a text whole, however long; the reader keeps what fits
+// and counts each text it cut that the drawing then took.
+TEST(JwwRoundTrip, ALongTextComesBackCutBetweenCharactersAndCounted)
+{
+    std::string text;
+    for (int i = 0; i < 2499; ++i) text += Utf8ToCp932("和");
+    text += "AB";
+    ASSERT_EQ(text.size(), 5000u);
+    EntityList list;
+    DrawingBuilder d(list);
+    d.Text(0, 0, 350, 300, 0, text);
+    d.Text(0, 1000, 350, 300, 0, Utf8ToCp932("台所"));
+    // Not a number: left out, so not told as cut.
+    d.Text(0, 2000, 350, 300, 0, text)->values[0] = std::numeric_limits<float>::infinity();
+    const std::vector<std::uint8_t> bytes = CJwwWriter(false, 100.0f).Write(list).bytes;
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(text), std::string::npos);
+
+    CJwwReader reader;
+    ASSERT_TRUE(reader.Read(bytes).ok);
+    EntityList read;
+    const ExchangeLosses losses = reader.AppendTo(read);
+    EXPECT_EQ(losses.shortened, 1);
+    EXPECT_EQ(losses.refused, 1);
+    std::vector<std::string> texts;
+    for (const EntityRecord* e = read.first(); e; e = e->next) texts.push_back(e->text);
+    // 63 two-byte characters: the 127th byte would split the 64th.
+    EXPECT_EQ(texts, (std::vector<std::string>{text.substr(0, 126), Utf8ToCp932("台所")}));
+}
 
 }  // namespace

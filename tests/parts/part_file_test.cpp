@@ -60,4 +60,22 @@ TEST(PartFile, RefusesMoreElementsThanTheBoundAndAPipe)
     EXPECT_EQ(part.first(), nullptr);
 }
 
+// A JWW part's text longer than the reader keeps comes in cut, and the
+// picker says so as the import does.
+TEST(PartFile, SaysHowManyTextsOfAJwwPartWereCut)
+{
+    TempFolder folder;
+    EntityList texts;
+    DrawingBuilder d(texts);
+    d.Text(0, 0, 350, 300, 0, std::string(300, 'A'));
+    d.Text(0, 1000, 350, 300, 0, "B");
+    const std::filesystem::path file = folder.Path() / "part.jww";
+    WriteBytes(file, CJwwWriter::WriteFile(texts, {}).bytes);
+    EntityList part;
+    EXPECT_EQ(ReadPartFile(file, part),
+              std::vector<std::string>{"長すぎる文字列 1 個は切り詰めて読み込みました。"});
+    ASSERT_NE(part.first(), nullptr);
+    EXPECT_EQ(part.first()->text, std::string(kJwwTextBytes, 'A'));
+}
+
 }  // namespace
