@@ -178,8 +178,8 @@ TEST(JwwRoundTrip, ALongTextComesBackCutBetweenCharactersAndCounted)
     DrawingBuilder d(list);
     d.Text(0, 0, 350, 300, 0, text);
     d.Text(0, 1000, 350, 300, 0, Utf8ToCp932("台所"));
-    // Not a number: left out, so not told as cut.
-    d.Text(0, 2000, 350, 300, 0, text)->values[0] = std::numeric_limits<float>::infinity();
+    // 25 km above the others: left out as too far, so not told as cut.
+    d.Text(0, 2.5e7f, 350, 300, 0, text);
     const std::vector<std::uint8_t> bytes = CJwwWriter(false, 100.0f).Write(list).bytes;
     EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(text), std::string::npos);
 
@@ -188,7 +188,7 @@ TEST(JwwRoundTrip, ALongTextComesBackCutBetweenCharactersAndCounted)
     EntityList read;
     const ExchangeLosses losses = reader.AppendTo(read);
     EXPECT_EQ(losses.shortened, 1);
-    EXPECT_EQ(losses.refused, 1);
+    EXPECT_EQ(losses.tooFar, 1);
     std::vector<std::string> texts;
     for (const EntityRecord* e = read.first(); e; e = e->next) texts.push_back(e->text);
     // 63 two-byte characters: the 127th byte would split the 64th.
