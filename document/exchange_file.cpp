@@ -28,10 +28,8 @@ std::string ElementsRefusedMessage(const ExchangeLosses& losses)
         if (!line.empty()) lines.push_back(line);
     }
     static constexpr std::pair<int ExchangeLosses::*, const char*> kCounted[] = {
-        {&ExchangeLosses::refused, kElementsRefused},
-        {&ExchangeLosses::tooFar, kElementsTooFar},
-        {&ExchangeLosses::tooLarge, kElementsTooLarge},
-        {&ExchangeLosses::outsideArea, kElementsOutsideArea},
+        {&ExchangeLosses::refused, kElementsRefused},   {&ExchangeLosses::tooFar, kElementsTooFar},
+        {&ExchangeLosses::tooLarge, kElementsTooLarge}, {&ExchangeLosses::outsideArea, kElementsOutsideArea},
         {&ExchangeLosses::shortened, kTextsShortened},
     };
     for (const auto& [count, format] : kCounted) {

@@ -79,7 +79,10 @@ protected:
         for (const EntityRecord* e : Elements()) states.push_back({e, e->serial, e->values, e->state});
         return states;
     }
-    UndoState Undo() { return {List().undoState(), List().undoChain(), List().operationStart(), Doc().IsModified()}; }
+    UndoState Undo()
+    {
+        return {List().undoState(), List().undoChain(), List().operationStart(), Doc().IsModified()};
+    }
 
     RoomElements rooms_;
 };
