@@ -124,9 +124,10 @@ void KeepCentringGroup(std::vector<Element>& elements, ExchangeLosses& losses)
 // - Then what may not lie in a drawing (LiesInDrawingArea) is left out,
 //   counted by CountedOutsideArea. After the centring that is what loses its
 //   precision, or an arc whose rounded centre takes its curve past the very
-//   edge: what is kept is what the drawing stores.
+//   edge: what is kept is what the drawing stores. Not centred, they stay
+//   where the file puts them, for the list to take or refuse.
 enum class Centring {
-    None,              // the file's own coordinates
+    None,              // the file's own coordinates, as a test looks at what a writer wrote
     Exact,             // each value moved as far as the middle needs
     WholeMillimetres,  // by a move of whole millimetres
 };
@@ -139,15 +140,15 @@ void PlaceReadElements(std::vector<Element>& elements, Centring centring, Exchan
         ++losses.refused;
         return false;
     });
-    if (centring != Centring::None && !elements.empty()) {
-        KeepCentringGroup(elements, losses);
-        ExtentsBox box;
-        for (const Element& e : elements) box.TakeElement(ValuesOfRead(e));
-        const CentringMove move = centring == Centring::WholeMillimetres
-                                      ? WholeMillimetresOf(CentringMoveOf(box), box)
-                                      : CentringMoveOf(box);
-        for (Element& e : elements) MoveElement(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move);
-    }
+    // Where the file puts them, the elements are the list's to take or refuse
+    // as it takes any element.
+    if (centring == Centring::None || elements.empty()) return;
+    KeepCentringGroup(elements, losses);
+    ExtentsBox box;
+    for (const Element& e : elements) box.TakeElement(ValuesOfRead(e));
+    const CentringMove move = centring == Centring::WholeMillimetres ? WholeMillimetresOf(CentringMoveOf(box), box)
+                                                                      : CentringMoveOf(box);
+    for (Element& e : elements) MoveElement(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move);
     KeepElementsIf(elements, [&](const Element& e) {
         return !CountedOutsideArea(PlaceInDrawingArea(ValuesOfRead(e)), losses);
     });

@@ -184,18 +184,16 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
     });
     CTrlFile trl;
     ASSERT_TRUE(trl.Read(false, file).ok);
-    // The value beyond what a drawing keeps and the NaN are left out too.
-    ASSERT_EQ(trl.Elements().size(), 2u);
-    EXPECT_EQ(trl.Elements()[0].input.kind, EK_LINE);
-    EXPECT_EQ(trl.Elements()[1].input.penCode, 10);
-    EXPECT_EQ(trl.Elements()[1].input.layer, 0);
+    // The NaN has no place: it is left out at once.
+    ASSERT_EQ(trl.Elements().size(), 3u);
+    EXPECT_EQ(trl.Elements()[1].input.kind, EK_LINE);
+    EXPECT_EQ(trl.Elements()[2].input.penCode, 10);
+    EXPECT_EQ(trl.Elements()[2].input.layer, 0);
 
     EntityList read;
-    // The NaN is counted with the two records passed over; the value a
-    // float keeps too coarsely as too large.
-    const ExchangeLosses losses = trl.AppendTo(read);
-    EXPECT_EQ(losses.refused, 3);
-    EXPECT_EQ(losses.tooLarge, 1);
+    // The value beyond what a drawing keeps, which the list refuses, and the
+    // NaN are counted with the two records passed over.
+    EXPECT_EQ(trl.AppendTo(read).refused, 4);
     ASSERT_NE(read.first(), nullptr);
     EXPECT_EQ(read.first()->kind, EK_LINE);
     EXPECT_EQ(read.first()->next->layer, 0);
