@@ -72,12 +72,12 @@ public:
     TrlReadResult Read(bool recentre, std::span<const std::uint8_t> bytes,
                        std::size_t mostElements = kMostReadElements);
     const std::vector<TrlElement>& Elements() const { return elements_; }
-    // Appends the elements read to the list; what was left out: records
-    // beyond the coordinate bounds or of counts that cannot be, elements the
-    // list refused (values it could not keep) and, recentred, those too far
-    // from the rest. Records of the kinds not
-    // read (rooms, walls and the other owners, whose outline lines a file of
-    // this program holds beside them) are not counted.
+    // Appends the elements read to the list; what was left out: records of
+    // counts that cannot be, elements the list refused (values it could not
+    // keep), those too large for the drawing area and those too far from the
+    // rest. Records of the kinds not read (rooms, walls and the other owners,
+    // whose outline lines a file of this program holds beside them) are not
+    // counted.
     ExchangeLosses AppendTo(EntityList& list);
 
     // The export's and registration's writer (an ExchangeWriter).

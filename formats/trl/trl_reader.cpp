@@ -2,7 +2,9 @@
 // length is checked before it is used: a block or table reaching past the
 // end of the file makes the whole file damaged, and a record whose counts
 // cannot be (negative, too few values for its kind) is passed over, as are
-// records out of the coordinate bounds and the kinds not read.
+// the kinds not read. Where an element may lie is the rule every import
+// asks (PlaceReadElements): one far out is told as too far or too large, as
+// the other imports tell it.
 #include "formats/binary_file_io.h"
 #include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
@@ -24,8 +26,6 @@ constexpr std::size_t kIndexSize = 12;
 constexpr std::size_t kColourSlots = 312 - 240;  // in m_headerTail
 // Leader texts of versions 3 and 5 with more values are passed over.
 constexpr std::int64_t kMaxLeaderValues = 255;
-constexpr double kLowestCoordinate = -9999999999.9;
-constexpr double kHighestCoordinate = 99999999999.9;
 
 // Where a version keeps a record's fields.
 struct RecordLayout {
@@ -60,8 +60,7 @@ public:
     {
     }
 
-    // Records of the kinds read passed over: out of the coordinate bounds, or
-    // with counts that cannot be.
+    // Records of the kinds read passed over: their counts cannot be.
     int refused = 0;
 
     // The elements of the file; throws Damaged.
@@ -203,11 +202,9 @@ private:
             e.codes.assign(codes);
         };
         const bool v1 = !layout.fontBlocks;
-        std::size_t checked = 0;  // the first values within the coordinate bounds
         switch (kind) {
             case EK_POINT:
                 fixed({s[0], s[1]}, {10, 20});
-                checked = 2;
                 break;
             case EK_LINE:
             case EK_HORIZONTAL_LINE:
@@ -216,21 +213,17 @@ private:
                 // Kind 23 keeps no values in a drawing: it comes as a line.
                 if (kind == 23) kind = EK_LINE;
                 fixed({s[0], s[1], s[3], s[4]}, {10, 20, 11, 22});
-                checked = 4;
                 break;
             case EK_CIRCLE:
                 fixed({s[0], s[1], s[2]}, {10, 20, 40});
-                checked = 2;
                 break;
             case EK_ARC:
                 fixed({s[0], s[1], s[2], s[3], s[4]}, {10, 20, 40, 50, 51});
-                checked = 2;
                 break;
             case EK_TEXT: {
                 // Version 1 keeps no width; later ones a factor below 1.5.
                 const double width = v1 || s[3] < 1.5 ? s[2] : s[3];
                 fixed({s[0], s[1], s[2], width, s[4]}, {10, 20, 30, 40, 50});
-                checked = 2;
                 if (!Texts(e, stored, offset, count, layout)) return std::nullopt;
                 break;
             }
@@ -240,7 +233,6 @@ private:
                 const std::optional<std::int64_t> codes = SlotInteger(s[1]);
                 if (!codes) throw Damaged{};
                 Block(e, *codes, *n, true, layout);
-                checked = 2;
                 if (!Texts(e, stored, SlotInteger(s[4]), SlotInteger(s[3]), layout)) return std::nullopt;
                 break;
             }
@@ -274,10 +266,6 @@ private:
             default:
                 readKind = false;
                 return std::nullopt;
-        }
-        // A leader text may hold fewer values than are checked.
-        for (std::size_t i = 0; i < std::min(checked, e.values.size()); ++i) {
-            if (e.values[i] < kLowestCoordinate || e.values[i] > kHighestCoordinate) return std::nullopt;
         }
         // More than a record can count.
         if (e.values.size() > std::size_t(std::numeric_limits<std::int16_t>::max())) return std::nullopt;

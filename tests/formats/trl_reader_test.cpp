@@ -162,7 +162,7 @@ TEST(TrlReaderTest, CutFilesAreWholeOrDamaged)
 }
 
 // Records one by one as the writer gives them, then edited.
-TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
+TEST(TrlReaderTest, RecordsFarOutOrOfUnknownLayersAndPens)
 {
     EntityList list;
     DrawingBuilder d(list);
@@ -173,9 +173,11 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
         w.Seek(524 + 48 * record + field);
         put(w);
     };
-    edit(0, 16, [](ByteWriter& w) { w.PutF32(2e11f); });   // above the bounds: passed over
-    edit(1, 28, [](ByteWriter& w) { w.PutF32(-2e10f); });  // below: passed over
-    edit(2, 16, [](ByteWriter& w) { w.PutF32(9e10f); });   // inside, but beyond what a drawing keeps
+    // Beyond what a drawing keeps, each of its own size: too large, as every
+    // import tells it.
+    edit(0, 16, [](ByteWriter& w) { w.PutF32(2e11f); });
+    edit(1, 28, [](ByteWriter& w) { w.PutF32(-2e10f); });
+    edit(2, 16, [](ByteWriter& w) { w.PutF32(9e10f); });
     edit(3, 20, [](ByteWriter& w) { w.PutF32(std::numeric_limits<float>::quiet_NaN()); });
     edit(4, 0, [](ByteWriter& w) { w.PutI16(23); });  // kind 23 as a line
     edit(5, 4, [](ByteWriter& w) {
@@ -183,17 +185,16 @@ TEST(TrlReaderTest, RecordsOutOfBoundsOrOfUnknownLayersAndPens)
         w.PutI16(25);  // layer 25
     });
     CTrlFile trl;
-    ASSERT_TRUE(trl.Read(false, file).ok);
-    // The NaN has no place: it is left out at once.
-    ASSERT_EQ(trl.Elements().size(), 3u);
-    EXPECT_EQ(trl.Elements()[1].input.kind, EK_LINE);
-    EXPECT_EQ(trl.Elements()[2].input.penCode, 10);
-    EXPECT_EQ(trl.Elements()[2].input.layer, 0);
+    ASSERT_TRUE(trl.Read(true, file).ok);
+    ASSERT_EQ(trl.Elements().size(), 2u);
+    EXPECT_EQ(trl.Elements()[0].input.kind, EK_LINE);
+    EXPECT_EQ(trl.Elements()[1].input.penCode, 10);
+    EXPECT_EQ(trl.Elements()[1].input.layer, 0);
 
     EntityList read;
-    // The value beyond what a drawing keeps, which the list refuses, and the
-    // NaN are counted with the two records passed over.
-    EXPECT_EQ(trl.AppendTo(read).refused, 4);
+    const ExchangeLosses losses = trl.AppendTo(read);
+    EXPECT_EQ(losses.refused, 1);  // the NaN
+    EXPECT_EQ(losses.tooLarge, 3);
     ASSERT_NE(read.first(), nullptr);
     EXPECT_EQ(read.first()->kind, EK_LINE);
     EXPECT_EQ(read.first()->next->layer, 0);
