@@ -146,8 +146,9 @@ void PlaceReadElements(std::vector<Element>& elements, Centring centring, Exchan
     KeepCentringGroup(elements, losses);
     ExtentsBox box;
     for (const Element& e : elements) box.TakeElement(ValuesOfRead(e));
-    const CentringMove move = centring == Centring::WholeMillimetres ? WholeMillimetresOf(CentringMoveOf(box), box)
-                                                                      : CentringMoveOf(box);
+    const CentringMove move = centring == Centring::WholeMillimetres
+                                  ? WholeMillimetresOf(CentringMoveOf(box), box)
+                                  : CentringMoveOf(box);
     for (Element& e : elements) MoveElement(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move);
     KeepElementsIf(elements, [&](const Element& e) {
         return !CountedOutsideArea(PlaceInDrawingArea(ValuesOfRead(e)), losses);
