@@ -11,6 +11,7 @@
 #include "formats/dxf_extents.h"
 #include "formats/exchange_losses.h"
 #include "formats/read_element.h"
+#include "geometry/point2.h"
 #include "model/drawing_area.h"
 
 #include <algorithm>
@@ -78,27 +79,43 @@ void KeepElementsIf(std::vector<Element>& elements, Keep keep)
 // one that draws past the area as too far; false for those.
 bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses);
 
-// Leaves out of `elements` those CentringPlaces puts outside the group,
-// counted as too large or too far, keeping the others in their order. A file
-// that fits whole is only measured.
+// The group an import keeps: the place of each element (CentringPlaces; none
+// when the whole file fits), and the box of what it keeps.
+struct CentredGroup {
+    std::vector<CentringPlace> places;
+    ExtentsBox kept;
+};
 template <class Element>
-void KeepCentringGroup(std::vector<Element>& elements, ExchangeLosses& losses)
+CentredGroup GroupOf(const std::vector<Element>& elements)
 {
+    // A file that fits whole, as most do, is only measured.
+    ExtentsBox all;
+    for (const Element& e : elements) all.TakeElement(ValuesOfRead(e));
+    const DxfExtents whole = all.Box();
+    if (whole.maxX - whole.minX <= kCentredWidth && whole.maxY - whole.minY <= kCentredHeight)
+        return {{}, all};
+
     std::vector<std::optional<DxfExtents>> boxes;
     boxes.reserve(elements.size());
-    ExtentsBox all;
     for (const Element& e : elements) {
         const ExtentsBox box = ExtentsOf(ValuesOfRead(e));
         boxes.push_back(box.Empty() ? std::nullopt : std::optional(box.Box()));
-        if (!box.Empty()) all.Take({box.Box().minX, box.Box().minY, box.Box().maxX, box.Box().maxY});
     }
-    const DxfExtents whole = all.Box();
-    if (whole.maxX - whole.minX <= kCentredWidth && whole.maxY - whole.minY <= kCentredHeight) return;
+    CentredGroup group{CentringPlaces(boxes), {}};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i] && group.places[i] == CentringPlace::Kept) group.kept.Take(*boxes[i]);
+    return group;
+}
 
-    const std::vector<CentringPlace> places = CentringPlaces(boxes);
+// Leaves out of `elements` those the group puts outside it, counted as too
+// large or too far, keeping the others in their order.
+template <class Element>
+void KeepCentringGroup(std::vector<Element>& elements, const CentredGroup& group, ExchangeLosses& losses)
+{
+    if (group.places.empty()) return;
     std::size_t i = 0;
     KeepElementsIf(elements, [&](const Element&) {
-        switch (places[i++]) {
+        switch (group.places[i++]) {
             case CentringPlace::Kept:
                 return true;
             case CentringPlace::TooLarge:
@@ -110,6 +127,27 @@ void KeepCentringGroup(std::vector<Element>& elements, ExchangeLosses& losses)
         }
         return false;
     });
+}
+
+// A float keeps a file's millimetres, and halves of them, within this
+// distance of the point it is narrowed from.
+inline constexpr double kPreciseNarrowing = 4194304.0;  // 2^22
+
+// The point, in whole metres, from which a reader should narrow the file's
+// coordinates to floats so that those of the group it keeps keep their
+// precision: (0, 0) when the group lies within kPreciseNarrowing of the
+// origin, else its middle. A reader narrows from (0, 0) first, and reads
+// again from this point when it is another: a plan in survey coordinates,
+// tens of kilometres out, then comes in to the millimetre, as the centring
+// takes the same group wherever it is read from.
+template <class Element>
+Point2 NarrowingReference(const std::vector<Element>& elements)
+{
+    const ExtentsBox kept = GroupOf(elements).kept;
+    if (kept.Empty()) return {};
+    const DxfExtents b = kept.Box();
+    if (std::max({-b.minX, -b.minY, b.maxX, b.maxY}) < kPreciseNarrowing) return {};
+    return {1000.0 * std::round((b.minX + b.maxX) / 2000.0), 1000.0 * std::round((b.minY + b.maxY) / 2000.0)};
 }
 
 // Places the elements a reader read in the drawing area, as an import and
@@ -143,12 +181,11 @@ void PlaceReadElements(std::vector<Element>& elements, Centring centring, Exchan
     // Where the file puts them, the elements are the list's to take or refuse
     // as it takes any element.
     if (centring == Centring::None || elements.empty()) return;
-    KeepCentringGroup(elements, losses);
-    ExtentsBox box;
-    for (const Element& e : elements) box.TakeElement(ValuesOfRead(e));
+    const CentredGroup group = GroupOf(elements);
+    KeepCentringGroup(elements, group, losses);
     const CentringMove move = centring == Centring::WholeMillimetres
-                                  ? WholeMillimetresOf(CentringMoveOf(box), box)
-                                  : CentringMoveOf(box);
+                                  ? WholeMillimetresOf(CentringMoveOf(group.kept), group.kept)
+                                  : CentringMoveOf(group.kept);
     for (Element& e : elements) MoveElement(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move);
     KeepElementsIf(elements, [&](const Element& e) {
         return !CountedOutsideArea(PlaceInDrawingArea(ValuesOfRead(e)), losses);

@@ -10,12 +10,7 @@
 #include <cstdint>
 #include <span>
 
-struct DxfExtents {
-    double minX = 0.0;
-    double minY = 0.0;
-    double maxX = 0.0;
-    double maxY = 0.0;
-};
+using DxfExtents = DrawnBox;
 
 // Gathers the box element by element, each by what it draws (DrawnBoxOf);
 // the endless lines, which span the drawing area whatever they mark, and

@@ -347,7 +347,8 @@ double Turn(double degrees)
 // the x of the centre or insertion point is negated; an arc's angles are
 // mirrored and swapped, so that it still runs counter-clockwise from its
 // start; a text keeps reading from left to right, turned the other way.
-std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane plane)
+// Coordinates are taken from `reference` (NarrowingReference).
+std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane plane, Point2 reference)
 {
     std::array<double, 5> v = e.values;
     const bool text = e.kind == &kReadKinds[kTextRead];
@@ -360,9 +361,54 @@ std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane pl
         if (e.kind->kind == EK_ARC) v = {v[0], v[1], v[2], Turn(180.0 - v[4]), Turn(180.0 - v[3])};
         if (text) v[4] = Turn(-v[4]);
     }
+    // Every kind read keeps its point first, and a line its end after it.
+    const std::size_t coordinates = e.kind->kind == EK_LINE ? 4 : 2;
+    for (std::size_t i = 0; i < coordinates; ++i) v[i] -= i % 2 == 0 ? reference.x : reference.y;
     std::array<float, 5> stored{};
     for (std::size_t i = 0; i < v.size(); ++i) stored[i] = float(v[i]);
     return stored;
+}
+
+// The elements of the entities read, their coordinates narrowed from
+// `reference`; what cannot be placed is counted in `losses`.
+std::vector<DxfElement> ElementsOfEntities(const ParseOutcome& parsed, const std::string& encoding,
+                                           double textSize, Point2 reference, ExchangeLosses& losses)
+{
+    std::vector<DxfElement> elements;
+    elements.reserve(parsed.entities.size());
+    for (const ReadEntity& e : parsed.entities) {
+        const Plane plane = PlaneOf(e);
+        if (plane == Plane::Tilted) {
+            // Its outline on the drawing would be an ellipse.
+            losses.Add(ExchangeLoss::NotRead, e.name);
+            continue;
+        }
+        // A mirrored text cannot be shown mirrored.
+        if (plane == Plane::Mirrored && e.kind == &kReadKinds[kTextRead])
+            losses.Add(ExchangeLoss::Approximated, e.name);
+        DxfElement& element = elements.emplace_back();
+        const ReadKind& kind = *e.kind;
+        element.input = {
+            kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
+        element.codes = kind.storedCodes;
+        element.values = StoredValues(e, textSize, plane, reference);
+        if (!e.text.empty()) {
+            element.text = DxfTextToCp932(e.text, encoding);
+            // The writer could not give it back whole: left out and counted
+            // as the elements of values the drawing cannot keep.
+            if (element.text.size() > kMaxDxfLineBytes) {
+                elements.pop_back();
+                ++losses.refused;
+                continue;
+            }
+            // A line end inside a text (a carriage return in the value, or
+            // one an escape or a code page spells) would end the line once
+            // written: a space, as the writer writes it.
+            std::replace_if(
+                element.text.begin(), element.text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        }
+    }
+    return elements;
 }
 
 }  // namespace
@@ -398,40 +444,11 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
     const double textSize = parsed.textSize.value_or(kDefaultTextSize);
-    ExchangeLosses& losses = parsed.losses;
-    std::vector<DxfElement> elements;
-    elements.reserve(parsed.entities.size());
-    for (const ReadEntity& e : parsed.entities) {
-        const Plane plane = PlaneOf(e);
-        if (plane == Plane::Tilted) {
-            // Its outline on the drawing would be an ellipse.
-            losses.Add(ExchangeLoss::NotRead, e.name);
-            continue;
-        }
-        // A mirrored text cannot be shown mirrored.
-        if (plane == Plane::Mirrored && e.kind == &kReadKinds[kTextRead])
-            losses.Add(ExchangeLoss::Approximated, e.name);
-        DxfElement& element = elements.emplace_back();
-        const ReadKind& kind = *e.kind;
-        element.input = {
-            kind.kind, kind.subkind, 0, std::int16_t(e.lineType * 10), 0, 0, std::int16_t(kind.valueCount)};
-        element.codes = kind.storedCodes;
-        element.values = StoredValues(e, textSize, plane);
-        if (!e.text.empty()) {
-            element.text = DxfTextToCp932(e.text, encoding);
-            // The writer could not give it back whole: left out and counted
-            // as the elements of values the drawing cannot keep.
-            if (element.text.size() > kMaxDxfLineBytes) {
-                elements.pop_back();
-                ++losses.refused;
-                continue;
-            }
-            // A line end inside a text (a carriage return in the value, or
-            // one an escape or a code page spells) would end the line once
-            // written: a space, as the writer writes it.
-            std::replace_if(
-                element.text.begin(), element.text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        }
+    ExchangeLosses losses = parsed.losses;
+    std::vector<DxfElement> elements = ElementsOfEntities(parsed, encoding, textSize, {}, losses);
+    if (const Point2 reference = NarrowingReference(elements); centre && reference != Point2{}) {
+        losses = parsed.losses;
+        elements = ElementsOfEntities(parsed, encoding, textSize, reference, losses);
     }
     // By whole millimetres, which the file's coordinates mostly are (this
     // program writes no others): they stay whole, and are written back as

@@ -167,14 +167,16 @@ ArchiveStatus CJwwReader::StreamStatus(const ByteReader& in) const
     return in.Failed() ? ArchiveStatus::Truncated : ArchiveStatus::Ok;
 }
 
+// In double precision, narrowed once: a plan in survey coordinates keeps its
+// millimetres.
 float CJwwReader::PaperToWorldX(double x) const
 {
-    return float(x) * m_scale + m_paperCentre[0];
+    return float(x * m_scale + m_paperCentre[0] - m_reference.x);
 }
 
 float CJwwReader::PaperToWorldY(double y) const
 {
-    return float(y) * m_scale + m_paperCentre[1];
+    return float(y * m_scale + m_paperCentre[1] - m_reference.y);
 }
 
 float CJwwReader::PaperToWorldLength(double length) const

@@ -14,6 +14,7 @@
 #include "formats/framework_archive.h"
 #include "formats/jww/jww_header.h"
 #include "formats/read_element.h"
+#include "geometry/point2.h"
 #include "model/entity_list.h"
 
 #include <array>
@@ -105,6 +106,7 @@ private:
     ArchiveStatus StreamStatus(const ByteReader& in) const;
 
     ReadElement& Append(std::int16_t kind, const Attributes& attributes, std::span<const std::int16_t> codes);
+    // A point of the paper in the world, from m_reference (NarrowingReference).
     float PaperToWorldX(double x) const;
     float PaperToWorldY(double y) const;
     float PaperToWorldLength(double length) const;
@@ -114,6 +116,7 @@ private:
     std::uint32_t m_version = 0;
     JwwPenColours m_penColours{};
     std::array<float, 2> m_paperCentre{};
+    Point2 m_reference;
 
     ArchiveStatus stringStatus_ = ArchiveStatus::Ok;
     std::vector<ReadElement> elements_;

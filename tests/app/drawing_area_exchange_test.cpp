@@ -413,7 +413,7 @@ bool Near(double got, double expected, double slack)
 // keeps it (slack more): the plan kept whole, as drawn. Without an offset,
 // that of the first figure's first point, given back.
 void ExpectFiguresMoved(const std::vector<Element>& got, const std::vector<Figure>& figures, double slack,
-                        std::optional<std::pair<double, double>>& offset)
+                        std::optional<std::pair<double, double>>& offset, double fileStep = 0.0)
 {
     ASSERT_EQ(got.size(), figures.size());
     ASSERT_FALSE(got.empty());
@@ -429,10 +429,11 @@ void ExpectFiguresMoved(const std::vector<Element>& got, const std::vector<Figur
         const std::size_t points = f.kind == EK_POINT || f.kind == EK_LINE ? f.values.size() : 2;
         for (std::size_t k = 0; k < f.values.size(); ++k) {
             const double move = k >= points ? 0.0 : k % 2 == 0 ? dx : dy;
-            // Each reader holds a value as a float where the file put it
-            // before the centring moves it: a plan in survey coordinates
-            // keeps its walls to half a float's step there (2 mm at 35 km).
-            const double read = std::fabs(f.values[k]) * 0x1p-24;
+            // A reader of a file of floats, or one that narrows its values
+            // where the file put them (fileStep 2^-24), keeps a plan in
+            // survey coordinates to half a float's step there (2 mm at
+            // 35 km); the others keep it to the millimetre.
+            const double read = std::fabs(f.values[k]) * fileStep;
             EXPECT_PRED3(Near, e.values[k], f.values[k] + move, slack + read) << "value " << k;
         }
         if (f.kind == EK_TEXT) {
@@ -452,10 +453,11 @@ double LargestValue(const std::vector<Element>& elements)
 }
 
 // Kept centred on the user origin, as drawn.
-void ExpectPlanCentred(const std::vector<Element>& got, const std::vector<Figure>& plan, double slack)
+void ExpectPlanCentred(const std::vector<Element>& got, const std::vector<Figure>& plan, double slack,
+                       double fileStep)
 {
     std::optional<std::pair<double, double>> offset;
-    ExpectFiguresMoved(got, plan, slack, offset);
+    ExpectFiguresMoved(got, plan, slack, offset, fileStep);
     if (got.size() != plan.size()) return;
     const auto [x, y] = MiddleOf(got);
     const double step = LargestValue(got) * 0x1p-23;
@@ -623,12 +625,13 @@ TEST_F(DrawingAreaExchangeTest, EveryImportKeepsThePlanCentredAndEveryExportBrin
         const char* file;
         std::function<std::vector<std::uint8_t>(const std::vector<Figure>&)> write;
         bool jwcOrder;
+        double fileStep;  // ExpectFiguresMoved
     };
     const Import imports[] = {
-        {kDxfImport, "DXF import", kCmdImportDxf, "in.dxf", DxfFile, false},
-        {kJwwImport, "JWW import", kCmdImportJww, "in.jww", JwwFile, false},
-        {kTrlImport, "TRL import", kCmdImportTrl, "in.trl", TrlFile, false},
-        {kJwcImport, "JWC import", kCmdImportJwc, "in.jwc", JwcFile, true},
+        {kDxfImport, "DXF import", kCmdImportDxf, "in.dxf", DxfFile, false, 0.0},
+        {kJwwImport, "JWW import", kCmdImportJww, "in.jww", JwwFile, false, 0.0},
+        {kTrlImport, "TRL import", kCmdImportTrl, "in.trl", TrlFile, false, 0x1p-24},
+        {kJwcImport, "JWC import", kCmdImportJwc, "in.jwc", JwcFile, true, 0x1p-24},
     };
     for (const Case& c : Cases()) {
         for (const Import& in : imports) {
@@ -639,7 +642,7 @@ TEST_F(DrawingAreaExchangeTest, EveryImportKeepsThePlanCentredAndEveryExportBrin
             const std::vector<Element> kept =
                 Imported(in.command, in.write(Joined(c.strays, c.plan)), in.file, told);
             EXPECT_EQ(told, MessagesTelling(c.told));
-            ExpectPlanCentred(kept, plan, 0.05);
+            ExpectPlanCentred(kept, plan, 0.05, in.fileStep);
             if (!c.strays.empty()) {
                 // Where the file without them puts it, to the millimetre.
                 std::vector<std::string> toldAlone;
@@ -660,11 +663,12 @@ TEST_F(DrawingAreaExchangeTest, EveryPartFilePlacesThePlanAtTheCursor)
         Way way;
         const char* file;
         std::function<std::vector<std::uint8_t>(const std::vector<Figure>&)> write;
+        double fileStep;  // ExpectFiguresMoved
     };
     const PartType types[] = {
-        {kDxfPart, "part.dxf", DxfFile},
-        {kJwwPart, "part.jww", JwwFile},
-        {kTrlPart, "part.trl", TrlFile},
+        {kDxfPart, "part.dxf", DxfFile, 0.0},
+        {kJwwPart, "part.jww", JwwFile, 0.0},
+        {kTrlPart, "part.trl", TrlFile, 0x1p-24},
     };
     CInportTool tool;
     CQuendolView& view = *app_->GetMainFrame()->GetView();
@@ -677,7 +681,7 @@ TEST_F(DrawingAreaExchangeTest, EveryPartFilePlacesThePlanAtTheCursor)
             WriteBytes(file, type.write(Joined(c.strays, c.plan)));
             EXPECT_EQ(ReadPartFile(file, g_partsEntityList), MessagesTelling(c.told));
             const std::vector<Element> part = Drawn(g_partsEntityList);
-            ExpectPlanCentred(part, c.plan, 0.05);
+            ExpectPlanCentred(part, c.plan, 0.05, type.fileStep);
             if (!c.strays.empty()) {
                 EntityList alone;
                 WriteBytes(file, type.write(c.plan));
@@ -701,7 +705,7 @@ TEST_F(DrawingAreaExchangeTest, EveryPartFilePlacesThePlanAtTheCursor)
             std::vector<Element> placed = Drawn(Doc().m_entities);
             std::erase_if(placed, [](const Element& e) { return e.kind == EK_PART_GROUP; });
             std::optional<std::pair<double, double>> offset;
-            ExpectFiguresMoved(placed, c.plan, 0.05, offset);
+            ExpectFiguresMoved(placed, c.plan, 0.05, offset, type.fileStep);
             if (placed.size() == c.plan.size()) {
                 const auto [x, y] = MiddleOf(placed);
                 const double step = LargestValue(placed) * 0x1p-23;
