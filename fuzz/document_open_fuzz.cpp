@@ -1,7 +1,8 @@
 // libFuzzer target of opening a drawing through the document, over a drawing
 // already on show. A file the document refuses leaves that drawing, its
 // title, path and header as they were. A file it opens saves; the saved file
-// opens again, with nothing refused, and saves to the same bytes; the
+// opens again, with nothing refused (what lies outside the drawing area kept
+// and said again), and saves to the same bytes; the
 // header's bytes the writer does not force are the opened file's; a file as
 // the writer makes it is saved as it was; and the CAD-drawing switch turns
 // its walls and rooms into lines and back.
@@ -181,7 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (IsAsWritten(data, size)) Require(std::equal(saved.begin(), saved.end(), data, data + size));
     session.services = ScriptedUserServices();
     Require(doc.OnOpenDocument(session.File("saved.qnd")));
-    Require(session.services.Messages().empty());
+    // Nothing is refused; elements outside the drawing area are kept and
+    // said again, in one message.
+    Require(session.services.Messages().size() <= 1);
+    for (const std::string& said : session.services.MessageTexts())
+        Require(said.find(kElementsOutsideAreaOpened) != std::string::npos);
     Require(doc.OnSaveDocument(session.File("again.qnd")));
     Require(ReadBytes(session.File("again.qnd")) == saved);
 
