@@ -6,10 +6,12 @@
 // to two places), a text's width its height.
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf_extents.h"
+#include "model/entity_list.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -44,9 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CDxfFile dxf;
     if (!dxf.ReadBytes(false, {data, size}).ok) return 0;
-    const std::vector<DxfElement> read = dxf.Elements();
+    // What the list takes is what a drawing holds and the writer writes: an
+    // element the reader leaves where the file puts it may lie outside the
+    // drawing area, and the list refuses it.
+    std::vector<DxfElement> read;
     EntityList list;
-    dxf.AppendTo(list);
+    for (const DxfElement& e : dxf.Elements())
+        if (list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text) == 0) read.push_back(e);
 
     const DxfExtents origin = ComputeExtents(list);
     const std::vector<std::uint8_t> written = CDxfFile::WriteFile(list, {}).bytes;
