@@ -21,7 +21,6 @@ constexpr std::size_t kIndexOffset = 512;
 constexpr std::size_t kRecordTable = 524;
 constexpr std::size_t kRecordSize = 48;
 constexpr std::size_t kHeaderTailOffset = 240;
-constexpr std::size_t kLayerFlagsOffset = 356;
 constexpr std::size_t kWrittenLayerFlags = 20;
 
 constexpr std::uint32_t kHeaderColours[] = {0x00FFFFFF, 0x00A8A8A8, 0x0100000D, 0x01000010,

@@ -143,10 +143,10 @@ private:
     struct CellBox {
         std::uint8_t x = 0, y = 0;  // the first step in the low half, the last in the high
         // Without a branch: a cell's scan then takes one that is seldom taken.
-        bool Meets(const CellBox& other) const { return Overlap(x, other.x) & Overlap(y, other.y); }
-        static bool Overlap(std::uint8_t a, std::uint8_t b)
+        bool Meets(const CellBox& other) const { return (Overlap(x, other.x) & Overlap(y, other.y)) != 0; }
+        static unsigned Overlap(std::uint8_t a, std::uint8_t b)
         {
-            return ((a & 0xF) <= (b >> 4)) & ((b & 0xF) <= (a >> 4));
+            return unsigned((a & 0xF) <= (b >> 4)) & unsigned((b & 0xF) <= (a >> 4));
         }
     };
     static CellBox InCell(const Box& box, std::int64_t row, std::int64_t column, double size);

@@ -89,13 +89,13 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
     EXPECT_TRUE(std::filesystem::exists(saved));
     const std::string expected = "--attach\n" + saved.string() + "\n";
     std::string arguments;
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             std::ifstream in(said);
             arguments.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             return arguments == expected;
         },
-        10000);
+        10000));
     EXPECT_EQ(arguments, expected);
 
     // xdg-email found, but no mail program behind it: it ends with status 3
@@ -109,7 +109,7 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
     EXPECT_TRUE(services_.MessageTexts().empty()) << "said before the launcher ended";
     std::ofstream{go};
     std::vector<std::string> messages{NotStarted(again)};
-    QTest::qWaitFor([&] { return !services_.MessageTexts().empty(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !services_.MessageTexts().empty(); }, 10000));
     EXPECT_EQ(services_.MessageTexts(), messages);
 
     // Found, but no program the system can start.
@@ -118,7 +118,7 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
     const std::filesystem::path third = SendMail("third.qnd");
     EXPECT_TRUE(std::filesystem::exists(third));
     messages.push_back(NotStarted(third));
-    QTest::qWaitFor([&] { return services_.MessageTexts().size() == messages.size(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return services_.MessageTexts().size() == messages.size(); }, 10000));
     EXPECT_EQ(services_.MessageTexts(), messages);
 }
 
