@@ -78,7 +78,7 @@ void CQuendol2Doc::MoveMarkedIntoPendingStep()
 
 void CQuendol2Doc::UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart)
 {
-    if (!table || RefuseWhenProtected()) return;
+    if (!table) return;
     // The first element the pending step added. After an Undo toggle (states
     // 2 and 4) no step of the caller is pending, and whatever the list still
     // names is not part of this one.
@@ -95,6 +95,9 @@ void CQuendol2Doc::UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart)
     const int rows = AreaTableRowCount(m_entities, m_buildingArea);
     values[2] = values[0] + kAreaTableWidth;
     values[3] = values[1] + kAreaTableRowHeight * static_cast<float>(rows);
+    // A table grown past the drawing area would leave the drawing without
+    // one: the table stays as it is, with the message the add services give.
+    if (RefuseAdding(input, {}, values)) return;
     const COLORREF colour = table->colour;
     const float memberValue = table->memberValue;
     const float widthValue = table->widthValue;

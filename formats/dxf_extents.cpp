@@ -39,14 +39,19 @@ ExtentsBox ExtentsOf(const ElementValues& element)
     return box;
 }
 
-DxfExtents ComputeExtents(const EntityList& list)
+ExtentsBox ExtentsInDrawingArea(const EntityList& list)
 {
     ExtentsBox box;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         const ElementValues element = ValuesOf(*e);
         if (LiesInDrawingArea(element)) box.TakeElement(element);
     }
-    return box.Widened();
+    return box;
+}
+
+DxfExtents ComputeExtents(const EntityList& list)
+{
+    return ExtentsInDrawingArea(list).Widened();
 }
 
 CentringMove CentringMoveOf(const ExtentsBox& box)

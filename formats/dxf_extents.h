@@ -34,8 +34,12 @@ private:
 // The box of one element.
 ExtentsBox ExtentsOf(const ElementValues& element);
 
-// The widened box of the elements of the list that may lie in a drawing
-// (LiesInDrawingArea): what an export writes, and all that it writes.
+// The box of the elements of the list that may lie in a drawing
+// (LiesInDrawingArea), whatever their state, floor or layer: an element
+// that a drawing opened from a file keeps outside the drawing area is no
+// part of it.
+ExtentsBox ExtentsInDrawingArea(const EntityList& list);
+// That box widened: what an export writes, and all that it writes.
 DxfExtents ComputeExtents(const EntityList& list);
 
 // The user origin, on which the imports centre what they read.

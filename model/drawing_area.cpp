@@ -1,6 +1,36 @@
 #include "model/drawing_area.h"
 
+#include "model/dimension_children.h"
+#include "model/entity_list.h"
+
 #include <cmath>
+#include <memory>
+
+namespace {
+
+// A dimension draws the lines, arcs and value texts it generates, which its
+// measured points do not bound: a large value text or a long extension line
+// reaches past them. They are built here as the list would build them, and
+// the first of them that may not lie in a drawing gives the place.
+AreaPlace PlaceOfGeneratedChildren(const ElementValues& dimension)
+{
+    EntityList scratch;
+    auto record = std::make_unique<EntityRecord>();
+    record->kind = dimension.kind;
+    record->subkind = dimension.subkind;
+    record->valueCount = static_cast<std::int16_t>(dimension.values.size());
+    record->codes.assign(dimension.codes.begin(), dimension.codes.end());
+    record->values.assign(dimension.values.begin(), dimension.values.end());
+    EntityRecord& owner = scratch.AppendRecord(std::move(record));
+    BuildDimensionChildren(scratch, owner);
+    for (const EntityRecord* child = owner.next; child; child = child->next) {
+        const AreaPlace place = PlaceInDrawingArea(ValuesOf(*child));
+        if (place != AreaPlace::Inside) return place;
+    }
+    return AreaPlace::Inside;
+}
+
+}  // namespace
 
 AreaPlace PlaceInDrawingArea(const ElementValues& e)
 {
@@ -17,7 +47,8 @@ AreaPlace PlaceInDrawingArea(const ElementValues& e)
     if (IsReservedKind(e.kind)) return AreaPlace::Inside;
     if (imprecise) return AreaPlace::Imprecise;
     const std::optional<DrawnBox> box = DrawnBoxOf(e);
-    return !box || BoxInDrawingArea(*box) ? AreaPlace::Inside : AreaPlace::Outside;
+    if (box && !BoxInDrawingArea(*box)) return AreaPlace::Outside;
+    return e.kind == EK_DIMENSION ? PlaceOfGeneratedChildren(e) : AreaPlace::Inside;
 }
 
 bool PointInDrawingArea(double x, double y)

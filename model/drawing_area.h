@@ -36,7 +36,9 @@ enum class AreaPlace : std::uint8_t {
 
 // The rule, in the order above: every value finite; every value but a
 // dimension's measured value within kMostPreciseMagnitude; and what the
-// element draws within the drawing area. The reserved kinds, whose values
+// element draws within the drawing area: its box (DrawnBoxOf), and for a
+// dimension the children it generates as well (its value texts and
+// extension lines reach past its points). The reserved kinds, whose values
 // a drawing does not keep, need only be finite; a kind that owns no values,
 // and an element that draws nothing by its values, lie anywhere.
 AreaPlace PlaceInDrawingArea(const ElementValues& element);

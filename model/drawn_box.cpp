@@ -161,7 +161,6 @@ std::optional<DrawnBox> DrawnBoxOf(const ElementValues& e)
         case EK_AREA_TABLE:
             box.TakePairs(v, 0, 4);
             break;
-        case EK_SPLINE:
         case EK_DIMENSION:
             TakeAxes(e, box);
             break;
@@ -203,7 +202,9 @@ std::optional<DrawnBox> DrawnBoxOf(const ElementValues& e)
         case EK_RESERVED_33:
             break;
         default:
-            // The polylines and the floor-plan elements: every value a point.
+            // The polylines and the floor-plan elements, and a spline (its
+            // control points, painted by their pairs whatever its codes say):
+            // every value a point.
             box.TakePairs(v);
             break;
     }

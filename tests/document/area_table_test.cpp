@@ -1,6 +1,7 @@
 #include "document_fixture.h"
 
 #include "document/area_table.h"
+#include "model/drawing_area.h"
 
 namespace {
 
@@ -75,6 +76,25 @@ TEST_F(AreaTableTest, OneUndoTakesBackTheRoomAndBringsBackTheOldTable)
     EXPECT_EQ(std::count_if(final.begin(), final.end(),
                             [](const EntityRecord* e) { return e->kind == EK_AREA_TABLE; }),
               1);
+}
+
+// A rebuild that would take the table past the drawing area's upper edge
+// keeps the old table, says why once, and leaves the room's step whole.
+TEST_F(AreaTableTest, ATableThatWouldGrowPastTheDrawingAreaStaysAsItIs)
+{
+    EntityRecord* table = AddAreaTable(100, kMaxStoredCoordinate - 1000.0f);
+    const std::vector<EntityRecord*> tableFamily = Elements();
+    const std::vector<float> values(table->values.begin(), table->values.end());
+    Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+    EntityRecord* room = AddRectRoom(0, 0, 1000, 1000, 0, 1.0f);
+    Doc().UpdateAreaTable(table, room);
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
+    EXPECT_EQ(TableOf(Elements()), table);
+    EXPECT_EQ(std::vector<float>(table->values.begin(), table->values.end()), values);
+    for (EntityRecord* e : tableFamily) EXPECT_EQ(e->state, ES_NORMAL);
+    // The room's step is whole: Undo takes the room back and leaves the table.
+    Doc().m_entities.Undo(services_);
+    EXPECT_EQ(Elements(), tableFamily);
 }
 
 TEST_F(AreaTableTest, AReplacedRoomAndTheOldTableComeBackTogether)

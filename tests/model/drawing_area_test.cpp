@@ -41,6 +41,17 @@ Element Text(float x, float y, float height, float angle, std::string text)
     return {EK_TEXT, 0, {std::begin(kTextCodes), std::end(kTextCodes)}, {x, y, height, height, angle}, text};
 }
 
+// A distance dimension from (0, 0) to (2000, 0), its line 700 above, its
+// value text `textSize` high.
+Element Dimension(float textSize)
+{
+    return {EK_DIMENSION,
+            0,
+            {10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 40, 41, 50, 51},
+            {2000, textSize, 0, 1100, 11100.0f * 3 + 11, 300, 300, 100, 100, 0, 700, 0, 0, 2000, 0},
+            {}};
+}
+
 void ExpectBox(const Element& e, DrawnBox expected)
 {
     const std::optional<DrawnBox> box = DrawnBoxOf(e.View());
@@ -103,6 +114,13 @@ TEST(DrawingArea, EveryKindLiesWhereWhatItDrawsLies)
          {EK_DIMENSION, 0, {10, 21, 22}, {2e8f, 1000, 1000}, {}},
          AreaPlace::Inside},
         {"a dimension's point", {EK_DIMENSION, 0, {10, 21, 22}, {0, -2e7f, 1000}, {}}, AreaPlace::Outside},
+        {"a dimension with its children", Dimension(150), AreaPlace::Inside},
+        // Its points stay, its value text of 30 km reaches past the area.
+        {"a dimension whose value text reaches past the area", Dimension(3e7f), AreaPlace::Outside},
+        // Painted by its pairs of values, whatever codes it holds.
+        {"a spline past the area",
+         {EK_SPLINE, 0, {10, 10, 10, 10}, {0, 0, 1.2e8f, 0}, {}},
+         AreaPlace::Outside},
         {"a wall", {EK_WALL, 0, {}, {0, 0, 1e8f, 0}, {}}, AreaPlace::Inside},
         {"a wall past the area", {EK_WALL, 0, {}, {0, 0, 1.1e8f, 0}, {}}, AreaPlace::Outside},
         {"equipment by its point, whatever its angle",

@@ -6,6 +6,7 @@
 // the offset lines of consecutive segments meet at their corners.
 #include "document/quendol2_doc.h"
 #include "geometry/wide_line.h"
+#include "model/drawing_area.h"
 #include "model/global_settings.h"
 #include "model/line_element.h"
 #include "tools/drafting/line_tool.h"
@@ -37,14 +38,23 @@ float GapOf(WideLineSide side)
 // Moves one end (0 its start, 1 its end) of a line element to `to` in place:
 // wiped from the screen, its snap points registered again for the line it
 // now is, the list's indexes told, painted again. Not an undo step of its
-// own: an undo of the click that moved it leaves the end where it is.
+// own: an undo of the click that moved it leaves the end where it is. The
+// list checks only the records it makes: a line changed in place asks the
+// rule for where an element may lie itself, and stays as it is when the
+// moved line would leave the drawing area.
 void MoveLineEnd(CDrawTool& tool, CQuendolView& v, EntityRecord& line, int end, Point2 to)
 {
+    std::vector<float> moved(line.values.begin(), line.values.end());
+    moved[2 * end] = float(to.x);
+    moved[2 * end + 1] = float(to.y);
+    ElementValues movedLine = ValuesOf(line);
+    movedLine.values = moved;
+    if (!LiesInDrawingArea(movedLine)) return;
+
     CQuendol2Doc& document = v.GetDocument();
     PaintUnderFeedback(tool, v, line, kDrawWipe);
     document.m_snapPoints.RemoveOwnedBy(&line);
-    line.values[2 * end] = float(to.x);
-    line.values[2 * end + 1] = float(to.y);
+    line.values.assign(moved.begin(), moved.end());
     document.m_entities.NoteRewritten(line);
     document.m_snapPoints.RegisterEntity(line);
     PaintUnderFeedback(tool, v, line, kDrawNormal);

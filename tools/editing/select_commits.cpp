@@ -18,6 +18,18 @@ DragSnap DragSnapOf(const CQuendolView& v)
     return snap;
 }
 
+// A refused commit put the selection back to normal and changed nothing
+// else: the list logs no change for RepaintChanges to find, and the whole
+// window is painted again.
+void RepaintCommit(CQuendolView& v, const ReplacementResult& result)
+{
+    if (result.refused) {
+        v.InvalidateView();
+    } else {
+        RepaintChanges(v);
+    }
+}
+
 }  // namespace
 
 GripDrag CSelectTool::CurrentGripDrag(Point2 drop, Point2 offset) const
@@ -52,8 +64,7 @@ void CSelectTool::CommitMove(CQuendolView& v, IntPoint p)
 {
     float dx = 0.0f, dy = 0.0f;
     ComputeDragOffset(v, p, dx, dy);
-    MoveSelection(v.GetDocument(), dx, dy, g_cadDrawingMode != 0, SelectionCandidates(v));
-    RepaintChanges(v);
+    RepaintCommit(v, MoveSelection(v.GetDocument(), dx, dy, g_cadDrawingMode != 0, SelectionCandidates(v)));
     m_picked.Reset();
 }
 
@@ -65,6 +76,6 @@ void CSelectTool::CommitGripEdit(CQuendolView& v, IntPoint p)
     const ReplacementResult result = ReshapeSelection(document, CurrentGripDrag({x, y}, {x, y}),
                                                       g_cadDrawingMode != 0, SelectionCandidates(v));
     if (result.roomRecreated) UpdateShownAreaTable(document, result.firstAdded);
-    RepaintChanges(v);
+    RepaintCommit(v, result);
     m_picked.Reset();
 }

@@ -132,7 +132,11 @@ EntityRecord* AddingStep::Add(const Recreation& element)
 {
     CQuendol2Doc& document = view_.GetDocument();
     if (const std::optional<std::string> refusal = DraftingRefusal(document, element)) {
-        document.GetUserServices().ShowMessage(*refusal);
+        // A protected drawing refuses each element with its message; the
+        // drawing area is told of once for the whole click.
+        const bool outside = *refusal == kOutsideDrawingAreaMessage;
+        if (!outside || !toldOutside_) document.GetUserServices().ShowMessage(*refusal);
+        toldOutside_ = toldOutside_ || outside;
         return nullptr;
     }
     if (!first_) document.m_entities.CommitOperation(document.m_snapPoints);

@@ -82,9 +82,10 @@ Recreation NewDraftingElement(const CQuendolView& v, std::int16_t kind, std::vec
 // on as it would, without it.
 EntityRecord* AddDraftingElement(CDrawTool& tool, CQuendolView& v, const Recreation& element);
 // The undo step of a click that adds several elements: each is refused or
-// added as by AddDraftingElement, and the previous step is closed by the
-// first one taken, so that a click whose elements are all refused leaves it
-// whole for Undo. Finish makes the elements taken one step that one Undo
+// added as by AddDraftingElement (the message of elements outside the
+// drawing area shown once for the step), and the previous step is closed by
+// the first one taken, so that a click whose elements are all refused leaves
+// it whole for Undo. Finish makes the elements taken one step that one Undo
 // takes back (EntityList::MarkOperationStart).
 class AddingStep {
 public:
@@ -98,6 +99,7 @@ private:
     CDrawTool& tool_;
     CQuendolView& view_;
     EntityRecord* first_ = nullptr;
+    bool toldOutside_ = false;
 };
 // The message with which the adding step would refuse the element, or
 // nothing when it would add it: for a click that changes the drawing only

@@ -1,6 +1,6 @@
 #include "view/state/view_zoom.h"
 
-#include "model/entity_list.h"
+#include "formats/dxf_extents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +8,7 @@
 
 namespace {
 
-constexpr float kFarCoordinate = 9999999.0f;
-constexpr float kSmallestExtent = 0.05f;
-
-// The value of an element whose group code is `code`, if it has one.
-std::optional<float> ValueOfCode(const EntityRecord& e, std::int16_t code)
-{
-    for (std::size_t i = 0; i < e.codes.size() && i < e.values.size(); ++i)
-        if (e.codes[i] == code) return e.values[i];
-    return std::nullopt;
-}
+constexpr double kSmallestExtent = 0.05;
 
 }  // namespace
 
@@ -76,47 +67,10 @@ std::optional<ViewTransform> ZoomToRect(const ViewTransform& t, const BandRect& 
 
 std::optional<WorldExtents> FitAllExtents(const EntityList& drawing, float module)
 {
-    const EntityRecord* first = drawing.first();
-    if (!first || (first->kind == EK_MODULE && !first->next)) return std::nullopt;
-
-    // The start values of the search, as the program has always had them.
-    WorldExtents e{1.0e8f, 1.0e8f, -9999999.0f, -9998999.0f};
-    const auto include = [&](float x, float y) {
-        e.minX = std::min(e.minX, x);
-        e.minY = std::min(e.minY, y);
-        e.maxX = std::max(e.maxX, x);
-        e.maxY = std::max(e.maxY, y);
-    };
-    for (const EntityRecord* r = first; r; r = r->next) {
-        const auto& v = r->values;
-        switch (r->kind) {
-            case EK_POINT:
-                if (v.size() >= 2) include(v[0], v[1]);
-                break;
-            case EK_LINE:
-                if (v.size() >= 4) {
-                    include(v[0], v[1]);
-                    include(v[2], v[3]);
-                }
-                break;
-            case EK_WIDE_LINE:
-                for (std::size_t i = 0; i + 1 < v.size(); i += 2) include(v[i], v[i + 1]);
-                break;
-            case EK_CIRCLE:
-            case EK_ARC: {
-                const auto x = ValueOfCode(*r, 10), y = ValueOfCode(*r, 20), radius = ValueOfCode(*r, 40);
-                if (x && y && radius) {
-                    include(*x - *radius, *y - *radius);
-                    include(*x + *radius, *y + *radius);
-                }
-                break;
-            }
-            default:
-                break;
-        }
-    }
-    const auto far = [](float v) { return !(v > -kFarCoordinate && v < kFarCoordinate); };
-    if (far(e.minX) || far(e.minY)) return std::nullopt;
+    const ExtentsBox gathered = ExtentsInDrawingArea(drawing);
+    if (gathered.Empty()) return std::nullopt;
+    const DxfExtents e = gathered.Box();
     if (e.maxX - e.minX < kSmallestExtent || e.maxY - e.minY < kSmallestExtent) return std::nullopt;
-    return WorldExtents{e.minX - module, e.minY - module, e.maxX + module, e.maxY + module};
+    return WorldExtents{float(e.minX - module), float(e.minY - module), float(e.maxX + module),
+                        float(e.maxY + module)};
 }

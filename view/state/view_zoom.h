@@ -64,9 +64,13 @@ struct WorldExtents {
     float maxY = 0.0f;
 };
 
-// What fit-all frames: the extents of every point, line, room outline band,
-// circle and arc (an arc as its whole circle), whatever its state, floor or
-// layer, widened by one module on every side. Nothing for a drawing that is
-// only its module record, has no such element, lies beyond +-9999999 mm or
-// is under 0.05 mm wide or high.
+// What fit-all frames: the box of what the drawing's elements draw, each
+// measured as the exports measure it (ExtentsInDrawingArea: an arc by its
+// sweep, a text by its glyphs, a fill by its boundary; the endless lines
+// not at all), whatever its state, floor or layer, widened by one module on
+// every side. Only elements that lie in the drawing area count, so that an
+// element a drawing opened from a file keeps far outside it (a point at
+// 1e13, or far below the area's lower edge) does not hide the plan. Nothing
+// for a drawing that is only its module record, has no element to measure,
+// or is under 0.05 mm wide or high.
 std::optional<WorldExtents> FitAllExtents(const EntityList& drawing, float module);

@@ -5,10 +5,17 @@
 
 #include "dialogs/attributes/attribute_change.h"
 #include "dialogs/attributes/change_arc_dlg.h"
+#include "dialogs/attributes/change_dim_dlg.h"
+#include "dialogs/attributes/change_hashira_dlg.h"
+#include "dialogs/attributes/change_image_dlg.h"
 #include "dialogs/attributes/change_line_dlg.h"
+#include "dialogs/attributes/change_line_text_dlg.h"
 #include "dialogs/attributes/change_look_dlgs.h"
 #include "dialogs/attributes/change_point_dlg.h"
 #include "dialogs/attributes/change_stairs_dlg.h"
+#include "dialogs/attributes/change_text_dlg.h"
+#include "support/list_snapshot.h"
+#include "support/temp_folder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,6 +23,8 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +55,9 @@ TEST_F(AttributeChangeTest, ADoubleClickOpensTheDialogOfEachKindAndCancelDropsTh
 {
     const auto [stairsX, stairsY] = OnStairs();
     const float diagonal = 455.0f / std::sqrt(2.0f);
+    const TempFolder folder;
+    const std::string imageFile = (folder.Path() / "plan.png").string();
+    std::ofstream{imageFile} << "png";
     const struct {
         const char* what;
         float x, y;
@@ -270,16 +282,87 @@ TEST_F(AttributeChangeTest, ALineFirstInTheListIsReplacedAndComesBackFirst)
     EXPECT_TRUE(InList(line));
 }
 
-TEST_F(AttributeChangeTest, ACoordinatePastTheDrawingAreaIsRefusedWithItsOneMessage)
+// The fields to type into and what, in the dialog a double click opened.
+using TypedFields = std::vector<std::pair<QLineEdit*, const char*>>;
+using Typing = std::function<TypedFields(AttributeDialog&)>;
+template <typename Dialog, typename Fields>
+Typing TypeIn(Fields fields)
 {
-    const std::vector<EntityRecord*> before = Elements();
-    ASSERT_TRUE(EditAt<CChangeLineDlg>(7000, 0, [](CChangeLineDlg& dialog) {
-        dialog.CoordinateEdit(2)->setText("123456789012");
-        Ok(dialog);
-    }));
-    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
-    EXPECT_EQ(Elements(), before);
-    EXPECT_EQ(plan_.line->values, Plan({6370, 0, 8190, 0}));
+    return [fields](AttributeDialog& dialog) {
+        auto* d = qobject_cast<Dialog*>(&dialog);
+        EXPECT_NE(d, nullptr) << dialog.windowTitle().toStdString();
+        return d ? fields(*d) : TypedFields{};
+    };
+}
+
+// A field typed with a value that would take its element past the drawing
+// area, dialog by dialog: OK is refused with the one message, and the
+// drawing stays as it was when OK was pressed, the element still selected
+// as after any refusal; the step before stays whole. The line is the kind
+// the drawing always refused.
+TEST_F(AttributeChangeTest, TypedValuesPastTheDrawingAreaAreRefusedWithOneMessage)
+{
+    const float diagonal = 455.0f / std::sqrt(2.0f);
+    const TempFolder folder;
+    const std::string imageFile = (folder.Path() / "plan.png").string();
+    std::ofstream{imageFile} << "png";
+    const struct {
+        const char* what;
+        float x, y;  // on the element
+        Typing typing;
+    } rows[] = {
+        {"a point's X of 1e13 in full-width digits", 9100, 0, TypeIn<CChangePointDlg>([](CChangePointDlg& d) {
+             return TypedFields{{d.XEdit(), "１０００００００００００００"}};
+         })},
+        {"a circle's radius of 99 km", 4550 + 455, 1820, TypeIn<CChangeArcDlg>([](CChangeArcDlg& d) {
+             return TypedFields{{d.Edit(2), "99000000"}};
+         })},
+        {"an arc of 99 km turned to the left", 6370 + diagonal, 1820 + diagonal,
+         TypeIn<CChangeArcDlg>([](CChangeArcDlg& d) {
+             return TypedFields{{d.Edit(2), "99000000"}, {d.Edit(3), "90"}, {d.Edit(4), "180"}};
+         })},
+        {"a text 3e8 high", 7380, 1920, TypeIn<CChangeTextDlg>([](CChangeTextDlg& d) {
+             return TypedFields{{d.Look().HeightEdit(), "300000000"}};
+         })},
+        {"a leader text 3e8 high", 60, 3740, TypeIn<CChangeLineTextDlg>([](CChangeLineTextDlg& d) {
+             return TypedFields{{d.Look().HeightEdit(), "300000000"}};
+         })},
+        // Its points stay; its value text would reach past the area.
+        {"a dimension's value 3e8 high", 910, -910, TypeIn<CChangeDimDlg>([](CChangeDimDlg& d) {
+             return TypedFields{{d.TextSizeEdit(), "300000000"}};
+         })},
+        // The dialog asks for a file that exists before it looks at the corners.
+        {"an image's corner", 10465, -1365, TypeIn<CChangeImageDlg>([&imageFile](CChangeImageDlg& d) {
+             return TypedFields{{d.PathEdit(), imageFile.c_str()}, {d.CornerEdit(2), "123456789"}};
+         })},
+        {"a pillar 3e8 wide", 10920 + 150, 0, TypeIn<CChangeHashiraDlg>([](CChangeHashiraDlg& d) {
+             return TypedFields{{d.SizeEdit(), "300000000"}};
+         })},
+        {"a line's end", 7000, 0, TypeIn<CChangeLineDlg>([](CChangeLineDlg& d) {
+             return TypedFields{{d.CoordinateEdit(2), "123456789012"}};
+         })},
+    };
+    // The step before: a line drawn last.
+    List().CommitOperation(Doc().m_snapPoints);
+    EntityRecord* drawn = AddLine(kX + 910, kY + 5000, kX + 2730, kY + 5000, 0);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        services_ = ScriptedUserServices();
+        std::vector<RecordSnapshot> before;
+        ASSERT_TRUE(EditAt<AttributeDialog>(row.x, row.y, [&](AttributeDialog& dialog) {
+            before = SnapshotOf(List(), Doc().m_snapPoints);
+            for (const auto& [field, text] : row.typing(dialog)) field->setText(QString::fromUtf8(text));
+            Ok(dialog);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "OK left the dialog open";
+                Cancel(dialog);
+            }
+        }));
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
+        ExpectSameRecords(SnapshotOf(List(), Doc().m_snapPoints), before);
+    }
+    Run(kCmdEditUndo);
+    EXPECT_FALSE(InList(drawn));
 }
 
 }  // namespace

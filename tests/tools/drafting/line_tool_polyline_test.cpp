@@ -237,6 +237,14 @@ const std::vector<ChainRow>& Rows()
          kWidePrompt,
          {kOutsideDrawingAreaMessage, kOutsideDrawingAreaMessage},
          2},
+        // Both sides of each segment are refused: one message a click.
+        {"LinesPastTheDrawingAreaOnBothSidesAreToldOnceAClick",
+         kWideMode,
+         {.leftGap = 1.0e8f, .rightGap = 1.0e8f},
+         {ClickStep(0, 0), ClickStep(1000, 0), ClickStep(1000, 1000), RightClickStep()},
+         {},
+         kWidePrompt,
+         {kOutsideDrawingAreaMessage, kOutsideDrawingAreaMessage}},
     };
     return rows;
 }

@@ -4,8 +4,15 @@
 #include "tools/framework/drafting_tool_fixture.h"
 
 #include "document/protection.h"
+#include "support/drawing_builder.h"
 #include "support/list_snapshot.h"
 #include "tools/editing/move_tool.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -354,6 +361,118 @@ TEST_F(MoveToolTest, UndoInTheMiddleEndsTheOperation)
     Play({RightClickStep()});
     MoveAway();
     ExpectNoFeedbackLeft();
+}
+
+// Every kind the drawing holds, each alone in its own box, and each of the
+// tool's operations that would take it past the drawing area (a move or
+// copy 120 km away, a mirror in an axis 60 km away, a half turn about a
+// centre 60 km away, a scale of a million): each is refused with the one
+// message and changes nothing; the selection goes back to normal, the
+// previous undo step stays whole and nothing is left on screen. The line
+// is the kind the drawing always refused.
+TEST_F(MoveToolTest, EveryKindTakenPastTheDrawingAreaIsRefusedWithOneMessage)
+{
+    Show(0.04f);
+    DrawingBuilder draw(Doc().m_entities);
+    // The kind's element within the 1000 mm square from the user point (x, y).
+    const auto kinds = std::to_array<std::pair<const char*, std::function<void(float, float)>>>({
+        {"point", [&](float x, float y) { draw.Point(X(x + 500), Y(y + 500)); }},
+        {"spline",
+         [&](float x, float y) {
+             draw.Points(EK_SPLINE, {{X(x), Y(y)}, {X(x + 500), Y(y + 1000)}, {X(x + 1000), Y(y)}});
+         }},
+        {"circle", [&](float x, float y) { draw.Circle(X(x + 500), Y(y + 500), 500); }},
+        {"arc", [&](float x, float y) { draw.Arc(X(x + 500), Y(y + 500), 500, 0, 180); }},
+        {"text", [&](float x, float y) { draw.Text(X(x), Y(y), 300, 300, 0, "AB"); }},
+        {"leader text",
+         [&](float x, float y) {
+             draw.LeaderText(X(x), Y(y), 200, 200, 0, "L", {X(x + 500), Y(y + 800)}, {X(x + 1000), Y(y + 800)});
+         }},
+        {"solid fill",
+         [&](float x, float y) {
+             draw.Fill({VertexFigure(X(x), Y(y)), VertexFigure(X(x + 1000), Y(y)),
+                        VertexFigure(X(x + 1000), Y(y + 1000)), VertexFigure(X(x), Y(y + 1000))});
+         }},
+        {"hatching",
+         [&](float x, float y) {
+             draw.Hatch({VertexFigure(X(x), Y(y)), VertexFigure(X(x + 1000), Y(y)),
+                         VertexFigure(X(x + 1000), Y(y + 1000)), VertexFigure(X(x), Y(y + 1000))},
+                        X(x), Y(y), X(x + 1000), Y(y + 1000));
+         }},
+        {"polygon",
+         [&](float x, float y) {
+             draw.Points(EK_POLYGON, {{X(x), Y(y)},
+                                      {X(x + 1000), Y(y)},
+                                      {X(x + 1000), Y(y + 1000)},
+                                      {X(x), Y(y + 1000)},
+                                      {X(x), Y(y)}});
+         }},
+        {"free curve",
+         [&](float x, float y) {
+             draw.Points(EK_FREE_CURVE, {{X(x), Y(y)}, {X(x + 500), Y(y + 1000)}, {X(x + 1000), Y(y)}});
+         }},
+        {"line", [&](float x, float y) { draw.Line(X(x), Y(y), X(x + 1000), Y(y + 1000)); }},
+    });
+    // The kind i in the square from (-11000 + 2000 i, -500).
+    const auto corner = [](std::size_t i) { return std::pair{-11000.0f + 2000.0f * float(i), -500.0f}; };
+    for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i].second(corner(i).first, corner(i).second);
+    Doc().RebuildSnapPoints();
+    View().FullRedraw();
+
+    constexpr float kFar = 1.2e8f;      // past the area's right edge
+    constexpr float kHalfFar = 6.0e7f;  // within it, twice as far lies past it
+    struct Operation {
+        const char* name;
+        int mode;
+        float scale;
+        float angle;
+        // The clicks after the box, given the base near the square.
+        std::function<std::vector<Step>(float baseX, float baseY)> clicks;
+    };
+    const Operation operations[] = {
+        {"move far", CMoveTool::kMove, 1, 0,
+         [](float x, float y) {
+             return std::vector<Step>{ClickStep(x, y), ClickStep(x + kFar, y)};
+         }},
+        {"copy far", CMoveTool::kCopy, 1, 0,
+         [](float x, float y) {
+             return std::vector<Step>{ClickStep(x, y), ClickStep(x + kFar, y)};
+         }},
+        {"mirror in a far axis", CMoveTool::kMirrorLeftRightMove, 1, 0,
+         [](float, float y) { return std::vector<Step>{ClickStep(kHalfFar, y)}; }},
+        {"half turn about a far centre", CMoveTool::kMove, 1, 180,
+         [](float, float) {
+             return std::vector<Step>{ClickStep(kHalfFar, 0), ClickStep(kHalfFar, 0)};
+         }},
+        {"scale a million times", CMoveTool::kMove, 1e6f, 0,
+         [](float x, float y) {
+             return std::vector<Step>{ClickStep(x, y), ClickStep(x, y)};
+         }},
+    };
+    for (const Operation& operation : operations) {
+        Choose(kMoveKind, operation.mode);
+        g_moveScale = operation.scale;
+        g_moveAngle = operation.angle;
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            SCOPED_TRACE(std::string(operation.name) + ", " + kinds[i].first);
+            const auto [x, y] = corner(i);
+            const std::vector<RecordSnapshot> before = Snapshot();
+            const std::size_t messages = Messages().size();
+            const int undoState = Doc().m_entities.undoState();
+            const EntityRecord* operationStart = Doc().m_entities.operationStart();
+            Play(Concat({Drag(x - 300, y - 300, x + 1300, y + 1300), operation.clicks(x - 250, y - 250)}));
+            const std::vector<std::string> all = Messages();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(messages), all.end()),
+                      std::vector<std::string>{kOutsideDrawingAreaMessage});
+            ExpectSameRecords(Snapshot(), before);
+            EXPECT_EQ(Doc().m_entities.undoState(), undoState);
+            EXPECT_EQ(Doc().m_entities.operationStart(), operationStart);
+            EXPECT_EQ(g_clickCount, 0);
+            MoveAway();
+            ExpectNoFeedbackLeft();
+        }
+    }
+    EXPECT_EQ(Beeps(), 0u);
 }
 
 }  // namespace

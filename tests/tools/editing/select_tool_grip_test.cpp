@@ -2,6 +2,8 @@
 // drag and the release reshape it in one undo step.
 #include "tools/editing/select_tool_fixture.h"
 
+#include "support/image_pixels.h"
+#include "support/list_snapshot.h"
 #include "tools/editing/grip_geometry.h"
 
 #include <cmath>
@@ -178,6 +180,37 @@ TEST_F(SelectToolGripTest, APasswordProtectedDrawingRefusesWithOneMessage)
     EXPECT_EQ(Elements(), before);
     EXPECT_EQ(plan_.line->values, Plan({6370, 0, 8190, 0}));
     EXPECT_TRUE(Selected().empty());
+}
+
+// A grip dragged past the drawing area, for every kind whose grips reshape
+// it: refused with the one message, the drawing and its snap points as they
+// were, nothing selected. The line is the kind the drawing always refused.
+TEST_F(SelectToolGripTest, AGripDraggedPastTheDrawingAreaIsRefusedWithOneMessage)
+{
+    const struct {
+        const char* what;
+        float pickX, pickY;  // on the element
+        float gripX, gripY;
+    } grips[] = {
+        {"a spline's end", 6370, 3640, 7280, 3640},
+        {"a polygon's vertex", 5000, 3640, 4550, 3640},
+        {"a circle's quadrant", 4550, 2275, 5005, 1820},
+        {"an arc's start", 6370 + 322, 1820 + 322, 6825, 1820},
+        {"a line's end", 7000, 0, 8190, 0},
+    };
+    for (const auto& g : grips) {
+        SCOPED_TRACE(g.what);
+        services_ = ScriptedUserServices();
+        const std::vector<RecordSnapshot> before = SnapshotOf(List(), Doc().m_snapPoints);
+        DragGrip(At(g.pickX, g.pickY), At(g.gripX, g.gripY), At(g.gripX + 1.2e8f, g.gripY));
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
+        ExpectSameRecords(SnapshotOf(List(), Doc().m_snapPoints), before);
+        EXPECT_TRUE(Selected().empty());
+        // The window shows it so: what a repaint of the whole window shows.
+        const QImage shown = View().BackBuffer().copy();
+        View().FullRedraw();
+        EXPECT_EQ(DifferingPixels(shown, View().BackBuffer()), "");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "tools/editing/select_tool_fixture.h"
 
 #include "document/outline_builder.h"
+#include "model/snap/snap_crossings.h"
+#include "support/image_pixels.h"
+#include "support/list_snapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,6 +298,55 @@ TEST_F(SelectToolMoveTest, ALongTextIsCopiedWhole)
     EntityRecord* copy = LastOfKind(EK_TEXT);
     EXPECT_EQ(copy->text, text);
     EXPECT_NEAR(copy->values[0], kX + 1820, 15);
+}
+
+// A drag that would take the picked element past the drawing area, kind by
+// kind: refused with the one message; the drawing, its snap points and the
+// step before stay as they were, and nothing stays selected. The line is
+// the kind the drawing always refused.
+TEST_F(SelectToolMoveTest, ADragPastTheDrawingAreaIsRefusedWithOneMessageForEveryKind)
+{
+    const float diagonal = 455.0f / std::sqrt(2.0f);
+    // On the spline between its grips, which a press would drag instead.
+    const std::vector<Point2> curve = SplinePolyline(*plan_.spline);
+    const Point2 onSpline = curve[curve.size() / 4];
+    const struct {
+        const char* what;
+        float x, y;  // on the element
+    } kinds[] = {
+        {"point", 9100, 0},
+        {"spline", float(onSpline.x - kX), float(onSpline.y - kY)},
+        {"circle", 4550 + 455, 1820},
+        {"arc", 6370 + diagonal, 1820 + diagonal},
+        {"text", 7380, 1920},
+        {"leader text", 60, 3740},
+        {"solid fill", 6825, -1820},
+        {"hatching", 8645, -1365},
+        {"polygon", 5005, 3640},
+        {"free curve", 8645, 3900},
+        {"line", 7000, 0},
+    };
+    // The step before: a line drawn last.
+    List().CommitOperation(Doc().m_snapPoints);
+    EntityRecord* drawn = AddLine(kX + 910, kY + 5000, kX + 2730, kY + 5000, 0);
+    Doc().m_snapPoints.RegisterEntity(*drawn);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.what);
+        services_ = ScriptedUserServices();
+        const std::vector<RecordSnapshot> before = SnapshotOf(List(), Doc().m_snapPoints);
+        Click(At(k.x, k.y));
+        ASSERT_EQ(Selected().size(), 1u);
+        MoveFrom(k.x, k.y, 1.2e8f, 0);
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
+        ExpectSameRecords(SnapshotOf(List(), Doc().m_snapPoints), before);
+        EXPECT_TRUE(Selected().empty());
+        // The window shows it so: what a repaint of the whole window shows.
+        const QImage shown = View().BackBuffer().copy();
+        View().FullRedraw();
+        EXPECT_EQ(DifferingPixels(shown, View().BackBuffer()), "");
+    }
+    Run(kCmdEditUndo);
+    EXPECT_FALSE(InList(drawn));
 }
 
 }  // namespace

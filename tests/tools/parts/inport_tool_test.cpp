@@ -11,6 +11,7 @@
 #include "tools/parts/inport_tool.h"
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 namespace {
@@ -253,6 +254,34 @@ TEST_F(InportToolTest, ARefusedPlacementSaysSoOnceAndAddsNothing)
         const std::vector<EntityRecord*> before = Elements();
         ClickAt(0, 0);
         EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{row.message});
+        EXPECT_EQ(Elements(), before);
+    }
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+// A part scaled a million times about its reference point, where its only
+// element lies: the element's point stays at the click, but what it draws
+// (a circle's ring, an arc's sweep, a text's glyphs) would reach past the
+// drawing area. Each is refused once and adds nothing.
+TEST_F(InportToolTest, APartScaledAMillionTimesIsRefusedByWhatItsElementDraws)
+{
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } parts[] = {
+        {"circle", [this] { part_.Circle(0, 0, 100); }},
+        {"arc", [this] { part_.Arc(0, 0, 100, 0, 90); }},
+        {"text", [this] { part_.Text(0, 0, 100, 100, 0, "T"); }},
+    };
+    Settings(0, 0, 1e6f, 0);
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.what);
+        services_ = ScriptedUserServices();
+        g_partsEntityList.Clear();
+        part.make();
+        const std::vector<EntityRecord*> before = Elements();
+        ClickAt(0, 0);
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideArea});
         EXPECT_EQ(Elements(), before);
     }
     EXPECT_FALSE(Doc().IsModified());

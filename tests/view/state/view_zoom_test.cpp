@@ -1,10 +1,14 @@
 #include "view/state/view_zoom.h"
 
+#include "model/drawn_box.h"
 #include "model/entity_list.h"
+#include "support/drawing_builder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -157,53 +161,69 @@ TEST(ViewZoomTest, RepeatedSmallBandsStopAtTheLargestScale)
 
 class FitAllExtentsTest : public ::testing::Test {
 protected:
-    void AddModuleRecord()
+    void ExpectExtents(DrawnBox drawn) const
     {
-        const std::int16_t codes[] = {10, 20, 30};
-        const float values[] = {0, 0, kModule};
-        list_.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, codes, 0, values);
-    }
-    EntityRecord* Add(std::int16_t kind, std::vector<std::int16_t> codes, std::vector<float> values)
-    {
-        list_.AddEntity({kind, 0, 0, 0, 0, 0, std::int16_t(values.size())}, codes, 0, values);
-        return list_.last();
+        const std::optional<WorldExtents> e = FitAllExtents(list_, kModule);
+        ASSERT_TRUE(e);
+        EXPECT_FLOAT_EQ(e->minX, float(drawn.minX - kModule));
+        EXPECT_FLOAT_EQ(e->minY, float(drawn.minY - kModule));
+        EXPECT_FLOAT_EQ(e->maxX, float(drawn.maxX + kModule));
+        EXPECT_FLOAT_EQ(e->maxY, float(drawn.maxY + kModule));
     }
     EntityList list_;
+    DrawingBuilder draw_{list_};
 };
 
-TEST_F(FitAllExtentsTest, ANewDrawingHasNothingToFit)
+TEST_F(FitAllExtentsTest, ADrawingWithNothingToMeasureHasNothingToFit)
 {
     EXPECT_FALSE(FitAllExtents(list_, kModule));
-    AddModuleRecord();
+    draw_.Module(kModule);
     EXPECT_FALSE(FitAllExtents(list_, kModule));
-    Add(EK_TEXT, {10, 20}, {5000, 5000});  // texts do not count
+    draw_.Line(-9999999, 500, 9999999, 500, EK_HORIZONTAL_LINE);  // spans the area whatever it marks
+    EXPECT_FALSE(FitAllExtents(list_, kModule));
+    draw_.Line(0, 500, 4000, 500);  // no height
     EXPECT_FALSE(FitAllExtents(list_, kModule));
 }
 
-TEST_F(FitAllExtentsTest, EveryPointLineBandCircleAndArcCountsWhateverItsStateFloorAndLayer)
+TEST_F(FitAllExtentsTest, EveryElementCountsByWhatItDrawsWhateverItsStateFloorAndLayer)
 {
-    AddModuleRecord();
-    EntityRecord* line = Add(EK_LINE, {10, 20, 11, 21}, {1000, 2000, 3000, 2500});
+    draw_.Module(kModule);
+    EntityRecord* line = draw_.Line(1000, 2000, 3000, 2500);
     line->state = ES_MARKED_FOR_REMOVAL;
     line->floor = 2;
     line->layer = 19;
-    Add(EK_ARC, {40, 10, 20, 50, 51}, {100, 4000, 5000, 0, 90});  // as its whole circle
-    Add(EK_WIDE_LINE, {10, 20, 10, 20}, {-2000, 1500, -1000, 1500});
-    Add(EK_POINT, {10, 20}, {0, -300});
-    const auto e = FitAllExtents(list_, kModule);
-    ASSERT_TRUE(e);
-    EXPECT_FLOAT_EQ(e->minX, -2000 - kModule);
-    EXPECT_FLOAT_EQ(e->minY, -300 - kModule);
-    EXPECT_FLOAT_EQ(e->maxX, 4100 + kModule);
-    EXPECT_FLOAT_EQ(e->maxY, 5100 + kModule);
+    draw_.Arc(4000, 5000, 100, 0, 90);  // by its sweep
+    draw_.Points(EK_WIDE_LINE, {{-2000, 1500}, {-1000, 1500}});
+    draw_.Point(0, -300);
+    // By its glyphs, past the other elements on the right.
+    const EntityRecord* text = draw_.Text(6000, 0, 300, 300, 0, "ABC");
+    const std::optional<DrawnBox> glyphs = DrawnBoxOf(ValuesOf(*text));
+    ASSERT_TRUE(glyphs && glyphs->maxX > 6000);
+    ExpectExtents({-2000, std::min(-300.0, glyphs->minY), glyphs->maxX, 5100});
 }
 
-TEST_F(FitAllExtentsTest, FarAwayOrFlatDrawingsAreNotFitted)
+// A drawing opened from a file may hold elements that lie outside the
+// drawing area; they take no part, and fit-all frames the plan.
+TEST_F(FitAllExtentsTest, ElementsOutsideTheDrawingAreaDoNotHideThePlan)
 {
-    Add(EK_LINE, {10, 20, 11, 21}, {0, 500, 4000, 500});  // no height
-    EXPECT_FALSE(FitAllExtents(list_, kModule));
-    Add(EK_POINT, {10, 20}, {-1.0e7f, 0});
-    EXPECT_FALSE(FitAllExtents(list_, kModule));
+    const struct {
+        const char* name;
+        std::int16_t kind;
+        std::vector<float> values;
+        std::vector<std::int16_t> codes;
+    } cases[] = {
+        {"a point at 1e13", EK_POINT, {1e13f, 0}, {10, 20}},
+        {"a point past the area's lower left", EK_POINT, {-2e7f, -2e7f}, {10, 20}},
+        {"a circle of 99 km", EK_CIRCLE, {160160, 68250, 9.9e7f}, {10, 20, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list_.Clear();
+        draw_.Module(kModule);
+        draw_.Line(100000, 60000, 103000, 62000);
+        draw_.AddStored(c.kind, 0, c.values, c.codes);
+        ExpectExtents({100000, 60000, 103000, 62000});
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/qt/qt_device_context.h"
 #include "platform/recording_device_context.h"
 #include "resources/command_ids.h"
+#include "support/drawing_builder.h"
+#include "support/test_artefacts.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/state/shared_tool_state.h"
 #include "view/window/in_place_text_box.h"
@@ -120,6 +122,40 @@ TEST_F(QuendolViewTest, FitAllFramesTheDrawingInTheMiddleOfTheWindowWhateverTheZ
         EXPECT_NEAR(a.y - b.y, 2000 * pixelsPerMm, 3);
         EXPECT_NEAR((a.x + b.x) / 2, client.cx / 2, 2);
         EXPECT_NEAR((a.y + b.y) / 2, client.cy / 2, 2);
+    }
+}
+
+// A drawing opened from a file may keep elements far outside the drawing
+// area (a point at 1e13, one far below its lower left): fit-all frames the
+// plan as it would without them.
+TEST_F(QuendolViewTest, FitAllFramesThePlanPastElementsOutsideTheDrawingArea)
+{
+    const struct {
+        const char* name;
+        float x, y;
+    } cases[] = {{"point_at_1e13", 1e13f, 0}, {"point_past_the_lower_left", -2e7f, -2e7f}};
+    Run(kCmdGrid);  // band corners unsnapped
+    const IntSize client = View().ClientSize();
+    const double pixelsPerMm = std::min(client.cx / 4820.0, client.cy / 3820.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().m_entities.Clear();
+        DrawingBuilder(Doc().m_entities).Module();
+        AddLine(100000, 60000, 103000, 60000, kRed);
+        AddLine(103000, 60000, 103000, 62000, kRed);
+        AddLine(103000, 62000, 100000, 62000, kRed);
+        AddLine(100000, 62000, 100000, 60000, kRed);
+        DrawingBuilder(Doc().m_entities).AddStored(EK_POINT, 0, {c.x, c.y}, {10, 20});
+        Run(kCmdViewBase);
+        Run(kCmdViewFitAll);
+        const IntPoint a = DevicePoint(100000, 60000), b = DevicePoint(103000, 62000);
+        EXPECT_NEAR(b.x - a.x, 3000 * pixelsPerMm, 3);
+        EXPECT_NEAR(a.y - b.y, 2000 * pixelsPerMm, 3);
+        EXPECT_NEAR((a.x + b.x) / 2, client.cx / 2, 2);
+        EXPECT_NEAR((a.y + b.y) / 2, client.cy / 2, 2);
+        const QImage shown = View().BackBuffer().copy(0, 0, client.cx, client.cy);
+        EXPECT_EQ(shown.pixel((a.x + b.x) / 2, a.y), kRedPixel);
+        EXPECT_TRUE(shown.save(TestArtefactPath(QString("fit_all_%1.png").arg(c.name))));
     }
 }
 
