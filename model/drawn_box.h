@@ -13,6 +13,8 @@ struct DrawnBox {
     double minY = 0.0;
     double maxX = 0.0;
     double maxY = 0.0;
+    double Width() const { return maxX - minX; }
+    double Height() const { return maxY - minY; }
     friend bool operator==(const DrawnBox&, const DrawnBox&) = default;
 };
 

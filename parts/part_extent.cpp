@@ -8,8 +8,7 @@ std::optional<PartExtent> ComputeExtent(const EntityList& part)
     ExtentsBox box;
     for (const EntityRecord* e = part.first(); e; e = e->next) box.TakeElement(ValuesOf(*e));
     if (box.Empty()) return std::nullopt;
-    const DxfExtents b = box.Box();
-    return PartExtent{b.minX, b.minY, b.maxX, b.maxY};
+    return box.Box();
 }
 
 Point2 ReferencePoint(const PartExtent& extent, int basePoint)

@@ -3,19 +3,13 @@
 #pragma once
 
 #include "geometry/point2.h"
+#include "model/drawn_box.h"
 #include "model/entity_list.h"
 
 #include <optional>
 
-struct PartExtent {
-    double minX = 0.0;
-    double minY = 0.0;
-    double maxX = 0.0;
-    double maxY = 0.0;
-    double Width() const { return maxX - minX; }
-    double Height() const { return maxY - minY; }
-    friend bool operator==(const PartExtent&, const PartExtent&) = default;
-};
+// The box of what the part draws, measured as every element is.
+using PartExtent = DrawnBox;
 
 // The box of what the part's elements draw, as the imports measure a file
 // (ExtentsBox). Nothing when no entity counts.
