@@ -55,9 +55,6 @@ TEST_F(AttributeChangeTest, ADoubleClickOpensTheDialogOfEachKindAndCancelDropsTh
 {
     const auto [stairsX, stairsY] = OnStairs();
     const float diagonal = 455.0f / std::sqrt(2.0f);
-    const TempFolder folder;
-    const std::string imageFile = (folder.Path() / "plan.png").string();
-    std::ofstream{imageFile} << "png";
     const struct {
         const char* what;
         float x, y;

@@ -12,6 +12,8 @@
 #include "platform/qt/qt_device_context.h"
 #include "resources/command_ids.h"
 #include "support/drawing_builder.h"
+#include "support/image_pixels.h"
+#include "support/list_snapshot.h"
 #include "tools/editing/attribute_dialogs.h"
 #include "tools/editing/select_tool.h"
 #include "view/state/tool_ids.h"
@@ -155,6 +157,20 @@ protected:
     }
     // Whether a searchable snap point lies within 1 mm of the plan's point.
     bool SnapsAt(float x, float y) { return Doc().m_snapPoints.FindNearest(kX + x, kY + y, 1.0).point; }
+    // The drawing and its snap points as they are, for RefusedAsOutsideTheArea.
+    std::vector<RecordSnapshot> Before() { return SnapshotOf(List(), Doc().m_snapPoints); }
+    // An edit that would take the selection past the drawing area: told
+    // once, the drawing and its snap points as `before`, nothing left
+    // selected, and the window showing what a repaint of it shows.
+    void ExpectRefusedAsOutsideTheArea(const std::vector<RecordSnapshot>& before)
+    {
+        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
+        ExpectSameRecords(Before(), before);
+        EXPECT_TRUE(Selected().empty());
+        const QImage shown = View().BackBuffer().copy();
+        View().FullRedraw();
+        EXPECT_EQ(DifferingPixels(shown, View().BackBuffer()), "");
+    }
     // The last entity of a kind in the list.
     EntityRecord* LastOfKind(std::int16_t kind) const
     {

@@ -2,8 +2,6 @@
 // drag and the release reshape it in one undo step.
 #include "tools/editing/select_tool_fixture.h"
 
-#include "support/image_pixels.h"
-#include "support/list_snapshot.h"
 #include "tools/editing/grip_geometry.h"
 
 #include <cmath>
@@ -201,15 +199,9 @@ TEST_F(SelectToolGripTest, AGripDraggedPastTheDrawingAreaIsRefusedWithOneMessage
     for (const auto& g : grips) {
         SCOPED_TRACE(g.what);
         services_ = ScriptedUserServices();
-        const std::vector<RecordSnapshot> before = SnapshotOf(List(), Doc().m_snapPoints);
+        const std::vector<RecordSnapshot> before = Before();
         DragGrip(At(g.pickX, g.pickY), At(g.gripX, g.gripY), At(g.gripX + 1.2e8f, g.gripY));
-        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
-        ExpectSameRecords(SnapshotOf(List(), Doc().m_snapPoints), before);
-        EXPECT_TRUE(Selected().empty());
-        // The window shows it so: what a repaint of the whole window shows.
-        const QImage shown = View().BackBuffer().copy();
-        View().FullRedraw();
-        EXPECT_EQ(DifferingPixels(shown, View().BackBuffer()), "");
+        ExpectRefusedAsOutsideTheArea(before);
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include "document/outline_builder.h"
 #include "model/snap/snap_crossings.h"
-#include "support/image_pixels.h"
-#include "support/list_snapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,17 +331,11 @@ TEST_F(SelectToolMoveTest, ADragPastTheDrawingAreaIsRefusedWithOneMessageForEver
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.what);
         services_ = ScriptedUserServices();
-        const std::vector<RecordSnapshot> before = SnapshotOf(List(), Doc().m_snapPoints);
+        const std::vector<RecordSnapshot> before = Before();
         Click(At(k.x, k.y));
         ASSERT_EQ(Selected().size(), 1u);
         MoveFrom(k.x, k.y, 1.2e8f, 0);
-        EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage});
-        ExpectSameRecords(SnapshotOf(List(), Doc().m_snapPoints), before);
-        EXPECT_TRUE(Selected().empty());
-        // The window shows it so: what a repaint of the whole window shows.
-        const QImage shown = View().BackBuffer().copy();
-        View().FullRedraw();
-        EXPECT_EQ(DifferingPixels(shown, View().BackBuffer()), "");
+        ExpectRefusedAsOutsideTheArea(before);
     }
     Run(kCmdEditUndo);
     EXPECT_FALSE(InList(drawn));
