@@ -6,6 +6,7 @@
 #include "symbols/fitting_direction.h"
 #include "symbols/opening_path.h"
 #include "tools/floorplan/tategu_tool.h"
+#include "tools/framework/grid_cursor.h"
 #include "tools/framework/inverting_draw.h"
 #include "view/state/shared_tool_state.h"
 #include "view/window/quendol_view.h"
@@ -66,7 +67,7 @@ void CTateguTool::OnMouseMove(CQuendolView& v, unsigned, IntPoint p)
                 break;
         }
     }
-    UpdateGridMarker(v, p);
+    MoveGridMarker(*this, v, p);
 }
 
 void CTateguTool::EraseRubberLine(CQuendolView& v)
@@ -131,33 +132,4 @@ void CTateguTool::ErasePreview(CQuendolView& v)
     if (!m_previewShown) return;
     DrawPreviewFigure(v, m_previewFigure, m_previewColour);
     m_previewShown = false;
-}
-
-void CTateguTool::UpdateGridMarker(CQuendolView& v, IntPoint p)
-{
-    const WorldPoint cursor = v.LogicalToWorld(p.x, p.y);
-    float x = 0.0f;
-    float y = 0.0f;
-    if (v.SnapToGrid(cursor.x, cursor.y, x, y) == 0) {
-        EraseGridMarker(v);
-        return;
-    }
-    const IntPoint at = v.WorldToLogical(x, y);
-    if (g_snapMarkerKind != 0) {
-        // Moved to another grid point: this move erases the marker, the next
-        // draws it there.
-        if (m_markerPoint != at) EraseGridMarker(v);
-        return;
-    }
-    m_markerPoint = at;
-    m_snapPoint = cursor;
-    DrawMarker(v, MarkerShape::GridSquare);
-    g_snapMarkerKind = 1;
-}
-
-void CTateguTool::EraseGridMarker(CQuendolView& v)
-{
-    if (g_snapMarkerKind == 0) return;
-    DrawMarker(v, MarkerShape::GridSquare);
-    g_snapMarkerKind = 0;
 }

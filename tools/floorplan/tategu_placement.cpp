@@ -5,6 +5,7 @@
 #include "symbols/opening_edge_walk.h"
 #include "tools/floorplan/tategu_prompts.h"
 #include "tools/floorplan/tategu_tool.h"
+#include "tools/framework/grid_cursor.h"
 #include "view/painters/entity_dispatch.h"
 #include "view/state/shared_tool_state.h"
 #include "view/window/quendol_view.h"
@@ -68,7 +69,7 @@ void CTateguTool::AddThreeClickFitting(CQuendolView& v, IntPoint p, std::int16_t
     }
     // The direction click, once the mouse has chosen a direction.
     if (m_orientation == -1) return;
-    EraseGridMarker(v);
+    WipeGridMarker(*this, v);
     Prompt(v, kFittingStartPrompt);
     ErasePreview(v);
     const float values[] = {m_x[0], m_y[0], m_x[1], m_y[1]};
@@ -99,7 +100,7 @@ void CTateguTool::AddTwoClickFitting(CQuendolView& v, IntPoint p)
     Prompt(v, kFittingStartPrompt);
     EraseRubberLine(v);
     g_clickCount = 0;
-    EraseGridMarker(v);
+    WipeGridMarker(*this, v);
     const FittingVariant variant = Variant();
     const float values[] = {m_x[0], m_y[0], m_x[1], m_y[1]};
     Commit(v,
@@ -147,7 +148,7 @@ void CTateguTool::AddOpening(CQuendolView& v, std::int16_t kind, std::int16_t su
     Prompt(v, kFittingStartPrompt);
     ErasePreview(v);
     // The marker at the cursor would lie under the new band's lines.
-    EraseGridMarker(v);
+    WipeGridMarker(*this, v);
     DrawClickedPolyline(v);
     const int n = std::min(g_clickCount, kMaxClickedPoints);
     std::vector<float> values;

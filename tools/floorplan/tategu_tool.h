@@ -92,8 +92,6 @@ private:
     // Shows `figure` as the preview of `direction`, erasing the one shown.
     void ShowPreview(CQuendolView& v, int direction, const std::optional<PreviewFigure>& figure);
     void ErasePreview(CQuendolView& v);
-    void UpdateGridMarker(CQuendolView& v, IntPoint p);
-    void EraseGridMarker(CQuendolView& v);
 
     // The preview on the screen and the colour it was drawn in: erasing
     // draws exactly this again, whatever has changed since.
