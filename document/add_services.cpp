@@ -41,14 +41,9 @@ bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const std::i
     if (RefuseWhenProtected()) return true;
     // The values the element takes; a count the arrays do not hold is the
     // list's to refuse.
-    const std::size_t count = std::min(values.size(), std::size_t(std::max<int>(input.valueCount, 0)));
-    const ElementValues element{input.kind,
-                                input.subkind,
-                                CategoryOfKind(input.kind),
-                                codes.first(std::min(count, codes.size())),
-                                values.first(count),
-                                text};
-    if (LiesInDrawingArea(element)) return false;
+    const std::size_t count = std::size_t(std::max<int>(input.valueCount, 0));
+    if (LiesInDrawingArea(ValuesOfInput(input, CategoryOfKind(input.kind), codes, values, count, text)))
+        return false;
     userServices_.ShowMessage(kOutsideDrawingAreaMessage);
     return true;
 }

@@ -13,9 +13,7 @@ void ExtentsBox::Take(const DrawnBox& b)
     // box no number and move every element there.
     if (!std::isfinite(b.minX) || !std::isfinite(b.minY) || !std::isfinite(b.maxX) || !std::isfinite(b.maxY))
         return;
-    box_ = empty_ ? DxfExtents{b.minX, b.minY, b.maxX, b.maxY}
-                  : DxfExtents{std::min(box_.minX, b.minX), std::min(box_.minY, b.minY),
-                               std::max(box_.maxX, b.maxX), std::max(box_.maxY, b.maxY)};
+    box_ = empty_ ? b : Joined(box_, b);
     empty_ = false;
 }
 
@@ -28,7 +26,7 @@ void ExtentsBox::TakeElement(const ElementValues& element)
 DxfExtents ExtentsBox::Widened() const
 {
     if (empty_) return {};
-    const double margin = 0.1 * std::max(box_.maxX - box_.minX, box_.maxY - box_.minY);
+    const double margin = 0.1 * std::max(box_.Width(), box_.Height());
     return {box_.minX - margin, box_.minY - margin, box_.maxX + margin, box_.maxY + margin};
 }
 
@@ -58,8 +56,8 @@ CentringMove CentringMoveOf(const ExtentsBox& box)
 {
     if (box.Empty()) return {};
     const DxfExtents extents = box.Widened();
-    return {kImportCentreX - ((extents.maxX - extents.minX) * 0.5 + extents.minX),
-            kImportCentreY - ((extents.maxY - extents.minY) * 0.5 + extents.minY)};
+    return {kImportCentreX - (extents.Width() * 0.5 + extents.minX),
+            kImportCentreY - (extents.Height() * 0.5 + extents.minY)};
 }
 
 namespace {

@@ -18,19 +18,8 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 class BoxGatherer {
 public:
-    void TakeX(double x)
-    {
-        minX_ = empty_ || x < minX_ ? x : minX_;
-        maxX_ = empty_ || x > maxX_ ? x : maxX_;
-        TakeNumber(x);
-    }
-    void TakeY(double y)
-    {
-        minY_ = emptyY_ || y < minY_ ? y : minY_;
-        maxY_ = emptyY_ || y > maxY_ ? y : maxY_;
-        emptyY_ = false;
-        finite_ = finite_ && std::isfinite(y);
-    }
+    void TakeX(double x) { TakeOnAxis(x, minX_, maxX_, emptyX_); }
+    void TakeY(double y) { TakeOnAxis(y, minY_, maxY_, emptyY_); }
     void Take(double x, double y)
     {
         TakeX(x);
@@ -75,7 +64,7 @@ public:
 
     std::optional<DrawnBox> Box() const
     {
-        if (empty_ || emptyY_) return std::nullopt;
+        if (emptyX_ || emptyY_) return std::nullopt;
         if (!finite_) {
             constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
             return DrawnBox{kNaN, kNaN, kNaN, kNaN};
@@ -84,14 +73,16 @@ public:
     }
 
 private:
-    void TakeNumber(double x)
+    void TakeOnAxis(double v, double& low, double& high, bool& empty)
     {
-        empty_ = false;
-        finite_ = finite_ && std::isfinite(x);
+        low = empty || v < low ? v : low;
+        high = empty || v > high ? v : high;
+        empty = false;
+        finite_ = finite_ && std::isfinite(v);
     }
 
     double minX_ = 0.0, minY_ = 0.0, maxX_ = 0.0, maxY_ = 0.0;
-    bool empty_ = true;
+    bool emptyX_ = true;
     bool emptyY_ = true;
     bool finite_ = true;
 };

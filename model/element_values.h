@@ -5,6 +5,8 @@
 
 #include "model/entity_record.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,4 +24,19 @@ struct ElementValues {
 inline ElementValues ValuesOf(const EntityRecord& e)
 {
     return {e.kind, e.subkind, e.category, e.codes, e.values, e.text};
+}
+
+// An element about to be made from its input: the first `count` of its
+// values and codes (as many as the arrays hold), and its text when its kind
+// keeps one.
+inline ElementValues ValuesOfInput(const EntityInput& input, std::int16_t category,
+                                   std::span<const std::int16_t> codes, std::span<const float> values,
+                                   std::size_t count, std::string_view text)
+{
+    return {input.kind,
+            input.subkind,
+            category,
+            codes.first(std::min(count, codes.size())),
+            values.first(std::min(count, values.size())),
+            KindHasText(input.kind) ? text : std::string_view()};
 }

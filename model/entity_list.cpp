@@ -39,13 +39,8 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
         // and writer: never let it promise more than the caller gave.
         if (input.valueCount < 0 || values.size() < count) return nullptr;
         if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
-        const ElementValues element{input.kind,
-                                    input.subkind,
-                                    category,
-                                    codes.first(std::min(count, codes.size())),
-                                    values.first(count),
-                                    KindHasText(input.kind) ? text : std::string_view()};
-        const AreaPlace place = PlaceInDrawingArea(element);
+        const AreaPlace place =
+            PlaceInDrawingArea(ValuesOfInput(input, category, codes, values, count, text));
         if (place == AreaPlace::NotFinite) return nullptr;
         if (admission == Admission::InDrawingArea && place != AreaPlace::Inside) return nullptr;
     }

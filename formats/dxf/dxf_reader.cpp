@@ -446,7 +446,7 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
     const double textSize = parsed.textSize.value_or(kDefaultTextSize);
     ExchangeLosses losses = parsed.losses;
     std::vector<DxfElement> elements = ElementsOfEntities(parsed, encoding, textSize, {}, losses);
-    if (const Point2 reference = NarrowingReference(elements); centre && reference != Point2{}) {
+    if (const Point2 reference = centre ? NarrowingReference(elements) : Point2{}; reference != Point2{}) {
         losses = parsed.losses;
         elements = ElementsOfEntities(parsed, encoding, textSize, reference, losses);
     }

@@ -55,12 +55,8 @@ EntityRecord PreviewRecord(const Recreation& r)
 ElementValues ValuesOf(const Recreation& r)
 {
     const bool keepsCategory = r.route == RecreationRoute::List || r.route == RecreationRoute::Image;
-    return {r.input.kind,
-            r.input.subkind,
-            keepsCategory ? r.category : CategoryOfKind(r.input.kind),
-            r.codes,
-            r.values,
-            KindHasText(r.input.kind) ? std::string_view(r.text) : std::string_view()};
+    return ValuesOfInput(r.input, keepsCategory ? r.category : CategoryOfKind(r.input.kind), r.codes,
+                         r.values, r.values.size(), r.text);
 }
 
 bool RecreationStorable(const Recreation& r)
