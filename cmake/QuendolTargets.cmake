@@ -32,11 +32,13 @@ endfunction()
 
 # Fails the configuration when a folder of LAYERS (lowest first) includes a
 # header of a folder that comes after it: each layer uses only those before
-# it. A folder's sub-folders count as part of it (dialogs/panels, document/qt)
-# unless they are layers of their own (platform/qt). Every header is named
-# from the top of the tree, which is what the check reads: "../view/...",
-# "view/../tools/..." or a bare name beside the file would slip past it, and
-# fails too.
+# it. A folder and its sub-folders are one layer (model and model/snap,
+# dialogs and dialogs/panels, document and document/qt), whose files may
+# include each other, unless a sub-folder is named in LAYERS as a layer of
+# its own (platform/qt, view/window, tools/framework). Both include forms
+# are read, "view/..." and <view/...>. Every header is named from the top of
+# the tree, which is what the check reads: "../view/...", "view/../tools/..."
+# or a bare name beside the file would slip past it, and fails too.
 function(quendol_check_layers)
     set(layers ${ARGN})
     set(later ${ARGN})
@@ -44,7 +46,7 @@ function(quendol_check_layers)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h"
             "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
         foreach(file IN LISTS files)
-            file(STRINGS "${file}" relative REGEX "^[ \t]*#[ \t]*include[ \t]*\"(\\.|[^\"]*/\\.|[^/\"]*\")")
+            file(STRINGS "${file}" relative REGEX "^[ \t]*#[ \t]*include[ \t]*(\"(\\.|[^\"]*/\\.|[^/\"]*\")|<(\\.|[^>]*/\\.))")
             if(relative)
                 message(FATAL_ERROR "${file} includes by a relative path: ${relative}")
             endif()
@@ -63,7 +65,7 @@ function(quendol_check_layers)
             foreach(inner IN LISTS layers)
                 string(FIND "${inner}" "${other}/" below)
                 if(below EQUAL 0)
-                    set(pattern "${other}/[^/\"]*\"")
+                    set(pattern "${other}/[^/\">]*[\">]")
                 endif()
             endforeach()
             list(APPEND later_patterns "${pattern}")
@@ -83,7 +85,7 @@ function(quendol_check_layers)
             if(NOT own_layer)
                 continue()
             endif()
-            file(STRINGS "${file}" upward REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${later_pattern})")
+            file(STRINGS "${file}" upward REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${later_pattern})")
             if(upward)
                 message(FATAL_ERROR "${file} includes a later layer: ${upward}")
             endif()
