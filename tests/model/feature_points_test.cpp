@@ -4,7 +4,7 @@
 #include "model/feature_points.h"
 
 #include "model/snap/snap_point_list.h"
-#include "snap_test_support.h"
+#include "model/snap/snap_test_support.h"
 
 #include <gtest/gtest.h>
 

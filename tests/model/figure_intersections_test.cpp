@@ -1,7 +1,7 @@
 #include "model/figure_intersections.h"
 
 #include "model/snap/snap_crossings.h"
-#include "snap_test_support.h"
+#include "model/snap/snap_test_support.h"
 
 #include <gtest/gtest.h>
 

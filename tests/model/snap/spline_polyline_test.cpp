@@ -1,7 +1,7 @@
 // The polyline a spline is drawn, previewed and crossed as.
 #include "model/snap/snap_crossings.h"
 
-#include "snap_test_support.h"
+#include "model/snap/snap_test_support.h"
 
 #include <gtest/gtest.h>
 

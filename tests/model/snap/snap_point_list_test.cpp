@@ -3,9 +3,9 @@
 #include "model/snap/snap_crossings.h"
 
 #include "model/entity_list.h"
+#include "model/snap/snap_test_support.h"
 #include "model/snap/snap_undo_link.h"
 #include "platform/scripted_user_services.h"
-#include "snap_test_support.h"
 
 #include <gtest/gtest.h>
 
