@@ -27,7 +27,7 @@
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
 #include "platform/freed_memory.h"
-#include "tests/formats/jwc_test_support.h"
+#include "tests/formats/jww/jwc_test_support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -13,7 +13,7 @@
 #include "model/global_settings.h"
 #include "model/snap/snap_point_list.h"
 #include "platform/scripted_user_services.h"
-#include "tests/formats/native_sample_drawing.h"
+#include "tests/formats/native/native_sample_drawing.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // named on the command line: files of every kind with and without "a.f.m",
 // and one of texts only with a long string.
 #include "fuzz/seed_corpus.h"
-#include "tests/formats/jwc_test_support.h"
+#include "tests/formats/jww/jwc_test_support.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // and files of versions 300, 351 and 420 with every element class.
 #include "formats/jww/jww_writer.h"
 #include "fuzz/seed_corpus.h"
-#include "tests/formats/jww_test_support.h"
-#include "tests/formats/native_sample_drawing.h"
+#include "tests/formats/jww/jww_test_support.h"
+#include "tests/formats/native/native_sample_drawing.h"
 
 #include <cstdio>
 #include <filesystem>

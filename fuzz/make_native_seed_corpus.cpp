@@ -3,7 +3,7 @@
 #include "formats/native/native_drawing_file.h"
 #include "fuzz/seed_corpus.h"
 #include "model/entity_list.h"
-#include "tests/formats/native_sample_drawing.h"
+#include "tests/formats/native/native_sample_drawing.h"
 
 namespace {
 

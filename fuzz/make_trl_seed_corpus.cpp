@@ -3,8 +3,8 @@
 // and files of versions 3 and 5 with texts, fonts, dimensions and fills.
 #include "formats/trl/trl_file.h"
 #include "fuzz/seed_corpus.h"
-#include "tests/formats/native_sample_drawing.h"
-#include "tests/formats/trl_test_support.h"
+#include "tests/formats/native/native_sample_drawing.h"
+#include "tests/formats/trl/trl_test_support.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf_extents.h"
 #include "formats/jww/jwc_reader.h"
+#include "formats/jww/jwc_test_support.h"
 #include "formats/jww/jww_reader.h"
 #include "formats/jww/jww_writer.h"
 #include "formats/trl/trl_file.h"
@@ -18,7 +19,6 @@
 #include "support/dialog_script.h"
 #include "support/drawing_builder.h"
 #include "support/temp_folder.h"
-#include "tests/formats/jwc_test_support.h"
 #include "view/window/quendol_view.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "document_fixture.h"
 
 #include "formats/native/native_drawing_file.h"
-#include "formats/native_sample_drawing.h"
+#include "formats/native/native_sample_drawing.h"
 
 #include <fstream>
 #include <functional>

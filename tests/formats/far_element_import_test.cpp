@@ -1,8 +1,8 @@
 // An import that meets an element far from the rest of the drawing keeps the
 // drawing, centred on the user origin, and leaves that element out, counted
 // as lying too far; DXF, JWW and TRL alike.
-#include "dxf_test_support.h"
 #include "formats/dxf/dxf_file.h"
+#include "formats/dxf/dxf_test_support.h"
 #include "formats/dxf_extents.h"
 #include "formats/jww/jww_reader.h"
 #include "formats/jww/jww_writer.h"

@@ -1,10 +1,10 @@
 // A drawing written as TRL and read back: what comes back, moved by one
 // common offset, and what is lost.
-#include "trl_test_support.h"
+#include "formats/trl/trl_test_support.h"
 
 #include "formats/dxf_extents.h"
+#include "formats/native/native_sample_drawing.h"
 #include "model/value_axes.h"
-#include "native_sample_drawing.h"
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>

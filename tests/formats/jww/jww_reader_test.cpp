@@ -5,8 +5,8 @@
 
 #include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
+#include "formats/jww/jww_test_support.h"
 #include "formats/jww/jww_writer.h"
-#include "jww_test_support.h"
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"
 

@@ -1,6 +1,6 @@
 // The TRL reader: versions 1 and 2 from the writer's files, versions 3 and 5
 // from files put together byte by byte, and damaged files.
-#include "trl_test_support.h"
+#include "formats/trl/trl_test_support.h"
 
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"

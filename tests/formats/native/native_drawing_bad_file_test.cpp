@@ -1,10 +1,10 @@
 // Damaged and hostile files: each gives a message and changes nothing, and
 // elements the list refuses leave no trace.
 #include "formats/native/native_drawing_file.h"
+#include "formats/native/native_fixture_file.h"
+#include "formats/native/native_sample_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
-#include "native_fixture_file.h"
-#include "native_sample_drawing.h"
 
 #include <gtest/gtest.h>
 

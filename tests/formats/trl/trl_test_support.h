@@ -3,8 +3,10 @@
 #pragma once
 
 #include "formats/trl/trl_file.h"
-#include "native_fixture_file.h"
 #include "platform/byte_codec.h"
+// Named from the top of the tree, as the seed generator, which has no
+// tests/ on its include path, finds it.
+#include "tests/formats/native/native_fixture_file.h"
 
 #include <array>
 #include <bit>

@@ -1,5 +1,5 @@
 // The TRL writer's files, field by field at their offsets.
-#include "trl_test_support.h"
+#include "formats/trl/trl_test_support.h"
 
 #include "model/global_settings.h"
 #include "platform/cp932.h"

@@ -1,6 +1,6 @@
 // The JWC reader: files put together byte by byte, with and without "a.f.m",
 // and files cut short or with counts that cannot be.
-#include "jwc_test_support.h"
+#include "formats/jww/jwc_test_support.h"
 
 #include "formats/jww/jwc_reader.h"
 #include "formats/user_origin.h"

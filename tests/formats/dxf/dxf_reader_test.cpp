@@ -1,4 +1,4 @@
-#include "dxf_test_support.h"
+#include "formats/dxf/dxf_test_support.h"
 
 #include "platform/cp932.h"
 #include "support/bytes_read.h"

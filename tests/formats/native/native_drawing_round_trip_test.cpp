@@ -3,9 +3,9 @@
 // drawing read gives the same bytes.
 #include "formats/native/native_drawing_file.h"
 #include "formats/native/native_drawing_layout.h"
+#include "formats/native/native_sample_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
-#include "native_sample_drawing.h"
 #include "platform/byte_codec.h"
 #include "support/temp_folder.h"
 

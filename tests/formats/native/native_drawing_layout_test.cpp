@@ -1,10 +1,10 @@
 // The native file's byte layout against files put together by hand, so that a
 // layout mistake cannot hide behind a writer and a reader that agree.
 #include "formats/native/native_drawing_file.h"
+#include "formats/native/native_fixture_file.h"
+#include "formats/native/native_sample_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
-#include "native_fixture_file.h"
-#include "native_sample_drawing.h"
 #include "platform/cp932.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Saving to and opening from disk: a save replaces the file only when it
 // succeeds, and every failure comes with a message.
 #include "formats/native/native_drawing_file.h"
+#include "formats/native/native_fixture_file.h"
+#include "formats/native/native_sample_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
-#include "native_fixture_file.h"
-#include "native_sample_drawing.h"
 #include "support/bytes_read.h"
 #include "support/temp_folder.h"
 

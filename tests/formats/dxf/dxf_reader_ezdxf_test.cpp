@@ -2,7 +2,7 @@
 // python3-ezdxf, installed by scripts/install-deps.sh): what the reader
 // takes, what it counts as left out, and what ezdxf reads of the texts the
 // writer writes back.
-#include "dxf_test_support.h"
+#include "formats/dxf/dxf_test_support.h"
 
 #include "support/temp_folder.h"
 

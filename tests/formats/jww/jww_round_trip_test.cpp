@@ -4,7 +4,7 @@
 // pens, curves and polygons as lines, clockwise arcs as counter-clockwise ones).
 #include "formats/jww/jww_reader.h"
 #include "formats/jww/jww_writer.h"
-#include "native_sample_drawing.h"
+#include "formats/native/native_sample_drawing.h"
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"
 

@@ -1,7 +1,7 @@
 // The DXF writer's files, byte for byte, under a German LC_NUMERIC: the
 // golden files in tests/formats/dxf/golden were checked by reading them with
 // ezdxf. QUENDOL_WRITE_GOLDEN=1 writes them anew instead of comparing.
-#include "dxf_test_support.h"
+#include "formats/dxf/dxf_test_support.h"
 
 #include "geometry/point2.h"
 
