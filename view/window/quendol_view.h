@@ -12,8 +12,8 @@
 // mouse and of the tool commands to the drawing tools, and printing. Its
 // members live in the files of their concept: quendol_view.cpp (window,
 // scrolling, initial update, redraw), view/repaint/view_paint.cpp (the paint
-// pass) and view_band.cpp (the view's own rubber band and its cursors),
-// view/routing/view_commands.cpp (zoom, floors, layers, grid, module),
+// pass), view/routing/view_commands.cpp (zoom, floors, layers, grid, module),
+// view_band.cpp (the view's own rubber band and its cursors),
 // tool_routing.cpp (mouse, keys, undo and context menus to the current
 // tool), tool_switch.cpp (the tool commands and pickers),
 // area_table_command.cpp and parts_registration.cpp,

@@ -9,7 +9,7 @@
 #include "model/global_settings.h"
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
-#include "view/repaint/band_cursors.h"
+#include "view/routing/band_cursors.h"
 #include "view/state/tool_ids.h"
 #include "view/window/tool_commands.h"
 #include "view/window/view_tool.h"

@@ -1,4 +1,4 @@
-#include "view/repaint/band_cursors.h"
+#include "view/routing/band_cursors.h"
 
 #include "view/window/quendol_view.h"
 

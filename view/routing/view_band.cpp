@@ -7,7 +7,7 @@
 #include "model/global_settings.h"
 #include "platform/qt/qt_device_context.h"
 #include "view/picking/entity_picking.h"
-#include "view/repaint/band_cursors.h"
+#include "view/routing/band_cursors.h"
 #include "view/window/quendol_view.h"
 
 #include <algorithm>
