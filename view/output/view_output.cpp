@@ -96,7 +96,6 @@ void CQuendolView::OnEditCopy()
 
 void CQuendolView::OnSaveEmf()
 {
-    GiveUpViewCommand();
     UserServices& services = document_.GetUserServices();
     const std::optional<std::string> path = services.ChooseFileToSave(kSaveEmfRequest);
     if (!path) return;

@@ -84,11 +84,6 @@ void CQuendolView::OnEditUndo()
     FollowAreaTableAfterUndo(document_.m_entities);
 }
 
-void CQuendolView::OnToolCancel()
-{
-    if (ViewTool* tool = CurrentTool()) tool->OnEndCommand(*this);
-}
-
 void CQuendolView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();

@@ -40,7 +40,14 @@ std::vector<CommandBinding> CQuendolView::CommandBindings()
         {kCmdCadDrawing, [this] { OnCadDrawing(); },
          [](CommandUi& ui) { ui.checked = g_cadDrawingMode != 0; }},
         {kCmdEditCopy, [this] { OnEditCopy(); }, {}},
-        {kCmdSaveEmf, [this] { OnSaveEmf(); }, {}},
+        // An export of the drawing gives up what the view waits for, as the
+        // other exports do.
+        {kCmdSaveEmf,
+         [this] {
+             GiveUpViewCommand();
+             OnSaveEmf();
+         },
+         {}},
         {kCmdSaveImage, [this] { OnSaveImage(); }, {}},
         {kCmdAreaTable, [this] { OnAreaTable(); }, [](CommandUi& ui) { ui.checked = g_areaTableShown != 0; }},
         {kCmdRegisterParts, [this] { OnRegisterParts(); }, EnabledWithDialog(dialogs_.partsRegistration)},

@@ -156,6 +156,11 @@ ViewTool* CQuendolView::CurrentTool()
     return tool;
 }
 
+void CQuendolView::OnToolCancel()
+{
+    if (ViewTool* tool = CurrentTool()) tool->OnEndCommand(*this);
+}
+
 void CQuendolView::EraseBackground()
 {
     QtDeviceContext client(backBuffer_);

@@ -15,10 +15,9 @@
 // pass), view/routing/view_commands.cpp (zoom, floors, layers, grid, module),
 // view_band.cpp (the view's own rubber band and its cursors),
 // tool_routing.cpp (mouse, keys, undo and context menus to the current
-// tool), tool_switch.cpp (the tool commands and pickers),
-// area_table_command.cpp and parts_registration.cpp,
-// view/output/view_output.cpp (clipboard, metafile and image output) and
-// view_printing.cpp.
+// tool), tool_switch.cpp (the tool commands and pickers) and
+// area_table_command.cpp, view/output/view_output.cpp (clipboard, metafile
+// and image output), view_printing.cpp and parts_registration.cpp.
 #pragma once
 
 #include "platform/qt/qt_image_bands.h"
@@ -137,7 +136,9 @@ public:
     std::vector<std::uint8_t> RenderMetafile();
     QImage RenderImage();
     void OnEditCopy();  // the metafile and the image onto the clipboard
-    void OnSaveEmf();   // the metafile into a file
+    // The metafile into a file. Its command gives up the view's own band
+    // first (GiveUpViewCommand), as the other exports do.
+    void OnSaveEmf();
     // The capture of a finished image band, its corner snapped: the window's
     // pixels under the band (logical units) saved as an image file. A band
     // of 9 units or less across either way captures nothing; pixels that
@@ -145,14 +146,18 @@ public:
     // afterwards, whatever happened.
     void CaptureBandImage(const BandRect& band);
 
-    // --- Tool routing (tool_routing.cpp, tool_switch.cpp). Every routed
-    // message and command finds the current tool afresh (CurrentTool);
-    // without one it does nothing.
+    // --- Tool routing (tool_routing.cpp, tool_switch.cpp; CurrentTool and
+    // OnToolCancel in quendol_view.cpp). Every routed message and command
+    // finds the current tool afresh (CurrentTool); without one it does
+    // nothing.
     // The current tool (FindCurrentTool) for a message or command. When a
     // repaint of the whole window has wiped its figures since its last
     // message, it first draws again those of its operation
     // (ViewTool::RestoreFeedback).
     ViewTool* CurrentTool();
+    // Slot 10 of the current tool, which ends its command: "キャンセル" of
+    // the context menus (32820, 32822), and the end of a parts registration.
+    void OnToolCancel();
     // The tool commands 32771 to 32779 and 32781: slot 0 of the current
     // tool, the switch, the new tool's globals and its first prompt.
     void OnToolCommand(const ToolCommand& command);
@@ -168,8 +173,6 @@ public:
     // Edit > Undo (57643): slot 11, then g_areaTableShown follows whether an
     // area table is left in the drawing.
     void OnEditUndo();
-    // "キャンセル" of the context menus (32820, 32822): slot 10.
-    void OnToolCancel();
     // "汎用機能" (32780, general_tool_selection.cpp): slot 0, the switch to
     // the general-tool picker, the general tool and mode chosen last, and
     // the command's prompt.
