@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,18 @@ protected:
         const float values[] = {x1, y1, x2, y2};
         Doc().m_entities.AddEntity({EK_LINE, 0, 0, 0, floor, layer, 4}, codes, colour, values);
         return Doc().m_entities.last();
+    }
+
+    // A horizontal line from (160400, 68700) to (163000, 68700), between grid
+    // lines, read back from a saved drawing: the first update after opening
+    // it has painted it.
+    void OpenDrawingWithLine(COLORREF colour, std::int16_t floor = 0, std::int16_t layer = 0)
+    {
+        AddLine(160400, 68700, 163000, 68700, colour, floor, layer);
+        const std::filesystem::path file = Folder() / "line.qnd";
+        ASSERT_TRUE(Doc().OnSaveDocument(file));
+        ASSERT_TRUE(Doc().OnOpenDocument(file));
+        View().OnInitialUpdate();
     }
 
     // Runs the bound command of `id` as the frame would.

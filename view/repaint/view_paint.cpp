@@ -1,8 +1,9 @@
 // The paint pass: background, grid, the visible rectangle, then rooms,
 // walls, symbols and every other entity, in that order, the floor below
 // first and the current floor over it; on a printer at the printer's
-// resolution and 1:100. The window's own repaints paint the same passes in
-// bands, on every core.
+// resolution and 1:100. The window's own repaints, of the whole window
+// (FullRedraw, InvalidateView) or of a part (RepaintRect), paint the same
+// passes in bands, on every core.
 #include "view/window/quendol_view.h"
 
 #include "platform/qt/qt_device_context.h"
@@ -46,6 +47,28 @@ void CQuendolView::OnDraw(DeviceContext& dc)
     DrawDrawing(dc);
 
     if (dc.IsPrinting()) SetTransform(screen);
+}
+
+void CQuendolView::FullRedraw()
+{
+    ResizeBackBuffer();
+    if (backBuffer_.isNull()) return;
+    m_eraseBackground = 1;
+    m_redrawMode = 1;
+    PaintBackBuffer({});
+    m_eraseBackground = 0;
+    m_redrawMode = 0;
+    FeedbackWiped();
+    viewport()->update();
+}
+
+void CQuendolView::InvalidateView()
+{
+    ResizeBackBuffer();
+    if (backBuffer_.isNull()) return;
+    PaintBackBuffer(GetScrollPosition());
+    FeedbackWiped();
+    viewport()->update();
 }
 
 void CQuendolView::PaintBackBuffer(IntPoint scrollPosition)

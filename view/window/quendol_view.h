@@ -11,8 +11,10 @@
 // ViewState; this class adds the window, the commands, the routing of the
 // mouse and of the tool commands to the drawing tools, and printing. Its
 // members live in the files of their concept: quendol_view.cpp (window,
-// scrolling, initial update, redraw), view/repaint/view_paint.cpp (the paint
-// pass), view/routing/view_commands.cpp (zoom, floors, layers, grid, module),
+// back buffer, scrolling, the current tool), view/repaint/view_paint.cpp (the
+// paint pass, redraws) and window_events.cpp (initial update; paint, resize,
+// move and scroll events), view/routing/view_commands.cpp (zoom, floors,
+// layers, grid, module),
 // view_band.cpp (the view's own rubber band and its cursors),
 // tool_routing.cpp (mouse, keys, undo and context menus to the current
 // tool), tool_switch.cpp (the tool commands and pickers) and
@@ -63,22 +65,6 @@ public:
     ViewDialogs& Dialogs() { return dialogs_; }
 
     // --- Window (quendol_view.cpp).
-    // Run for every new or opened drawing: base scale and position, floor 0,
-    // the document's layer and display states, the module record of an
-    // empty drawing, the in-place text box.
-    void OnInitialUpdate();
-    // Paints the whole drawing again into a plain client context now.
-    void FullRedraw();
-    // Repaints the whole window as a paint message does: the background,
-    // then the paint pass on the prepared context.
-    void InvalidateView();
-    // Repaints the window within `logical` (logical units) in the very
-    // pixels InvalidateView leaves there, and nothing beyond: a paint
-    // message for that part. Inverting figures are wiped within it only, so
-    // the tool is not told its figures are gone (FeedbackWiped): an edit
-    // repaints its changes (RepaintChanges, area_repaint.h) once the tool
-    // has wiped its own. While the view's band shows, the whole window.
-    void RepaintRect(const IntRect& logical);
     IntPoint GetScrollPosition() const;
     // Scrolls so that the logical point is at the window's upper-left
     // corner, as far as the canvas allows.
@@ -101,9 +87,27 @@ public:
     // (the image band, the area-table click) bring it back when they end.
     void ShowPrompt(const std::string& prompt, bool alert = false);
 
-    // --- Paint pass (view_paint.cpp): the whole drawing onto dc in its fixed
-    // order; on a printer at 1:100 from the window's upper-left corner.
+    // --- Paint pass and repaints (view/repaint: view_paint.cpp, and
+    // OnInitialUpdate with the window's events in window_events.cpp).
+    // The whole drawing onto dc in its fixed order; on a printer at 1:100
+    // from the window's upper-left corner.
     void OnDraw(DeviceContext& dc);
+    // Run for every new or opened drawing: base scale and position, floor 0,
+    // the document's layer and display states, the module record of an
+    // empty drawing, the in-place text box.
+    void OnInitialUpdate();
+    // Paints the whole drawing again into a plain client context now.
+    void FullRedraw();
+    // Repaints the whole window as a paint message does: the background,
+    // then the paint pass on the prepared context.
+    void InvalidateView();
+    // Repaints the window within `logical` (logical units) in the very
+    // pixels InvalidateView leaves there, and nothing beyond: a paint
+    // message for that part. Inverting figures are wiped within it only, so
+    // the tool is not told its figures are gone (FeedbackWiped): an edit
+    // repaints its changes (RepaintChanges, area_repaint.h) once the tool
+    // has wiped its own. While the view's band shows, the whole window.
+    void RepaintRect(const IntRect& logical);
 
     // --- Commands (view_commands.cpp).
     // Every command of the view with its update, for the main frame.
@@ -288,6 +292,9 @@ private:
     void RegisterPartFile(std::size_t format, const std::filesystem::path& folder);
     // Logical units of a point of the window.
     IntPoint DeviceToLogical(QPointF device) const;
+    // The width in pixels of the screen the window is on (or of the primary
+    // screen).
+    int ScreenWidth() const;
     void ResetCurrentTool();
     void SetScrollSizes();
     // Makes the back buffer again where it is missing or of another size
