@@ -245,6 +245,7 @@ public:
     InPlaceTextBox* m_textEdit = nullptr;  // the in-place text box (child id 1000)
 
 protected:
+    // The window's events that paint it (view/repaint/window_events.cpp).
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // Bars that come or go beside the view move it in the window (the
@@ -252,6 +253,8 @@ protected:
     // stays where it was on the screen, the view scrolled by as much.
     void moveEvent(QMoveEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // The mouse's events, routed to the current tool or the view's band
+    // (view/routing/tool_routing.cpp).
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
