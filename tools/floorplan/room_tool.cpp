@@ -192,20 +192,25 @@ void CRoomTool::ShowRectanglePreviewText(CQuendolView& v, WorldPoint c)
     }
 }
 
+void CRoomTool::StartOutline(CQuendolView& v, const GridClick& click, const char* prompt)
+{
+    // Without a preset to take no room can be made: refused before it starts.
+    if (!CurrentRoomPreset()) {
+        RefuseWithBeep(v);
+        return;
+    }
+    m_x[0] = click.world.x;
+    m_y[0] = click.world.y;
+    m_anchor = m_current = click.logical;
+    g_clickCount = 1;
+    ShowToolPrompt(v, prompt);
+}
+
 void CRoomTool::AddRectangleRoom(CQuendolView& v, IntPoint p)
 {
     const GridClick click = SnapClickToGrid(v, p);
     if (g_clickCount == 0) {
-        // Without a preset to take no room can be made: refused before it starts.
-        if (!CurrentRoomPreset()) {
-            RefuseWithBeep(v);
-            return;
-        }
-        m_x[0] = click.world.x;
-        m_y[0] = click.world.y;
-        m_anchor = m_current = click.logical;
-        g_clickCount = 1;
-        ShowToolPrompt(v, kRectangleEndPrompt);
+        StartOutline(v, click, kRectangleEndPrompt);
         return;
     }
     m_x[1] = click.world.x;
@@ -250,15 +255,7 @@ void CRoomTool::AddRoomByLines(CQuendolView& v, IntPoint p)
     const GridClick click = SnapClickToGrid(v, p);
     const int n = g_clickCount;
     if (n == 0) {
-        if (!CurrentRoomPreset()) {
-            RefuseWithBeep(v);
-            return;
-        }
-        m_x[0] = click.world.x;
-        m_y[0] = click.world.y;
-        m_anchor = m_current = click.logical;
-        g_clickCount = 1;
-        ShowToolPrompt(v, kSecondPointPrompt);
+        StartOutline(v, click, kSecondPointPrompt);
         return;
     }
 

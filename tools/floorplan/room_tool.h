@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+struct GridClick;
 struct RoomPreset;
 
 class CRoomTool : public CDrawTool {
@@ -32,6 +33,10 @@ private:
     void ShowRectanglePreviewText(CQuendolView& v, WorldPoint c);
     // The measurement labels at m_labelPoint, of the mode's kind.
     void ToggleLabels(CQuendolView& v);
+    // The first click of either mode: the outline's first point, and the
+    // prompt for the next click. Refused with a beep while no preset is
+    // chosen, since no room could be made.
+    void StartOutline(CQuendolView& v, const GridClick& click, const char* prompt);
     void AddRectangleRoom(CQuendolView& v, IntPoint p);
     void AddRoomByLines(CQuendolView& v, IntPoint p);
     // The closing click of the lines mode: the room of the points clicked.
