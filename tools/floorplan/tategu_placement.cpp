@@ -11,34 +11,7 @@
 #include "view/window/quendol_view.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
-
-namespace {
-
-// A click as the tool takes it: the world point snapped to the grid when the
-// grid is on, and its logical position (the click itself off the grid).
-struct ClickPoint {
-    WorldPoint world;
-    IntPoint logical;
-};
-
-ClickPoint SnapClick(const CQuendolView& v, IntPoint p)
-{
-    const WorldPoint world = v.LogicalToWorld(p.x, p.y);
-    float x = 0.0f;
-    float y = 0.0f;
-    if (v.SnapToGrid(world.x, world.y, x, y) != 0) return {{x, y}, v.WorldToLogical(x, y)};
-    return {world, p};
-}
-
-// Two points are the same point when they agree in whole millimetres.
-bool SamePoint(WorldPoint a, float bx, float by)
-{
-    return std::trunc(a.x) == std::trunc(bx) && std::trunc(a.y) == std::trunc(by);
-}
-
-}  // namespace
 
 void CTateguTool::StorePoint(int i, WorldPoint p)
 {
@@ -46,19 +19,25 @@ void CTateguTool::StorePoint(int i, WorldPoint p)
     m_y[std::size_t(i)] = p.y;
 }
 
-void CTateguTool::AddThreeClickFitting(CQuendolView& v, IntPoint p, std::int16_t kind, std::int16_t subkind)
+bool CTateguTool::TakeStartClick(CQuendolView& v, const GridClick& click)
 {
-    const ClickPoint click = SnapClick(v, p);
-    const int n = g_clickCount;
-    if (n == 0) {
+    if (g_clickCount == 0) {
         StorePoint(0, click.world);
         m_anchor = m_current = click.logical;
         g_rubberBandShown = 0;
         g_clickCount = 1;
         Prompt(v, kFittingEndPrompt);
-        return;
+        return true;
     }
-    if (SamePoint(click.world, m_x[0], m_y[0])) return;
+    // A fitting has length: a later click on its start adds nothing.
+    return SameWholeMillimetre(click.world, {m_x[0], m_y[0]});
+}
+
+void CTateguTool::AddThreeClickFitting(CQuendolView& v, IntPoint p, std::int16_t kind, std::int16_t subkind)
+{
+    const GridClick click = SnapClickToGrid(v, p);
+    if (TakeStartClick(v, click)) return;
+    const int n = g_clickCount;
     if (n == 1) {
         StorePoint(1, click.world);
         g_clickCount = 2;
@@ -84,17 +63,9 @@ void CTateguTool::AddThreeClickFitting(CQuendolView& v, IntPoint p, std::int16_t
 
 void CTateguTool::AddTwoClickFitting(CQuendolView& v, IntPoint p)
 {
-    const ClickPoint click = SnapClick(v, p);
+    const GridClick click = SnapClickToGrid(v, p);
+    if (TakeStartClick(v, click)) return;
     const int n = g_clickCount;
-    if (n == 0) {
-        StorePoint(0, click.world);
-        m_anchor = m_current = click.logical;
-        g_rubberBandShown = 0;
-        g_clickCount = 1;
-        Prompt(v, kFittingEndPrompt);
-        return;
-    }
-    if (SamePoint(click.world, m_x[0], m_y[0])) return;
     // With two points from the distance dialog the click only confirms them.
     if (n == 1) StorePoint(1, click.world);
     Prompt(v, kFittingStartPrompt);
@@ -113,19 +84,19 @@ void CTateguTool::AddTwoClickFitting(CQuendolView& v, IntPoint p)
 
 void CTateguTool::AddOpeningPoint(CQuendolView& v, IntPoint p)
 {
-    const ClickPoint click = SnapClick(v, p);
+    const GridClick click = SnapClickToGrid(v, p);
     const int n = g_clickCount;
     if (n == 0) m_openingComplete = 0;
     // A click on the last point completes the path, also when it holds its
     // 39 points already: only a new point is one too many.
-    if (n >= 2 && SamePoint(click.world, m_x[std::size_t(n - 1)], m_y[std::size_t(n - 1)])) {
+    if (n >= 2 && SameWholeMillimetre(click.world, {m_x[std::size_t(n - 1)], m_y[std::size_t(n - 1)]})) {
         m_openingComplete = 1;
         Prompt(v, kOpeningSidePrompt);
         EraseRubberLine(v);
         m_anchor = m_current = click.logical;
         return;
     }
-    if (n == 1 && SamePoint(click.world, m_x[0], m_y[0])) return;
+    if (n == 1 && SameWholeMillimetre(click.world, {m_x[0], m_y[0]})) return;
     if (n >= kMaxOpeningPoints) {
         v.GetDocument().GetUserServices().ShowMessage(kTooManyCorners);
         return;

@@ -20,6 +20,8 @@
 #include <optional>
 #include <span>
 
+struct GridClick;
+
 class CTateguTool : public CDrawTool {
 public:
     CTateguTool();
@@ -76,6 +78,10 @@ private:
 
     // tategu_placement.cpp
     void StorePoint(int i, WorldPoint p);
+    // The click that a fitting of a start and an end begins with: the first
+    // stores the start and asks for the end; a later one on the start is
+    // ignored. True when the click is taken so and there is no more to do.
+    bool TakeStartClick(CQuendolView& v, const GridClick& click);
     // The previous undo step closed, the fitting added and painted with its
     // children; or refused with the add services' message.
     void Commit(CQuendolView& v, const EntityInput& input, std::span<const float> values);

@@ -1,7 +1,7 @@
 // The grid under the cursor of the floor-plan tools that snap to it (rooms,
-// walls, stairs, equipment): where a click lands, whether two clicks name
-// the same point, and the small square marker on the grid point the cursor
-// is on.
+// walls, stairs, equipment, doors and windows): where a click lands, whether
+// two clicks name the same point, and the small square marker on the grid
+// point the cursor is on.
 #pragma once
 
 #include "view/state/view_coordinates.h"
