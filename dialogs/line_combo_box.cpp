@@ -1,12 +1,8 @@
 #include "dialogs/line_combo_box.h"
 
-#include "dialogs/pen_combo_box.h"
 #include "platform/qt/qt_gdi_objects.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -15,21 +11,6 @@ constexpr std::int32_t kFirstDot = 40001;
 constexpr std::int32_t kDotCodes = 40000;  // this and above draw the dot
 constexpr int kSampleWidths[] = {1, 2, 4, 8};
 constexpr int kDotHalf = 2;
-
-class LineItemDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        DrawLineItem(*painter, option.rect, index.data(Qt::UserRole).toInt(),
-                     option.state & QStyle::State_Selected, option.state & QStyle::State_HasFocus,
-                     option.palette);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kOwnerDrawnItemHeight};
-    }
-};
 
 }  // namespace
 
@@ -81,10 +62,7 @@ void DrawLineItem(QPainter& painter, const QRect& rect, std::int32_t code, bool 
     }
 }
 
-CLineComboBox::CLineComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setItemDelegate(new LineItemDelegate(this));
-}
+CLineComboBox::CLineComboBox(QWidget* parent) : OwnerDrawnComboBox(parent) {}
 
 void CLineComboBox::AddItem(std::int32_t code)
 {
@@ -96,15 +74,8 @@ std::int32_t CLineComboBox::ItemCode(int index) const
     return itemData(index, Qt::UserRole).toInt();
 }
 
-void CLineComboBox::paintEvent(QPaintEvent*)
+void CLineComboBox::DrawItem(QPainter& painter, const QRect& rect, int index, bool selected, bool focused,
+                             const QPalette& palette) const
 {
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0) return;
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    DrawLineItem(painter, field, ItemCode(currentIndex()), hasFocus(), false, palette());
+    DrawLineItem(painter, rect, ItemCode(index), selected, focused, palette);
 }

@@ -5,9 +5,8 @@
 // The entry's index is the value the dialog keeps (line type, point size).
 #pragma once
 
+#include "dialogs/owner_drawn_combo_box.h"
 #include "platform/device_context.h"
-
-#include <QComboBox>
 
 #include <array>
 #include <cstdint>
@@ -31,7 +30,7 @@ LineSample LineSampleOf(std::int32_t code);
 void DrawLineItem(QPainter& painter, const QRect& rect, std::int32_t code, bool selected, bool focused,
                   const QPalette& palette);
 
-class CLineComboBox : public QComboBox {
+class CLineComboBox : public OwnerDrawnComboBox {
     Q_OBJECT
 public:
     explicit CLineComboBox(QWidget* parent = nullptr);
@@ -40,5 +39,6 @@ public:
     std::int32_t ItemCode(int index) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected, bool focused,
+                  const QPalette& palette) const override;
 };

@@ -3,28 +3,12 @@
 #include "platform/qt/qt_gdi_objects.h"
 
 #include <QPainter>
-#include <QStylePainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
 constexpr int kPenLabels = 8;
 constexpr int kLabelLeft = 5;
 constexpr int kLabelTop = 3;
-
-class PenItemDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const COLORREF colour = index.data(Qt::UserRole).toUInt();
-        DrawPenItem(*painter, option.rect, index.row(), colour, option.state & QStyle::State_Selected);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kOwnerDrawnItemHeight};
-    }
-};
 
 }  // namespace
 
@@ -52,10 +36,7 @@ void DrawPenItem(QPainter& painter, const QRect& rect, int index, COLORREF colou
     painter.restore();
 }
 
-CPenComboBox::CPenComboBox(QWidget* parent) : QComboBox(parent)
-{
-    setItemDelegate(new PenItemDelegate(this));
-}
+CPenComboBox::CPenComboBox(QWidget* parent) : OwnerDrawnComboBox(parent) {}
 
 void CPenComboBox::AddItem(COLORREF colour)
 {
@@ -67,16 +48,8 @@ COLORREF CPenComboBox::ItemColour(int index) const
     return itemData(index, Qt::UserRole).toUInt();
 }
 
-void CPenComboBox::paintEvent(QPaintEvent*)
+void CPenComboBox::DrawItem(QPainter& painter, const QRect& rect, int index, bool selected, bool,
+                            const QPalette&) const
 {
-    QStylePainter painter(this);
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText.clear();
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0) return;
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // The closed list shows its entry selected while it has the focus.
-    DrawPenItem(painter, field, currentIndex(), ItemColour(currentIndex()), hasFocus());
+    DrawPenItem(painter, rect, index, ItemColour(index), selected);
 }

@@ -3,20 +3,15 @@
 // framed in that colour while selected. The entry's index is the pen number.
 #pragma once
 
+#include "dialogs/owner_drawn_combo_box.h"
 #include "platform/colour.h"
-
-#include <QComboBox>
-
-class QPainter;
-
-inline constexpr int kOwnerDrawnItemHeight = 18;
 
 // The colour with each of red, green and blue replaced by 255 minus itself.
 COLORREF InvertedColour(COLORREF colour);
 // Draws pen entry `index` (0..7 labelled; another index has no label) in rect.
 void DrawPenItem(QPainter& painter, const QRect& rect, int index, COLORREF colour, bool selected);
 
-class CPenComboBox : public QComboBox {
+class CPenComboBox : public OwnerDrawnComboBox {
     Q_OBJECT
 public:
     explicit CPenComboBox(QWidget* parent = nullptr);
@@ -25,5 +20,6 @@ public:
     COLORREF ItemColour(int index) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected, bool focused,
+                  const QPalette& palette) const override;
 };

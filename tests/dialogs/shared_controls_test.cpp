@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -130,6 +131,37 @@ TEST(LineCombo, DrawsLinesAcrossTheItemAndDotsInItsMiddle)
     EXPECT_EQ(small.pixelColor(5, 9), QColor(Qt::white));
     EXPECT_EQ(small.pixelColor(kItemWidth / 2, 9), QColor(Qt::black));
     EXPECT_GT(CountPixels(large, large.rect(), Qt::black), CountPixels(small, small.rect(), Qt::black));
+}
+
+// The list and the closed box both draw an entry by the combo's own drawing:
+// the entry of the row asked for, selected as the list shows it.
+TEST(OwnerDrawnCombos, TheListAndTheClosedBoxDrawTheEntryOfTheirRow)
+{
+    CPenComboBox pens;
+    for (const COLORREF colour : {RGB(0, 0, 0), RGB(255, 0, 0), RGB(0, 0, 255)}) pens.AddItem(colour);
+    CLineComboBox lines;
+    for (const std::int32_t code : {0, 30003, 40004}) lines.AddItem(code);
+    const auto listEntry = [](QComboBox& combo, int row) {
+        return Item([&](QPainter& p, const QRect& r) {
+            QStyleOptionViewItem option;
+            option.rect = r;
+            option.palette = combo.view()->palette();
+            option.state |= QStyle::State_Selected;
+            combo.view()->itemDelegate()->paint(&p, option, combo.model()->index(row, 0));
+        });
+    };
+    EXPECT_EQ(listEntry(pens, 2),
+              Item([](QPainter& p, const QRect& r) { DrawPenItem(p, r, 2, RGB(0, 0, 255), true); }));
+    EXPECT_EQ(listEntry(lines, 1), Item([&](QPainter& p, const QRect& r) {
+                  DrawLineItem(p, r, 30003, true, false, lines.view()->palette());
+              }));
+    EXPECT_EQ(lines.view()->sizeHintForRow(0), kOwnerDrawnItemHeight);
+
+    pens.resize(kItemWidth, 24);
+    pens.setCurrentIndex(1);
+    const QImage closed = pens.grab().toImage();
+    // Right of the label, left of the arrow.
+    EXPECT_EQ(closed.pixelColor(kItemWidth * 3 / 4, 12), QColor(Qt::red));
 }
 
 // A colour dialog that redefines the custom colours, as a user does.
