@@ -3,7 +3,6 @@
 #include "dialogs/painted_area.h"
 #include "formats/room_label.h"
 #include "model/global_settings.h"
-#include "platform/cp932.h"
 #include "tools/editing/moved_copies.h"
 #include "tools/framework/label_placement.h"
 
@@ -12,7 +11,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -89,12 +87,7 @@ std::optional<Recreation> RoomAttributeRecreation(const EntityRecord& old, const
 
 CChengeRoomDlg::CChengeRoomDlg(const RoomAttributes& fields, const RoomColourSettings& colours,
                                UserServices& services, QWidget* parent)
-    : AttributeDialog("部屋作図属性変更", services, parent),
-      fields_(fields),
-      m_colours(colours),
-      list_(new QListWidget),
-      checkName_(new QCheckBox(QString::fromUtf8("部屋名を作図する"))),
-      sizeGroup_(new QButtonGroup(this))
+    : AttributeDialog("部屋作図属性変更", services, parent), fields_(fields), m_colours(colours)
 {
     for (int pattern = 0; pattern < kRoomPatternCount; ++pattern)
         patternRects_[std::size_t(pattern)] =
@@ -114,53 +107,40 @@ CChengeRoomDlg::CChengeRoomDlg(const RoomAttributes& fields, const RoomColourSet
                 PaintPatternSwatch(painter, patternRects_[std::size_t(pattern)], pattern);
         },
         mouse, this);
-    sampleView_ = new PaintedArea(
-        kSampleSize, [this](QPainter& painter) { PaintSample(painter); }, mouse, this);
+    panel_ = BuildRoomPresetPanel(
+        *this, {" 部屋名作図", "部屋色（クリック）", kSampleSize},
+        [this](QPainter& painter, const QRect& frame) { PaintSample(painter, frame); }, mouse);
 
     const std::vector<RoomPreset>& presets = g_roomPresetList.Presets();
-    for (const RoomPreset& preset : presets) list_->addItem(QString::fromStdString(Cp932ToUtf8(preset.name)));
     if (std::size_t(fields_.presetPos) < presets.size()) {
-        list_->setCurrentRow(fields_.presetPos);
+        panel_.list->setCurrentRow(fields_.presetPos);
         m_sample = WithOptions(presets[std::size_t(fields_.presetPos)], fields_);
     }
 
-    auto* listGroup = new QGroupBox(QString::fromUtf8(" 部屋リスト "));
-    (new QVBoxLayout(listGroup))->addWidget(list_);
     auto* patternGroup = new QGroupBox(QString::fromUtf8(" 塗りパターン "));
     (new QVBoxLayout(patternGroup))->addWidget(swatches_);
-    auto* sampleGroup = new QGroupBox(QString::fromUtf8("部屋色（クリック）"));
-    (new QVBoxLayout(sampleGroup))->addWidget(sampleView_, 0, Qt::AlignCenter);
-    auto* nameGroup = new QGroupBox(QString::fromUtf8(" 部屋名作図"));
-    auto* nameLayout = new QVBoxLayout(nameGroup);
-    nameLayout->addWidget(checkName_);
-    const char* const sizeTexts[] = {"サイズを作図しない", "サイズのみ作図する", "サイズ+帖を作図"};
-    for (int mode = 0; mode < 3; ++mode) {
-        sizeRadios_[std::size_t(mode)] = new QRadioButton(QString::fromUtf8(sizeTexts[mode]));
-        sizeGroup_->addButton(sizeRadios_[std::size_t(mode)], mode);
-        nameLayout->addWidget(sizeRadios_[std::size_t(mode)]);
-    }
     // A size mode outside 0..2 marks no radio.
-    sizeGroup_->setExclusive(false);
+    panel_.sizeGroup->setExclusive(false);
 
     auto* lower = new QHBoxLayout;
-    lower->addWidget(sampleGroup);
-    lower->addWidget(nameGroup);
+    lower->addWidget(panel_.sampleGroup);
+    lower->addWidget(panel_.nameGroup);
     auto* right = new QVBoxLayout;
     right->addWidget(patternGroup);
     right->addLayout(lower);
     auto* row = new QHBoxLayout;
-    row->addWidget(listGroup);
+    row->addWidget(panel_.listGroup);
     row->addLayout(right);
     Body()->addLayout(row);
     ShowOptions();
 
-    connect(list_, &QListWidget::currentRowChanged, this, &CChengeRoomDlg::OnSelchangeList);
-    connect(checkName_, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(panel_.list, &QListWidget::currentRowChanged, this, &CChengeRoomDlg::OnSelchangeList);
+    connect(panel_.checkName, &QCheckBox::clicked, this, [this](bool ticked) {
         fields_.drawName = ticked ? 1 : 0;
         m_sample.drawName = std::int16_t(fields_.drawName);
-        sampleView_->update();
+        panel_.sampleView->update();
     });
-    connect(sizeGroup_, &QButtonGroup::idClicked, this, [this](int mode) {
+    connect(panel_.sizeGroup, &QButtonGroup::idClicked, this, [this](int mode) {
         fields_.sizeMode = mode;
         m_sample.sizeMode = std::int16_t(mode);
         ShowOptions();
@@ -169,7 +149,7 @@ CChengeRoomDlg::CChengeRoomDlg(const RoomAttributes& fields, const RoomColourSet
 
 QRect CChengeRoomDlg::SampleRect() const
 {
-    return QRect(sampleView_->mapTo(this, QPoint(0, 0)), sampleView_->size());
+    return QRect(panel_.sampleView->mapTo(this, QPoint(0, 0)), panel_.sampleView->size());
 }
 
 QRect CChengeRoomDlg::PatternSwatchRect(int pattern) const
@@ -207,7 +187,7 @@ void CChengeRoomDlg::OnLButtonUp(QPoint point)
         fields_.fillPattern = hit.index;
         m_sample.fillPattern = std::int16_t(hit.index);
     }
-    sampleView_->update();
+    panel_.sampleView->update();
 }
 
 void CChengeRoomDlg::OnSelchangeList(int row)
@@ -226,19 +206,15 @@ void CChengeRoomDlg::OnSelchangeList(int row)
 
 void CChengeRoomDlg::ShowOptions()
 {
-    checkName_->setChecked(fields_.drawName != 0);
-    for (int mode = 0; mode < 3; ++mode) sizeRadios_[std::size_t(mode)]->setChecked(mode == fields_.sizeMode);
-    sampleView_->update();
+    ShowLabelOptions(panel_, fields_.drawName, fields_.sizeMode);
+    panel_.sampleView->update();
 }
 
-void CChengeRoomDlg::PaintSample(QPainter& painter) const
+void CChengeRoomDlg::PaintSample(QPainter& painter, const QRect& frame) const
 {
-    const QRect frame(QPoint(0, 0), kSampleSize);
-    painter.setPen(QPen(Qt::darkGray, 0));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
     // The sample is filled in the room's own colour, not a palette slot's.
     RoomPreset shown = m_sample;
     shown.colourIndex = 0;
     const COLORREF colour[] = {fields_.colour};
-    PaintRoomSample(painter, frame.adjusted(1, 1, -1, -1), shown, colour, g_fontName);
+    PaintRoomSample(painter, frame, shown, colour, g_fontName);
 }

@@ -5,17 +5,13 @@
 #pragma once
 
 #include "dialogs/attributes/attribute_dialog.h"
+#include "dialogs/room_preset_panel.h"
 #include "dialogs/settings/room_swatches.h"
 #include "formats/settings/settings_commands.h"
 #include "tools/framework/entity_recreation.h"
 
 #include <array>
 #include <optional>
-
-class QButtonGroup;
-class QCheckBox;
-class QListWidget;
-class QRadioButton;
 
 struct RoomAttributes {
     int presetPos = 0;  // position in g_roomPresetList
@@ -44,10 +40,10 @@ public:
                    QWidget* parent = nullptr);
 
     const RoomAttributes& Fields() const { return fields_; }
-    QListWidget* PresetList() const { return list_; }
-    QCheckBox* DrawNameCheck() const { return checkName_; }
-    QRadioButton* SizeRadio(int mode) const { return sizeRadios_.at(std::size_t(mode)); }
-    QWidget* Sample() const { return sampleView_; }
+    QListWidget* PresetList() const { return panel_.list; }
+    QCheckBox* DrawNameCheck() const { return panel_.checkName; }
+    QRadioButton* SizeRadio(int mode) const { return panel_.sizeRadios.at(std::size_t(mode)); }
+    QWidget* Sample() const { return panel_.sampleView; }
     // The targets' rectangles in the dialog's coordinates.
     QRect SampleRect() const;
     QRect PatternSwatchRect(int pattern) const;
@@ -66,17 +62,13 @@ private:
     SwatchHit HitTest(QPoint point) const;
     void OnSelchangeList(int row);
     void ShowOptions();
-    void PaintSample(QPainter& painter) const;
+    void PaintSample(QPainter& painter, const QRect& frame) const;
 
     RoomAttributes fields_;
     RoomColourSettings m_colours;  // the dialog's own copies
     RoomPreset m_sample;
     SwatchHit m_press;
     std::array<QRect, kRoomPatternCount> patternRects_;
-    QListWidget* list_;
     QWidget* swatches_;
-    QWidget* sampleView_;
-    QCheckBox* checkName_;
-    std::array<QRadioButton*, 3> sizeRadios_{};
-    QButtonGroup* sizeGroup_;
+    RoomPresetPanel panel_;
 };

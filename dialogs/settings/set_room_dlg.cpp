@@ -55,9 +55,10 @@ CSetRoomDlg::CSetRoomDlg(const RoomColourSettings& colours, UserServices& servic
       m_colours(colours),
       services_(services),
       opening_(g_roomPresetList.Presets()),
-      list_(new QListWidget(this)),
-      checkName_(new QCheckBox(QString::fromUtf8("部屋名を作図する"), this)),
-      sizeGroup_(new QButtonGroup(this)),
+      panel_(BuildRoomPresetPanel(
+          *this, {" 部屋名作図 ", " 作図イメージ ", kSampleSize},
+          [this](QPainter& painter, const QRect& frame) { PaintSample(painter, frame); },
+          [](QMouseEvent&) {})),
       roomType_(new QComboBox(this)),
       fontCombo_(new QComboBox(this))
 {
@@ -84,32 +85,8 @@ CSetRoomDlg::CSetRoomDlg(const RoomColourSettings& colours, UserServices& servic
                 OnMButtonDblClk(at);
         },
         this);
-    sampleView_ = new PaintedArea(
-        kSampleSize,
-        [this](QPainter& painter) {
-            QRect frame(QPoint(0, 0), kSampleSize);
-            painter.setPen(QPen(Qt::darkGray, 0));
-            painter.drawRect(frame.adjusted(0, 0, -1, -1));
-            PaintSample(painter, frame.adjusted(1, 1, -1, -1));
-        },
-        [](QMouseEvent&) {}, this);
-
-    auto* listGroup = new QGroupBox(QString::fromUtf8(" 部屋リスト "), this);
-    (new QVBoxLayout(listGroup))->addWidget(list_);
     auto* paletteGroup = new QGroupBox(QString::fromUtf8(" 色・ハッチング パレット "), this);
     (new QVBoxLayout(paletteGroup))->addWidget(swatches_);
-    auto* sampleGroup = new QGroupBox(QString::fromUtf8(" 作図イメージ "), this);
-    (new QVBoxLayout(sampleGroup))->addWidget(sampleView_, 0, Qt::AlignCenter);
-    auto* nameGroup = new QGroupBox(QString::fromUtf8(" 部屋名作図 "), this);
-    auto* nameColumn = new QVBoxLayout(nameGroup);
-    nameColumn->addWidget(checkName_);
-    const char* const sizeTexts[] = {"サイズを作図しない", "サイズのみ作図する", "サイズ+帖を作図"};
-    for (int mode = 0; mode < 3; ++mode) {
-        auto* radio = new QRadioButton(QString::fromUtf8(sizeTexts[mode]), nameGroup);
-        sizeGroup_->addButton(radio, mode);
-        nameColumn->addWidget(radio);
-        sizeRadios_[std::size_t(mode)] = radio;
-    }
     auto* typeGroup = new QGroupBox(QString::fromUtf8("部屋タイプ"), this);
     (new QVBoxLayout(typeGroup))->addWidget(roomType_);
     for (const RoomTypeEntry& entry : kRoomTypeEntries) roomType_->addItem(QString::fromUtf8(entry.text));
@@ -120,26 +97,24 @@ CSetRoomDlg::CSetRoomDlg(const RoomColourSettings& colours, UserServices& servic
     fontCombo_->setCurrentIndex(fonts_.empty() ? -1 : FindFontEntry(fonts_, g_fontName));
 
     auto* options = new QVBoxLayout;
-    options->addWidget(nameGroup);
+    options->addWidget(panel_.nameGroup);
     options->addWidget(typeGroup);
     options->addWidget(fontGroup);
     options->addStretch();
     auto* lower = new QHBoxLayout;
-    lower->addWidget(listGroup);
-    lower->addWidget(sampleGroup);
+    lower->addWidget(panel_.listGroup);
+    lower->addWidget(panel_.sampleGroup);
     lower->addLayout(options);
     auto* column = new QVBoxLayout(this);
     column->addWidget(paletteGroup);
     column->addLayout(lower);
     column->addWidget(MakeOkCancelButtons(*this, "設　定"));
 
-    for (const RoomPreset& preset : opening_)
-        list_->addItem(QString::fromStdString(Cp932ToUtf8(preset.name)));
-    list_->setCurrentRow(opening_.empty() ? -1 : 0);
+    panel_.list->setCurrentRow(opening_.empty() ? -1 : 0);
     ShowSample();
-    connect(list_, &QListWidget::currentRowChanged, this, &CSetRoomDlg::OnSelchangeList);
-    connect(checkName_, &QCheckBox::clicked, this, &CSetRoomDlg::OnCheckName);
-    connect(sizeGroup_, &QButtonGroup::idClicked, this, &CSetRoomDlg::OnSizeMode);
+    connect(panel_.list, &QListWidget::currentRowChanged, this, &CSetRoomDlg::OnSelchangeList);
+    connect(panel_.checkName, &QCheckBox::clicked, this, &CSetRoomDlg::OnCheckName);
+    connect(panel_.sizeGroup, &QButtonGroup::idClicked, this, &CSetRoomDlg::OnSizeMode);
     connect(roomType_, &QComboBox::activated, this, &CSetRoomDlg::OnSelchangeRoomType);
     connect(fontCombo_, &QComboBox::activated, this, &CSetRoomDlg::OnSelchangeFont);
 }
@@ -148,31 +123,31 @@ void CSetRoomDlg::ShowSample()
 {
     const bool hasPreset = std::size_t(m_presetPos) < g_roomPresetList.Count();
     // With no preset the palette still edits; the preset's controls have nothing to show.
-    for (QWidget* control :
-         {static_cast<QWidget*>(list_), static_cast<QWidget*>(checkName_), static_cast<QWidget*>(roomType_)})
+    for (QWidget* control : {static_cast<QWidget*>(panel_.list), static_cast<QWidget*>(panel_.checkName),
+                             static_cast<QWidget*>(roomType_)})
         control->setEnabled(hasPreset);
-    for (QRadioButton* radio : sizeRadios_) radio->setEnabled(hasPreset);
+    for (QRadioButton* radio : panel_.sizeRadios) radio->setEnabled(hasPreset);
     if (!hasPreset) {
         m_sample = RoomPreset();
-        sizeGroup_->setExclusive(false);
-        for (QRadioButton* radio : sizeRadios_) radio->setChecked(false);
+        // No size mode: no radio marked, which the group has to allow.
+        panel_.sizeGroup->setExclusive(false);
+        ShowLabelOptions(panel_, m_sample.drawName, -1);
         roomType_->setCurrentIndex(-1);
-        sampleView_->update();
+        panel_.sampleView->update();
         return;
     }
     m_sample = g_roomPresetList.At(std::size_t(m_presetPos));
-    checkName_->setChecked(m_sample.drawName != 0);
     if (m_sample.sizeMode < 0 || m_sample.sizeMode > 2) m_sample.sizeMode = 0;
-    sizeRadios_[std::size_t(m_sample.sizeMode)]->setChecked(true);
+    ShowLabelOptions(panel_, m_sample.drawName, m_sample.sizeMode);
     const int entry = RoomTypeEntryOf(m_sample.roomType);
     if (entry >= 0) roomType_->setCurrentIndex(entry);
-    sampleView_->update();
+    panel_.sampleView->update();
 }
 
 void CSetRoomDlg::StoreSample()
 {
     SetRoomPreset(m_presetPos, m_sample);
-    sampleView_->update();
+    panel_.sampleView->update();
 }
 
 void CSetRoomDlg::OnSelchangeList(int row)
@@ -208,7 +183,7 @@ void CSetRoomDlg::OnSelchangeFont(int entry)
 {
     if (entry < 0 || entry >= int(fonts_.size())) return;
     g_fontName = fonts_[std::size_t(entry)].substr(0, kFontNameMaxBytes);
-    sampleView_->update();
+    panel_.sampleView->update();
 }
 
 void CSetRoomDlg::OnLButtonDown(QPoint point)
@@ -237,7 +212,7 @@ void CSetRoomDlg::OnMButtonDblClk(QPoint point)
     if (const auto chosen = services_.ChooseColour(slot, m_colours.customColours)) slot = *chosen;
     update();
     swatches_->update();
-    sampleView_->update();
+    panel_.sampleView->update();
 }
 
 void CSetRoomDlg::PaintSwatches(QPainter& painter) const

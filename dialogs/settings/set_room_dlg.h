@@ -7,6 +7,7 @@
 // set in g_fontName as soon as it is chosen.
 #pragma once
 
+#include "dialogs/room_preset_panel.h"
 #include "dialogs/settings/room_swatches.h"
 #include "formats/settings/settings_commands.h"
 
@@ -15,11 +16,7 @@
 #include <array>
 #include <vector>
 
-class QButtonGroup;
-class QCheckBox;
 class QComboBox;
-class QListWidget;
-class QRadioButton;
 class UserServices;
 
 class CSetRoomDlg : public QDialog {
@@ -30,14 +27,14 @@ public:
     void accept() override;
     void reject() override;
 
-    QListWidget* PresetList() const { return list_; }
+    QListWidget* PresetList() const { return panel_.list; }
     QWidget* Swatches() const { return swatches_; }
     // The swatches' rectangles in the coordinates of Swatches().
     QRect ColourSwatchRect(int slot) const { return colourRects_[std::size_t(slot)]; }
     QRect PatternSwatchRect(int pattern) const { return patternRects_[std::size_t(pattern)]; }
-    QWidget* Sample() const { return sampleView_; }
-    QCheckBox* DrawNameCheck() const { return checkName_; }
-    QRadioButton* SizeRadio(int mode) const { return sizeRadios_[std::size_t(mode)]; }
+    QWidget* Sample() const { return panel_.sampleView; }
+    QCheckBox* DrawNameCheck() const { return panel_.checkName; }
+    QRadioButton* SizeRadio(int mode) const { return panel_.sizeRadios[std::size_t(mode)]; }
     QComboBox* RoomTypeCombo() const { return roomType_; }
     QComboBox* FontCombo() const { return fontCombo_; }
 
@@ -69,12 +66,8 @@ private:
     SwatchHit m_press{SwatchKind::Colour, 0};
     std::array<QRect, kRoomColourSwatchCount> colourRects_;
     std::array<QRect, kRoomPatternCount> patternRects_;
-    QListWidget* list_;
+    RoomPresetPanel panel_;
     QWidget* swatches_;
-    QWidget* sampleView_;
-    QCheckBox* checkName_;
-    std::array<QRadioButton*, 3> sizeRadios_{};
-    QButtonGroup* sizeGroup_;
     QComboBox* roomType_;
     QComboBox* fontCombo_;
 };

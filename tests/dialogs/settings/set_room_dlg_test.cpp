@@ -97,9 +97,14 @@ TEST_F(SetRoomDlgTest, TheRoomTypeComboFollowsItsTableAndTheLabelOptionsEditTheP
     dialog.DrawNameCheck()->click();
     EXPECT_EQ(g_roomPresetList.At(0).drawName, named ? 0 : 1);
 
-    // Another preset shows its own values.
+    // Another preset shows its own values, its size mode the one radio marked.
     dialog.PresetList()->setCurrentRow(1);
-    EXPECT_EQ(dialog.m_sample, g_roomPresetList.At(1));
+    const RoomPreset& shown = g_roomPresetList.At(1);
+    EXPECT_EQ(dialog.m_sample, shown);
+    ASSERT_NE(shown.sizeMode, 2);
+    for (int mode = 0; mode < 3; ++mode)
+        EXPECT_EQ(dialog.SizeRadio(mode)->isChecked(), mode == shown.sizeMode);
+    EXPECT_EQ(dialog.DrawNameCheck()->isChecked(), shown.drawName != 0);
 }
 
 TEST_F(SetRoomDlgTest, AChosenFontIsTheRoomNameFontAtOnceWhateverTheResult)
