@@ -5,8 +5,8 @@
 // same layers; the hatch lines are the painter's, each inside its hatching.
 // Without ezdxf the test fails under CI and is skipped elsewhere.
 #include "formats/dxf/dxf_file.h"
+#include "formats/dxf/dxf_test_support.h"
 #include "formats/dxf_extents.h"
-#include "formats/dxf_test_support.h"
 #include "model/hatch_lines.h"
 #include "platform/cp932.h"
 #include "support/drawing_builder.h"

@@ -1,0 +1,262 @@
+// The view's own commands (zoom, fit-all, range zoom, floors, layers, grid,
+// CAD drawing, module) and the status bar's cursor position, as the window
+// routes them.
+#include "view/view_fixture.h"
+
+#include "document/protection.h"
+#include "model/global_settings.h"
+#include "resources/command_ids.h"
+#include "support/drawing_builder.h"
+#include "support/test_artefacts.h"
+#include "view/state/shared_tool_state.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr QRgb kRedPixel = 0xFFFF0000;
+
+class ViewCommandsTest : public ViewFixture {};
+
+TEST_F(ViewCommandsTest, ZoomCommandsResetTheToolAndStepAboutTheWindowsMiddle)
+{
+    const IntSize client = View().ClientSize();
+    const IntPoint middle{7253 + client.cx / 2, 3626 + client.cy / 2};
+    const WorldPoint underMiddle = View().LogicalToWorld(middle.x, middle.y);
+    Run(kCmdZoomInKey);
+    EXPECT_EQ(toolResets_, 1);
+    EXPECT_EQ(View().PixelsPerModule(), 48);
+    const IntPoint back = View().WorldToLogical(underMiddle.x, underMiddle.y);
+    EXPECT_LE(std::abs(back.x - middle.x), 1);
+    EXPECT_LE(std::abs(back.y - middle.y), 1);
+
+    for (const int id : {kCmdViewZoomIn, kCmdZoomInAltKey}) Run(id);
+    EXPECT_EQ(View().PixelsPerModule(), 58);
+    for (const int id : {kCmdViewZoomOut, kCmdZoomOutKey, kCmdZoomOutAltKey}) Run(id);
+    EXPECT_LT(View().PixelsPerModule(), 44);
+
+    // A refused zoom has reset the tool all the same.
+    View().m_scale = 300.0f / 910.0f * 100.0f;
+    const ViewTransform before = View().Transform();
+    toolResets_ = 0;
+    Run(kCmdViewZoomIn);
+    EXPECT_EQ(View().Transform(), before);
+    EXPECT_EQ(toolResets_, 1);
+
+    Run(kCmdViewBase);
+    EXPECT_EQ(View().Transform(), ViewTransform{});
+    EXPECT_EQ(View().GetScrollPosition(), (IntPoint{7253, 3626}));
+}
+
+TEST_F(ViewCommandsTest, FitAllFramesTheDrawingInTheMiddleOfTheWindowWhateverTheZoomBefore)
+{
+    const ViewTransform before = View().Transform();
+    Run(kCmdViewFitAll);  // only the module record: nothing happens
+    EXPECT_EQ(View().Transform(), before);
+    EXPECT_EQ(toolResets_, 1);
+
+    AddLine(100000, 60000, 103000, 62000, kRed);
+    Run(kCmdGrid);  // band corners unsnapped
+    const IntSize client = View().ClientSize();
+    for (int zoomsBefore : {0, 6}) {
+        SCOPED_TRACE(zoomsBefore);
+        Run(kCmdViewBase);
+        View().ScrollToPosition({100, 5000});
+        for (int i = 0; i < zoomsBefore; ++i) Run(kCmdViewZoomIn);
+        Run(kCmdViewFitAll);
+        const IntPoint a = DevicePoint(100000, 60000), b = DevicePoint(103000, 62000);
+        // The drawing and a module around it (4820 by 3820 mm) fit the
+        // window whole: here its height fills the window.
+        const double pixelsPerMm = std::min(client.cx / 4820.0, client.cy / 3820.0);
+        EXPECT_NEAR(b.x - a.x, 3000 * pixelsPerMm, 3);
+        EXPECT_NEAR(a.y - b.y, 2000 * pixelsPerMm, 3);
+        EXPECT_NEAR((a.x + b.x) / 2, client.cx / 2, 2);
+        EXPECT_NEAR((a.y + b.y) / 2, client.cy / 2, 2);
+    }
+}
+
+// A drawing opened from a file may keep elements far outside the drawing
+// area (a point at 1e13, one far below its lower left): fit-all frames the
+// plan as it would without them.
+TEST_F(ViewCommandsTest, FitAllFramesThePlanPastElementsOutsideTheDrawingArea)
+{
+    const struct {
+        const char* name;
+        float x, y;
+    } cases[] = {{"point_at_1e13", 1e13f, 0}, {"point_past_the_lower_left", -2e7f, -2e7f}};
+    Run(kCmdGrid);  // band corners unsnapped
+    const IntSize client = View().ClientSize();
+    const double pixelsPerMm = std::min(client.cx / 4820.0, client.cy / 3820.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().m_entities.Clear();
+        DrawingBuilder(Doc().m_entities).Module();
+        AddLine(100000, 60000, 103000, 60000, kRed);
+        AddLine(103000, 60000, 103000, 62000, kRed);
+        AddLine(103000, 62000, 100000, 62000, kRed);
+        AddLine(100000, 62000, 100000, 60000, kRed);
+        DrawingBuilder(Doc().m_entities).AddStored(EK_POINT, 0, {c.x, c.y}, {10, 20});
+        Run(kCmdViewBase);
+        Run(kCmdViewFitAll);
+        const IntPoint a = DevicePoint(100000, 60000), b = DevicePoint(103000, 62000);
+        EXPECT_NEAR(b.x - a.x, 3000 * pixelsPerMm, 3);
+        EXPECT_NEAR(a.y - b.y, 2000 * pixelsPerMm, 3);
+        EXPECT_NEAR((a.x + b.x) / 2, client.cx / 2, 2);
+        EXPECT_NEAR((a.y + b.y) / 2, client.cy / 2, 2);
+        const QImage shown = View().BackBuffer().copy(0, 0, client.cx, client.cy);
+        EXPECT_EQ(shown.pixel((a.x + b.x) / 2, a.y), kRedPixel);
+        EXPECT_TRUE(shown.save(TestArtefactPath(QString("fit_all_%1.png").arg(c.name))));
+    }
+}
+
+TEST_F(ViewCommandsTest, RangeZoomArmsTheBandAndShowsItsCheckMark)
+{
+    Run(kCmdViewRangeZoom);
+    EXPECT_EQ(View().m_mouseMode, 1);
+    EXPECT_TRUE(Update(kCmdViewRangeZoom).checked);
+    View().m_bandPurpose = kBandImageSave;
+    EXPECT_FALSE(Update(kCmdViewRangeZoom).checked);
+    View().m_bandPurpose = kBandZoom;
+    Run(kCmdViewRangeZoom);
+    EXPECT_EQ(View().m_mouseMode, 0);
+    EXPECT_FALSE(Update(kCmdViewRangeZoom).checked);
+    EXPECT_EQ(toolResets_, 2);
+}
+
+TEST_F(ViewCommandsTest, EveryCommandIsBoundOnce)
+{
+    std::multiset<int> ids;
+    for (const CommandBinding& b : View().CommandBindings()) {
+        ids.insert(b.commandId);
+        EXPECT_TRUE(b.handler) << b.commandId;
+    }
+    std::multiset<int> expected = {
+        kCmdViewRedraw, kCmdViewBase, kCmdViewFitAll, kCmdViewZoomIn, kCmdViewZoomOut, kCmdViewRangeZoom,
+        kCmdZoomInKey, kCmdZoomInAltKey, kCmdZoomOutKey, kCmdZoomOutAltKey, kCmdLayerSettings, kCmdGrid,
+        kCmdGridPitch, kCmdModuleValue, kCmdFilePrint, kCmdFilePrintPreview, kCmdFilePrintSetup,
+        kCmdCadDrawing, kCmdEditCopy, kCmdSaveEmf, kCmdSaveImage, kCmdAreaTable, kCmdRegisterParts,
+        kCmdHideTextBox,
+        // The tool routing: keys, undo, the context menus' cancel, the tool commands.
+        kCmdReturnKey, kCmdTabKey, kCmdDeleteKey, kCmdSelectAll, kCmdSelectAllKey, kCmdEditUndo,
+        kCmdNumericCancel, kCmdRegisterCancel, kCmdNumericInput};
+    for (int id = kCmdToolSelect; id <= kCmdToolDelete; ++id) expected.insert(id);
+    for (int i = 0; i < 3; ++i) expected.insert(32795 + i);
+    for (int i = 0; i < 10; ++i) expected.insert({32798 + i, 32851 + i});
+    EXPECT_EQ(ids, expected);
+}
+
+TEST_F(ViewCommandsTest, FloorLayerAndGridCommandsCheckTheirButtons)
+{
+    Run(kCmdFloor1 + 2);
+    EXPECT_EQ(View().m_currentFloor, 2);
+    EXPECT_TRUE(Update(kCmdFloor1 + 2).checked);
+    EXPECT_FALSE(Update(kCmdFloor1).checked);
+
+    Run(kCmdLayer11 + 1);  // layer 12
+    EXPECT_EQ(View().m_currentLayer, 11);
+    EXPECT_EQ(Doc().m_currentLayer, 11);
+    EXPECT_TRUE(Update(kCmdLayer11 + 1).checked);
+    EXPECT_FALSE(Update(kCmdLayer1 + 1).checked);
+
+    EXPECT_TRUE(Update(kCmdGrid).checked);
+    Run(kCmdGrid);
+    EXPECT_EQ(View().m_gridOn, 0);
+    EXPECT_FALSE(Update(kCmdGrid).checked);
+    EXPECT_EQ(toolResets_, 3);
+
+    Run(kCmdGridPitch);
+    EXPECT_EQ(toolResets_, 4);
+}
+
+TEST_F(ViewCommandsTest, TheCadDrawingCommandResetsTheToolAndSwitchesTheMode)
+{
+    AddRectRoom(0, 0, 3640, 2730);
+    int updates = 0;
+    Doc().Neighbours().updateAllViews = [&] { ++updates; };
+    Run(kCmdCadDrawing);
+    EXPECT_EQ(toolResets_, 1);
+    EXPECT_EQ(g_cadDrawingMode, 1);
+    EXPECT_TRUE(Update(kCmdCadDrawing).checked);
+    EXPECT_EQ(updates, 1);
+    Run(kCmdCadDrawing);
+    EXPECT_EQ(g_cadDrawingMode, 0);
+    EXPECT_FALSE(Update(kCmdCadDrawing).checked);
+
+    // A protected drawing keeps its bands and plan mode, and is told once.
+    const std::vector<EntityRecord*> drawing = Elements();
+    Doc().m_protection = kPasswordProtected;
+    Run(kCmdCadDrawing);
+    EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{*ProtectionRefusal(kPasswordProtected)});
+    EXPECT_EQ(g_cadDrawingMode, 0);
+    EXPECT_FALSE(Update(kCmdCadDrawing).checked);
+    EXPECT_EQ(Elements(), drawing);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(ViewCommandsTest, LayerDialogOkChangesViewAndDrawingAndMarksItModified)
+{
+    LayerDisplayStates shown;
+    View().Dialogs().layerSettings =
+        [&](const LayerDisplayStates& states) -> std::optional<LayerDisplayStates> {
+        shown = states;
+        LayerDisplayStates edited = states;
+        edited.layerStates[4] = 2;
+        edited.otherFloorMode = 0;
+        return edited;
+    };
+    g_snapMarkerKind = 3;
+    Run(kCmdLayerSettings);
+    EXPECT_EQ(shown.layerStates[4], 1);
+    EXPECT_EQ(shown.otherFloorMode, 1);
+    EXPECT_EQ(View().m_layerStates[4], 2);
+    EXPECT_EQ(Doc().m_layerFlags[4], 2);
+    EXPECT_EQ(Doc().m_otherFloorMode, 0);
+    EXPECT_EQ(g_snapMarkerKind, 0);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(toolResets_, 0);  // the dialog leaves the tool alone
+
+    Doc().SetModifiedFlag(false);
+    View().Dialogs().layerSettings = [](const LayerDisplayStates&) { return std::nullopt; };
+    Run(kCmdLayerSettings);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(View().m_layerStates[4], 2);
+}
+
+TEST_F(ViewCommandsTest, ModuleValueOkSetsTheModuleEverywhereAndMarksTheDrawingModified)
+{
+    Doc().m_settings.module = 1200.0f;
+    float offered = 0, current = 0;
+    View().Dialogs().moduleValue = [&](float settingsModule, float drawingModule) -> std::optional<float> {
+        offered = settingsModule;
+        current = drawingModule;
+        return 1000.0f;
+    };
+    gridComboFills_ = 0;
+    Run(kCmdModuleValue);
+    EXPECT_EQ(offered, 1200.0f);
+    EXPECT_EQ(current, 910.0f);
+    EXPECT_EQ(g_moduleSize, 1000.0f);
+    EXPECT_EQ(Doc().m_entities.first()->values[2], 1000.0f);
+    EXPECT_EQ(Doc().m_settings.module, 1000.0f);
+    EXPECT_EQ(gridComboFills_, 1);
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(View().PixelsPerModule(), 48);  // zooming steps from the new module
+    EXPECT_EQ(toolResets_, 0);
+}
+
+TEST_F(ViewCommandsTest, TheStatusBarFollowsTheCursorInMillimetresFromTheUserOrigin)
+{
+    // The user origin lies at logical (7744, 3953).
+    const QPointF at(7744 - 7253 + 0.5, 3953 - 3626 + 0.5);
+    QMouseEvent move(QEvent::MouseMove, at, View().viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(View().viewport(), &move);
+    EXPECT_EQ(cursor_.first, "X :      0");
+    EXPECT_EQ(cursor_.second, "Y :      0");
+}
+
+}  // namespace
