@@ -22,8 +22,6 @@
 
 #include <filesystem>
 
-CQuendol2App* g_app = nullptr;
-
 namespace {
 
 const std::vector<FileFilter> kDrawingFilters = {{"Quendol2 Files (*.qnd)", {"*.qnd"}},
@@ -75,13 +73,9 @@ CQuendol2App::CQuendol2App(UserServices& userServices, FolderResolver resolveFol
       mailClient_(std::make_unique<XdgEmailClient>())
 {
     ApplySettingStartValues();
-    g_app = this;
 }
 
-CQuendol2App::~CQuendol2App()
-{
-    if (g_app == this) g_app = nullptr;
-}
+CQuendol2App::~CQuendol2App() = default;
 
 bool CQuendol2App::InitInstance(const QStringList& arguments)
 {

@@ -121,9 +121,6 @@ private:
     std::size_t mostImportedElements_ = kMostReadElements;
 };
 
-// The application object while it exists, else null.
-extern CQuendol2App* g_app;
-
 // The program: makes the QApplication and the application object, starts it
 // and runs the event loop. Returns the process's exit code.
 int RunQuendol2(int argc, char** argv);

@@ -69,7 +69,6 @@ TEST_F(StartUpTest, TheApplicationObjectAppliesTheStartValues)
     MakeApp();
     EXPECT_EQ(g_pointX, 910.0f);
     EXPECT_FALSE(g_pillarNames[0].empty());
-    EXPECT_EQ(g_app, app_.get());
 }
 
 TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
