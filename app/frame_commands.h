@@ -25,6 +25,8 @@ public:
     QAction* Action(int commandId) const;
     // Binds a command; a later binding of the same id replaces it.
     void Bind(CommandBinding binding);
+    // Whether anything runs the command.
+    bool IsBound(int commandId) const { return bindings_.contains(commandId); }
     // Runs the command when it is bound and its update leaves it enabled (a
     // command may become disabled between two update passes). True when it ran.
     bool Send(int commandId);

@@ -223,6 +223,11 @@ void CMainFrame::BindCommand(CommandBinding binding)
     commands_->Bind(std::move(binding));
 }
 
+bool CMainFrame::IsBound(int commandId) const
+{
+    return commands_->IsBound(commandId);
+}
+
 bool CMainFrame::SendCommand(int commandId)
 {
     const bool ran = commands_->Send(commandId);

@@ -45,6 +45,8 @@ public:
     // not bound stays disabled.
     void BindCommand(int commandId, CommandHandler handler, CommandUpdate update = {});
     void BindCommand(CommandBinding binding);
+    // Whether a command has its handler: one that has none stays disabled.
+    bool IsBound(int commandId) const;
     // Runs a command as its menu item would: only when bound and enabled.
     bool SendCommand(int commandId);
     // The update pass over every command.

@@ -1,4 +1,5 @@
 #include "frame_fixture.h"
+#include "placed_commands.h"
 
 #include "app/frame_status_bar.h"
 #include "app/grig_bar_dlg.h"
@@ -78,15 +79,7 @@ TEST_F(MainFrameTest, FourToolBarsDockedAsTheWindowStartsAndSevenStatusPanes)
 
 TEST_F(MainFrameTest, EveryCommandOfTheMenusToolBarsAndKeysHasItsAction)
 {
-    std::set<int> placed;
-    for (const MenuPopup& popup : kMainMenu) placed.insert(popup.items.begin(), popup.items.end());
-    for (const MenuPopup* popup : {&kPartsRegistrationMenu, &kNumericMenu})
-        placed.insert(popup->items.begin(), popup->items.end());
-    for (const ToolBarSpec* bar : {&kMainToolBar, &kGridToolBar, &kMessageToolBar, &kLayerToolBar})
-        placed.insert(bar->buttons.begin(), bar->buttons.end());
-    for (const Accelerator& accelerator : kAccelerators) placed.insert(accelerator.commandId);
-    placed.erase(0);
-    placed.erase(kHostedWindow);
+    const std::set<int> placed = PlacedCommandIds();
 
     const std::vector<int>& all = AllCommandIds();
     for (int id : placed) EXPECT_TRUE(std::binary_search(all.begin(), all.end(), id)) << id;

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "placed_commands.h"
 
 #include "app/msg_operate_dlg.h"
 #include "dialogs/settings/plan_info_dlg.h"
@@ -99,6 +100,17 @@ TEST_F(StartUpTest, MenuCommandsCarryTheirIds)
         EXPECT_EQ(action->text(), QString(row.caption)) << row.id;
         EXPECT_EQ(action->isEnabled(), row.enabled) << row.id;
     }
+}
+
+// A command placed in a menu, on a toolbar or on a key that nothing binds
+// would stay greyed out for good: the started program binds every one.
+TEST_F(StartUpTest, EveryCommandOfTheMenusToolBarsAndKeysIsBound)
+{
+    ASSERT_TRUE(Start());
+    const CMainFrame& frame = *app_->GetMainFrame();
+    std::set<int> placed = PlacedCommandIds();
+    placed.erase(kCmdFileRecent1);  // stands for the recent files, each opened by the frame
+    for (int id : placed) EXPECT_TRUE(frame.IsBound(id)) << id;
 }
 
 TEST_F(StartUpTest, FoldersThatCannotBeDeterminedEndTheStartWithNoWindow)
