@@ -7,7 +7,7 @@
 #include "dialogs/settings/plan_info_dlg.h"
 #include "resources/command_ids.h"
 #include "support/dialog_script.h"
-#include "support/temp_folder.h"
+#include "support/fake_launcher_path.h"
 
 #include <QAction>
 #include <QTest>
@@ -22,25 +22,6 @@ namespace {
 
 class MailCommandTest : public StartedAppFixture {
 protected:
-    void SetUp() override
-    {
-        StartedAppFixture::SetUp();
-        savedPath_ = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(QString::fromStdString(folder_.Path().string())));
-    }
-    void TearDown() override
-    {
-        qputenv("PATH", savedPath_);
-        StartedAppFixture::TearDown();
-    }
-
-    // An xdg-email in the PATH's folder, with this body.
-    void PutLauncher(const std::string& body)
-    {
-        const std::filesystem::path launcher = folder_.Path() / "xdg-email";
-        std::ofstream(launcher) << body;
-        std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
-    }
     bool Offered()
     {
         Frame().UpdateCommandUi();
@@ -65,14 +46,13 @@ protected:
                saved.string();
     }
 
-    TempFolder folder_;
-    QByteArray savedPath_;
+    FakeLauncherPath path_;
 };
 
 TEST_F(MailCommandTest, IsOfferedOnlyWhereXdgEmailIsOnThePath)
 {
     EXPECT_FALSE(Offered());
-    PutLauncher("#!/bin/sh\n");
+    path_.PutLauncher("#!/bin/sh\n");
     EXPECT_TRUE(Offered());
 }
 
@@ -80,8 +60,8 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
 {
     // The launcher writes its arguments (a shell built-in only: nothing else
     // is on the PATH).
-    const std::filesystem::path said = folder_.Path() / "arguments";
-    PutLauncher("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + said.string() + "'\n");
+    const std::filesystem::path said = path_.InFolder("arguments");
+    path_.PutLauncher("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + said.string() + "'\n");
     ASSERT_TRUE(Offered());
 
     const std::filesystem::path saved = SendMail("plan.qnd");
@@ -101,8 +81,8 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
     // xdg-email found, but no mail program behind it: it ends with status 3
     // (once the test lets it end), and only then is the user told, the
     // window running meanwhile. The drawing is saved all the same.
-    const std::filesystem::path go = folder_.Path() / "go";
-    PutLauncher("#!/bin/sh\nwhile [ ! -e '" + go.string() + "' ]; do :; done\nexit 3\n");
+    const std::filesystem::path go = path_.InFolder("go");
+    path_.PutLauncher("#!/bin/sh\nwhile [ ! -e '" + go.string() + "' ]; do :; done\nexit 3\n");
     const std::filesystem::path again = SendMail("again.qnd");
     EXPECT_TRUE(std::filesystem::exists(again));
     QTest::qWait(100);
@@ -113,7 +93,7 @@ TEST_F(MailCommandTest, HandsTheSavedDrawingToXdgEmailOrSaysWhyNot)
     EXPECT_EQ(services_.MessageTexts(), messages);
 
     // Found, but no program the system can start.
-    PutLauncher("");
+    path_.PutLauncher("");
     ASSERT_TRUE(Offered());
     const std::filesystem::path third = SendMail("third.qnd");
     EXPECT_TRUE(std::filesystem::exists(third));

@@ -28,8 +28,9 @@ def is_path(token):
 def path_exists(root, names, token):
     if "*" in token:
         folder, _, pattern = token.rpartition("/")
-        return any((root / folder).glob(pattern + ("" if pattern.endswith("*") else "*"))) if folder else \
-            any(pathlib.PurePosixPath(n).match(token) for n in names)
+        if folder:
+            return any((root / folder).glob(pattern))
+        return any(pathlib.PurePosixPath(n).match(token) for n in names)
     if "/" in token:
         return (root / token.rstrip("/")).exists()
     return token in names
