@@ -1,6 +1,9 @@
 # Configures small trees with the layer check and expects each to pass or to
-# stop with its message. Run as: cmake -DSOURCE_DIR=<repository> -DWORK_DIR=<dir> -P
-# layer_check_test.cmake
+# stop with its message. Run as: cmake -DSOURCE_DIR=<repository> -DWORK_DIR=<dir>
+# -DGENERATOR=<generator> -DMAKE_PROGRAM=<its build program> -P layer_check_test.cmake
+# The trees are configured with the generator and build program given, those
+# of the build that runs the test: CMake's default generator needs a make
+# program that the install script does not install.
 
 # CASE_<name>: the layers, then "path|line" pairs; EXPECT_<name>: "" for a
 # tree that configures, else a text the refusal must hold.
@@ -54,7 +57,8 @@ foreach(name IN LISTS cases)
         "cmake_minimum_required(VERSION 3.25)\nproject(layers NONE)\n"
         "include(\"${SOURCE_DIR}/cmake/QuendolTargets.cmake\")\n"
         "quendol_check_layers(${layers})\n")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${tree}" -B "${tree}/build"
+    execute_process(COMMAND "${CMAKE_COMMAND}" -S "${tree}" -B "${tree}/build" -G "${GENERATOR}"
+        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     set(expected "${EXPECT_${name}}")
     if(expected STREQUAL "")
