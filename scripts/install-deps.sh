@@ -5,6 +5,7 @@ set -eu
 
 PACKAGES="
 ca-certificates
+git
 g++
 clang
 clang-format
