@@ -1,5 +1,6 @@
 // Saving to and opening from disk: a save replaces the file only when it
 // succeeds, and every failure comes with a message.
+#include "formats/binary_file_io.h"
 #include "formats/native/native_drawing_file.h"
 #include "formats/native/native_fixture_file.h"
 #include "formats/native/native_sample_drawing.h"
@@ -386,6 +387,30 @@ TEST(NativeDrawingFileIo, APipeTakesBlocksBehindTheRecordTableOnly)
             EXPECT_EQ(native_fixture::WrittenAgain(std::move(checked)), written);
         }
     }
+}
+
+// A damaged drawing whose text names a block of nearly 2 GB in a file of a
+// few hundred bytes: reading it reserves room for what the file holds, never
+// for what a record asks.
+TEST(NativeDrawingFileIo, ReadingReservesWhatTheFileHoldsNotWhatARecordAsks)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "damaged.qnd";
+    native_fixture::Bytes damaged(0);
+    damaged.data = native_fixture::SevenRecordFile();
+    damaged.I32(native_fixture::R0 + 20, 0x7FFFFF00);
+    WriteBytes(file, damaged.data);
+
+    ReadableFile f(file);
+    std::size_t largest = 0;
+    const CheckedNativeDrawing checked =
+        CheckNativeDrawing([&](std::uint64_t at, std::uint64_t length, std::vector<std::uint8_t>& bytes) {
+            const int error = f.ReadAt(at, bytes, bytes.size() + static_cast<std::size_t>(length));
+            largest = std::max(largest, bytes.capacity());
+            return error;
+        });
+    EXPECT_EQ(checked.message, "要素 1：ファイルが途中で切れています。");
+    EXPECT_LE(largest, native_fixture::kFileSize);
 }
 
 // What a save meets in the folder, and what it must leave there. Tests run as
