@@ -39,9 +39,16 @@ endfunction()
 # are read, "view/..." and <view/...>. Every header is named from the top of
 # the tree, which is what the check reads: "../view/...", "view/../tools/..."
 # or a bare name beside the file would slip past it, and fails too.
+# Every folder holding C++ sources must be in a layer, or lie under a top
+# folder named in OUTSIDE (names, or patterns such as "build*") or under the
+# build folder: a folder in no layer could include anything and be included
+# from anywhere unseen, so the check names it and fails. The files at the
+# top of the tree itself (main.cpp) are the program's entry, above all.
 function(quendol_check_layers)
-    set(layers ${ARGN})
-    set(later ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "LAYERS;OUTSIDE")
+    set(layers ${arg_LAYERS})
+    set(later ${arg_LAYERS})
+    quendol_check_every_folder_layered("${layers}" "${arg_OUTSIDE}")
     foreach(dir IN LISTS layers)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.h"
             "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -91,6 +98,67 @@ function(quendol_check_layers)
             endif()
         endforeach()
     endforeach()
+endfunction()
+
+# Fails when a folder holding C++ sources, below a top folder that neither
+# OUTSIDE names nor holds the build, is in none of LAYERS. A folder belongs
+# to the longest layer it lies in; but a layer with layers of its own below
+# it (tools) holds its own files alone, as the check of upward includes
+# reads it, so a new sub-folder beside those (tools/hints) is in no layer.
+# The top is listed at each configure only, so that a file added there does
+# not start one; a file added below its folders does.
+function(quendol_check_every_folder_layered layers outside)
+    set(outside_patterns "")
+    foreach(name IN LISTS outside)
+        string(REPLACE "." "\\." pattern "${name}")
+        string(REPLACE "*" ".*" pattern "${pattern}")
+        list(APPEND outside_patterns "${pattern}")
+    endforeach()
+    list(JOIN outside_patterns "|" outside_pattern)
+    file(RELATIVE_PATH build "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}")
+    string(REGEX REPLACE "/.*" "" build_top "${build}")
+    file(GLOB tops LIST_DIRECTORIES true RELATIVE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/*")
+    set(folders "")
+    foreach(top IN LISTS tops)
+        if(NOT IS_DIRECTORY "${CMAKE_SOURCE_DIR}/${top}" OR top STREQUAL build_top
+                OR top MATCHES "^(${outside_pattern})$")
+            continue()
+        endif()
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}"
+            "${CMAKE_SOURCE_DIR}/${top}/*.h" "${CMAKE_SOURCE_DIR}/${top}/*.cpp")
+        list(TRANSFORM files REPLACE "/[^/]*$" "")
+        list(APPEND folders ${files})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set(unplaced "")
+    foreach(folder IN LISTS folders)
+        set(layer "")
+        foreach(candidate IN LISTS layers)
+            string(FIND "${folder}/" "${candidate}/" inside)
+            string(LENGTH "${candidate}" length)
+            string(LENGTH "${layer}" longest)
+            if(inside EQUAL 0 AND length GREATER longest)
+                set(layer "${candidate}")
+            endif()
+        endforeach()
+        if(layer AND NOT folder STREQUAL layer)
+            foreach(inner IN LISTS layers)
+                string(FIND "${inner}" "${layer}/" below)
+                if(below EQUAL 0)
+                    set(layer "")
+                    break()
+                endif()
+            endforeach()
+        endif()
+        if(NOT layer)
+            list(APPEND unplaced "${folder}")
+        endif()
+    endforeach()
+    if(unplaced)
+        list(JOIN unplaced ", " text)
+        message(FATAL_ERROR "In no layer, these folders hold C++ sources: ${text}. Give each a place "
+            "in the layers of quendol_check_layers, or name it among the folders outside them.")
+    endif()
 endfunction()
 
 function(quendol_check_core_links target)

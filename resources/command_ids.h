@@ -3,6 +3,13 @@
 // for it.
 #pragma once
 
+// A new command takes this id, which then moves on by one. Every id from
+// 32771 up to here is taken, or left alone in the gaps between old
+// commands; the floors and layers hold ranges named only by their first ids
+// (kCmdFloor1, kCmdLayer1, kCmdLayer11). The framework's own commands are
+// numbered from kCmdFileNew on.
+inline constexpr int kFirstFreeCommandId = 32861;
+
 // The framework's own commands.
 inline constexpr int kCmdFileNew = 57600;
 inline constexpr int kCmdFileOpen = 57601;

@@ -9,12 +9,14 @@
 // its header, its record table and the blocks the records name, each at its
 // own offset: what lies between them or follows the drawing is never read,
 // so that what a read costs follows the drawing, not the offsets in it. The
-// record table lies behind the index and every block behind the table, as
-// the writer puts them, so that a pipe is read forward once, keeping no more
-// than the same bytes. It checks the whole drawing
-// without touching any list, so that a bad file changes nothing; only a good
-// one is appended to the caller's entity list, with its snap points, each
-// element decoded as it is appended.
+// record table lies anywhere behind the index, and a block anywhere outside
+// the header, the index and the table, in any order. A pipe is read forward
+// once, keeping no more than the same bytes: it takes a drawing whose blocks
+// lie behind its table, as the writer puts them, and refuses one whose
+// blocks lie before it. Reading checks the whole drawing without touching
+// any list, so that a bad file changes nothing; only a good one is appended
+// to the caller's entity list, with its snap points, each element decoded as
+// it is appended.
 #pragma once
 
 #include "formats/native/drawing_header_block.h"
@@ -97,8 +99,10 @@ struct NativeDecodeResult {
 
 // Reads a drawing's file for the decoder: appends to `bytes` the `length`
 // bytes of the file from offset `at` on, or those there are before the file
-// ends. The decoder asks for each byte at most once, in the order of the
-// offsets. 0, or the errno of the read that failed.
+// ends. The decoder asks for each byte at most once: the header and index,
+// the record table, then the blocks in the order of their offsets, which may
+// lie before the table. 0, or the errno of the read that failed: ESPIPE for
+// bytes behind those read already from a source read forward only.
 using ReadFileRange =
     std::function<int(std::uint64_t at, std::uint64_t length, std::vector<std::uint8_t>& bytes)>;
 
@@ -132,9 +136,9 @@ struct CheckedNativeDrawing {
     bool ok = false;
     std::string message;  // when !ok (UTF-8), as NativeDecodeResult's
     DrawingHeaderBlock header;
-    // When ok, the bytes of the file that were read, in the order of their
-    // offsets: the header and index, the record table, and the blocks, which
-    // a file as written holds in one piece.
+    // When ok, the bytes of the file that were read: the header and index,
+    // the record table and the blocks (which a file as written holds in one
+    // piece), kept in the order of their offsets.
     std::vector<FilePiece> pieces;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -51,8 +52,12 @@ struct ByteRange {
     std::uint64_t at = 0;
     std::uint64_t length = 0;
 
-    std::uint64_t End() const { return at + length; }
+    constexpr std::uint64_t End() const { return at + length; }
+    constexpr bool Overlaps(const ByteRange& other) const { return at < other.End() && other.at < End(); }
 };
+
+// The file header and the index behind it.
+constexpr ByteRange kHead = {0, kTableOffset};
 
 // The bytes a decoder reads: a whole file handed over at once, or pieces of
 // one, each at its offset in the file: those read before (a checked drawing)
@@ -68,18 +73,20 @@ public:
     // Whether Fetch reads: false where every byte is there already.
     bool Reads() const { return read_ != nullptr; }
 
-    // Reads the ranges, which follow each other apart, each behind those read
-    // before, a piece each; those the file ends within as far as they go.
+    // Reads the ranges in the order given, a piece each, which lie apart
+    // from each other and from those read before; those the file ends
+    // within as far as they go. The pieces are kept in the order of their
+    // offsets, wherever in the file each was read.
     void Fetch(std::span<const ByteRange> ranges)
     {
         if (!read_) return;
         for (const ByteRange& range : ranges) {
             if (error_ != 0) return;
             if (range.length == 0) continue;
-            FilePiece& piece = pieces_->emplace_back(FilePiece{range.at, {}});
-            error_ = (*read_)(range.at, range.length, piece.bytes);
-            size_ += piece.bytes.size();
-            if (piece.bytes.empty()) pieces_->pop_back();
+            const auto piece = pieces_->insert(PieceAfter(range.at), FilePiece{range.at, {}});
+            error_ = (*read_)(range.at, range.length, piece->bytes);
+            size_ += piece->bytes.size();
+            if (piece->bytes.empty()) pieces_->erase(piece);
         }
     }
 
@@ -94,8 +101,7 @@ public:
         // The piece asked of last first: the decoder reads the record table
         // and the blocks each in order.
         if (last_ >= pieces_->size() || !Holds((*pieces_)[last_], at, length)) {
-            auto piece = std::upper_bound(pieces_->begin(), pieces_->end(), at,
-                                          [](std::uint64_t a, const FilePiece& p) { return a < p.at; });
+            auto piece = PieceAfter(at);
             if (piece == pieces_->begin() || !Holds(*--piece, at, length)) return std::nullopt;
             last_ = static_cast<std::size_t>(piece - pieces_->begin());
         }
@@ -110,6 +116,13 @@ public:
     int Error() const { return error_; }
 
 private:
+    // The first piece that begins behind `at`.
+    std::vector<FilePiece>::iterator PieceAfter(std::uint64_t at) const
+    {
+        return std::upper_bound(pieces_->begin(), pieces_->end(), at,
+                                [](std::uint64_t a, const FilePiece& p) { return a < p.at; });
+    }
+
     static bool Holds(const FilePiece& piece, std::uint64_t at, std::uint64_t length)
     {
         return at >= piece.at && at + length <= piece.at + piece.bytes.size();
@@ -187,14 +200,13 @@ public:
     // short or lies within the header.
     bool Open(DrawingHeaderBlock& header, std::string& message)
     {
-        const ByteRange start[] = {{0, kTableOffset}};
-        bytes_.Fetch(start);
+        bytes_.Fetch({&kHead, 1});
         const auto head = bytes_.At(0, kHeaderSize);
         if (!head || !std::equal(kSignature, kSignature + kSignatureLetters, head->begin())) {
             message = Failure("Quendol2 の図面ファイル（.qnd）ではありません。");
             return false;
         }
-        const auto index = bytes_.At(0, kTableOffset);
+        const auto index = bytes_.At(kHead.at, kHead.length);
         if (!index) {
             message = Failure("ファイルが途中で切れています（索引）。");
             return false;
@@ -208,9 +220,9 @@ public:
             message = "要素の表の位置が正しくありません。";
             return false;
         }
-        const ByteRange table[] = {{table_, count_ * kRecordSize}};
-        bytes_.Fetch(table);
-        if (!bytes_.At(table_, count_ * kRecordSize)) {
+        const ByteRange table = Table();
+        bytes_.Fetch({&table, 1});
+        if (!bytes_.At(table.at, table.length)) {
             message = Failure("ファイルが途中で切れています（要素の表）。");
             return false;
         }
@@ -239,11 +251,17 @@ public:
 
 private:
     // What is wrong: a read that failed says so in place of what the bytes
-    // that came before it looked like.
+    // that came before it looked like. A source that reads forward only (a
+    // pipe) refuses a range behind those it has read: here only a block
+    // before the record table, which is read first.
     std::string Failure(std::string what) const
     {
+        if (bytes_.Error() == ESPIPE)
+            return "要素のデータが要素の表より前にあるため、パイプからは読めません。";
         return bytes_.Error() != 0 ? FileErrorText(bytes_.Error(), FileAccess::Reading) : std::move(what);
     }
+
+    ByteRange Table() const { return {table_, count_ * kRecordSize}; }
 
     static void DecodeHeader(const ByteReader& file, DrawingHeaderBlock& block)
     {
@@ -265,8 +283,9 @@ private:
     // Reads the blocks the records name, in the order of their offsets, and
     // nothing between them. Each record's blocks lie side by side, and in a
     // file as written those of the records follow each other behind the
-    // table, so that they come in one read. The records from the first that
-    // does not locate on are left to the decoding, which refuses it.
+    // table, so that they come in one read; a file may hold them in any
+    // order, before the table too. The records from the first that does not
+    // locate on are left to the decoding, which refuses it.
     void FetchBlocks()
     {
         if (!bytes_.Reads()) return;
@@ -297,8 +316,8 @@ private:
     }
 
     // Null when the record names its value count and blocks rightly, else
-    // what is wrong. A block lies behind the record table, where the writer
-    // puts it.
+    // what is wrong. A block may lie anywhere in the file but in the header,
+    // the index and the record table.
     const char* Locate(const StoredRecord& record, Layout layout, RecordData& data) const
     {
         const std::int32_t count = record.Field<std::int32_t>(kRecCount);
@@ -353,7 +372,7 @@ private:
                 break;
         }
         const ByteRange extent = data.Extent();
-        if (extent.length != 0 && extent.at < table_ + count_ * kRecordSize)
+        if (extent.length != 0 && (extent.Overlaps(kHead) || extent.Overlaps(Table())))
             return "データの位置が正しくありません。";
         return nullptr;
     }

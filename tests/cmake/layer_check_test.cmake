@@ -5,12 +5,15 @@
 # of the build that runs the test: CMake's default generator needs a make
 # program that the install script does not install.
 
-# CASE_<name>: the layers, then "path|line" pairs; EXPECT_<name>: "" for a
-# tree that configures, else a text the refusal must hold.
+# CASE_<name>: the layers, then "path|line" pairs; OUTSIDE_<name>: the
+# folders outside the layers, if any; EXPECT_<name>: "" for a tree that
+# configures, else a text the refusal must hold.
 set(cases
     quoted_downward angle_downward quoted_upward angle_upward
     quoted_relative angle_relative bare_name sub_folder_both_ways
-    own_layer_upward own_layer_downward parent_after_own_layer)
+    own_layer_upward own_layer_downward parent_after_own_layer
+    beside_own_layers beside_own_layer_of_a_layer top_folder_in_no_layer
+    outside_the_layers)
 
 set(CASE_quoted_downward "low high" "high/a.cpp|#include \"low/x.h\"")
 set(EXPECT_quoted_downward "")
@@ -33,12 +36,29 @@ set(EXPECT_sub_folder_both_ways "")
 # Unless the sub-folder is a layer of its own.
 set(CASE_own_layer_upward "low low/own high" "low/a.cpp|#include <low/own/x.h>")
 set(EXPECT_own_layer_upward "includes a later layer")
-set(CASE_own_layer_downward "low low/own high" "low/own/a.cpp|#include \"low/x.h\"")
+set(CASE_own_layer_downward "low low/own high" "low/own/a.cpp|#include \"low/x.h\""
+    "low/own/deep/b.h|#include <low/own/a.h>")
 set(EXPECT_own_layer_downward "")
 # A folder listed after its own sub-folder layers: its files alone are later.
 set(CASE_parent_after_own_layer "top/inner top" "top/inner/a.cpp|#include <top/list.h>"
     "top/a.cpp|#include \"top/inner/b.h\"")
 set(EXPECT_parent_after_own_layer "includes a later layer")
+# Every folder holding sources is in a layer: beside folders that are layers
+# of their own, a new one is in none, whether or not their parent is a layer.
+set(CASE_beside_own_layers "view/state high" "view/state/a.cpp|#include \"view/hints/x.h\""
+    "view/hints/x.h|#include <high/y.h>")
+set(EXPECT_beside_own_layers "In no layer, these folders hold C++ sources: view/hints.")
+set(CASE_beside_own_layer_of_a_layer "low low/own high" "low/a.cpp|" "low/other/b.cpp|")
+set(EXPECT_beside_own_layer_of_a_layer "In no layer, these folders hold C++ sources: low/other.")
+set(CASE_top_folder_in_no_layer "low high" "low/a.cpp|" "other/b.h|" "more/deep/c.cpp|")
+set(EXPECT_top_folder_in_no_layer "In no layer, these folders hold C++ sources: more/deep, other.")
+# Named folders (by pattern too) and the build folder are outside the
+# layers and may include any; so may the files at the top of the tree. A
+# folder without sources needs no layer.
+set(CASE_outside_the_layers "low high" "extra/deep/a.cpp|#include <high/x.h>"
+    "old-build/b.cpp|" "build/stale.cpp|" "docs/notes.md|" "main.cpp|#include \"high/x.h\"")
+set(OUTSIDE_outside_the_layers "extra old-*")
+set(EXPECT_outside_the_layers "")
 
 set(failures "")
 foreach(name IN LISTS cases)
@@ -56,7 +76,7 @@ foreach(name IN LISTS cases)
     file(WRITE "${tree}/CMakeLists.txt"
         "cmake_minimum_required(VERSION 3.25)\nproject(layers NONE)\n"
         "include(\"${SOURCE_DIR}/cmake/QuendolTargets.cmake\")\n"
-        "quendol_check_layers(${layers})\n")
+        "quendol_check_layers(LAYERS ${layers} OUTSIDE ${OUTSIDE_${name}})\n")
     execute_process(COMMAND "${CMAKE_COMMAND}" -S "${tree}" -B "${tree}/build" -G "${GENERATOR}"
         "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -1,8 +1,10 @@
 // Saving to and opening from disk: a save replaces the file only when it
 // succeeds, and every failure comes with a message.
+#include "formats/binary_file_io.h"
 #include "formats/native/native_drawing_file.h"
 #include "formats/native/native_fixture_file.h"
 #include "formats/native/native_sample_drawing.h"
+#include "formats/native/relaid_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
 #include "support/bytes_read.h"
@@ -25,7 +27,9 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -266,6 +270,41 @@ TEST(NativeDrawingFileIo, FarBlocksAreReadAtTheirOffsets)
     }
 }
 
+// Sends bytes through the pipe.
+using Send = std::function<void(std::span<const std::uint8_t>)>;
+
+// Opens with `load`, as a file named on the command line, what `feed` sends
+// through a pipe. The writer keeps the pipe open until the read is done:
+// reading past the drawing would wait for ever (the test then fails by its
+// time-out).
+template <typename Load>
+auto ThroughAPipe(const std::function<void(const Send&)>& feed, Load load)
+{
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        feed([&](std::span<const std::uint8_t> bytes) {
+            for (std::size_t sent = 0; sent < bytes.size();) {
+                const ssize_t wrote = ::write(ends[1], bytes.data() + sent, bytes.size() - sent);
+                if (wrote <= 0) return;
+                sent += static_cast<std::size_t>(wrote);
+            }
+        });
+        done.wait(false);
+        ::close(ends[1]);
+    });
+    auto result = load("/proc/self/fd/" + std::to_string(ends[0]), DrawingSource::CommandLine);
+    done = true;
+    done.notify_one();
+    // What a refused read left in the pipe, for the writer to finish.
+    for (char rest[4096]; ::read(ends[0], rest, sizeof rest) > 0;) {
+    }
+    writer.join();
+    ::close(ends[0]);
+    return result;
+}
+
 // A pipe cannot go back: it is read forward, and the bytes between what the
 // drawing needs are dropped as they pass.
 TEST(NativeDrawingFileIo, FarBlocksComeThroughAPipeKeepingOnlyTheDrawing)
@@ -277,40 +316,19 @@ TEST(NativeDrawingFileIo, FarBlocksComeThroughAPipeKeepingOnlyTheDrawing)
     };
     for (const auto& [what, far] : cases) {
         SCOPED_TRACE(what);
-        int ends[2];
-        ASSERT_EQ(::pipe(ends), 0);
-        // The writer keeps the pipe open until the read is done: reading past
-        // the drawing would wait for ever (the test then fails by its time-out).
-        std::atomic<bool> done = false;
-        std::thread writer([&, &far = far] {
-            auto send = [&](const std::uint8_t* bytes, std::size_t length) {
-                for (std::size_t sent = 0; sent < length;) {
-                    const ssize_t wrote = ::write(ends[1], bytes + sent, length - sent);
-                    if (wrote <= 0) return;
-                    sent += static_cast<std::size_t>(wrote);
+        CheckedNativeDrawing checked = ThroughAPipe(
+            [&far = far](const Send& send) {
+                send(far.start);
+                const std::vector<std::uint8_t> zeros(1 << 16);
+                for (std::uint64_t at = far.start.size(); at < far.far;) {
+                    const std::size_t length =
+                        static_cast<std::size_t>(std::min<std::uint64_t>(zeros.size(), far.far - at));
+                    send({zeros.data(), length});
+                    at += length;
                 }
-            };
-            send(far.start.data(), far.start.size());
-            const std::vector<std::uint8_t> zeros(1 << 16);
-            for (std::uint64_t at = far.start.size(); at < far.far;) {
-                const std::size_t length =
-                    static_cast<std::size_t>(std::min<std::uint64_t>(zeros.size(), far.far - at));
-                send(zeros.data(), length);
-                at += length;
-            }
-            send(far.moved.data(), far.moved.size());
-            done.wait(false);
-            ::close(ends[1]);
-        });
-        CheckedNativeDrawing checked = LoadCheckedNativeDrawingFile(
-            "/proc/self/fd/" + std::to_string(ends[0]), DrawingSource::CommandLine);
-        done = true;
-        done.notify_one();
-        // What a failed read left in the pipe, for the writer to finish.
-        for (char rest[4096]; ::read(ends[0], rest, sizeof rest) > 0;) {
-        }
-        writer.join();
-        ::close(ends[0]);
+                send(far.moved);
+            },
+            LoadCheckedNativeDrawingFile);
         ASSERT_TRUE(checked.ok) << checked.message;
         EXPECT_LE(BytesHeld(checked), native_fixture::kFileSize);
         ExpectSevenElements(std::move(checked));
@@ -322,32 +340,77 @@ TEST(NativeDrawingFileIo, DrawingComesThroughAPipe)
     EntityList list;
     native_sample::BuildElements(list);
     const std::vector<std::uint8_t> bytes = WriteNativeDrawing(native_sample::Header(), list.first()).value();
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    // The pipe holds less than a drawing: the writer feeds it while it is
-    // read, then sends more and keeps the pipe open until the read is done.
-    // Reading past the drawing would wait for ever (the test then fails by
-    // its time-out).
-    std::atomic<bool> read = false;
-    std::thread writer([&] {
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t wrote =
-                ::write(ends[1], bytes.data() + done, std::min<std::size_t>(bytes.size() - done, 100));
-            if (wrote <= 0) break;
-            done += static_cast<std::size_t>(wrote);
-        }
-        [[maybe_unused]] const ssize_t tail = ::write(ends[1], "tail", 4);
-        read.wait(false);
-        ::close(ends[1]);
-    });
-    const NativeDecodeResult result =
-        LoadNativeDrawingFile("/proc/self/fd/" + std::to_string(ends[0]), DrawingSource::CommandLine);
-    read = true;
-    read.notify_one();
-    writer.join();
-    ::close(ends[0]);
+    // The pipe is fed a little at a time while it is read, then past the
+    // drawing.
+    const NativeDecodeResult result = ThroughAPipe(
+        [&](const Send& send) {
+            for (std::size_t done = 0; done < bytes.size(); done += 100)
+                send(std::span(bytes).subspan(done, std::min<std::size_t>(bytes.size() - done, 100)));
+            send(std::vector<std::uint8_t>{'t', 'a', 'i', 'l'});
+        },
+        LoadNativeDrawingFile);
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_EQ(result.drawing.elements.size(), DecodeNativeDrawing(bytes).drawing.elements.size());
+}
+
+// A pipe cannot go back to the bytes it has passed: it takes a drawing whose
+// blocks all lie behind its record table, in any order, and refuses one whose
+// blocks lie before the table, which it reads first, saying why.
+TEST(NativeDrawingFileIo, APipeTakesBlocksBehindTheRecordTableOnly)
+{
+    using native_fixture::DataOrder, native_fixture::TablePlace;
+    EntityList list;
+    native_sample::BuildElements(list);
+    const std::vector<std::uint8_t> written =
+        WriteNativeDrawing(native_sample::Header(), list.first()).value();
+    struct Case {
+        const char* what;
+        TablePlace place;
+        DataOrder order;
+        const char* refusal;  // null when it opens
+    };
+    const Case cases[] = {
+        {"data reversed behind the table", TablePlace::First, DataOrder::Reversed, nullptr},
+        {"table behind the data", TablePlace::Last, DataOrder::AsWritten,
+         "要素のデータが要素の表より前にあるため、パイプからは読めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const native_fixture::Bytes relaid = native_fixture::Relaid(written, c.place, c.order);
+        CheckedNativeDrawing checked =
+            ThroughAPipe([&](const Send& send) { send(relaid.data); }, LoadCheckedNativeDrawingFile);
+        if (c.refusal) {
+            EXPECT_FALSE(checked.ok);
+            EXPECT_EQ(checked.message, c.refusal);
+        } else {
+            ASSERT_TRUE(checked.ok) << checked.message;
+            EXPECT_EQ(native_fixture::WrittenAgain(std::move(checked)), written);
+        }
+    }
+}
+
+// A damaged drawing whose text names a block of nearly 2 GB in a file of a
+// few hundred bytes: reading it reserves room for what the file holds, never
+// for what a record asks.
+TEST(NativeDrawingFileIo, ReadingReservesWhatTheFileHoldsNotWhatARecordAsks)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "damaged.qnd";
+    native_fixture::Bytes damaged(0);
+    damaged.data = native_fixture::SevenRecordFile();
+    damaged.I32(native_fixture::R0 + 20, 0x7FFFFF00);
+    WriteBytes(file, damaged.data);
+
+    ReadableFile f(file);
+    std::size_t largest = 0;
+    const CheckedNativeDrawing checked =
+        CheckNativeDrawing([&](std::uint64_t at, std::uint64_t length, std::vector<std::uint8_t>& bytes) {
+            const int error = f.ReadAt(at, bytes, bytes.size() + static_cast<std::size_t>(length));
+            largest = std::max(largest, bytes.capacity());
+            return error;
+        });
+    EXPECT_EQ(checked.message, "要素 1：ファイルが途中で切れています。");
+    EXPECT_LE(largest, native_fixture::kFileSize);
 }
 
 // What a save meets in the folder, and what it must leave there. Tests run as

@@ -3,11 +3,16 @@
 #include "formats/native/native_drawing_file.h"
 #include "formats/native/native_fixture_file.h"
 #include "formats/native/native_sample_drawing.h"
+#include "formats/native/relaid_drawing.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
 #include "platform/cp932.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +219,96 @@ TEST(NativeDrawingLayout, VersionOneEquipmentSubkindsGainTheirHundreds)
         std::vector<std::int16_t> subkinds;
         for (const StoredElement& e : decoded.drawing.elements) subkinds.push_back(e.header.subkind);
         EXPECT_EQ(subkinds, c.subkinds);
+    }
+}
+
+// The drawing the writer saves for the sample elements.
+std::vector<std::uint8_t> WrittenSample()
+{
+    EntityList list;
+    native_sample::BuildElements(list);
+    return WriteNativeDrawing(native_sample::Header(), list.first()).value();
+}
+
+// A drawing's file opened from memory and from a file on disk, read a range
+// at a time: what each opened writes, or why it was refused.
+struct Opened {
+    const char* from;
+    std::string message;  // empty when opened
+    std::vector<std::uint8_t> written;
+};
+
+std::vector<Opened> OpenedFromMemoryAndDisk(const std::vector<std::uint8_t>& bytes)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "plan.qnd";
+    WriteBytes(file, bytes);
+    std::vector<Opened> opened;
+    for (CheckedNativeDrawing checked : {CheckNativeDrawing(bytes), LoadCheckedNativeDrawingFile(file)}) {
+        const char* from = opened.empty() ? "memory" : "disk";
+        if (checked.ok)
+            opened.push_back({from, "", WrittenAgain(std::move(checked))});
+        else
+            opened.push_back({from, checked.message, {}});
+    }
+    return opened;
+}
+
+// A file is read by the offsets it holds: its record table may follow the
+// data (as from a writer that streams its records, then the table) and the
+// records' data may lie in any order.
+TEST(NativeDrawingLayout, TableAndDataInAnyOrderOpenAsTheWrittenFile)
+{
+    const std::vector<std::uint8_t> written = WrittenSample();
+    const std::pair<TablePlace, DataOrder> layouts[] = {
+        {TablePlace::Last, DataOrder::AsWritten},
+        {TablePlace::First, DataOrder::Reversed},
+        {TablePlace::Last, DataOrder::Reversed},
+    };
+    for (const auto& [place, order] : layouts) {
+        const Bytes relaid = Relaid(written, place, order);
+        ASSERT_NE(relaid.data, written);
+        for (const Opened& opened : OpenedFromMemoryAndDisk(relaid.data)) {
+            SCOPED_TRACE(std::string(place == TablePlace::Last ? "table last" : "table first") +
+                         (order == DataOrder::Reversed ? ", data reversed" : "") + ", from " + opened.from);
+            EXPECT_EQ(opened.message, "");
+            EXPECT_EQ(opened.written, written);
+        }
+    }
+}
+
+// A block may not lie over the header and index or over the record table,
+// nor run past the end of the file.
+TEST(NativeDrawingLayout, BlocksOverTheHeaderOrTheTableOrPastTheEndAreRefused)
+{
+    Bytes written(0);
+    written.data = WrittenSample();
+    const std::uint32_t tableLength = 48 * written.U32At(348);
+    const std::uint32_t size = static_cast<std::uint32_t>(written.data.size());
+    const char kMisplaced[] = "データの位置が正しくありません。";
+    struct Case {
+        const char* what;
+        TablePlace place;
+        std::uint32_t at;  // where the first record with data has its blocks (more than 8 bytes)
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"over the index", TablePlace::Last, 348, kMisplaced},
+        {"over the start of the table", TablePlace::Last, size - tableLength - 8, kMisplaced},
+        {"within the table", TablePlace::Last, size - tableLength + 48, kMisplaced},
+        {"over the end of the table", TablePlace::First, 352 + tableLength - 8, kMisplaced},
+        {"past the end of the file", TablePlace::First, size - 8, "ファイルが途中で切れています。"},
+    };
+    for (const Case& c : cases) {
+        Bytes damaged = Relaid(written.data, c.place, DataOrder::AsWritten);
+        const std::size_t table = damaged.U32At(340);
+        std::size_t first = 0;
+        while (damaged.U32At(table + 48 * first + 24) == 0) ++first;
+        damaged.U32(table + 48 * first + 24, c.at);
+        for (const Opened& opened : OpenedFromMemoryAndDisk(damaged.data)) {
+            SCOPED_TRACE(std::string(c.what) + ", from " + opened.from);
+            EXPECT_EQ(opened.message, "要素 " + std::to_string(first + 1) + "：" + c.problem);
+        }
     }
 }
 

@@ -27,12 +27,22 @@ public:
         for (std::size_t i = 0; i < s.size(); ++i) data.at(at + i) = static_cast<std::uint8_t>(s[i]);
     }
 
+    std::int16_t I16At(std::size_t at) const { return static_cast<std::int16_t>(Get(at, 2)); }
+    std::uint32_t U32At(std::size_t at) const { return Get(at, 4); }
+    float F32At(std::size_t at) const { return std::bit_cast<float>(Get(at, 4)); }
+
     std::vector<std::uint8_t> data;
 
 private:
     void Put(std::size_t at, std::uint32_t v, int width)
     {
         for (int i = 0; i < width; ++i) data.at(at + i) = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    std::uint32_t Get(std::size_t at, int width) const
+    {
+        std::uint32_t v = 0;
+        for (int i = 0; i < width; ++i) v |= std::uint32_t{data.at(at + i)} << (8 * i);
+        return v;
     }
 };
 
