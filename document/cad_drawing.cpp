@@ -96,8 +96,10 @@ int CQuendol2Doc::GenerateOutlines()
         if (e->kind == EK_ROOM_RECT && e->penCode == kTatamiRoomType) AddTatamiLines(m_entities, *e, host);
         if (e == last) break;
     }
-    const OutlineSegments segments(m_entities);
-    for (const OutlineLine& line : BuildOutlineLines(m_entities, segments)) AddOutlineLine(line);
+    for (const std::int16_t graph : OutlineGraphs(m_entities)) {
+        const OutlineSegments segments(m_entities, graph);
+        for (const OutlineLine& line : BuildOutlineLines(segments)) AddOutlineLine(line);
+    }
     return 0;
 }
 
@@ -136,7 +138,7 @@ void CQuendol2Doc::RemoveGeneratedOutlines()
 
 void CQuendol2Doc::OutlinesFollowAddition(EntityRecord& added)
 {
-    if (!g_cadDrawingMode || !BuildsOutlines(added.kind)) return;
+    if (!g_cadDrawingMode || !OutlineGraphOf(added)) return;
     if (outlineRebuildHeld_) {
         outlineRebuildDue_ = true;
         return;

@@ -14,7 +14,7 @@ void RemoveMarkedEntities(CQuendol2Doc& document)
     for (const EntityRecord* e = list.first(); e && !roomRemoved; e = e->next) {
         if (e->state != ES_MARKED_FOR_REMOVAL) continue;
         roomRemoved = IsRoomKind(e->kind);
-        outlineShapeRemoved = outlineShapeRemoved || BuildsOutlines(e->kind);
+        outlineShapeRemoved = outlineShapeRemoved || OutlineGraphOf(*e).has_value();
     }
     // Out of the list, the removed elements' snap points are not found
     // until Undo brings them back.

@@ -11,23 +11,22 @@ namespace {
 
 constexpr float kPorchEdgeThickness = 1.0f;
 
-void AddJunctions(const EntityList& list, JunctionList& junctions)
+void AddJunctions(const OutlineSegments& segments, JunctionList& junctions)
 {
-    for (EntityRecord* e = list.first(); e; e = e->next) {
-        const bool wall = e->kind == EK_WALL;
-        if (!wall && e->kind != EK_ROOM_RECT && e->kind != EK_ROOM_POLYGON) continue;
-        const std::size_t n = e->values.size() / 2;
+    for (const OutlineOwner& owner : segments.Owners()) {
+        const EntityRecord& e = *owner.record;
+        const std::size_t n = e.values.size() / 2;
         // A room's last stored vertex closes its ring.
-        const std::size_t count = wall || n == 0 ? n : n - 1;
+        const std::size_t count = !owner.room || n == 0 ? n : n - 1;
         for (std::size_t i = 0; i < count; ++i) {
-            const float x = e->values[2 * i];
-            const float y = e->values[2 * i + 1];
+            const float x = e.values[2 * i];
+            const float y = e.values[2 * i + 1];
             if (junctions.Contains(x, y)) continue;
-            const std::int16_t end = !wall        ? kJunctionInner
+            const std::int16_t end = owner.room   ? kJunctionInner
                                      : i == 0     ? kJunctionWallStart
                                      : i == n - 1 ? kJunctionWallEnd
                                                   : kJunctionInner;
-            junctions.Add(x, y, e->widthValue, e, end);
+            junctions.Add(x, y, e.widthValue, owner.record, end);
         }
     }
 }
@@ -78,14 +77,14 @@ Point2 Backed(Point2 p, Point2 from, double distance)
 
 }  // namespace
 
-std::vector<OutlineLine> BuildOutlineLines(const EntityList& list, const OutlineSegments& segments)
+std::vector<OutlineLine> BuildOutlineLines(const OutlineSegments& segments)
 {
     JunctionList junctions;
     // A junction stands on one vertex or more.
     std::size_t vertices = 0;
     for (const OutlineOwner& owner : segments.Owners()) vertices += owner.segmentCount + 1;
     junctions.Reserve(vertices);
-    AddJunctions(list, junctions);
+    AddJunctions(segments, junctions);
     AddEdges(segments, junctions);
 
     // Two sides of each edge, and the odd cap.

@@ -5,7 +5,7 @@
 
 #include "document/outline_segments.h"
 #include "geometry/point2.h"
-#include "model/entity_list.h"
+#include "model/entity_record.h"
 
 #include <vector>
 
@@ -17,11 +17,11 @@ struct OutlineLine {
     Point2 to;
 };
 
-// The lines of the walls and rooms of `list` (whose segments `segments`
-// holds), in the order they are added: for every junction in order and each
-// of its edges not yet drawn, the cap of a free wall start, the cap of a free
-// wall end, then the two side lines.
-std::vector<OutlineLine> BuildOutlineLines(const EntityList& list, const OutlineSegments& segments);
+// The lines of the walls and rooms whose segments `segments` holds, in the
+// order they are added: for every junction in order and each of its edges not
+// yet drawn, the cap of a free wall start, the cap of a free wall end, then
+// the two side lines.
+std::vector<OutlineLine> BuildOutlineLines(const OutlineSegments& segments);
 
 // A line (kind 20) owned by a wall or a room: one of the outline lines.
 bool IsGeneratedOutline(const EntityRecord& e);

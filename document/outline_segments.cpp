@@ -42,18 +42,31 @@ Point2 VertexOf(const EntityRecord& e, std::size_t i)
 
 }  // namespace
 
-bool BuildsOutlines(std::int16_t kind)
+std::optional<std::int16_t> OutlineGraphOf(const EntityRecord& e)
 {
-    return kind == EK_WALL || kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
+    if (e.kind != EK_WALL && e.kind != EK_ROOM_RECT && e.kind != EK_ROOM_POLYGON) return std::nullopt;
+    return e.floor;
 }
 
-OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
+std::vector<std::int16_t> OutlineGraphs(const EntityList& list)
+{
+    std::vector<std::int16_t> graphs;
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        const std::optional<std::int16_t> graph = OutlineGraphOf(*e);
+        if (graph && std::find(graphs.begin(), graphs.end(), *graph) == graphs.end())
+            graphs.push_back(*graph);
+    }
+    std::sort(graphs.begin(), graphs.end());
+    return graphs;
+}
+
+OutlineSegments::OutlineSegments(const EntityList& list, std::int16_t graph, double cellSize)
 {
     // Counted first: a plan of thousands of walls and rooms would otherwise
     // move its segments at every growth.
     std::size_t owners = 0, points = 0;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (!BuildsOutlines(e->kind)) continue;
+        if (OutlineGraphOf(*e) != graph) continue;
         ++owners;
         points += e->values.size() / 2;
     }
@@ -62,7 +75,7 @@ OutlineSegments::OutlineSegments(const EntityList& list, double cellSize)
     vertices_.reserve(points);
     double totalLength = 0.0;
     for (EntityRecord* e = list.first(); e; e = e->next) {
-        if (!BuildsOutlines(e->kind)) continue;
+        if (OutlineGraphOf(*e) != graph) continue;
         const bool room = e->kind != EK_WALL;
         const std::size_t n = e->values.size() / 2;
         OutlineOwner& owner = owners_.emplace_back();

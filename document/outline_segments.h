@@ -1,10 +1,10 @@
-// The segments and vertices of the walls and rooms of a drawing, as the
-// outline builder walks them, with a grid that answers "which of them lie near
-// here" in the order the walk would meet them: walls and rooms in list order,
-// and each one's segments and vertices in their stored order. So a search
-// that stops at its tenth find, or keeps its first, answers exactly as the
-// walk of the whole drawing would; with kOneCell the grid is a single cell and
-// every search is that walk.
+// The segments and vertices of the walls and rooms of one floor of a
+// drawing, as the outline builder walks them, with a grid that answers "which
+// of them lie near here" in the order the walk would meet them: walls and
+// rooms in list order, and each one's segments and vertices in their stored
+// order. So a search that stops at its tenth find, or keeps its first,
+// answers exactly as the walk of the whole floor would; with kOneCell the
+// grid is a single cell and every search is that walk.
 #pragma once
 
 #include "geometry/point2.h"
@@ -12,11 +12,18 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
-// Whether entities of the kind are built into outline lines: walls and rooms.
-bool BuildsOutlines(std::int16_t kind);
+// The junction graph an element joins, named by its floor: the walls and
+// rooms of one floor make one graph, built as if no other floor were there
+// (a wall of one storey neither cuts nor meets those of another). Other
+// elements join none and get no outline lines.
+std::optional<std::int16_t> OutlineGraphOf(const EntityRecord& e);
+
+// The graphs the elements of `list` join, each once, in ascending order.
+std::vector<std::int16_t> OutlineGraphs(const EntityList& list);
 
 // The cell size of the plain walk: every search visits everything.
 inline constexpr double kOneCell = std::numeric_limits<double>::infinity();
@@ -37,8 +44,9 @@ struct OutlineOwner {
 
 class OutlineSegments {
 public:
-    // cellSize 0: one fitted to the drawing's segments.
-    explicit OutlineSegments(const EntityList& list, double cellSize = 0.0);
+    // The walls and rooms of `list` that join `graph`. cellSize 0: one
+    // fitted to their segments.
+    OutlineSegments(const EntityList& list, std::int16_t graph, double cellSize = 0.0);
 
     const std::vector<OutlineOwner>& Owners() const { return owners_; }
     const std::vector<OutlineSegment>& Segments() const { return segments_; }

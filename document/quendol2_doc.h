@@ -164,8 +164,9 @@ public:
     // nothing (false); the switch off, which a save needs, is never refused.
     bool ToggleCadDrawing();
     // Adds the tatami lines of the tatami rooms and the outline lines of all
-    // walls and rooms; 1 when the drawing is empty, else 0. A protected
-    // drawing is told so once and gets none of them.
+    // walls and rooms, those of each floor built from its own walls and rooms
+    // alone; 1 when the drawing is empty, else 0. A protected drawing is told
+    // so once and gets none of them.
     int GenerateOutlines();
     // Frees every line (kind 20) owned by a room or a wall, not undoable.
     void RemoveGeneratedOutlines();

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -23,6 +25,17 @@ Segment Rounded(const EntityRecord& line, bool unordered)
     if (unordered && std::tie(s[2], s[3]) < std::tie(s[0], s[1])) s = {s[2], s[3], s[0], s[1]};
     return s;
 }
+
+// A wall or a room of a plan on several floors.
+struct PlanElement {
+    std::int16_t floor;
+    bool room;
+    std::vector<float> values;  // a room's x, y, width and height; a wall's points
+};
+
+// An outline line as the user meets it: the floor it is drawn on, the kind of
+// what it outlines, where it runs.
+using FloorLine = std::tuple<std::int16_t, std::int16_t, Segment>;
 
 class CadDrawingTest : public DocumentFixture {
 protected:
@@ -58,6 +71,50 @@ protected:
         std::sort(segments.begin(), segments.end());
         return segments;
     }
+    std::vector<FloorLine> FloorLines(std::int16_t floor) const
+    {
+        std::vector<FloorLine> lines;
+        for (const EntityRecord* line : OutlineLines()) {
+            if (line->floor == floor)
+                lines.emplace_back(line->floor, line->parent->kind, Rounded(*line, true));
+        }
+        std::ranges::sort(lines);
+        return lines;
+    }
+
+    void AddPlan(const std::vector<PlanElement>& plan, std::optional<std::int16_t> only = {})
+    {
+        for (const PlanElement& e : plan) {
+            if (only && e.floor != *only) continue;
+            if (e.room) {
+                AddRectRoom(e.values[0], e.values[1], e.values[2], e.values[3], e.floor);
+            } else {
+                AddWall(e.values, 150.0f, e.floor);
+            }
+        }
+    }
+    // The lines of each floor (0..2) in a drawing of that floor alone.
+    std::vector<std::vector<FloorLine>> EachFloorAlone(const std::vector<PlanElement>& plan)
+    {
+        std::vector<std::vector<FloorLine>> alone;
+        for (std::int16_t floor = 0; floor < 3; ++floor) {
+            SetUp();
+            AddPlan(plan, floor);
+            Doc().ToggleCadDrawing();
+            alone.push_back(FloorLines(floor));
+            TearDown();
+        }
+        return alone;
+    }
+    // Each floor's lines are those of the floor alone, and on the floor of
+    // what they outline.
+    void ExpectEachFloorAlone(const std::vector<std::vector<FloorLine>>& alone) const
+    {
+        for (std::int16_t floor = 0; floor < 3; ++floor)
+            EXPECT_EQ(FloorLines(floor), alone[std::size_t(floor)]) << "floor " << floor;
+        for (const EntityRecord* line : OutlineLines()) EXPECT_EQ(line->floor, line->parent->floor);
+    }
+
     int CountOf(std::int16_t kind) const
     {
         const std::vector<EntityRecord*> all = Elements();
@@ -428,6 +485,80 @@ TEST_F(CadDrawingTest, ShortEdgesAndPointsOnTheirOwnAddNoBrokenLine)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), Segment{-75, -75, -75, 75}), 1);
 }
 
+// Two storeys as a house is drawn, and a third: the 2階 room lies exactly
+// over the 1階 one, the 2階 wall ends on the middle of the 1階 wall, the 3階
+// room and wall run on edges of the rooms below.
+const std::vector<PlanElement> kStoreys = {
+    {0, true, {0, 0, 3640, 2730}}, {0, false, {0, -1000, 3640, -1000}},
+    {1, true, {0, 0, 3640, 2730}}, {1, false, {1820, -3000, 1820, -1000}},
+    {2, true, {0, 0, 1820, 2730}}, {2, false, {0, 0, 1820, 0}},
+};
+
+TEST_F(CadDrawingTest, EachFloorIsOutlinedAsIfTheOthersWereNotThere)
+{
+    const std::vector<std::vector<FloorLine>> alone = EachFloorAlone(kStoreys);
+    for (const std::vector<FloorLine>& lines : alone) ASSERT_FALSE(lines.empty());
+    SetUp();
+    AddPlan(kStoreys);
+    Doc().ToggleCadDrawing();
+    ExpectEachFloorAlone(alone);
+    Doc().ToggleCadDrawing();
+    Doc().ToggleCadDrawing();
+    ExpectEachFloorAlone(alone);
+}
+
+// The rebuilds in the mode build each floor on its own too: a wall added to
+// 2階 (alone, or with a room while the rebuild is held), or taken out of it.
+TEST_F(CadDrawingTest, TheRebuildsInTheModeOutlineEachFloorOnItsOwn)
+{
+    const std::vector<std::vector<FloorLine>> alone = EachFloorAlone(kStoreys);
+    const PlanElement& upperRoom = kStoreys[2];
+    const PlanElement& upperWall = kStoreys[3];
+    std::vector<PlanElement> withoutUpperWall = kStoreys;
+    withoutUpperWall.erase(withoutUpperWall.begin() + 3);
+    std::vector<PlanElement> withoutUpperFloor = withoutUpperWall;
+    withoutUpperFloor.erase(withoutUpperFloor.begin() + 2);
+    // A 2階 wall over the 1階 one, which the 2階 wall ends on.
+    std::vector<PlanElement> withWallOverLower = kStoreys;
+    withWallOverLower.push_back({1, false, {0, -1000, 3640, -1000}});
+
+    const struct Case {
+        const char* name;
+        const std::vector<PlanElement>& plan;
+        std::function<void()> step;
+    } cases[] = {
+        {"wall added", withoutUpperWall, [&] { AddWall(upperWall.values, 150.0f, upperWall.floor); }},
+        {"room and wall added, rebuild held", withoutUpperFloor,
+         [&] {
+             Doc().HoldOutlineRebuild();
+             const std::vector<float>& r = upperRoom.values;
+             EntityRecord* room = AddRectRoom(r[0], r[1], r[2], r[3], upperRoom.floor);
+             AddWall(upperWall.values, 150.0f, upperWall.floor);
+             ASSERT_TRUE(Doc().ReleaseOutlineRebuild());
+             Doc().RebuildOutlinesInStep(room);
+         }},
+        {"wall removed", withWallOverLower,
+         [&] {
+             MarkFamily(Doc().m_entities, *LastOwner());
+             RemoveMarkedEntities(Doc());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        AddPlan(c.plan);
+        Doc().ToggleCadDrawing();
+        Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+        c.step();
+        ExpectEachFloorAlone(alone);
+        Doc().m_entities.CommitOperation(Doc().m_snapPoints);
+        Doc().ToggleCadDrawing();
+        Doc().ToggleCadDrawing();
+        ExpectEachFloorAlone(alone);
+        TearDown();
+    }
+}
+
 // The index answers as the walk of the whole drawing: the same lines, in the
 // same order, on a plan with shared corners, T-junctions, porches and walls
 // along room edges.
@@ -455,8 +586,8 @@ TEST(OutlineIndex, GivesTheLinesOfThePlainWalk)
             add(EK_WALL, 2, {x + w / 2, y, x + w / 2, y + h / 2}, 100.0f);
         }
     }
-    const std::vector<OutlineLine> indexed = BuildOutlineLines(list, OutlineSegments(list));
-    const std::vector<OutlineLine> walked = BuildOutlineLines(list, OutlineSegments(list, kOneCell));
+    const std::vector<OutlineLine> indexed = BuildOutlineLines(OutlineSegments(list, 0));
+    const std::vector<OutlineLine> walked = BuildOutlineLines(OutlineSegments(list, 0, kOneCell));
     ASSERT_GT(indexed.size(), 400u);
     ASSERT_EQ(indexed.size(), walked.size());
     for (std::size_t i = 0; i < indexed.size(); ++i) {

@@ -68,10 +68,10 @@ protected:
         return doc_->AddRoom(label, input, g_wallColour, 0xD2FFFF, g_wallWidth, 2400.0f, area, x + w / 2,
                              y + h / 2, 300.0f, codes, values);
     }
-    // A wall through the points (x, y pairs) of width `width`.
-    EntityRecord* AddWall(std::vector<float> points, float width = 150.0f)
+    // A wall through the points (x, y pairs) of width `width` on `floor`.
+    EntityRecord* AddWall(std::vector<float> points, float width = 150.0f, std::int16_t floor = 0)
     {
-        const EntityInput input{EK_WALL, 0, 0, 2, 0, 0, std::int16_t(points.size())};
+        const EntityInput input{EK_WALL, 0, 0, 2, floor, 0, std::int16_t(points.size())};
         return doc_->AddEntity(input, g_wallColour, 2400.0f, points, width);
     }
     // An area table at (x, y) with rows of 400.

@@ -1,6 +1,7 @@
 #include "tools/editing/selection_replacement.h"
 
 #include "document/outline_builder.h"
+#include "document/outline_segments.h"
 #include "document/protection.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
@@ -153,7 +154,7 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     bool outlinesChange = false;
     for (const Planned& p : plan) {
         const bool leaves = p.edit.fate != EditFate::Keep && !scope.copy;
-        if ((leaves && BuildsOutlines(p.entity->kind)) ||
+        if ((leaves && OutlineGraphOf(*p.entity)) ||
             (p.edit.fate == EditFate::Drop && IsGeneratedOutline(*p.entity)))
             outlinesChange = true;
     }

@@ -102,6 +102,46 @@ TEST_F(SelectionReplacement, InCadDrawingModeTheOutlineFollowsAWallOnARoomEdge)
     }
 }
 
+// A 2階 wall over a 1階 one, shortened by its grip in CAD-drawing mode: the
+// outline of 1階 stays as it was, and every line stays on the floor of what
+// it outlines.
+TEST_F(SelectionReplacement, InCadDrawingModeAGripEditOnOneFloorLeavesTheOtherFloorsOutline)
+{
+    for (const std::int16_t floor : {0, 1}) {
+        AddRectRoom(0, 0, 1820, 1820, floor);
+        AddRectRoom(1820, 0, 1820, 1820, floor);
+    }
+    AddWall({1820, 0, 1820, 1820}, 150.0f, 0);
+    SelectFamily(AddWall({1820, 0, 1820, 1820}, 150.0f, 1));
+    Doc().ToggleCadDrawing();
+    const auto lines = [&](std::int16_t floor) {
+        std::vector<std::pair<const EntityRecord*, std::vector<float>>> all;
+        for (const EntityRecord* e : Elements()) {
+            if (e->kind == EK_LINE && e->floor == floor) all.emplace_back(e->parent, e->values);
+        }
+        std::ranges::sort(all);
+        return all;
+    };
+    const auto lower = lines(0);
+    ASSERT_FALSE(lower.empty());
+
+    GripDrag shorten;
+    shorten.grabbed = {1820, 1820};
+    shorten.drop = {1820, 910};
+    const ReplacementResult result = ReshapeSelection(Doc(), shorten, true);
+    ASSERT_NE(result.firstAdded, nullptr);
+    EXPECT_EQ(result.firstAdded->values, (std::vector<float>{1820, 0, 1820, 910}));
+    EXPECT_EQ(lines(0), lower);
+    const auto upper = lines(1);
+    EXPECT_TRUE(
+        std::ranges::any_of(upper, [&](const auto& line) { return line.first == result.firstAdded; }));
+    for (const auto& [owner, values] : upper) {
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->floor, 1);
+    }
+    g_cadDrawingMode = 0;
+}
+
 TEST_F(SelectionReplacement, ACopyBeyondTheDrawingAreaRefusesTheWholeMoveOnce)
 {
     EntityRecord* near = DrawingBuilder(Doc().m_entities).Line(0, 0, 100, 0);

@@ -152,6 +152,34 @@ TEST_F(PlanPictureTest, ASmallPlanPaintedByTheViewsPaintPass)
     EXPECT_GT(Count(image, kDimension, 2500, -400, 3900, -660), 10);
 }
 
+// Two storeys in CAD-drawing mode, seen on 2階: the 2階 room lies exactly over
+// the 1階 one and the 2階 wall ends on the 1階 wall. The picture is kept as
+// the test artefact cad-drawing-upper-floor.png.
+TEST_F(PlanPictureTest, TheUpperFloorInCadDrawingModeShowsItsOwnOutlineOverTheFloorBelow)
+{
+    View().m_gridOn = 0;
+    view_->resize(900, 700);
+    for (const std::int16_t floor : {0, 1}) AddRectRoom(kX, kY, 3640, 2730, floor);
+    AddWall({kX, kY - 1000, kX + 3640, kY - 1000}, 150.0f, 0);
+    AddWall({kX + 1820, kY - 3000, kX + 1820, kY - 1000}, 150.0f, 1);
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    Run(FloorCommand(1));
+    FitWorld(kX - 600, kY + 3300, kX + 4300, kY - 3600);
+    View().FullRedraw();
+    const QImage& image = View().BackBuffer();
+    EXPECT_TRUE(image.save(TestArtefactPath("cad-drawing-upper-floor.png")));
+
+    const COLORREF black = RGB(0, 0, 0);
+    const COLORREF dimmed = View().GetDisplayColour(kDrawDimmed, 0);
+    // The 2階 room's outer line, in black over the dimmed 1階 one.
+    EXPECT_GT(Count(image, black, 1000, 2755, 2600, 2855), 50);
+    EXPECT_EQ(Count(image, dimmed, 1000, 2755, 2600, 2855), 0);
+    // The 2階 wall's cap where it ends on the 1階 wall, and the 1階 wall's
+    // lower face running on, dimmed, between the 2階 wall's sides.
+    EXPECT_GT(Count(image, black, 1770, -895, 1870, -955), 5);
+    EXPECT_GT(Count(image, dimmed, 1770, -1045, 1870, -1105), 5);
+}
+
 // The window's repaint on several threads, each painting a band of it:
 // the very pixels of one thread's, grid, labels, the markers of a selected
 // line and texts too small to read included, and again once the bands have
