@@ -13,6 +13,7 @@
 #include "formats/read_element.h"
 #include "geometry/point2.h"
 #include "model/drawing_area.h"
+#include "model/value_axes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +187,8 @@ void PlaceReadElements(std::vector<Element>& elements, Centring centring, Exchan
     const CentringMove move = centring == Centring::WholeMillimetres
                                   ? WholeMillimetresOf(CentringMoveOf(group.kept), group.kept)
                                   : CentringMoveOf(group.kept);
-    for (Element& e : elements) MoveElement(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move);
+    for (Element& e : elements)
+        MoveValues(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move.dx, move.dy);
     KeepElementsIf(elements, [&](const Element& e) {
         return !CountedOutsideArea(PlaceInDrawingArea(ValuesOfRead(e)), losses);
     });

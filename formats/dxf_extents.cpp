@@ -1,7 +1,6 @@
 #include "formats/dxf_extents.h"
 
 #include "model/drawing_area.h"
-#include "model/value_axes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,7 @@ void ExtentsBox::Take(const DrawnBox& b)
 
 void ExtentsBox::TakeElement(const ElementValues& element)
 {
-    if (element.kind == EK_HORIZONTAL_LINE || element.kind == EK_VERTICAL_LINE) return;
+    if (IsEndlessLine(element.kind)) return;
     if (const std::optional<DrawnBox> box = DrawnBoxOf(element)) Take(*box);
 }
 
@@ -41,8 +40,10 @@ ExtentsBox ExtentsInDrawingArea(const EntityList& list)
 {
     ExtentsBox box;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
-        const ElementValues element = ValuesOf(*e);
-        if (LiesInDrawingArea(element)) box.TakeElement(element);
+        if (IsEndlessLine(e->kind)) continue;
+        // Measured once: its place and what it draws.
+        const AreaMeasure measure = MeasureInDrawingArea(*e);
+        if (measure.place == AreaPlace::Inside && measure.box) box.Take(*measure.box);
     }
     return box;
 }
@@ -76,17 +77,4 @@ CentringMove WholeMillimetresOf(CentringMove move, const ExtentsBox& box)
 {
     const DxfExtents b = box.Box();
     return {WholeWithin(move.dx, b.minX, b.maxX), WholeWithin(move.dy, b.minY, b.maxY)};
-}
-
-void MoveElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values,
-                 CentringMove move)
-{
-    // The axes' storage is kept from one element to the next: an import
-    // moves millions of them.
-    thread_local std::vector<ValueAxis> axes;
-    ValueAxes(kind, codes, values.size(), axes);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (axes[i] == ValueAxis::X) values[i] = float(double(values[i]) + move.dx);
-        if (axes[i] == ValueAxis::Y) values[i] = float(double(values[i]) + move.dy);
-    }
 }

@@ -59,6 +59,3 @@ CentringMove CentringMoveOf(const ExtentsBox& box);
 // the drawing area when rounding to the nearest would take it past an edge
 // (a box as wide as the centred area).
 CentringMove WholeMillimetresOf(CentringMove move, const ExtentsBox& box);
-// Moves the coordinates of an element (ValueAxes) by the move.
-void MoveElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values,
-                 CentringMove move);

@@ -4,9 +4,70 @@
 #include "model/entity_list.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
+
+// Whether a value need only be a number: it is no place of what the element
+// draws.
+bool JudgedFiniteOnly(const ElementValues& e, std::size_t i)
+{
+    switch (e.kind) {
+        case EK_DIMENSION:
+            return i < e.codes.size() && e.codes[i] == kDimensionValueCode;
+        case EK_HORIZONTAL_LINE:
+            return i % 2 == 0;  // its far ends
+        case EK_VERTICAL_LINE:
+            return i % 2 == 1;
+        case EK_PART_GROUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The rule without the children a dimension generates: its values, and the
+// box of what it draws.
+AreaMeasure Measured(const ElementValues& e)
+{
+    // A kind that owns no values keeps none of those it is given.
+    if (StorageOfKind(e.kind) == KindStorage::None) return {};
+    bool imprecise = false;
+    for (std::size_t i = 0; i < e.values.size(); ++i) {
+        const double v = e.values[i];
+        if (!std::isfinite(v)) return {AreaPlace::NotFinite, std::nullopt};
+        imprecise = imprecise || (std::fabs(v) >= kMostPreciseMagnitude && !JudgedFiniteOnly(e, i));
+    }
+    if (IsReservedKind(e.kind)) return {};
+    if (imprecise) return {AreaPlace::Imprecise, std::nullopt};
+    AreaMeasure measure{AreaPlace::Inside, DrawnBoxOf(e)};
+    if (measure.box && !BoxInDrawingArea(*measure.box)) measure.place = AreaPlace::Outside;
+    return measure;
+}
+
+// The measure a record keeps, or takes now.
+AreaMeasure MeasureOfRecord(const EntityRecord& e)
+{
+    const KeptMeasure& k = e.measure;
+    if (!k.kept) return Measured(ValuesOf(e));
+    AreaMeasure measure{AreaPlace(k.place), std::nullopt};
+    if (k.hasBox) measure.box = DrawnBox{k.minX, k.minY, k.maxX, k.maxY};
+    return measure;
+}
+
+// The nearest float below, or above, the value, so that a box of floats
+// holds the box it is taken from.
+float FloatBelow(double v)
+{
+    const float f = float(v);
+    return double(f) > v ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+float FloatAbove(double v)
+{
+    const float f = float(v);
+    return double(f) < v ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
+}
 
 // A dimension draws the lines, arcs and value texts it generates, which its
 // measured points do not bound: a large value text or a long extension line
@@ -24,7 +85,7 @@ AreaPlace PlaceOfGeneratedChildren(const ElementValues& dimension)
     EntityRecord& owner = scratch.AppendRecord(std::move(record));
     BuildDimensionChildren(scratch, owner);
     for (const EntityRecord* child = owner.next; child; child = child->next) {
-        const AreaPlace place = PlaceInDrawingArea(ValuesOf(*child));
+        const AreaPlace place = MeasureOfRecord(*child).place;
         if (place != AreaPlace::Inside) return place;
     }
     return AreaPlace::Inside;
@@ -32,23 +93,47 @@ AreaPlace PlaceOfGeneratedChildren(const ElementValues& dimension)
 
 }  // namespace
 
-AreaPlace PlaceInDrawingArea(const ElementValues& e)
+AreaMeasure MeasureInDrawingArea(const ElementValues& e)
 {
-    // A kind that owns no values keeps none of those it is given.
-    if (StorageOfKind(e.kind) == KindStorage::None) return AreaPlace::Inside;
-    bool imprecise = false;
-    for (std::size_t i = 0; i < e.values.size(); ++i) {
-        const double v = e.values[i];
-        if (!std::isfinite(v)) return AreaPlace::NotFinite;
-        const bool measured =
-            e.kind == EK_DIMENSION && i < e.codes.size() && e.codes[i] == kDimensionValueCode;
-        imprecise = imprecise || (!measured && std::fabs(v) >= kMostPreciseMagnitude);
+    AreaMeasure measure = Measured(e);
+    if (e.kind == EK_DIMENSION && measure.place == AreaPlace::Inside)
+        measure.place = PlaceOfGeneratedChildren(e);
+    return measure;
+}
+
+AreaMeasure MeasureInDrawingArea(const EntityRecord& e)
+{
+    AreaMeasure measure = MeasureOfRecord(e);
+    if (e.kind != EK_DIMENSION) return measure;
+    // The children it generated follow it in the list.
+    for (const EntityRecord* child = e.next;
+         child && child->parent == &e && measure.place == AreaPlace::Inside; child = child->next)
+        measure.place = MeasureOfRecord(*child).place;
+    return measure;
+}
+
+AreaMeasure MeasureWithoutChildren(const ElementValues& e)
+{
+    return Measured(e);
+}
+
+void KeepMeasure(EntityRecord& record, const AreaMeasure& measure)
+{
+    KeptMeasure& k = record.measure;
+    k.place = std::uint8_t(measure.place);
+    k.hasBox = measure.box.has_value();
+    if (measure.box) {
+        k.minX = FloatBelow(measure.box->minX);
+        k.minY = FloatBelow(measure.box->minY);
+        k.maxX = FloatAbove(measure.box->maxX);
+        k.maxY = FloatAbove(measure.box->maxY);
     }
-    if (IsReservedKind(e.kind)) return AreaPlace::Inside;
-    if (imprecise) return AreaPlace::Imprecise;
-    const std::optional<DrawnBox> box = DrawnBoxOf(e);
-    if (box && !BoxInDrawingArea(*box)) return AreaPlace::Outside;
-    return e.kind == EK_DIMENSION ? PlaceOfGeneratedChildren(e) : AreaPlace::Inside;
+    k.kept = true;
+}
+
+void KeepMeasure(EntityRecord& record)
+{
+    KeepMeasure(record, Measured(ValuesOf(record)));
 }
 
 bool PointInDrawingArea(double x, double y)

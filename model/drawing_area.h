@@ -10,6 +10,7 @@
 #include "model/entity_record.h"
 
 #include <cstdint>
+#include <optional>
 
 // The drawing area: a stored drawing keeps coordinates within these bounds
 // on both axes. The endless lines' far ends (-9999999, 9999999) are inside.
@@ -34,21 +35,51 @@ enum class AreaPlace : std::uint8_t {
     Outside,    // what it draws (DrawnBoxOf) reaches past the drawing area
 };
 
-// The rule, in the order above: every value finite; every value but a
-// dimension's measured value within kMostPreciseMagnitude; and what the
-// element draws within the drawing area: its box (DrawnBoxOf), and for a
-// dimension the children it generates as well (its value texts and
-// extension lines reach past its points). The reserved kinds, whose values
-// a drawing does not keep, need only be finite; a kind that owns no values,
-// and an element that draws nothing by its values, lie anywhere.
-AreaPlace PlaceInDrawingArea(const ElementValues& element);
+// The rule, in the order above: every value finite; every value within
+// kMostPreciseMagnitude but those that place nothing the element draws (a
+// dimension's measured value, an endless line's far ends, a placed part's
+// header, whose reference point lies in the part file's own coordinates);
+// and what the element draws within the drawing area: its box (DrawnBoxOf:
+// an endless line by its place), and for a dimension the children it
+// generates as well (its value texts and extension lines reach past its
+// points). The reserved kinds, whose values a drawing does not keep, need
+// only be finite; a kind that owns no values, and an element that draws
+// nothing by its values, lie anywhere.
+//
+// An element about to be made is measured with the children a dimension
+// would generate; an element of a list with those it holds, which follow it.
+struct AreaMeasure {
+    AreaPlace place = AreaPlace::Inside;
+    // What it draws (DrawnBoxOf); none when it draws nothing by its values,
+    // or when a value is no number or too large.
+    std::optional<DrawnBox> box;
+};
+AreaMeasure MeasureInDrawingArea(const ElementValues& element);
+// An element of a list by the measure it keeps (KeepMeasure), or measured
+// now when it keeps none.
+AreaMeasure MeasureInDrawingArea(const EntityRecord& element);
+// The measure of the element alone: a dimension without its children.
+AreaMeasure MeasureWithoutChildren(const ElementValues& element);
+
+// What the list keeps of a record that joins it or is rewritten in it: its
+// measure without its children, given, or taken now.
+void KeepMeasure(EntityRecord& record, const AreaMeasure& measure);
+void KeepMeasure(EntityRecord& record);
+inline AreaPlace PlaceInDrawingArea(const ElementValues& element)
+{
+    return MeasureInDrawingArea(element).place;
+}
+inline AreaPlace PlaceInDrawingArea(const EntityRecord& element)
+{
+    return MeasureInDrawingArea(element).place;
+}
 inline bool LiesInDrawingArea(const ElementValues& element)
 {
     return PlaceInDrawingArea(element) == AreaPlace::Inside;
 }
 inline bool LiesInDrawingArea(const EntityRecord& element)
 {
-    return LiesInDrawingArea(ValuesOf(element));
+    return PlaceInDrawingArea(element) == AreaPlace::Inside;
 }
 
 // A point of the drawing area, and a box within it.

@@ -1,5 +1,6 @@
 #include "model/drawn_box.h"
 
+#include "geometry/construction_lines.h"
 #include "model/circle_figure.h"
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
@@ -52,10 +53,12 @@ public:
         Take(centre.x + r * std::cos(from), centre.y + r * std::sin(from));
         Take(centre.x + r * std::cos(from + sweep), centre.y + r * std::sin(from + sweep));
         // The quarter turns (0, 90, 180, 270 degrees) within the sweep.
-        const double quarter = std::numbers::pi / 2.0;
+        const double turn = 2.0 * std::numbers::pi, quarter = turn / 4.0;
+        double start = std::fmod(from, turn);
+        if (start < 0.0) start += turn;
         for (int k = 0; k < 4; ++k) {
-            double turned = std::fmod(k * quarter - from, 2.0 * std::numbers::pi);
-            if (turned < 0.0) turned += 2.0 * std::numbers::pi;
+            double turned = k * quarter - start;
+            if (turned < 0.0) turned += turn;
             if (turned > sweep) continue;
             static constexpr double kCos[] = {1.0, 0.0, -1.0, 0.0}, kSin[] = {0.0, 1.0, 0.0, -1.0};
             Take(centre.x + r * kCos[k], centre.y + r * kSin[k]);
@@ -89,7 +92,8 @@ private:
 
 void TakeAxes(const ElementValues& e, BoxGatherer& box)
 {
-    std::vector<ValueAxis> axes;
+    // Kept from one element to the next: a drawing is measured whole.
+    thread_local std::vector<ValueAxis> axes;
     ValueAxes(e.kind, e.codes, e.values.size(), axes);
     for (std::size_t i = 0; i < axes.size(); ++i) {
         if (axes[i] == ValueAxis::X) box.TakeX(e.values[i]);
@@ -130,7 +134,7 @@ void TakeBoundary(const BoundaryWalk& walk, BoxGatherer& box)
 
 void TakeText(const ElementValues& e, int textStyle, BoxGatherer& box)
 {
-    for (const Point2& corner : TextGlyphFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
+    for (const Point2& corner : TextCellFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
 }
 
 }  // namespace
@@ -141,16 +145,26 @@ std::optional<DrawnBox> DrawnBoxOf(const ElementValues& e)
     const auto& v = e.values;
     switch (e.kind) {
         case EK_POINT:
-        case EK_PART_GROUP:
         case EK_EQUIPMENT:
             box.TakePairs(v, 0, 2);
             break;
         case EK_LINE:
-        case EK_HORIZONTAL_LINE:
-        case EK_VERTICAL_LINE:
         case EK_IMAGE:
         case EK_AREA_TABLE:
             box.TakePairs(v, 0, 4);
+            break;
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE:
+            // Across the drawing area at its place, whatever far ends it
+            // keeps: the painter draws it by its y, or its x, alone.
+            if (v.size() < 4) break;
+            if (e.kind == EK_HORIZONTAL_LINE) {
+                box.Take(-kEndlessLineReach, v[1]);
+                box.Take(kEndlessLineReach, v[3]);
+            } else {
+                box.Take(v[0], -kEndlessLineReach);
+                box.Take(v[2], kEndlessLineReach);
+            }
             break;
         case EK_DIMENSION:
             TakeAxes(e, box);
@@ -175,19 +189,26 @@ std::optional<DrawnBox> DrawnBoxOf(const ElementValues& e)
             box.TakePairs(v, kTextValues);
             break;
         case EK_SOLID_FILL: {
+            // The walk's storage is kept from one element to the next.
+            thread_local BoundaryWalk walk;
             const std::size_t limit = std::size_t(std::max<std::int16_t>(e.subkind, 0));
-            TakeBoundary(e.category == CATEGORY_SYMBOL ? ReadBoundaryFigures(e.codes, v, 0, limit, limit)
-                                                       : ReadBoundaryFigures(e.codes, v, 0, limit),
-                         box);
+            ReadBoundaryFigures(
+                e.codes, v, 0, limit,
+                e.category == CATEGORY_SYMBOL ? limit : std::numeric_limits<std::size_t>::max(), walk);
+            TakeBoundary(walk, box);
             break;
         }
-        case EK_HATCH:
-            TakeBoundary(ReadStoredHatch(e.codes, v).boundary, box);
+        case EK_HATCH: {
+            thread_local StoredHatch hatch;
+            ReadStoredHatch(e.codes, v, hatch);
+            TakeBoundary(hatch.boundary, box);
             break;
+        }
         case EK_PILLAR:
             if (v.size() >= 3) box.TakeSquare(v[0], v[1], double(v[2]) / 2.0);
             break;
         case EK_MODULE:
+        case EK_PART_GROUP:
         case EK_RESERVED_25:
         case EK_RESERVED_32:
         case EK_RESERVED_33:

@@ -19,18 +19,21 @@ struct DrawnBox {
 };
 
 // The box by kind, from the stored values:
-// - points, lines (the endless lines between their far ends), splines
-//   (within the hull of their control points), free curves, polygons,
-//   images and the floor-plan elements by their points; a placed part's
-//   header and equipment by their reference point, a pillar by its square;
+// - points, lines, splines (within the hull of their control points), free
+//   curves, polygons, images and the floor-plan elements by their points;
+//   equipment by its reference point, a pillar by its square;
+// - an endless line by its place, across the drawing area (its stored far
+//   ends play no part: the painter uses its y, or its x, alone);
 // - a circle by its ring, an arc by its own sweep (wherever its centre lies);
-// - a text by the frame of its glyphs (TextGlyphFrame), turned with it; a
+// - a text by the cells it is laid out in (TextCellFrame), turned with it; a
 //   leader text with its leader;
 // - a dimension by its points; a fill or hatching by its boundary, an arc of
 //   it by its sweep.
-// Nothing for an element that draws nothing by its values (the module
-// record, the reserved kinds, a text without its five values). A value that
-// is not finite makes a box that is not finite.
+// Nothing for an element that draws nothing by its values: the module
+// record, a placed part's header (its reference point lies in the part
+// file's own coordinates; what the part draws is its members), the reserved
+// kinds, a text without its five values. A value that is not finite makes a
+// box that is not finite.
 std::optional<DrawnBox> DrawnBoxOf(const ElementValues& element);
 
 // The smallest box holding both.

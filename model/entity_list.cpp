@@ -39,11 +39,14 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
         // and writer: never let it promise more than the caller gave.
         if (input.valueCount < 0 || values.size() < count) return nullptr;
         if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
-        const AreaPlace place =
-            PlaceInDrawingArea(ValuesOfInput(input, category, codes, values, count, text));
-        if (place == AreaPlace::NotFinite) return nullptr;
-        if (admission == Admission::InDrawingArea && place != AreaPlace::Inside) return nullptr;
     }
+    // A record read back is kept whatever its place, and measured without
+    // the children a dimension would generate: they follow it in the drawing.
+    const ElementValues element = ValuesOfInput(input, category, codes, values, count, text);
+    const AreaMeasure measure =
+        admission == Admission::Stored ? MeasureWithoutChildren(element) : MeasureInDrawingArea(element);
+    if (measure.place == AreaPlace::NotFinite) return nullptr;
+    if (admission == Admission::InDrawingArea && measure.place != AreaPlace::Inside) return nullptr;
     try {
         auto record = std::make_unique<EntityRecord>();
         record->kind = input.kind;
@@ -62,6 +65,8 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
             record->fontName =
                 fontName.empty() && fontDefault == FontDefault::Given ? kDefaultFontName : fontName;
         }
+        // Admitted, a dimension lies where its values do.
+        KeepMeasure(*record, measure);
         return record;
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -95,6 +100,7 @@ int EntityList::categoryCounter(int category) const
 
 EntityRecord& EntityList::AppendRecord(std::unique_ptr<EntityRecord> record)
 {
+    if (!record->measure.kept) KeepMeasure(*record);
     EntityRecord* r = record.release();
     Link(r);
     return *r;

@@ -81,8 +81,12 @@ public:
     std::optional<std::span<const ListChange>> ChangesSince(std::uint64_t count) const;
     // A tool that rewrites the values of a record in the list in place (the
     // polyline tool's offset lines, a curve's pen) says so, so that indexes
-    // place it again.
-    void NoteRewritten(const EntityRecord& record) { Log(&record, true); }
+    // place it again and the record is measured again (KeepMeasure).
+    void NoteRewritten(EntityRecord& record)
+    {
+        KeepMeasure(record);
+        Log(&record, true);
+    }
 
     // Told of records that leave or rejoin the list (null: nobody).
     void SetObserver(EntityListObserver* observer) { observer_ = observer; }
@@ -114,7 +118,8 @@ public:
     int AddChildEntity(std::int16_t category, const EntityInput& input, std::span<const std::int16_t> codes,
                        COLORREF colour, std::span<const float> values, std::string_view text,
                        std::string_view fontName, EntityRecord* parent);
-    // Appends a record built by a generator (the dimension children) as is.
+    // Appends a record built by a generator (the dimension children) as is,
+    // measured (KeepMeasure).
     EntityRecord& AppendRecord(std::unique_ptr<EntityRecord> record);
 
     // --- Freeing.

@@ -57,6 +57,12 @@ constexpr bool IsFittingKind(std::int16_t kind)
     return kind >= EK_FITTING_SWING && kind <= EK_FITTING_STRIP;
 }
 
+// The endless horizontal and vertical lines (21, 22).
+constexpr bool IsEndlessLine(std::int16_t kind)
+{
+    return kind == EK_HORIZONTAL_LINE || kind == EK_VERTICAL_LINE;
+}
+
 // Family categories (EntityRecord::category).
 constexpr std::int16_t CATEGORY_PLAIN = 0;
 constexpr std::int16_t CATEGORY_ROOM = 1;
@@ -98,6 +104,27 @@ bool IsReservedKind(std::int16_t kind);
 // A number no other record made in this run has had, for EntityHandle.
 std::uint64_t NextEntitySerial();
 
+// What a record of a list draws, and whether it may lie in a drawing, as
+// the list measured it when the record joined it or was rewritten in it
+// (KeepMeasure, drawing_area.h): fit-all and the exports read it for every
+// element of a drawing. A copy of a record is measured afresh, as its values
+// may change before it joins a list.
+struct KeptMeasure {
+    KeptMeasure() = default;
+    KeptMeasure(const KeptMeasure&) {}
+    KeptMeasure& operator=(const KeptMeasure&)
+    {
+        kept = false;
+        return *this;
+    }
+
+    // What it draws, rounded outwards to floats; when it has a box.
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    std::uint8_t place = 0;  // an AreaPlace
+    bool hasBox = false;
+    bool kept = false;
+};
+
 struct EntityRecord {
     // Links of the list (or of a detached undo chain). The EntityList owns
     // every record it links; nobody else deletes one.
@@ -124,6 +151,7 @@ struct EntityRecord {
     float widthValue = 0.0f;
     float areaValue = 0.0f;
     COLORREF colour = 0;
+    KeptMeasure measure;
 
     // Vector-like (record_array.h); the entries of lines, circles, arcs,
     // points and texts are held inside the record.

@@ -55,23 +55,57 @@ int TextEscapement(float angleDegrees)
     return static_cast<int>(tenths);
 }
 
-std::array<Point2, 4> TextGlyphFrame(std::span<const float> v, std::size_t bytes, int textStyle)
+namespace {
+
+// A text's font height and the width of its half-width cell.
+struct TextCell {
+    double fontHeight = 0.0;
+    double width = 0.0;
+};
+
+TextCell CellOf(std::span<const float> v, int textStyle)
 {
     const double height = std::fabs(double(v[2])), width = std::fabs(double(v[3]));
-    const double fontHeight = textStyle == 0 ? height : 2.0 * width;
-    const double cellWidth = textStyle == 0 ? width / 2.0 : width;
-    const double perByte = width > 0.0 ? kCellWidthsPerByte * cellWidth : kHeightsPerByte * fontHeight;
-    const double margin = kGlyphMarginHeights * fontHeight;
+    return textStyle == 0 ? TextCell{height, width / 2.0} : TextCell{2.0 * width, width};
+}
+
+// The frame from `before` to `along` along the baseline from the text's
+// top-left corner and from `above` to `down` below it, turned as the glyphs
+// turn: by the whole tenths of a degree of the escapement.
+std::array<Point2, 4> TurnedFrame(std::span<const float> v, double before, double along, double above,
+                                  double down)
+{
     const Point2 corner = TextTopLeft(v[0], v[1], v[2], v[4]);
-    // The glyphs turn by the whole tenths of a degree of the escapement.
-    const double turn = double(TextEscapement(v[4])) / 10.0 * kRadiansPerDegree;
-    const double alongX = std::cos(turn), alongY = std::sin(turn);
+    const int escapement = TextEscapement(v[4]);
+    const double turn = double(escapement) / 10.0 * kRadiansPerDegree;
+    // Most texts are level: they need no turn worked out.
+    const double alongX = escapement == 0 ? 1.0 : std::cos(turn),
+                 alongY = escapement == 0 ? 0.0 : std::sin(turn);
     std::array<Point2, 4> frame;
     std::size_t i = 0;
-    for (const double along : {-margin, double(bytes) * perByte + margin}) {
-        for (const double down : {-margin, fontHeight + margin})
-            frame[i++] = {corner.x + along * alongX + down * alongY,
-                          corner.y + along * alongY - down * alongX};
+    for (const double a : {before, along}) {
+        for (const double d : {above, down})
+            frame[i++] = {corner.x + a * alongX + d * alongY, corner.y + a * alongY - d * alongX};
     }
     return frame;
+}
+
+}  // namespace
+
+std::array<Point2, 4> TextGlyphFrame(std::span<const float> v, std::size_t bytes, int textStyle)
+{
+    const TextCell cell = CellOf(v, textStyle);
+    const double perByte =
+        cell.width > 0.0 ? kCellWidthsPerByte * cell.width : kHeightsPerByte * cell.fontHeight;
+    const double margin = kGlyphMarginHeights * cell.fontHeight;
+    return TurnedFrame(v, -margin, double(bytes) * perByte + margin, -margin, cell.fontHeight + margin);
+}
+
+std::array<Point2, 4> TextCellFrame(std::span<const float> v, std::size_t bytes, int textStyle)
+{
+    const TextCell cell = CellOf(v, textStyle);
+    // A text of no width keeps its face's proportions: a half-width
+    // character half a font height wide.
+    const double perByte = cell.width > 0.0 ? cell.width : cell.fontHeight / 2.0;
+    return TurnedFrame(v, 0.0, double(bytes) * perByte, 0.0, cell.fontHeight);
 }

@@ -23,11 +23,18 @@ Point2 TextTopLeft(float x, float y, float height, float angleDegrees);
 // (truncated, so that 0.05 degree draws level); held within +-2^29.
 int TextEscapement(float angleDegrees);
 
-// The four corners of the frame a text's glyphs lie in, turned with them: in
-// the frame of its top-left corner, along the baseline for as far as `bytes`
-// bytes of its string advance and down for a font height, a margin around.
-// Text style 0 has fonts of the text's height with cells of half its width,
-// the other styles fonts of twice the width with cells of the width. The
-// frame holds every glyph whatever its face, so it is larger than the text
-// looks. `values` holds at least kTextValues.
+// The four corners of the frame a text's glyphs may reach, turned with them:
+// in the frame of its top-left corner, along the baseline for as far as
+// `bytes` bytes of its string may advance and down for a font height, a
+// margin around. Text style 0 has fonts of the text's height with cells of
+// half its width, the other styles fonts of twice the width with cells of
+// the width. The frame holds every glyph whatever its face, so it is larger
+// than the text looks: what a repaint must cover. `values` holds at least
+// kTextValues.
 std::array<Point2, 4> TextGlyphFrame(std::span<const float> values, std::size_t bytes, int textStyle);
+
+// The four corners of the cells a text is laid out in, turned with them: a
+// half-width cell for each of its `bytes` bytes (a full-width character takes
+// two) along the baseline from its top-left corner, a font height down. What
+// the text draws, as the drawing measures it.
+std::array<Point2, 4> TextCellFrame(std::span<const float> values, std::size_t bytes, int textStyle);

@@ -91,10 +91,16 @@ void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size
             pairs(2);
             return;
         case EK_LINE:
-        case EK_HORIZONTAL_LINE:
-        case EK_VERTICAL_LINE:
         case EK_IMAGE:
             pairs(4);
+            return;
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE:
+            // Its place: the y of both ends of a horizontal line, the x of a
+            // vertical one.
+            for (std::size_t i = kind == EK_HORIZONTAL_LINE ? 1 : 0; i < std::min<std::size_t>(4, count);
+                 i += 2)
+                axes[i] = kind == EK_HORIZONTAL_LINE ? ValueAxis::Y : ValueAxis::X;
             return;
         case EK_FREE_CURVE:
         case EK_POLYGON:
@@ -105,4 +111,17 @@ void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size
     }
     for (std::size_t i = 0; i < std::min(count, codes.size()); ++i) axes[i] = AxisByCode(kind, codes[i]);
     if (kind == EK_SOLID_FILL || kind == EK_HATCH) PaintAxes(kind, codes, axes);
+}
+
+void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values, double dx,
+                double dy)
+{
+    // The axes' storage is kept from one element to the next: an import
+    // moves millions of them.
+    thread_local std::vector<ValueAxis> axes;
+    ValueAxes(kind, codes, values.size(), axes);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (axes[i] == ValueAxis::X) values[i] = float(double(values[i]) + dx);
+        if (axes[i] == ValueAxis::Y) values[i] = float(double(values[i]) + dy);
+    }
 }

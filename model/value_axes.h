@@ -2,7 +2,8 @@
 // values a move of the element shifts. The TRL writer makes them relative to
 // the file's origin and the imports' recentring moves them back, so that a
 // value the one shifts the other shifts too; the drawing measures dimensions
-// and splines by them.
+// and splines by them. An endless line's place is a coordinate, its far ends
+// are not: they span the drawing however the line moves.
 #pragma once
 
 #include <cstddef>
@@ -17,3 +18,8 @@ enum class ValueAxis { None, X, Y };
 // and the module record have none.
 void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
                std::vector<ValueAxis>& axes);
+
+// Moves the coordinates of an element (ValueAxes) by (dx, dy), in double
+// precision, so that each value is rounded once, where it is stored.
+void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values, double dx,
+                double dy);

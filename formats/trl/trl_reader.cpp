@@ -9,6 +9,7 @@
 #include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 #include "formats/trl/trl_file.h"
+#include "geometry/construction_lines.h"
 #include "platform/byte_codec.h"
 
 #include <algorithm>
@@ -207,12 +208,18 @@ private:
                 fixed({s[0], s[1]}, {10, 20});
                 break;
             case EK_LINE:
-            case EK_HORIZONTAL_LINE:
-            case EK_VERTICAL_LINE:
             case 23:
                 // Kind 23 keeps no values in a drawing: it comes as a line.
-                if (kind == 23) kind = EK_LINE;
+                kind = EK_LINE;
                 fixed({s[0], s[1], s[3], s[4]}, {10, 20, 11, 22});
+                break;
+            case EK_HORIZONTAL_LINE:
+                // An endless line comes by its place, its far ends where the
+                // drawing keeps them (the file's are moved by its origin).
+                fixed({-kEndlessLineReach, s[1], kEndlessLineReach, s[4]}, {10, 20, 11, 22});
+                break;
+            case EK_VERTICAL_LINE:
+                fixed({s[0], -kEndlessLineReach, s[3], kEndlessLineReach}, {10, 20, 11, 22});
                 break;
             case EK_CIRCLE:
                 fixed({s[0], s[1], s[2]}, {10, 20, 40});

@@ -23,6 +23,7 @@
 #include "resources/command_ids.h"
 #include "support/temp_folder.h"
 #include "tools/parts/inport_tool.h"
+#include "view/state/view_zoom.h"
 #include "view/window/quendol_view.h"
 
 #include <QAction>
@@ -746,6 +747,73 @@ TEST_F(DrawingAreaExchangeTest, TheNativeOpenKeepsEveryElementAndTheExportsLeave
             const std::vector<Element> plan(opened.begin() + std::ptrdiff_t(c.strays.size()), opened.end());
             ExpectEveryExportBringsBack(plan, c.ways, false, c.outsideOpened);
         }
+        g_cadDrawingMode = 0;
+    }
+}
+
+// A placed part's header keeps the reference point in the part file's own
+// coordinates, where the part draws nothing: 20 km off what the part draws,
+// or in survey coordinates past the drawing area. Fit-all, the exports'
+// extents and origin, the native open and the exports go by what the part
+// draws, wherever that point lies.
+TEST_F(DrawingAreaExchangeTest, APlacedPartsReferencePointChangesNoFrameExtentOrOrigin)
+{
+    const struct {
+        const char* what;
+        double x, y;  // the part file's plan, and its reference point at the plan's corner
+    } parts[] = {
+        {"a part whose reference lies 20 km off where it is placed", 2e7, 2e7},
+        {"a part in survey coordinates", -35000000, -8000000},
+    };
+    CInportTool tool;
+    CQuendolView& view = *app_->GetMainFrame()->GetView();
+    const WorldPoint click{float(kUserOriginX), float(kUserOriginY)};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.what);
+        ASSERT_TRUE(Doc().OnNewDocument());
+        g_partsEntityList.FreeAll();
+        AddStored(g_partsEntityList, Plan(part.x, part.y));
+        g_partRefX = float(part.x);
+        g_partRefY = float(part.y);
+        g_partScale = 1.0f;
+        g_partAngle = 0.0f;
+        services_ = ScriptedUserServices();
+        ASSERT_NE(tool.InsertPart(view, click), nullptr);
+        EXPECT_TRUE(services_.MessageTexts().empty());
+
+        // The plan lies at the click; the header alone at the reference point.
+        std::vector<Element> placed = Drawn(Doc().m_entities);
+        std::erase_if(placed, [](const Element& e) { return e.kind == EK_PART_GROUP; });
+        std::optional<std::pair<double, double>> atClick = std::pair(click.x - part.x, click.y - part.y);
+        // The part list holds floats of the file's coordinates.
+        ExpectFiguresMoved(placed, Plan(part.x, part.y), 0.05, atClick, 0x1p-24);
+        ExtentsBox drawn;
+        for (const Element& e : placed) drawn.TakeElement(ValuesOfElement(e));
+
+        const std::optional<WorldExtents> frame = FitAllExtents(Doc().m_entities, g_moduleSize);
+        ASSERT_TRUE(frame);
+        EXPECT_FLOAT_EQ(frame->minX, float(drawn.Box().minX - g_moduleSize));
+        EXPECT_FLOAT_EQ(frame->maxX, float(drawn.Box().maxX + g_moduleSize));
+        EXPECT_FLOAT_EQ(frame->minY, float(drawn.Box().minY - g_moduleSize));
+        EXPECT_FLOAT_EQ(frame->maxY, float(drawn.Box().maxY + g_moduleSize));
+        EXPECT_EQ(ComputeExtents(Doc().m_entities), drawn.Widened());
+
+        // Saved and opened again, nothing is told; exported, nothing is
+        // left out and the plan is written from its own corner.
+        const std::filesystem::path file = Home() / "placed.qnd";
+        ASSERT_TRUE(SaveNativeDrawingFile(file, DrawingHeaderBlock{}, Doc().m_entities.first()).ok);
+        services_ = ScriptedUserServices();
+        ASSERT_TRUE(Doc().OnOpenDocument(file));
+        EXPECT_TRUE(services_.MessageTexts().empty());
+        ExpectEveryExportBringsBack(placed, kDxfExport | kJwwExport | kTrlExport, false, 0);
+        const std::vector<std::uint8_t> bytes = ReadBytes(Home() / "out.dxf");
+        const std::string dxf(bytes.begin(), bytes.end());
+        const DxfExtents widened = drawn.Widened();
+        EXPECT_NE(
+            dxf.find("$EXTMAX\r\n 10\r\n" +
+                     std::to_string(std::lround(widened.maxX - std::floor(widened.minX))) + "\r\n 20\r\n" +
+                     std::to_string(std::lround(widened.maxY - std::floor(widened.minY))) + "\r\n"),
+            std::string::npos);
         g_cadDrawingMode = 0;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,120 @@ TEST(DrawnBox, AnArcIsItsSweepAndACircleItsRing)
     ExpectBox(Circle(100, 200, 50), {50, 150, 150, 250});
 }
 
+// What every kind the list holds draws, as the drawing measures it: the
+// rule, the imports' centring, the exports' origin and fit-all take this box.
+TEST(DrawnBox, EveryKindIsMeasuredByWhatItDraws)
+{
+    const std::vector<std::int16_t> pairs6 = {10, 20, 10, 20, 10, 20};
+    const std::vector<std::int16_t> lineCodes = {10, 20, 11, 22};
+    // A hatching's parameters, its box (values 3 to 6), then its boundary: a
+    // triangle that the box does not fit tightly.
+    const std::vector<std::int16_t> hatchCodes = {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20};
+    const std::vector<float> hatchValues = {100, 100, 0, -50, -50, 2050, 1050, 0, 0, 2000, 0, 0, 1000};
+    const std::string japanese = "\x97\x6d\x8e\xba";  // "洋室": four bytes, four half-width cells
+    constexpr double reach = 9999999.0;
+    struct Case {
+        const char* what;
+        Element element;
+        std::optional<DrawnBox> box;
+    };
+    const Case cases[] = {
+        {"10 point: itself", {EK_POINT, 0, {10, 20}, {100, 200}, {}}, DrawnBox{100, 200, 100, 200}},
+        {"11 module record: nothing", {EK_MODULE, 0, {0, 0, 0}, {910, 455, 910}, {}}, std::nullopt},
+        {"20 line: its ends", {EK_LINE, 0, lineCodes, {0, 0, 3000, -1000}, {}}, DrawnBox{0, -1000, 3000, 0}},
+        {"21 horizontal endless line: across the area at its y, whatever its far ends",
+         {EK_HORIZONTAL_LINE, 0, lineCodes, {-5, 500, 7, 500}, {}},
+         DrawnBox{-reach, 500, reach, 500}},
+        {"22 vertical endless line: across the area at its x",
+         {EK_VERTICAL_LINE, 0, lineCodes, {300, -9999999, 300, 9999999}, {}},
+         DrawnBox{300, -reach, 300, reach}},
+        {"24 spline: its control points",
+         {EK_SPLINE, 0, pairs6, {0, 0, 1000, 2000, 3000, 0}, {}},
+         DrawnBox{0, 0, 3000, 2000}},
+        {"25 reserved: nothing", {EK_RESERVED_25, 0, {10, 20}, {5, 5}, {}}, std::nullopt},
+        {"26 free curve: its points",
+         {EK_FREE_CURVE, 0, {}, {0, 0, 10, 20, 30, -5}, {}},
+         DrawnBox{0, -5, 30, 20}},
+        {"27 room outline band: its points",
+         {EK_WIDE_LINE, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1000, 0, 1000, 500}, {}},
+         DrawnBox{0, 0, 1000, 500}},
+        {"30 circle: its ring", Circle(100, 200, 50), DrawnBox{50, 150, 150, 250}},
+        {"31 arc: its sweep", Arc(0, 0, 10, 0, 90), DrawnBox{0, 0, 10, 10}},
+        {"32 reserved: nothing", {EK_RESERVED_32, 0, {10, 20}, {5, 5}, {}}, std::nullopt},
+        {"33 reserved: nothing", {EK_RESERVED_33, 0, {10, 20}, {5, 5}, {}}, std::nullopt},
+        // 300 high and wide: cells of 150 from its top-left corner (1000, 2300).
+        {"40 text: its cells", Text(1000, 2000, 300, 0, "ABC"), DrawnBox{1000, 2000, 1450, 2300}},
+        {"40 Japanese text: two cells a character", Text(1000, 2000, 300, 0, japanese),
+         DrawnBox{1000, 2000, 1600, 2300}},
+        // Turned a quarter: its top-left corner a height left of (1000, 2000),
+        // its cells upwards from there.
+        {"40 text turned a quarter", Text(1000, 2000, 300, 90, "ABC"), DrawnBox{700, 2000, 1000, 2450}},
+        {"41 leader text: its cells and its leader",
+         {EK_LEADER_TEXT,
+          0,
+          {10, 20, 30, 40, 50, 10, 20, 11, 21},
+          {1000, 2000, 300, 300, 0, 900, 1900, 0, -400},
+          "ABC"},
+         DrawnBox{0, -400, 1450, 2300}},
+        {"50 dimension: its points", Dimension(150), DrawnBox{0, 0, 2000, 700}},
+        {"61 placed part's header: nothing (its point is in the part file's own coordinates)",
+         {EK_PART_GROUP, 0, {10, 20, 10, 20}, {2e7f, 2e7f, 1, 0}, {}},
+         std::nullopt},
+        {"70 solid fill: its boundary",
+         {EK_SOLID_FILL, 3, pairs6, {0, 0, 500, 0, 0, 400}, {}},
+         DrawnBox{0, 0, 500, 400}},
+        {"71 hatching: its boundary", {EK_HATCH, 0, hatchCodes, hatchValues, {}}, DrawnBox{0, 0, 2000, 1000}},
+        {"80 image: its corners",
+         {EK_IMAGE, 0, lineCodes, {0, 0, 2000, 1500}, "a.png"},
+         DrawnBox{0, 0, 2000, 1500}},
+        {"90 polygon: its points", {EK_POLYGON, 0, {}, {0, 0, 100, 0, 50, 80}, {}}, DrawnBox{0, 0, 100, 80}},
+        {"110 room by rectangle: its corners",
+         {EK_ROOM_RECT, 0, {}, {0, 0, 3640, 0, 3640, 2730, 0, 2730, 0, 0}, {}},
+         DrawnBox{0, 0, 3640, 2730}},
+        {"111 room by lines: its corners",
+         {EK_ROOM_POLYGON, 0, {}, {0, 0, 910, 0, 0, 1820, 0, 0}, {}},
+         DrawnBox{0, 0, 910, 1820}},
+        {"120 swing door: its ends", {EK_FITTING_SWING, 0, {}, {0, 0, 910, 0}, {}}, DrawnBox{0, 0, 910, 0}},
+        {"121 frame: its ends", {EK_FITTING_FRAME, 0, {}, {0, 0, 0, 1820}, {}}, DrawnBox{0, 0, 0, 1820}},
+        {"122 projecting window: its ends",
+         {EK_FITTING_PROJECTING, 0, {}, {10, 20, 30, 40}, {}},
+         DrawnBox{10, 20, 30, 40}},
+        {"123 polyline fitting: its points",
+         {EK_FITTING_POLYLINE, 0, {}, {0, 0, 910, 0, 910, 455}, {}},
+         DrawnBox{0, 0, 910, 455}},
+        {"124 end marks: its ends",
+         {EK_FITTING_END_MARKS, 0, {}, {0, 0, 910, 0}, {}},
+         DrawnBox{0, 0, 910, 0}},
+        {"125 strip: its ends", {EK_FITTING_STRIP, 0, {}, {0, 0, 910, 0}, {}}, DrawnBox{0, 0, 910, 0}},
+        {"130 stairs: its points",
+         {EK_STAIRS_A, 0, {}, {0, 0, 910, 0, 910, 1820, 0, 1820}, {}},
+         DrawnBox{0, 0, 910, 1820}},
+        {"131 stairs: its points", {EK_STAIRS_B, 0, {}, {0, 0, 1820, 910}, {}}, DrawnBox{0, 0, 1820, 910}},
+        // Its angle and the values after it are no point.
+        {"140 equipment: its reference point",
+         {EK_EQUIPMENT, 0, {}, {1000, 1000, 270, 0, 0}, {}},
+         DrawnBox{1000, 1000, 1000, 1000}},
+        {"150 pillar: its square",
+         {EK_PILLAR, 0, {}, {1000, 1000, 120, 0}, {}},
+         DrawnBox{940, 940, 1060, 1060}},
+        {"160 wall: its corners",
+         {EK_WALL, 0, {}, {0, 0, 3640, 0, 3640, 2730}, {}},
+         DrawnBox{0, 0, 3640, 2730}},
+        // The row height is no point.
+        {"200 area table: its corners",
+         {EK_AREA_TABLE, 0, {}, {0, 0, 3000, -2000, 300}, {}},
+         DrawnBox{0, -2000, 3000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.box) {
+            ExpectBox(c.element, *c.box);
+        } else {
+            EXPECT_FALSE(DrawnBoxOf(c.element.View()));
+        }
+    }
+}
+
 // The rule, kind by kind: the place of what each element draws, its values'
 // precision and their being numbers.
 TEST(DrawingArea, EveryKindLiesWhereWhatItDrawsLies)
@@ -105,9 +220,11 @@ TEST(DrawingArea, EveryKindLiesWhereWhatItDrawsLies)
         {"a circle of 15 km about the origin", Circle(0, 0, 1.5e7f), AreaPlace::Outside},
         {"a circle of 99 km about the origin", Circle(160160, 68250, 9.9e7f), AreaPlace::Outside},
         {"a text", Text(0, 0, 300, 0, "ABC"), AreaPlace::Inside},
-        // 300 km tall: its glyphs reach far past the area's lower edge.
+        // 300 km tall: its height is past the precision.
         {"a text scaled a million times", Text(0, 0, 3e8f, 0, "ABC"), AreaPlace::Imprecise},
-        {"a text of 30 km", Text(0, 0, 3e7f, 0, "ABC"), AreaPlace::Outside},
+        // Its cells, 15 km wide a character, reach past the right edge.
+        {"a text of 30 km", Text(8e7f, 0, 3e7f, 0, "ABC"), AreaPlace::Outside},
+        {"the same text at the origin", Text(0, 0, 3e7f, 0, "ABC"), AreaPlace::Inside},
         {"a text turned down past the lower edge", Text(0, -9999000, 300, -90, "ABCDEFGH"),
          AreaPlace::Outside},
         {"a dimension's measured area",
@@ -126,9 +243,45 @@ TEST(DrawingArea, EveryKindLiesWhereWhatItDrawsLies)
         {"equipment by its point, whatever its angle",
          {EK_EQUIPMENT, 0, {}, {1000, 1000, 270, 0, 0}, {}},
          AreaPlace::Inside},
+        // The floats next to the edges.
+        {"past the right edge", {EK_POINT, 0, {}, {100000008, 0}, {}}, AreaPlace::Outside},
+        {"past the top edge", {EK_POINT, 0, {}, {0, 100000008}, {}}, AreaPlace::Outside},
+        {"past the lower edge", {EK_POINT, 0, {}, {0, -10000000}, {}}, AreaPlace::Outside},
+        {"a value of exactly 2^27", {EK_POINT, 0, {}, {0, 134217728}, {}}, AreaPlace::Imprecise},
         {"the endless lines' far ends",
          {EK_HORIZONTAL_LINE, 0, {}, {-9999999, 500, 9999999, 500}, {}},
          AreaPlace::Inside},
+        // Its place alone counts: far ends moved by a drag of another build,
+        // or read from a file, are no place of it.
+        {"an endless line whose far ends moved",
+         {EK_HORIZONTAL_LINE, 0, {}, {-10000009, 500, 9999989, 500}, {}},
+         AreaPlace::Inside},
+        {"an endless line whose far ends lie beyond the precision",
+         {EK_VERTICAL_LINE, 0, {}, {500, -1e12f, 500, 1e12f}, {}},
+         AreaPlace::Inside},
+        {"an endless line below the area",
+         {EK_HORIZONTAL_LINE, 0, {}, {-9999999, -2e7f, 9999999, -2e7f}, {}},
+         AreaPlace::Outside},
+        {"an endless line right of the area",
+         {EK_VERTICAL_LINE, 0, {}, {1.1e8f, -9999999, 1.1e8f, 9999999}, {}},
+         AreaPlace::Outside},
+        {"an endless line at a place beyond the precision",
+         {EK_VERTICAL_LINE, 0, {}, {2e8f, -9999999, 2e8f, 9999999}, {}},
+         AreaPlace::Imprecise},
+        {"an endless line that is no number",
+         {EK_HORIZONTAL_LINE, 0, {}, {nan, 500, 9999999, 500}, {}},
+         AreaPlace::NotFinite},
+        // Its reference point lies in the part file's own coordinates.
+        {"a placed part's header 20 km off",
+         {EK_PART_GROUP, 0, {}, {2e7f, 2e7f, 1, 0}, {}},
+         AreaPlace::Inside},
+        {"a placed part's header in survey coordinates",
+         {EK_PART_GROUP, 0, {}, {-3.5e7f, 5e9f, 1, 0}, {}},
+         AreaPlace::Inside},
+        {"a placed part's header that is no number",
+         {EK_PART_GROUP, 0, {}, {0, nan, 1, 0}, {}},
+         AreaPlace::NotFinite},
+        {"a kind that keeps no values", {23, 0, {}, {1e13f, nan}, {}}, AreaPlace::Inside},
         {"the module record", {EK_MODULE, 0, {0, 0, 0}, {910, 455, 910}, {}}, AreaPlace::Inside},
     };
     for (const Case& c : cases) {

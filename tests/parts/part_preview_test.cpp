@@ -46,15 +46,14 @@ TEST(PartExtent, EachKindCountsWhatItDraws)
              b.Points(EK_POLYGON, {{1, 2}, {5, -3}, {4, 9}});
          },
          PartExtent{1, -3, 5, 9}},
-        // Three bytes of cells 25 wide, as far as 2.5 cells each, and the font
-        // 100 high above the base line, a font height of margin around.
-        {"text", [](DrawingBuilder& b) { b.Text(0, 0, 100, 50, 0, "A\x82\xa0"); },
-         PartExtent{-100, -100, 287.5, 200}},
+        // Three bytes of cells 25 wide, and the font 100 high above the base
+        // line.
+        {"text", [](DrawingBuilder& b) { b.Text(0, 0, 100, 50, 0, "A\x82\xa0"); }, PartExtent{0, 0, 75, 100}},
         {"leader text and its leader",
          [](DrawingBuilder& b) {
              b.LeaderText(0, 0, 10, 5, 0, "A", {-50, -40}, {-20, -10});
          },
-         PartExtent{-50, -40, 16.25, 20}},
+         PartExtent{-50, -40, 2.5, 10}},
         {"hatching by its boundary",
          [](DrawingBuilder& b) {
              b.Hatch({VertexFigure(0, 0), VertexFigure(9, 0), VertexFigure(9, 9)}, 0, 0, 9, 9);

@@ -48,7 +48,7 @@ bool IsValidMode(int mode)
 // the rooms).
 bool NeverPlaced(const EntityRecord& e)
 {
-    if (e.kind == EK_MODULE || e.kind == EK_HORIZONTAL_LINE || e.kind == EK_VERTICAL_LINE) return true;
+    if (e.kind == EK_MODULE || IsEndlessLine(e.kind)) return true;
     return e.kind == EK_AREA_TABLE || (e.parent && e.parent->kind == EK_AREA_TABLE);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/editing/moved_copies.h"
 
 #include "formats/room_label.h"
+#include "model/value_axes.h"
 #include "tools/framework/label_placement.h"
 
 #include <algorithm>
@@ -191,10 +192,15 @@ std::optional<std::vector<float>> MovedValues(const EntityRecord& e, float dx, f
 {
     const std::span<const float> values = e.values;
     switch (e.kind) {
+        case EK_HORIZONTAL_LINE:
+        case EK_VERTICAL_LINE: {
+            // Across itself only: its far ends span the drawing wherever it is.
+            std::vector<float> v(values.begin(), values.end());
+            MoveValues(e.kind, e.codes, v, dx, dy);
+            return v;
+        }
         case EK_POINT:
         case EK_LINE:
-        case EK_HORIZONTAL_LINE:
-        case EK_VERTICAL_LINE:
         case EK_SPLINE:
         case EK_FREE_CURVE:
         case EK_POLYGON:

@@ -201,18 +201,17 @@ TEST(JwcReaderTest, TextsOnlyAreCentredByTheirOwnBox)
 {
     Drawing d;
     // 2 bytes on a base line of 40, turned up, in a style of fonts twice as
-    // high as their cells are wide: 40 high, cells 20 wide. Its glyph frame
-    // runs 40 across the line from its top-left corner at (960, 2000), a
-    // font height of margin to either side, so x from 920 to 1040; and along
-    // it 2 bytes of 2.5 cells with that margin at both ends, y from 1960 to
-    // 2140. Its middle (980, 2050) comes onto the origin.
+    // high as their cells are wide: 40 high, cells 20 wide. Its cells run 40
+    // across the line from its top-left corner at (960, 2000), so x from 960
+    // to 1000, and 2 cells along it, y from 2000 to 2040. Its middle
+    // (980, 2020) comes onto the origin.
     d.texts = {{1000, 2000, 1000, 2040, "AB", 0}};
     const ShortReadElement text = ReadOne(d);
     EXPECT_FLOAT_EQ(text.values[2], 40);
     EXPECT_FLOAT_EQ(text.values[3], 20);
     EXPECT_FLOAT_EQ(text.values[4], 90);
     EXPECT_FLOAT_EQ(text.values[0], kOriginX + 20);
-    EXPECT_FLOAT_EQ(text.values[1], kOriginY - 50);
+    EXPECT_FLOAT_EQ(text.values[1], kOriginY - 20);
 }
 
 TEST(JwcReaderTest, ElementsTheListRefusesNeitherMoveTheOthersNorStay)

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 using namespace trl_test;
 
 namespace {
@@ -146,6 +149,43 @@ TEST(TrlRoundTripTest, ChainPointsPastTheThirdComeBackInPlace)
     EXPECT_EQ(chain->codes[21], 80);
     EXPECT_FLOAT_EQ(chain->values[21] - chain->values[11], 4550.0f);
     EXPECT_FLOAT_EQ(chain->values[22] - chain->values[12], 0.0f);
+}
+
+// The file keeps an endless line's far ends moved by its origin: the import
+// places the line by its place, centred with the rest, and stores its far
+// ends where the drawing keeps them.
+TEST(TrlRoundTripTest, EndlessLinesComeBackByTheirPlace)
+{
+    EntityList list;
+    const std::int16_t codes[] = {10, 20, 11, 22};
+    const auto add = [&](std::int16_t kind, std::array<float, 4> values) {
+        ASSERT_EQ(list.AddEntity({kind, 0, 0, 1, 0, 0, 4}, codes, 0, values), 0);
+    };
+    add(EK_LINE, {100000, 60000, 103000, 60000});
+    add(EK_LINE, {100000, 60000, 100000, 62000});
+    add(EK_HORIZONTAL_LINE, {-9999999, 61000, 9999999, 61000});
+    add(EK_VERTICAL_LINE, {101500, -9999999, 101500, 9999999});
+
+    CTrlFile trl;
+    ASSERT_TRUE(trl.Read(true, CTrlFile::WriteFile(list, {}).bytes).ok);
+    EntityList read;
+    EXPECT_TRUE(trl.AppendTo(read).Empty());
+    std::vector<const EntityRecord*> elements;
+    for (const EntityRecord* e = read.first(); e; e = e->next) elements.push_back(e);
+    ASSERT_EQ(elements.size(), 4u);
+    // Moved by one offset, to the float step there.
+    const double dx = elements[0]->values[0] - 100000.0, dy = elements[0]->values[1] - 60000.0;
+    const auto expectValues = [](const EntityRecord* e, std::int16_t kind, std::vector<double> expected) {
+        EXPECT_EQ(e->kind, kind);
+        ASSERT_EQ(e->values.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(e->values[i], expected[i], 0.01) << i;
+    };
+    expectValues(elements[1], EK_LINE, {100000 + dx, 60000 + dy, 100000 + dx, 62000 + dy});
+    expectValues(elements[2], EK_HORIZONTAL_LINE, {-9999999, 61000 + dy, 9999999, 61000 + dy});
+    expectValues(elements[3], EK_VERTICAL_LINE, {101500 + dx, -9999999, 101500 + dx, 9999999});
+    // The far ends exactly.
+    EXPECT_EQ(elements[2]->values[0], -9999999.0f);
+    EXPECT_EQ(elements[3]->values[3], 9999999.0f);
 }
 
 }  // namespace

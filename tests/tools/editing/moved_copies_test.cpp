@@ -58,6 +58,13 @@ TEST_F(MovedCopies, EachKindShiftsItsPositionsAndKeepsTheRest)
          draw_.Add(EK_AREA_TABLE, 0, {0, 0, 3600, 800, 400, 0}),
          {10, 20, 3610, 820, 400, 0}},
         {"door: both ends only", draw_.Add(EK_FITTING_FRAME, 0, {0, 0, 910, 0, 5, 5}), {10, 20, 920, 20}},
+        // Across itself only: its far ends stay where the drawing keeps them.
+        {"horizontal endless line: its y",
+         draw_.Line(-9999999, 500, 9999999, 500, EK_HORIZONTAL_LINE),
+         {-9999999, 520, 9999999, 520}},
+        {"vertical endless line: its x",
+         draw_.Line(300, -9999999, 300, 9999999, EK_VERTICAL_LINE),
+         {310, -9999999, 310, 9999999}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

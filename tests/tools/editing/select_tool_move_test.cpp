@@ -199,20 +199,45 @@ TEST_F(SelectToolMoveTest, InCadDrawingModeAWallOnTheEdgeOfTwoRoomsMovesWithItsO
     EXPECT_EQ(outlines(), afterMove);
 }
 
+// Wherever its header keeps the reference point (in the part file's own
+// coordinates: next to the members, 20 km off, or in survey coordinates),
+// the part moves whole.
 TEST_F(SelectToolMoveTest, APlacedPartMovesWholeAndItsMembersFollowTheNewHeader)
 {
-    Click(At(5000, -1820));
-    MoveFrom(5000, -1820, 910, 910);
-    EntityRecord* header = LastOfKind(EK_PART_GROUP);
-    ASSERT_NE(header, plan_.part);
-    EXPECT_EQ(header->parent, nullptr);
-    EXPECT_EQ(header->values, Plan({5460, -910, 1, 0}));
-    EXPECT_EQ(header->category, CATEGORY_PART);
-    EXPECT_EQ(header->sequence, plan_.part->sequence);
-    const std::vector<EntityRecord*> members = ChildrenOf(header);
-    ASSERT_EQ(members.size(), 2u);
-    EXPECT_EQ(members[0]->values, Plan({5460, -910, 6370, -910}));
-    EXPECT_EQ(members[1]->values, Plan({6370, -910, 6370, 0}));
+    const struct {
+        const char* what;
+        float x, y;  // the header's reference point
+    } references[] = {
+        {"at its members", kX + 4550, kY - 1820},
+        // On the grid, where the drag's offset is taken from.
+        {"20 km off", kX + 910 * 22000, kY + 910 * 22000},
+        {"in survey coordinates", -3.5e7f, 5e9f},
+    };
+    for (const auto& r : references) {
+        SCOPED_TRACE(r.what);
+        EntityRecord* part = plan_.part;
+        part->values[0] = r.x;
+        part->values[1] = r.y;
+        List().NoteRewritten(*part);
+        services_ = ScriptedUserServices();
+        Click(At(5000, -1820));
+        MoveFrom(5000, -1820, 910, 910);
+        EXPECT_TRUE(services_.MessageTexts().empty());
+        EntityRecord* header = LastOfKind(EK_PART_GROUP);
+        ASSERT_NE(header, part);
+        EXPECT_EQ(header->parent, nullptr);
+        EXPECT_EQ(header->values,
+                  (std::vector<float>{r.x + 910, r.y + 910, part->values[2], part->values[3]}));
+        EXPECT_EQ(header->category, CATEGORY_PART);
+        EXPECT_EQ(header->sequence, part->sequence);
+        const std::vector<EntityRecord*> members = ChildrenOf(header);
+        ASSERT_EQ(members.size(), 2u);
+        EXPECT_EQ(members[0]->values, Plan({5460, -910, 6370, -910}));
+        EXPECT_EQ(members[1]->values, Plan({6370, -910, 6370, 0}));
+        // The part as it was, for the next reference point.
+        Run(kCmdEditUndo);
+        ASSERT_EQ(LastOfKind(EK_PART_GROUP), part);
+    }
 }
 
 TEST_F(SelectToolMoveTest, AnAreaDimensionShiftsOnlyItsTextPosition)
@@ -296,6 +321,52 @@ TEST_F(SelectToolMoveTest, ALongTextIsCopiedWhole)
     EntityRecord* copy = LastOfKind(EK_TEXT);
     EXPECT_EQ(copy->text, text);
     EXPECT_NEAR(copy->values[0], kX + 1820, 15);
+}
+
+// An endless line moves across itself only, whichever way it is dragged:
+// its far ends stay where the drawing keeps them, and no drag is refused.
+TEST_F(SelectToolMoveTest, AnEndlessLineMovesAcrossItselfWhicheverWayItIsDragged)
+{
+    DrawingBuilder draw(List());
+    constexpr float far = 9999999.0f;
+    const struct {
+        const char* what;
+        std::int16_t kind;
+        float x, y;    // where it is picked
+        float dx, dy;  // the drag
+    } drags[] = {
+        {"horizontal, to the left", EK_HORIZONTAL_LINE, 2730, 5005, -910, 0},
+        {"horizontal, left and up", EK_HORIZONTAL_LINE, 2730, 5005, -910, 910},
+        {"horizontal, right and down", EK_HORIZONTAL_LINE, 2730, 5005, 1820, -910},
+        {"vertical, down", EK_VERTICAL_LINE, 12740, -2275, 0, -910},
+        {"vertical, left and down", EK_VERTICAL_LINE, 12740, -2275, -910, -910},
+        {"vertical, right and up", EK_VERTICAL_LINE, 12740, -2275, 910, 1820},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.what);
+        const bool horizontal = d.kind == EK_HORIZONTAL_LINE;
+        EntityRecord* line = horizontal ? draw.Line(-far, kY + d.y, far, kY + d.y, d.kind)
+                                        : draw.Line(kX + d.x, -far, kX + d.x, far, d.kind);
+        Doc().m_snapPoints.RegisterEntity(*line);
+        services_ = ScriptedUserServices();
+        Click(At(d.x, d.y));
+        ASSERT_EQ(Selected(), std::vector<EntityRecord*>{line});
+        MoveFrom(d.x, d.y, d.dx, d.dy);
+        EXPECT_TRUE(services_.MessageTexts().empty());
+        EXPECT_FALSE(InList(line));
+        EntityRecord* moved = LastOfKind(d.kind);
+        ASSERT_NE(moved, nullptr);
+        // Its far ends as they were; its place where the drag took it (to
+        // the snap point there).
+        ASSERT_EQ(moved->values.size(), 4u);
+        const std::size_t end = horizontal ? 0 : 1, place = 1 - end;
+        EXPECT_EQ(moved->values[end], -far);
+        EXPECT_EQ(moved->values[end + 2], far);
+        EXPECT_EQ(moved->values[place], moved->values[place + 2]);
+        EXPECT_NEAR(moved->values[place], horizontal ? kY + d.y + d.dy : kX + d.x + d.dx, 20);
+        moved->state = ES_MARKED_FOR_REMOVAL;
+        List().PurgeMarked(Doc().m_snapPoints);
+    }
 }
 
 // A drag that would take the picked element past the drawing area, kind by

@@ -2,6 +2,7 @@
 // inverting feedback (drawn twice they leave the image as it was) and as a
 // picture, kept as the test artefact texts_and_dimensions.png (and the room
 // label enlarged as room_label_halo.png).
+#include "model/drawn_box.h"
 #include "model/entity_list.h"
 #include "platform/cp932.h"
 #include "platform/qt/qt_device_context.h"
@@ -11,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -279,6 +283,65 @@ TEST_F(TextDimensionImage, APictureOfTextsLeaderTextsAndDimensions)
     }
     EXPECT_GE(leftInk, 2);
     EXPECT_GE(rightInk, 2);
+}
+
+// A text is measured by the cells it is laid out in (DrawnBoxOf), which is
+// what fit-all frames and the exports take their origin from: what the
+// painter draws of it lies within that box, and fills most of it, whatever
+// its script, style, width and turn. The texts and their boxes are kept as
+// the test artefact text_boxes.png.
+TEST_F(TextDimensionImage, ATextIsMeasuredByTheCellsItIsPaintedIn)
+{
+    const struct {
+        const char* what;
+        float height, width, angle;
+        const char* utf8;
+        std::int16_t style;
+    } texts[] = {
+        {"a long Japanese note", 250, 250, 0, "北側斜線制限により屋根勾配を変更すること", 0},
+        {"Latin and digits", 300, 300, 0, "Bedroom W3640 x D2730", 0},
+        {"style 1", 300, 150, 0, "ABC 123 和室", 1},
+        {"turned 30 degrees", 250, 250, 30, "洋室 8帖 寝室", 0},
+        {"turned a quarter", 250, 250, 90, "廊下 収納", 0},
+        {"of no width", 300, 0, 0, "和室 6帖 Living", 0},
+    };
+    QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter boxes(&picture);
+    boxes.setPen(QColor(255, 0, 0));
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const auto& t = texts[i];
+        SCOPED_TRACE(t.what);
+        list_.Clear();
+        const float x = t.angle > 45 ? 7000 : 500, y = t.angle > 45 ? 1000 : 5300 - 900 * float(i);
+        Text(x, y, t.height, t.width, t.angle, t.utf8, kBlack, t.style);
+        const std::optional<DrawnBox> measured = DrawnBoxOf(ValuesOf(*list_.first()));
+        ASSERT_TRUE(measured);
+        const IntPoint topLeft = At(float(measured->minX), float(measured->maxY));
+        const IntPoint bottomRight = At(float(measured->maxX), float(measured->minY));
+        const QRect box(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x, bottomRight.y));
+
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QtDeviceContext dc(image);
+        PaintAll(dc);
+        QRect ink;
+        for (int py = 0; py < kHeight; ++py)
+            for (int px = 0; px < kWidth; ++px)
+                if (image.pixel(px, py) != qRgb(255, 255, 255)) ink |= QRect(px, py, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        // Within the box, to the pixel its corners round to.
+        EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(ink))
+            << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << ", box "
+            << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+        EXPECT_GE(double(ink.width()) * ink.height(), 0.6 * box.width() * box.height());
+
+        boxes.drawImage(QPoint(0, 0), image);
+        boxes.drawRect(box);
+        boxes.setCompositionMode(QPainter::CompositionMode_Multiply);
+    }
+    boxes.end();
+    ASSERT_TRUE(picture.save(TestArtefactPath("text_boxes.png")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "document/protection.h"
 #include "model/global_settings.h"
+#include "platform/cp932.h"
 #include "resources/command_ids.h"
 #include "support/drawing_builder.h"
 #include "support/test_artefacts.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,6 +113,46 @@ TEST_F(ViewCommandsTest, FitAllFramesThePlanPastElementsOutsideTheDrawingArea)
         EXPECT_EQ(shown.pixel((a.x + b.x) / 2, a.y), kRedPixel);
         EXPECT_TRUE(shown.save(TestArtefactPath(QString("fit_all_%1.png").arg(c.name))));
     }
+}
+
+// Long Japanese notes count by the cells they are laid out in: fit-all
+// frames the plan and the note that reaches past it as drawn, with no empty
+// band beside them. The window is kept as fit_all_long_texts.png.
+TEST_F(ViewCommandsTest, FitAllFramesLongTextsByWhatTheyDraw)
+{
+    Run(kCmdGrid);
+    AddLine(100000, 60000, 120000, 60000, kRed);
+    AddLine(120000, 60000, 120000, 68000, kRed);
+    AddLine(120000, 68000, 100000, 68000, kRed);
+    AddLine(100000, 68000, 100000, 60000, kRed);
+    const std::string note = Utf8ToCp932("北側斜線制限により屋根勾配を変更すること");  // 40 bytes
+    DrawingBuilder draw(Doc().m_entities);
+    draw.Text(101000, 66000, 400, 400, 0, note);
+    // Forty cells of 200 from 114000: it ends 2000 past the plan.
+    draw.Text(114000, 61000, 400, 400, 0, note);
+    Run(kCmdViewBase);
+    Run(kCmdViewFitAll);
+    const IntSize client = View().ClientSize();
+    // The drawing reaches from 100000 to the second note's end at 122000,
+    // and a module around it, which fills the window's width.
+    const double pixelsPerMm = std::min(client.cx / (22000.0 + 1820.0), client.cy / (8000.0 + 1820.0));
+    const IntPoint left = DevicePoint(100000, 60000), right = DevicePoint(122000, 60000);
+    EXPECT_NEAR(right.x - left.x, 22000 * pixelsPerMm, 3);
+    EXPECT_NEAR((left.x + right.x) / 2, client.cx / 2, 2);
+    const QImage shown = View().BackBuffer().copy(0, 0, client.cx, client.cy);
+    EXPECT_TRUE(shown.save(TestArtefactPath("fit_all_long_texts.png")));
+    // The second note's glyphs fill its cells, within a few per cent.
+    const IntPoint noteTop = DevicePoint(114000, 61400), noteBase = DevicePoint(114000, 61000);
+    int inkLeft = client.cx, inkRight = 0;
+    for (int y = noteTop.y; y <= noteBase.y; ++y) {
+        for (int x = 0; x < client.cx; ++x) {
+            if (shown.pixel(x, y) != qRgb(0, 0, 0)) continue;
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x);
+        }
+    }
+    EXPECT_LE(inkRight, right.x + 2);
+    EXPECT_GE(inkRight - inkLeft, 0.9 * (right.x - noteTop.x));
 }
 
 TEST_F(ViewCommandsTest, RangeZoomArmsTheBandAndShowsItsCheckMark)
