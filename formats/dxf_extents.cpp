@@ -78,15 +78,34 @@ CentringMove WholeMillimetresOf(CentringMove move, const ExtentsBox& box)
     return {WholeWithin(move.dx, b.minX, b.maxX), WholeWithin(move.dy, b.minY, b.maxY)};
 }
 
-void MoveElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values,
-                 CentringMove move)
+namespace {
+
+// Each value of `from` into `to`, the coordinates (ValueAxes) moved first:
+// in double precision, so that a value is rounded once, where it is stored.
+template <class Value>
+void MoveCoordinates(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const Value> from,
+                     std::span<float> to, CentringMove move)
 {
     // The axes' storage is kept from one element to the next: an import
     // moves millions of them.
     thread_local std::vector<ValueAxis> axes;
-    ValueAxes(kind, codes, values.size(), axes);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (axes[i] == ValueAxis::X) values[i] = float(double(values[i]) + move.dx);
-        if (axes[i] == ValueAxis::Y) values[i] = float(double(values[i]) + move.dy);
+    ValueAxes(kind, codes, from.size(), axes);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const double shift = axes[i] == ValueAxis::X ? move.dx : axes[i] == ValueAxis::Y ? move.dy : 0.0;
+        to[i] = axes[i] == ValueAxis::None ? float(from[i]) : float(double(from[i]) + shift);
     }
+}
+
+}  // namespace
+
+void MoveElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values,
+                 CentringMove move)
+{
+    MoveCoordinates<float>(kind, codes, values, values, move);
+}
+
+void NarrowElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const double> read,
+                   Point2 reference, std::span<float> values)
+{
+    MoveCoordinates<double>(kind, codes, read, values, {-reference.x, -reference.y});
 }

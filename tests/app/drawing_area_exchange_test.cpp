@@ -135,6 +135,11 @@ const std::vector<Case>& Cases()
     static const std::vector<Case> cases = {
         // A plan in survey coordinates, below the drawing area's lower bound.
         {"a plan in survey coordinates", Plan(-35'000'000, -8'000'000), {}, {}, 7},
+        // Within the drawing area, where a float steps by 8 mm; and 1,000 km
+        // out, past any precision a drawing keeps. A JWC file keeps floats,
+        // and a text's size by where it ends.
+        {"a plan 90 km out", Plan(90'000'000, 0), {}, {}, 0, kEveryWay & ~kJwcImport},
+        {"a plan 1,000 km out", Plan(1e9, 1e9), {}, {}, 7, kEveryWay & ~kJwcImport},
         {"a plan in survey coordinates and a point at (0, 0)",
          Plan(-35'000'000, -8'000'000),
          {Point(0, 0)},
@@ -429,10 +434,9 @@ void ExpectFiguresMoved(const std::vector<Element>& got, const std::vector<Figur
         const std::size_t points = f.kind == EK_POINT || f.kind == EK_LINE ? f.values.size() : 2;
         for (std::size_t k = 0; k < f.values.size(); ++k) {
             const double move = k >= points ? 0.0 : k % 2 == 0 ? dx : dy;
-            // A reader of a file of floats, or one that narrows its values
-            // where the file put them (fileStep 2^-24), keeps a plan in
+            // A reader of a file of floats (fileStep 2^-24) keeps a plan in
             // survey coordinates to half a float's step there (2 mm at
-            // 35 km); the others keep it to the millimetre.
+            // 35 km); the readers of doubles keep it to the millimetre.
             const double read = std::fabs(f.values[k]) * fileStep;
             EXPECT_PRED3(Near, e.values[k], f.values[k] + move, slack + read) << "value " << k;
         }
@@ -630,7 +634,7 @@ TEST_F(DrawingAreaExchangeTest, EveryImportKeepsThePlanCentredAndEveryExportBrin
     const Import imports[] = {
         {kDxfImport, "DXF import", kCmdImportDxf, "in.dxf", DxfFile, false, 0.0},
         {kJwwImport, "JWW import", kCmdImportJww, "in.jww", JwwFile, false, 0.0},
-        {kTrlImport, "TRL import", kCmdImportTrl, "in.trl", TrlFile, false, 0x1p-24},
+        {kTrlImport, "TRL import", kCmdImportTrl, "in.trl", TrlFile, false, 0.0},
         {kJwcImport, "JWC import", kCmdImportJwc, "in.jwc", JwcFile, true, 0x1p-24},
     };
     for (const Case& c : Cases()) {
@@ -668,7 +672,7 @@ TEST_F(DrawingAreaExchangeTest, EveryPartFilePlacesThePlanAtTheCursor)
     const PartType types[] = {
         {kDxfPart, "part.dxf", DxfFile, 0.0},
         {kJwwPart, "part.jww", JwwFile, 0.0},
-        {kTrlPart, "part.trl", TrlFile, 0x1p-24},
+        {kTrlPart, "part.trl", TrlFile, 0.0},
     };
     CInportTool tool;
     CQuendolView& view = *app_->GetMainFrame()->GetView();
