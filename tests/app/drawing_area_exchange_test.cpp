@@ -5,7 +5,6 @@
 // back). Each row says what is kept, where, and what is told.
 #include "app_fixture.h"
 
-#include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf/dxf_test_support.h"
@@ -114,6 +113,7 @@ enum Way : unsigned {
 struct Told {
     int tooFar = 0;
     int tooLarge = 0;
+    int outsideArea = 0;  // an export's
 };
 
 struct Case {
@@ -168,6 +168,15 @@ const std::vector<Case>& Cases()
          {Circle(1820, 0, 15'000'000)},
          {.tooLarge = 1},
          1},
+        // A sliver of an arc of radius 200 km, drawn inside the plan: it fits
+        // the area, but its radius is past the precision a drawing keeps.
+        // JWC keeps its arcs' angles in whole degrees.
+        {"a plan and a sliver of an arc of radius 200 km within it",
+         Plan(0, 0),
+         {Arc(4550, 3000 - 200'000'000, 200'000'000, 89.9997, 90.0003)},
+         {.tooLarge = 1},
+         1,
+         kEveryWay & ~kJwcImport},
         // Centred, it reaches the drawing area's lower bound to the
         // millimetre: kept whole, it is stored within the area. A TRL file
         // keeps floats from a corner a tenth of the width beyond it, 22 km
@@ -499,12 +508,17 @@ std::vector<Figure> AsFloats(std::vector<Figure> figures)
     return figures;
 }
 
+// What a way says, in one message, as the user reads it.
 std::vector<std::string> MessagesTelling(const Told& told)
 {
-    ExchangeLosses losses;
-    losses.tooFar = told.tooFar;
-    losses.tooLarge = told.tooLarge;
-    const std::string message = ElementsRefusedMessage(losses);
+    std::string message;
+    const auto line = [&](int count, const char* before, const char* after) {
+        if (count == 0) return;
+        message += (message.empty() ? "" : "\n") + (before + std::to_string(count)) + after;
+    };
+    line(told.tooFar, "ほかの図形から離れすぎている図形 ", " 個は読み込みませんでした。");
+    line(told.tooLarge, "図面に収まらないほど大きい図形 ", " 個は読み込みませんでした。");
+    line(told.outsideArea, "図面で扱える範囲の外にある図形 ", " 個は書き出しませんでした。");
     return message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message};
 }
 
@@ -587,9 +601,6 @@ protected:
         if (!g_cadDrawingMode) {
             ASSERT_TRUE(Doc().ToggleCadDrawing());
         }
-        ExchangeLosses outside;
-        outside.outsideArea = outsideArea;
-        const std::string said = ElementsRefusedMessage(outside);
         for (const Export& out : kExports) {
             if (!(ways & out.way)) continue;
             SCOPED_TRACE(out.name);
@@ -597,8 +608,7 @@ protected:
             services_ = ScriptedUserServices();
             services_.QueueFileToSave(file.string());
             Run(out.command);
-            EXPECT_EQ(services_.MessageTexts(),
-                      said.empty() ? std::vector<std::string>{} : std::vector<std::string>{said});
+            EXPECT_EQ(services_.MessageTexts(), MessagesTelling({.outsideArea = outsideArea}));
             EntityList back;
             EXPECT_TRUE(out.readBack(file, back).Empty());
             // The JWW file holds its elements kind by kind.
