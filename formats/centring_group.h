@@ -130,6 +130,13 @@ void KeepCentringGroup(std::vector<Element>& elements, const CentredGroup& group
     });
 }
 
+// How a reader places what it read (PlaceReadElements).
+enum class Centring {
+    None,              // the file's own coordinates, as a test looks at what a writer wrote
+    Exact,             // each value moved as far as the middle needs
+    WholeMillimetres,  // by a move of whole millimetres
+};
+
 // A float keeps a file's millimetres, and halves of them, within this
 // distance of the point it is narrowed from.
 inline constexpr double kPreciseNarrowing = 4194304.0;  // 2^22
@@ -138,9 +145,9 @@ inline constexpr double kPreciseNarrowing = 4194304.0;  // 2^22
 // coordinates to floats so that those of the group it keeps keep their
 // precision: (0, 0) when the group lies within kPreciseNarrowing of the
 // origin, else its middle. A reader narrows from (0, 0) first, and reads
-// again from this point when it is another: a plan in survey coordinates,
-// tens of kilometres out, then comes in to the millimetre, as the centring
-// takes the same group wherever it is read from.
+// again from this point when it is another (ReadNarrowed): a plan in survey
+// coordinates, tens of kilometres out, then comes in to the millimetre, as
+// the centring takes the same group wherever it is read from.
 template <class Element>
 Point2 NarrowingReference(const std::vector<Element>& elements)
 {
@@ -149,6 +156,19 @@ Point2 NarrowingReference(const std::vector<Element>& elements)
     const DxfExtents b = kept.Box();
     if (std::max({-b.minX, -b.minY, b.maxX, b.maxY}) < kPreciseNarrowing) return {};
     return {1000.0 * std::round((b.minX + b.maxX) / 2000.0), 1000.0 * std::round((b.minY + b.maxY) / 2000.0)};
+}
+
+// Reads a file whose coordinates are doubles, narrowing them to floats as
+// NarrowingReference says: `read(reference)` reads the file afresh, its
+// coordinates taken from that point, and gives the elements it read. From
+// (0, 0), and again from the reference of what it read when that is another
+// point; a file kept where it lies (Centring::None) is read from (0, 0) only.
+template <class Read>
+void ReadNarrowed(Centring centring, Read read)
+{
+    const auto& elements = read(Point2{});
+    if (centring == Centring::None) return;
+    if (const Point2 reference = NarrowingReference(elements); reference != Point2{}) read(reference);
 }
 
 // Places the elements a reader read in the drawing area, as an import and
@@ -165,11 +185,6 @@ Point2 NarrowingReference(const std::vector<Element>& elements)
 //   precision, or an arc whose rounded centre takes its curve past the very
 //   edge: what is kept is what the drawing stores. Not centred, they stay
 //   where the file puts them, for the list to take or refuse.
-enum class Centring {
-    None,              // the file's own coordinates, as a test looks at what a writer wrote
-    Exact,             // each value moved as far as the middle needs
-    WholeMillimetres,  // by a move of whole millimetres
-};
 template <class Element>
 void PlaceReadElements(std::vector<Element>& elements, Centring centring, ExchangeLosses& losses)
 {

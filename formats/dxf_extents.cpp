@@ -1,6 +1,7 @@
 #include "formats/dxf_extents.h"
 
 #include "model/drawing_area.h"
+#include "model/value_axes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,4 +78,10 @@ CentringMove WholeMillimetresOf(CentringMove move, const ExtentsBox& box)
 {
     const DxfExtents b = box.Box();
     return {WholeWithin(move.dx, b.minX, b.maxX), WholeWithin(move.dy, b.minY, b.maxY)};
+}
+
+void NarrowElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const double> read,
+                   Point2 reference, std::span<float> values)
+{
+    MoveValues(kind, codes, read, values, -reference.x, -reference.y);
 }

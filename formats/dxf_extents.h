@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/user_origin.h"
+#include "geometry/point2.h"
 #include "model/drawn_box.h"
 #include "model/element_values.h"
 #include "model/entity_list.h"
@@ -59,3 +60,8 @@ CentringMove CentringMoveOf(const ExtentsBox& box);
 // the drawing area when rounding to the nearest would take it past an edge
 // (a box as wide as the centred area).
 CentringMove WholeMillimetresOf(CentringMove move, const ExtentsBox& box);
+// The values of an element that a reader read in double precision, narrowed
+// to the floats an element keeps (as many as `read` holds, into `values`),
+// its coordinates (ValueAxes) taken from `reference` (NarrowingReference).
+void NarrowElement(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const double> read,
+                   Point2 reference, std::span<float> values);

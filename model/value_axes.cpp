@@ -113,15 +113,32 @@ void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size
     if (kind == EK_SOLID_FILL || kind == EK_HATCH) PaintAxes(kind, codes, axes);
 }
 
-void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values, double dx,
-                double dy)
+namespace {
+
+template <class Value>
+void MoveInto(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const Value> from,
+              std::span<float> to, double dx, double dy)
 {
     // The axes' storage is kept from one element to the next: an import
     // moves millions of them.
     thread_local std::vector<ValueAxis> axes;
-    ValueAxes(kind, codes, values.size(), axes);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (axes[i] == ValueAxis::X) values[i] = float(double(values[i]) + dx);
-        if (axes[i] == ValueAxis::Y) values[i] = float(double(values[i]) + dy);
+    ValueAxes(kind, codes, from.size(), axes);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const double shift = axes[i] == ValueAxis::X ? dx : axes[i] == ValueAxis::Y ? dy : 0.0;
+        to[i] = axes[i] == ValueAxis::None ? float(from[i]) : float(double(from[i]) + shift);
     }
+}
+
+}  // namespace
+
+void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> from,
+                std::span<float> to, double dx, double dy)
+{
+    MoveInto(kind, codes, from, to, dx, dy);
+}
+
+void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const double> from,
+                std::span<float> to, double dx, double dy)
+{
+    MoveInto(kind, codes, from, to, dx, dy);
 }

@@ -19,7 +19,16 @@ enum class ValueAxis { None, X, Y };
 void ValueAxes(std::int16_t kind, std::span<const std::int16_t> codes, std::size_t count,
                std::vector<ValueAxis>& axes);
 
-// Moves the coordinates of an element (ValueAxes) by (dx, dy), in double
-// precision, so that each value is rounded once, where it is stored.
-void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values, double dx,
-                double dy);
+// Each value of `from` into `to` (as many as `from` holds), the coordinates
+// (ValueAxes) moved by (dx, dy) first: in double precision, so that each
+// value is rounded once, where it is stored. `from` may be `to`.
+void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const float> from,
+                std::span<float> to, double dx, double dy);
+void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<const double> from,
+                std::span<float> to, double dx, double dy);
+// The same in place.
+inline void MoveValues(std::int16_t kind, std::span<const std::int16_t> codes, std::span<float> values,
+                       double dx, double dy)
+{
+    MoveValues(kind, codes, std::span<const float>(values), values, dx, dy);
+}

@@ -361,11 +361,8 @@ std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane pl
         if (e.kind->kind == EK_ARC) v = {v[0], v[1], v[2], Turn(180.0 - v[4]), Turn(180.0 - v[3])};
         if (text) v[4] = Turn(-v[4]);
     }
-    // Every kind read keeps its point first, and a line its end after it.
-    const std::size_t coordinates = e.kind->kind == EK_LINE ? 4 : 2;
-    for (std::size_t i = 0; i < coordinates; ++i) v[i] -= i % 2 == 0 ? reference.x : reference.y;
     std::array<float, 5> stored{};
-    for (std::size_t i = 0; i < v.size(); ++i) stored[i] = float(v[i]);
+    NarrowElement(e.kind->kind, e.kind->storedCodes, v, reference, stored);
     return stored;
 }
 
@@ -444,16 +441,18 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
 
     const std::string encoding = DxfTextEncoding(parsed.acadVersion, parsed.codePage);
     const double textSize = parsed.textSize.value_or(kDefaultTextSize);
-    ExchangeLosses losses = parsed.losses;
-    std::vector<DxfElement> elements = ElementsOfEntities(parsed, encoding, textSize, {}, losses);
-    if (const Point2 reference = centre ? NarrowingReference(elements) : Point2{}; reference != Point2{}) {
-        losses = parsed.losses;
-        elements = ElementsOfEntities(parsed, encoding, textSize, reference, losses);
-    }
+    ExchangeLosses losses;
     // By whole millimetres, which the file's coordinates mostly are (this
     // program writes no others): they stay whole, and are written back as
     // they came.
-    PlaceReadElements(elements, centre ? Centring::WholeMillimetres : Centring::None, losses);
+    const Centring centring = centre ? Centring::WholeMillimetres : Centring::None;
+    std::vector<DxfElement> elements;
+    ReadNarrowed(centring, [&](Point2 reference) -> const std::vector<DxfElement>& {
+        losses = parsed.losses;
+        elements = ElementsOfEntities(parsed, encoding, textSize, reference, losses);
+        return elements;
+    });
+    PlaceReadElements(elements, centring, losses);
     elements_ = std::move(elements);
     losses_ = std::move(losses);
     return {true, {}};

@@ -42,21 +42,22 @@ JwwReadResult CJwwReader::Read(std::span<const std::uint8_t> bytes, std::size_t 
     ByteReader in(bytes);
     if (std::string refusal = ReadHeader(in); !refusal.empty()) return {false, std::move(refusal)};
     m_paperCentre = {m_paperSize[0] * 0.5f, m_paperSize[1] * 0.5f};
-    m_reference = {};
     const std::size_t objects = in.Position();
     ElementBound bound(mostElements);
-    std::string message = ReadObjects(in, bound);
-    // Counted up to where the list was read: a damaged rest is not counted.
-    if (bound.Exceeded()) return {false, bound.Refusal(), true};
-    if (const Point2 reference = NarrowingReference(elements_); reference != Point2{}) {
+    std::string message;
+    // Past the bound nothing is kept, and nothing read again.
+    ReadNarrowed(Centring::Exact, [&](Point2 reference) -> const std::vector<ReadElement>& {
         m_reference = reference;
         elements_.clear();
         losses_ = {};
         stringStatus_ = ArchiveStatus::Ok;
         in.Seek(objects);
-        ElementBound again(mostElements);
-        message = ReadObjects(in, again);
-    }
+        bound = ElementBound(mostElements);
+        message = ReadObjects(in, bound);
+        return elements_;
+    });
+    // Counted up to where the list was read: a damaged rest is not counted.
+    if (bound.Exceeded()) return {false, bound.Refusal(), true};
     PlaceReadElements(elements_, Centring::Exact, losses_);
     return {true, std::move(message)};
 }

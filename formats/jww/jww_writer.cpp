@@ -271,9 +271,9 @@ void CJwwWriter::WriteCurveSegments(const EntityRecord& e)
         // The class of the later chords is the first one announced, CDataSen.
         if (i > 1) PutArchiveClassReference(out_, 1);
         const bool last = i + 1 == polyline.size();
-        WriteSegment(e, PaperXExact(polyline[i - 1].x), PaperYExact(polyline[i - 1].y),
-                     last ? PaperX(e.values[2 * points - 2]) : PaperXExact(polyline[i].x),
-                     last ? PaperY(e.values[2 * points - 1]) : PaperYExact(polyline[i].y));
+        WriteSegment(e, PaperX(polyline[i - 1].x), PaperY(polyline[i - 1].y),
+                     last ? PaperX(e.values[2 * points - 2]) : PaperX(polyline[i].x),
+                     last ? PaperY(e.values[2 * points - 1]) : PaperY(polyline[i].y));
     }
 }
 
@@ -313,10 +313,10 @@ void CJwwWriter::WriteText(const EntityRecord& e)
     const double x = At(e, 0), y = At(e, 1), height = At(e, 2);
     const double columns = double(SjisTextColumns(e.text));
     WriteAttributes(e);
-    out_.PutF64(PaperXExact(x));
-    out_.PutF64(PaperYExact(y));
-    out_.PutF64(PaperXExact(x + 0.5 * height * columns));
-    out_.PutF64(PaperYExact(y + height));
+    out_.PutF64(PaperX(x));
+    out_.PutF64(PaperY(y));
+    out_.PutF64(PaperX(x + 0.5 * height * columns));
+    out_.PutF64(PaperY(y + height));
     out_.PutU32(kTextKind);
     out_.PutF64(PaperLength(At(e, 3)));
     out_.PutF64(PaperLength(At(e, 2)));
@@ -326,23 +326,15 @@ void CJwwWriter::WriteText(const EntityRecord& e)
     PutArchiveString(out_, e.text);
 }
 
-double CJwwWriter::PaperX(float x) const
-{
-    return (x - float(kUserOriginX)) / m_scale;
-}
-double CJwwWriter::PaperY(float y) const
-{
-    return (y - float(kUserOriginY)) / m_scale;
-}
-double CJwwWriter::PaperLength(float length) const
-{
-    return length / m_scale;
-}
-double CJwwWriter::PaperXExact(double x) const
+double CJwwWriter::PaperX(double x) const
 {
     return (x - kUserOriginX) / m_scale;
 }
-double CJwwWriter::PaperYExact(double y) const
+double CJwwWriter::PaperY(double y) const
 {
     return (y - kUserOriginY) / m_scale;
+}
+double CJwwWriter::PaperLength(double length) const
+{
+    return length / m_scale;
 }

@@ -63,12 +63,11 @@ private:
     void WritePoint(const EntityRecord& entity);
     void WriteText(const EntityRecord& entity);
 
-    // Paper coordinates, in single precision (as most records take them) or double.
-    double PaperX(float x) const;
-    double PaperY(float y) const;
-    double PaperLength(float length) const;
-    double PaperXExact(double x) const;
-    double PaperYExact(double y) const;
+    // Paper coordinates, worked out in double precision: a drawing far from
+    // the user origin keeps its millimetres.
+    double PaperX(double x) const;
+    double PaperY(double y) const;
+    double PaperLength(double length) const;
 
     bool m_selectedOnly;
     float m_scale;

@@ -4,7 +4,9 @@
 // cannot be (negative, too few values for its kind) is passed over, as are
 // the kinds not read. Where an element may lie is the rule every import
 // asks (PlaceReadElements): one far out is told as too far or too large, as
-// the other imports tell it.
+// the other imports tell it. The doubles of versions 3 and 5 are narrowed to
+// floats as the other readers of doubles narrow theirs (ReadNarrowed), so
+// that a plan far out comes in to the millimetre.
 #include "formats/binary_file_io.h"
 #include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
@@ -42,6 +44,22 @@ constexpr RecordLayout kVersion1 = {48, 4, 6, 8, 16, 4, 40, 44, false};
 constexpr RecordLayout kVersion3 = {72, 4, 6, 8, 16, 8, 64, 68, true};
 constexpr RecordLayout kVersion5 = {80, 6, 8, 12, 24, 8, 72, 76, true};
 
+// The layout of a version's records; none for a version not read.
+const RecordLayout* LayoutOf(std::int8_t version)
+{
+    switch (version) {
+        case 1:
+        case 2:
+            return &kVersion1;
+        case 3:
+            return &kVersion3;
+        case 5:
+            return &kVersion5;
+        default:
+            return nullptr;
+    }
+}
+
 // Thrown by the readers at anything reaching past the end of the file.
 struct Damaged {};
 
@@ -56,15 +74,22 @@ std::optional<std::int64_t> SlotInteger(double v)
 
 class TrlReader {
 public:
-    TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl, ElementBound& bound)
-        : in_(bytes), trl_(trl), bound_(bound)
+    TrlReader(std::span<const std::uint8_t> bytes, CTrlFile& trl, ElementBound& bound, Point2 reference)
+        : in_(bytes), trl_(trl), bound_(bound), reference_(reference)
     {
     }
 
     // Records of the kinds read passed over: their counts cannot be.
     int refused = 0;
 
-    // The elements of the file; throws Damaged.
+    // The elements of a file of the layout's version; throws Damaged.
+    std::vector<TrlElement> Read(const RecordLayout& layout)
+    {
+        return layout.fontBlocks ? ReadVersion3(layout) : ReadVersion1();
+    }
+
+private:
+    // Versions 1 and 2.
     std::vector<TrlElement> ReadVersion1()
     {
         const auto header = Bytes(kTrlHeaderCopySize, 512 - kTrlHeaderCopySize);
@@ -98,7 +123,6 @@ public:
         return Records(index, layout);
     }
 
-private:
     std::span<const std::uint8_t> Bytes(std::size_t at, std::size_t n) const
     {
         const auto bytes = in_.BytesAt(at, n);
@@ -136,8 +160,8 @@ private:
         return layout.valueSize == 4 ? double(*in_.F32At(offset)) : *in_.F64At(offset);
     }
 
-    // n values (and n codes before them when `codes`) from the block at
-    // `offset`.
+    // n values into read_ (and n codes before them when `codes`) from the
+    // block at `offset`.
     void Block(TrlElement& e, std::int64_t offset, std::int64_t n, bool codes, const RecordLayout& layout)
     {
         const std::size_t count = std::size_t(n);
@@ -150,9 +174,9 @@ private:
             at += TrlCodesBlockSize(count);
         }
         Bytes(at, layout.valueSize * count);
-        e.values.resize(count);
+        read_.resize(count);
         for (std::size_t i = 0; i < count; ++i)
-            e.values[i] = layout.valueSize == 4 ? *in_.F32At(at + 4 * i) : float(*in_.F64At(at + 8 * i));
+            read_[i] = layout.valueSize == 4 ? double(*in_.F32At(at + 4 * i)) : *in_.F64At(at + 8 * i);
     }
 
     // The string of a block: its bytes up to the first NUL, or to the block's
@@ -187,6 +211,7 @@ private:
     std::optional<TrlElement> Record(std::size_t at, const RecordLayout& layout, bool& readKind)
     {
         TrlElement e;
+        read_.clear();
         std::int16_t kind = *in_.I16At(at);
         const std::int16_t stored = *in_.I16At(at + 2);
         e.input.subkind = stored;
@@ -199,7 +224,7 @@ private:
         for (std::size_t i = 0; i < s.size(); ++i) s[i] = Slot(at, layout, i);
         const auto fixed = [&](std::initializer_list<double> values,
                                std::initializer_list<std::int16_t> codes) {
-            for (const double v : values) e.values.push_back(float(v));
+            read_.assign(values);
             e.codes.assign(codes);
         };
         const bool v1 = !layout.fontBlocks;
@@ -257,7 +282,7 @@ private:
                 if (offset < 0) throw Damaged{};
                 Block(e, offset, count, true, layout);
                 e.codes.erase(e.codes.begin(), e.codes.begin() + dropped);
-                e.values.erase(e.values.begin(), e.values.begin() + dropped);
+                read_.erase(read_.begin(), read_.begin() + dropped);
                 break;
             }
             case EK_FREE_CURVE:
@@ -275,7 +300,9 @@ private:
                 return std::nullopt;
         }
         // More than a record can count.
-        if (e.values.size() > std::size_t(std::numeric_limits<std::int16_t>::max())) return std::nullopt;
+        if (read_.size() > std::size_t(std::numeric_limits<std::int16_t>::max())) return std::nullopt;
+        e.values.resize(read_.size());
+        NarrowElement(kind, e.codes, read_, reference_, e.values);
         e.input.kind = kind;
         e.input.valueCount = std::int16_t(e.values.size());
         if (kind == EK_FREE_CURVE || kind == EK_POLYGON) e.codes.clear();
@@ -289,6 +316,11 @@ private:
     ByteReader in_;
     CTrlFile& trl_;
     ElementBound& bound_;
+    // The point the values' coordinates are taken from (NarrowingReference).
+    Point2 reference_;
+    // The values of the record being read, as the file holds them; kept
+    // from one record to the next.
+    std::vector<double> read_;
 };
 
 }  // namespace
@@ -307,30 +339,25 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
     losses_ = {};
     if (bytes.size() < kTrlHeaderCopySize || bytes[0] != 'T' || bytes[1] != 'R') return {false, kTrlNotTrl};
     std::ranges::copy(bytes.first(kTrlHeaderCopySize), m_header.begin());
+    const RecordLayout* layout = LayoutOf(std::int8_t(bytes[kVersionOffset]));
+    if (!layout) return {false, kTrlUnknownVersion};
+    const Centring centring = recentre ? Centring::Exact : Centring::None;
     ElementBound bound(mostElements);
-    TrlReader reader(bytes, *this, bound);
     std::vector<TrlElement> elements;
     try {
-        switch (std::int8_t(bytes[kVersionOffset])) {
-            case 1:
-            case 2:
-                elements = reader.ReadVersion1();
-                break;
-            case 3:
-                elements = reader.ReadVersion3(kVersion3);
-                break;
-            case 5:
-                elements = reader.ReadVersion3(kVersion5);
-                break;
-            default:
-                return {false, kTrlUnknownVersion};
-        }
+        // Past the bound nothing is kept, and nothing read again.
+        ReadNarrowed(centring, [&](Point2 reference) -> const std::vector<TrlElement>& {
+            bound = ElementBound(mostElements);
+            TrlReader reader(bytes, *this, bound, reference);
+            elements = reader.Read(*layout);
+            losses_.refused = reader.refused;
+            return elements;
+        });
     } catch (const Damaged&) {
         return {false, kTrlDamaged};
     }
     if (bound.Exceeded()) return {false, bound.Refusal(), true};
-    losses_.refused = reader.refused;
-    PlaceReadElements(elements, recentre ? Centring::Exact : Centring::None, losses_);
+    PlaceReadElements(elements, centring, losses_);
     elements_ = std::move(elements);
     return {true, {}};
 }

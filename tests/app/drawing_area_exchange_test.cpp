@@ -5,7 +5,6 @@
 // back). Each row says what is kept, where, and what is told.
 #include "app_fixture.h"
 
-#include "document/exchange_file.h"
 #include "document/quendol2_doc.h"
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf/dxf_test_support.h"
@@ -115,6 +114,7 @@ enum Way : unsigned {
 struct Told {
     int tooFar = 0;
     int tooLarge = 0;
+    int outsideArea = 0;  // an export's
 };
 
 struct Case {
@@ -136,6 +136,11 @@ const std::vector<Case>& Cases()
     static const std::vector<Case> cases = {
         // A plan in survey coordinates, below the drawing area's lower bound.
         {"a plan in survey coordinates", Plan(-35'000'000, -8'000'000), {}, {}, 7},
+        // Within the drawing area, where a float steps by 8 mm; and 1,000 km
+        // out, past any precision a drawing keeps. A JWC file keeps floats,
+        // and a text's size by where it ends.
+        {"a plan 90 km out", Plan(90'000'000, 0), {}, {}, 0, kEveryWay & ~kJwcImport},
+        {"a plan 1,000 km out", Plan(1e9, 1e9), {}, {}, 7, kEveryWay & ~kJwcImport},
         {"a plan in survey coordinates and a point at (0, 0)",
          Plan(-35'000'000, -8'000'000),
          {Point(0, 0)},
@@ -164,6 +169,15 @@ const std::vector<Case>& Cases()
          {Circle(1820, 0, 15'000'000)},
          {.tooLarge = 1},
          1},
+        // A sliver of an arc of radius 200 km, drawn inside the plan: it fits
+        // the area, but its radius is past the precision a drawing keeps.
+        // JWC keeps its arcs' angles in whole degrees.
+        {"a plan and a sliver of an arc of radius 200 km within it",
+         Plan(0, 0),
+         {Arc(4550, 3000 - 200'000'000, 200'000'000, 89.9997, 90.0003)},
+         {.tooLarge = 1},
+         1,
+         kEveryWay & ~kJwcImport},
         // Centred, it reaches the drawing area's lower bound to the
         // millimetre: kept whole, it is stored within the area. A TRL file
         // keeps floats from a corner a tenth of the width beyond it, 22 km
@@ -430,10 +444,9 @@ void ExpectFiguresMoved(const std::vector<Element>& got, const std::vector<Figur
         const std::size_t points = f.kind == EK_POINT || f.kind == EK_LINE ? f.values.size() : 2;
         for (std::size_t k = 0; k < f.values.size(); ++k) {
             const double move = k >= points ? 0.0 : k % 2 == 0 ? dx : dy;
-            // A reader of a file of floats, or one that narrows its values
-            // where the file put them (fileStep 2^-24), keeps a plan in
+            // A reader of a file of floats (fileStep 2^-24) keeps a plan in
             // survey coordinates to half a float's step there (2 mm at
-            // 35 km); the others keep it to the millimetre.
+            // 35 km); the readers of doubles keep it to the millimetre.
             const double read = std::fabs(f.values[k]) * fileStep;
             EXPECT_PRED3(Near, e.values[k], f.values[k] + move, slack + read) << "value " << k;
         }
@@ -496,12 +509,17 @@ std::vector<Figure> AsFloats(std::vector<Figure> figures)
     return figures;
 }
 
+// What a way says, in one message, as the user reads it.
 std::vector<std::string> MessagesTelling(const Told& told)
 {
-    ExchangeLosses losses;
-    losses.tooFar = told.tooFar;
-    losses.tooLarge = told.tooLarge;
-    const std::string message = ElementsRefusedMessage(losses);
+    std::string message;
+    const auto line = [&](int count, const char* before, const char* after) {
+        if (count == 0) return;
+        message += (message.empty() ? "" : "\n") + (before + std::to_string(count)) + after;
+    };
+    line(told.tooFar, "ほかの図形から離れすぎている図形 ", " 個は読み込みませんでした。");
+    line(told.tooLarge, "図面に収まらないほど大きい図形 ", " 個は読み込みませんでした。");
+    line(told.outsideArea, "図面で扱える範囲の外にある図形 ", " 個は書き出しませんでした。");
     return message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message};
 }
 
@@ -584,9 +602,6 @@ protected:
         if (!g_cadDrawingMode) {
             ASSERT_TRUE(Doc().ToggleCadDrawing());
         }
-        ExchangeLosses outside;
-        outside.outsideArea = outsideArea;
-        const std::string said = ElementsRefusedMessage(outside);
         for (const Export& out : kExports) {
             if (!(ways & out.way)) continue;
             SCOPED_TRACE(out.name);
@@ -594,8 +609,7 @@ protected:
             services_ = ScriptedUserServices();
             services_.QueueFileToSave(file.string());
             Run(out.command);
-            EXPECT_EQ(services_.MessageTexts(),
-                      said.empty() ? std::vector<std::string>{} : std::vector<std::string>{said});
+            EXPECT_EQ(services_.MessageTexts(), MessagesTelling({.outsideArea = outsideArea}));
             EntityList back;
             EXPECT_TRUE(out.readBack(file, back).Empty());
             // The JWW file holds its elements kind by kind.
@@ -631,7 +645,7 @@ TEST_F(DrawingAreaExchangeTest, EveryImportKeepsThePlanCentredAndEveryExportBrin
     const Import imports[] = {
         {kDxfImport, "DXF import", kCmdImportDxf, "in.dxf", DxfFile, false, 0.0},
         {kJwwImport, "JWW import", kCmdImportJww, "in.jww", JwwFile, false, 0.0},
-        {kTrlImport, "TRL import", kCmdImportTrl, "in.trl", TrlFile, false, 0x1p-24},
+        {kTrlImport, "TRL import", kCmdImportTrl, "in.trl", TrlFile, false, 0.0},
         {kJwcImport, "JWC import", kCmdImportJwc, "in.jwc", JwcFile, true, 0x1p-24},
     };
     for (const Case& c : Cases()) {
@@ -669,7 +683,7 @@ TEST_F(DrawingAreaExchangeTest, EveryPartFilePlacesThePlanAtTheCursor)
     const PartType types[] = {
         {kDxfPart, "part.dxf", DxfFile, 0.0},
         {kJwwPart, "part.jww", JwwFile, 0.0},
-        {kTrlPart, "part.trl", TrlFile, 0x1p-24},
+        {kTrlPart, "part.trl", TrlFile, 0.0},
     };
     CInportTool tool;
     CQuendolView& view = *app_->GetMainFrame()->GetView();

@@ -143,4 +143,39 @@ TEST(CentringGroupTest, KeepsWhatTheCentringThenStores)
     }
 }
 
+// The walls of a plan 9,100 by 7,280 from (x, y).
+std::vector<ReadElement> Walls(float x, float y)
+{
+    return {Line(x, y, x + 9100, y), Line(x + 9100, y, x + 9100, y + 7280),
+            Line(x + 9100, y + 7280, x, y + 7280), Line(x, y + 7280, x, y)};
+}
+
+// A reader narrows the coordinates of a group that lies past 2^22 mm on
+// either side from the middle of the group it keeps, in whole metres.
+TEST(CentringGroupTest, ANarrowingReferenceIsTheMiddleOfAFarGroupInWholeMetres)
+{
+    const float edge = float(kPreciseNarrowing);
+    std::vector<ReadElement> farWithStray = Walls(90'000'000, 0);
+    farWithStray.push_back(Point(0, 0));
+    const struct {
+        const char* name;
+        std::vector<ReadElement> read;
+        Point2 reference;
+    } cases[] = {
+        {"near the origin", Walls(0, 0), {0, 0}},
+        {"90 km out", Walls(90'000'000, 0), {90'005'000, 4'000}},
+        {"in survey coordinates", Walls(-35'000'000, -8'000'000), {-34'995'000, -7'996'000}},
+        {"a millimetre short of 2^22", Walls(edge - 9101, 0), {0, 0}},
+        {"reaching 2^22", Walls(edge - 9100, 0), {4'190'000, 4'000}},
+        {"reaching 2^22 below the origin", Walls(0, -edge), {5'000, -4'191'000}},
+        {"90 km out with a stray point at (0, 0)", farWithStray, {90'005'000, 4'000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Point2 reference = NarrowingReference(c.read);
+        EXPECT_EQ(reference.x, c.reference.x);
+        EXPECT_EQ(reference.y, c.reference.y);
+    }
+}
+
 }  // namespace

@@ -200,8 +200,8 @@ TEST(JwwWriter, EachKindBecomesItsRecords)
     EXPECT_EQ(e.records[1].style, 1);  // the builder's pen code 1: line type 0
     // The polygon's sides, not closed.
     EXPECT_EQ(e.records[1].numbers, (std::vector<double>{0, 0, 1, 0}));
-    EXPECT_EQ(e.records[4].numbers, (std::vector<double>{0, 1, -0.6000000238418579, 0.5}));
-    EXPECT_EQ(e.records[5].numbers, (std::vector<double>{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(e.records[4].numbers, (std::vector<double>{0, 1, -0.6, 0.5}));
+    EXPECT_EQ(e.records[5].numbers, (std::vector<double>{0.1, 0.2, 0.3, 0.4}));
     EXPECT_EQ(e.records[6].numbers, (std::vector<double>{0, 0, 3, -0.70125992286628, 6.2831853071796, 0, 1}));
     EXPECT_EQ(e.records[6].flag, 1u);
     // Subkind -1 from 30 to 120 runs counter-clockwise from 120 to 30.
@@ -217,6 +217,19 @@ TEST(JwwWriter, EachKindBecomesItsRecords)
     EXPECT_EQ(e.records[10].font, Utf8ToCp932("ＭＳ明朝"));
     EXPECT_EQ(e.records[10].text, Utf8ToCp932("洋室A"));
     EXPECT_EQ(e.records[11].text, "B");
+}
+
+// Paper coordinates are worked out in double precision: 90 km from the user
+// origin a drawing keeps its millimetres, where a float of the paper's
+// coordinates would step by 6 mm at 1:100.
+TEST(JwwWriter, FarFromTheUserOriginKeepsItsMillimetres)
+{
+    EntityList list;
+    DrawingBuilder(list).Line(90'004'552, 68250, 90'013'648, 68250 + 7280);
+    const JwwElements e = ReadElements(Write(list));
+    ASSERT_EQ(e.records.size(), 1u);
+    EXPECT_EQ(e.records[0].numbers,
+              (std::vector<double>{(90'004'552 - 160160) / 100.0, 0, (90'013'648 - 160160) / 100.0, 72.8}));
 }
 
 TEST(JwwWriter, SplinesBecomeChainsOfLines)
@@ -236,8 +249,8 @@ TEST(JwwWriter, SplinesBecomeChainsOfLines)
         EXPECT_TRUE(e.records.front().newClassTag);
         const auto first = *c.points.begin(), last = *(c.points.end() - 1);
         EXPECT_DOUBLE_EQ(e.records.front().numbers[0], (first.first - 160160) / 100.0);
-        // The last point in single precision, as lines take their points.
-        EXPECT_EQ(e.records.back().numbers[2], (last.first - 160160.0f) / 100.0f);
+        // The last point as it is stored, as lines take their points.
+        EXPECT_EQ(e.records.back().numbers[2], (last.first - 160160.0) / 100.0);
         for (std::size_t k = 1; k < e.records.size(); ++k) {
             EXPECT_FALSE(e.records[k].newClassTag);
             // A chain: each segment starts where the one before ended.

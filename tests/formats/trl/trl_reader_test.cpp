@@ -234,4 +234,69 @@ TEST(TrlReaderTest, RecentringPutsTheMiddleOnTheUserOrigin)
               (std::vector<float>{160160 - 1000, 68250 - 1000, 160160 + 1000, 68250 + 1000}));
 }
 
+// A drawing of every kind with coordinates that versions 3 and 5 keep, from
+// (x, y) on: a frame of lines 9,100 by 7,280 holds the others, so that the
+// lines' whole millimetres make its middle.
+std::vector<Record> EveryKindFrom(double x, double y)
+{
+    const auto at = [x, y](std::vector<double> points) {
+        for (std::size_t i = 0; i < points.size(); ++i) points[i] += i % 2 == 0 ? x : y;
+        return points;
+    };
+    const auto values = [](std::vector<double> head, const std::vector<double>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<double> square = at({1000, 5000, 2000, 5000, 2000, 6000, 1000, 6000});
+    return {
+        {EK_LINE, 0, {x, y, 0, x + 9100, y}},
+        {EK_LINE, 0, {x + 9100, y + 7280, 0, x, y + 7280}},
+        {EK_POINT, 0, {x + 4550, y + 3640}},
+        {EK_CIRCLE, 0, {x + 2000, y + 2000, 500}},
+        {EK_ARC, 1, {x + 6000, y + 2000, 1000, 10, 80}},
+        {EK_TEXT, 300, {x + 1000, y + 1000, 250, 1.0, 0}, {}, {}, "T"},
+        {EK_LEADER_TEXT,
+         100,
+         {},
+         {10, 20, 30, 40, 50, 60, 61, 70, 71},
+         values(at({3000, 3000}), values({200, 200, 0}, at({2500, 2500, 2800, 3000}))),
+         "L"},
+        {EK_SPLINE, 0, {}, {10, 20, 10, 20, 10, 20}, at({5000, 5000, 6000, 6000, 7000, 5000})},
+        {EK_DIMENSION,
+         0,
+         {},
+         {0, 0, 0, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 22, 40, 41, 50, 51},
+         values({0, 0, 0, 3640, 200, 0, 1120, 0, 300, 300, 100, 100},
+                at({1000, 4000, 1000, 4000, 4640, 4000}))},
+        {EK_SOLID_FILL, 4, {}, {0, 0, 10, 20, 10, 20, 10, 20, 10, 20}, values({0, 0}, square)},
+        {EK_HATCH,
+         0,
+         {},
+         {4, 0, 0, 60, 61, 62, 63, 10, 20, 10, 20, 10, 20, 10, 20},
+         values(values({100, 100, 0}, at({1000, 5000, 2000, 6000})), square)},
+        {EK_IMAGE, 0, {x + 7000, y + 6000, 0, x + 8000, y + 7000}, {}, {}, "a.png"},
+    };
+}
+
+// Far out, the doubles of versions 3 and 5 are narrowed from the middle of
+// the drawing: every kind comes in to the millimetre, exactly as it does
+// from near the origin.
+TEST(TrlReaderTest, LaterVersionsFarOutComeInAsNearTheOrigin)
+{
+    for (const std::uint8_t version : {3, 5}) {
+        CTrlFile trl;
+        ASSERT_TRUE(trl.Read(true, LaterVersion(version, EveryKindFrom(0, 0))).ok);
+        const std::vector<TrlElement> near = trl.Elements();
+        ASSERT_EQ(near.size(), EveryKindFrom(0, 0).size());
+        for (const auto& [x, y] :
+             {std::pair(90'000'000.0, 0.0), std::pair(-35'000'000.0, -8'000'000.0), std::pair(1e9, 1e9)}) {
+            SCOPED_TRACE(testing::Message() << "version " << int(version) << " from " << x << ", " << y);
+            ASSERT_TRUE(trl.Read(true, LaterVersion(version, EveryKindFrom(x, y))).ok);
+            ASSERT_EQ(trl.Elements().size(), near.size());
+            for (std::size_t i = 0; i < near.size(); ++i)
+                EXPECT_EQ(trl.Elements()[i].values, near[i].values) << "kind " << near[i].input.kind;
+        }
+    }
+}
+
 }  // namespace
