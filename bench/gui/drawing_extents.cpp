@@ -7,10 +7,11 @@
 // every kind was measured by what it draws (points, lines, room outline
 // bands, circles and arcs by their values, the rest not at all). The chooser
 // is timed on the elements as a reader hands them over, beside the plain
-// walk of those. Each figure is the best of as many rounds, enough for one
-// of them to run undisturbed on a shared machine. Goal: fit-all, the
-// exports' origin and their count of what they leave out within the cost
-// of the measure before (ratio at most 1).
+// walk of those and the chooser before (that measure of each, then the
+// move). Each figure is the best of as many rounds, enough for one of them
+// to run undisturbed on a shared machine. Goal: fit-all, the exports' origin
+// and their count of what they leave out, and the chooser, within the cost
+// of what they took before (ratio at most 1).
 //
 // Run it in a release build. Options: --records N (both drawings of N).
 #include "bench/elapsed.h"
@@ -19,6 +20,7 @@
 #include "formats/centring_group.h"
 #include "formats/dxf_extents.h"
 #include "formats/exchange_losses.h"
+#include "model/value_axes.h"
 #include "view/state/view_zoom.h"
 
 #include <algorithm>
@@ -69,36 +71,30 @@ std::optional<float> ValueOfCode(const EntityRecord& e, std::int16_t code)
 
 // The measure before: points, lines, outline bands, circles and arcs (as
 // whole circles) by their values, the other kinds not at all.
-double EarlierMeasure(const EntityList& list)
-{
-    float minX = 1e8f, minY = 1e8f, maxX = -9999999.0f, maxY = -9998999.0f;
-    const auto include = [&](float x, float y) {
-        minX = std::min(minX, x);
-        minY = std::min(minY, y);
-        maxX = std::max(maxX, x);
-        maxY = std::max(maxY, y);
-    };
-    for (const EntityRecord* r = list.first(); r; r = r->next) {
-        const auto& v = r->values;
-        switch (r->kind) {
+class EarlierBox {
+public:
+    template <class Values, class ValueOfCode>
+    void Take(std::int16_t kind, const Values& v, ValueOfCode valueOfCode)
+    {
+        switch (kind) {
             case EK_POINT:
-                if (v.size() >= 2) include(v[0], v[1]);
+                if (v.size() >= 2) Include(v[0], v[1]);
                 break;
             case EK_LINE:
                 if (v.size() >= 4) {
-                    include(v[0], v[1]);
-                    include(v[2], v[3]);
+                    Include(v[0], v[1]);
+                    Include(v[2], v[3]);
                 }
                 break;
             case EK_WIDE_LINE:
-                for (std::size_t i = 0; i + 1 < v.size(); i += 2) include(v[i], v[i + 1]);
+                for (std::size_t i = 0; i + 1 < v.size(); i += 2) Include(v[i], v[i + 1]);
                 break;
             case EK_CIRCLE:
             case EK_ARC: {
-                const auto x = ValueOfCode(*r, 10), y = ValueOfCode(*r, 20), radius = ValueOfCode(*r, 40);
+                const auto x = valueOfCode(10), y = valueOfCode(20), radius = valueOfCode(40);
                 if (x && y && radius) {
-                    include(*x - *radius, *y - *radius);
-                    include(*x + *radius, *y + *radius);
+                    Include(*x - *radius, *y - *radius);
+                    Include(*x + *radius, *y + *radius);
                 }
                 break;
             }
@@ -106,7 +102,41 @@ double EarlierMeasure(const EntityList& list)
                 break;
         }
     }
-    return double(maxX - minX + maxY - minY);
+    double Size() const { return double(maxX - minX + maxY - minY); }
+
+private:
+    void Include(float x, float y)
+    {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+    float minX = 1e8f, minY = 1e8f, maxX = -9999999.0f, maxY = -9998999.0f;
+};
+
+double EarlierMeasure(const EntityList& list)
+{
+    EarlierBox box;
+    for (const EntityRecord* r = list.first(); r; r = r->next)
+        box.Take(r->kind, r->values, [r](std::int16_t code) { return ValueOfCode(*r, code); });
+    return box.Size();
+}
+
+// The chooser before, of a file that fits whole: the measure before of each
+// element read, then each moved.
+void EarlierChooser(std::vector<ReadElement>& elements)
+{
+    EarlierBox box;
+    for (const ReadElement& e : elements) {
+        box.Take(e.input.kind, e.values, [&e](std::int16_t code) -> std::optional<float> {
+            for (std::size_t i = 0; i < e.codes.size() && i < e.values.size(); ++i)
+                if (e.codes[i] == code) return e.values[i];
+            return std::nullopt;
+        });
+    }
+    g_sink = box.Size();
+    for (ReadElement& e : elements) MoveValues(e.input.kind, e.codes, e.values, 1.0, 1.0);
 }
 
 // What an export leaves out, counted as the writers count it.
@@ -161,7 +191,7 @@ void Measure(const char* name, CQuendol2Doc& doc)
 
     const std::vector<ReadElement> read = AsRead(list);
     std::vector<ReadElement> placed;
-    double readWalk = std::numeric_limits<double>::max(), chooser = readWalk;
+    double readWalk = std::numeric_limits<double>::max(), earlierChooser = readWalk, chooser = readWalk;
     for (int round = 0; round < kRounds; ++round) {
         placed = read;
         auto start = std::chrono::steady_clock::now();
@@ -169,13 +199,19 @@ void Measure(const char* name, CQuendol2Doc& doc)
         for (const ReadElement& e : placed) sum += e.input.kind + e.values.size();
         g_sink = sum;
         readWalk = std::min(readWalk, SecondsSince(start) * 1000.0);
+        start = std::chrono::steady_clock::now();
+        EarlierChooser(placed);
+        earlierChooser = std::min(earlierChooser, SecondsSince(start) * 1000.0);
+        placed = read;
         ExchangeLosses losses;
         start = std::chrono::steady_clock::now();
         PlaceReadElements(placed, Centring::Exact, losses);
         chooser = std::min(chooser, SecondsSince(start) * 1000.0);
     }
     std::printf("  %zu elements read\n", read.size());
-    Row("the imports' chooser and centring", chooser, readWalk, "the walk of them");
+    Row("the walk of the elements read", readWalk, readWalk, "(itself)");
+    Row("the chooser before (five kinds), and the move", earlierChooser, readWalk, "the walk of them");
+    Row("the imports' chooser and centring", chooser, earlierChooser, "the chooser before");
 }
 
 std::size_t RecordsOption(int argc, char** argv, std::size_t fallback)
