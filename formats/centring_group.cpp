@@ -129,21 +129,3 @@ std::vector<CentringPlace> CentringPlaces(std::span<const std::optional<DxfExten
         if (corners[i].b0 <= b && b <= corners[i].b1) places[i] = CentringPlace::Kept;
     return places;
 }
-
-bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses)
-{
-    switch (place) {
-        case AreaPlace::Inside:
-            return false;
-        case AreaPlace::NotFinite:
-            ++losses.refused;
-            return true;
-        case AreaPlace::Imprecise:
-            ++losses.tooLarge;
-            return true;
-        case AreaPlace::Outside:
-            ++losses.tooFar;
-            return true;
-    }
-    return true;
-}

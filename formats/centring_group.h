@@ -43,16 +43,7 @@ enum class CentringPlace : std::uint8_t {
 // lowest. O(n log n).
 std::vector<CentringPlace> CentringPlaces(std::span<const std::optional<DxfExtents>> boxes);
 
-// An element read, as the rule for where an element may lie reads it, and
-// the values a move of it shifts.
-inline ElementValues ValuesOfRead(const ReadElement& e)
-{
-    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.codes, e.values, e.text};
-}
-inline ElementValues ValuesOfRead(const ShortReadElement& e)
-{
-    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.Codes(), e.Values(), e.text};
-}
+// The values a move of an element read shifts.
 inline std::span<float> MovedValues(ReadElement& e)
 {
     return e.values;
@@ -74,11 +65,6 @@ void KeepElementsIf(std::vector<Element>& elements, Keep keep)
     }
     elements.erase(elements.begin() + std::ptrdiff_t(kept), elements.end());
 }
-
-// Counts an element that does not lie in the drawing area by why: a value
-// that is no number as refused, one that loses its precision as too large,
-// one that draws past the area as too far; false for those.
-bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses);
 
 // The group an import keeps: the place of each element (CentringPlaces; none
 // when the whole file fits), and the box of what it keeps.
@@ -180,31 +166,36 @@ void ReadNarrowed(Centring centring, Read read)
 //   and moved so that the middle of its widened extents lies on the user
 //   origin, each value rounded once (or by whole millimetres, still within
 //   the area).
-// - Then what may not lie in a drawing (LiesInDrawingArea) is left out,
-//   counted by CountedOutsideArea. After the centring that is what loses its
-//   precision, or an arc whose rounded centre takes its curve past the very
-//   edge: what is kept is what the drawing stores. Not centred, they stay
-//   where the file puts them, for the list to take or refuse.
+// - What may then still not lie in a drawing (what loses its precision, or
+//   an arc whose rounded centre takes its curve past the very edge) is the
+//   list's to refuse as it takes the elements, and the reader's appending
+//   counts it by why (TakenOrCounted). Not centred, the elements stay where
+//   the file puts them, for the list to take or refuse the same way.
 template <class Element>
 void PlaceReadElements(std::vector<Element>& elements, Centring centring, ExchangeLosses& losses)
 {
-    KeepElementsIf(elements, [&](const Element& e) {
+    const auto finite = [&losses](const Element& e) {
         if (std::ranges::all_of(ValuesOfRead(e).values, [](float v) { return std::isfinite(v); }))
             return true;
         ++losses.refused;
         return false;
-    });
+    };
     // Where the file puts them, the elements are the list's to take or refuse
     // as it takes any element.
-    if (centring == Centring::None || elements.empty()) return;
+    if (centring == Centring::None || elements.empty()) {
+        KeepElementsIf(elements, finite);
+        return;
+    }
+    // The group is measured without what is no number (ExtentsBox), which
+    // the second walk refuses: two walks of elements that may be millions.
     const CentredGroup group = GroupOf(elements);
     KeepCentringGroup(elements, group, losses);
     const CentringMove move = centring == Centring::WholeMillimetres
                                   ? WholeMillimetresOf(CentringMoveOf(group.kept), group.kept)
                                   : CentringMoveOf(group.kept);
-    for (Element& e : elements)
+    KeepElementsIf(elements, [&](Element& e) {
+        if (!finite(e)) return false;
         MoveValues(e.input.kind, ValuesOfRead(e).codes, MovedValues(e), move.dx, move.dy);
-    KeepElementsIf(elements, [&](const Element& e) {
-        return !CountedOutsideArea(PlaceInDrawingArea(ValuesOfRead(e)), losses);
+        return true;
     });
 }

@@ -40,12 +40,7 @@ ExtentsBox ExtentsOf(const ElementValues& element)
 ExtentsBox ExtentsInDrawingArea(const EntityList& list)
 {
     ExtentsBox box;
-    for (const EntityRecord* e = list.first(); e; e = e->next) {
-        if (IsEndlessLine(e->kind)) continue;
-        // Measured once: its place and what it draws.
-        const AreaMeasure measure = MeasureInDrawingArea(*e);
-        if (measure.place == AreaPlace::Inside && measure.box) box.Take(*measure.box);
-    }
+    if (const std::optional<DrawnBox> drawn = DrawnBoxInDrawingArea(list)) box.Take(*drawn);
     return box;
 }
 

@@ -31,10 +31,3 @@ std::string_view DrawingKindName(std::int16_t kind)
     const auto found = std::ranges::find(kNames, kind, &Name::kind);
     return found == std::end(kNames) ? std::string_view() : found->name;
 }
-
-bool WrittenInArea(const EntityRecord& e, ExchangeLosses& losses)
-{
-    if (LiesInDrawingArea(e)) return true;
-    if (!e.parent || LiesInDrawingArea(*e.parent)) ++losses.outsideArea;
-    return false;
-}

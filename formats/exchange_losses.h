@@ -4,6 +4,7 @@
 // message (ElementsRefusedMessage in document/exchange_file.h).
 #pragma once
 
+#include "model/drawing_area.h"
 #include "model/entity_record.h"
 
 #include <cstdint>
@@ -57,8 +58,14 @@ struct ExchangeLosses {
 // Whether an export writes the element by where it lies: only what may lie
 // in a drawing (LiesInDrawingArea), so that the rest is written as if the
 // others were not there. One left out is counted (outsideArea), unless its
-// parent is left out too and counted for both.
-bool WrittenInArea(const EntityRecord& element, ExchangeLosses& losses);
+// parent is left out too and counted for both. Asked of every element an
+// export walks: it reads the measure each keeps.
+inline bool WrittenInArea(const EntityRecord& element, ExchangeLosses& losses)
+{
+    if (LiesInDrawingArea(element)) return true;
+    if (!element.parent || LiesInDrawingArea(*element.parent)) ++losses.outsideArea;
+    return false;
+}
 
 // The name an export gives a kind of the drawing it leaves out ("ハッチング"),
 // UTF-8; "" for a kind without one.

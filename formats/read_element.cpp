@@ -8,21 +8,46 @@
 ExchangeLosses AppendReadElements(std::span<const ReadElement> elements, ExchangeLosses read,
                                   EntityList& list)
 {
-    int refused = 0;
+    std::size_t taken = 0;
     for (const ReadElement& e : elements) {
-        if (list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName) != 0)
-            ++refused;
-        else
-            read.shortened += e.shortened;
+        if (!TakenOrCounted(list.AddEntity(e.input, e.codes, e.colour, e.values, e.text, e.fontName),
+                            ValuesOfRead(e), read))
+            continue;
+        ++taken;
+        read.shortened += e.shortened;
     }
-    return AppendedLosses(std::move(read), elements.size(), refused);
+    return AppendedLosses(std::move(read), taken);
 }
 
-ExchangeLosses AppendedLosses(ExchangeLosses read, std::size_t elements, int refused)
+bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses)
 {
-    read.refused += refused;
-    read.nothingRead = elements == std::size_t(refused);
-    return read;
+    switch (place) {
+        case AreaPlace::Inside:
+            return false;
+        case AreaPlace::NotFinite:
+            ++losses.refused;
+            return true;
+        case AreaPlace::Imprecise:
+            ++losses.tooLarge;
+            return true;
+        case AreaPlace::Outside:
+            ++losses.tooFar;
+            return true;
+    }
+    return true;
+}
+
+bool TakenOrCounted(int added, const ElementValues& element, ExchangeLosses& losses)
+{
+    if (added == 0) return true;
+    if (!CountedOutsideArea(PlaceInDrawingArea(element), losses)) ++losses.refused;
+    return false;
+}
+
+ExchangeLosses AppendedLosses(ExchangeLosses losses, std::size_t taken)
+{
+    losses.nothingRead = taken == 0;
+    return losses;
 }
 
 std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem::path& file,

@@ -28,14 +28,26 @@ struct ReadElement {
 };
 
 // Appends the elements to the list; the losses the reader found in the file
-// (`read`) with those of the appending (AppendedLosses), and the shortened
-// texts that the list took.
+// (`read`) with those of the appending (TakenOrCounted, AppendedLosses), and
+// the shortened texts that the list took.
 ExchangeLosses AppendReadElements(std::span<const ReadElement> elements, ExchangeLosses read,
                                   EntityList& list);
 
-// What a reader's appending of its `elements` says: the losses it found in
-// the file, the elements the list refused, and whether the drawing got none.
-ExchangeLosses AppendedLosses(ExchangeLosses read, std::size_t elements, int refused);
+// Counts an element that does not lie in the drawing area by why: a value
+// that is no number as refused, one that loses its precision as too large,
+// one that draws past the area as too far; false for those.
+bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses);
+
+// Whether the list took an element read, as AddEntity says (`added`); one
+// it refused is counted in `losses` by why it may not lie in a drawing
+// (CountedOutsideArea), or as refused (an array shorter than its count).
+// The rule is asked again only of what the list refused.
+bool TakenOrCounted(int added, const ElementValues& element, ExchangeLosses& losses);
+
+// What a reader's appending says: the losses it found in the file and those
+// of the appending, and whether the drawing got none of its elements (it
+// took `taken` of them).
+ExchangeLosses AppendedLosses(ExchangeLosses losses, std::size_t taken);
 
 // An element of at most five values under their group codes (DXF, JWC),
 // kept without an allocation of its own: those files hold millions of them.
@@ -52,6 +64,16 @@ struct ShortReadElement {
         return std::span(codes).first(std::size_t(input.valueCount));
     }
 };
+
+// An element read, as the rule for where an element may lie reads it.
+inline ElementValues ValuesOfRead(const ReadElement& e)
+{
+    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.codes, e.values, e.text};
+}
+inline ElementValues ValuesOfRead(const ShortReadElement& e)
+{
+    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.Codes(), e.Values(), e.text};
+}
 
 // The message of a file that could not be opened: the format's first line,
 // then the file and why.

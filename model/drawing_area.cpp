@@ -3,6 +3,7 @@
 #include "model/dimension_children.h"
 #include "model/entity_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -134,6 +135,27 @@ void KeepMeasure(EntityRecord& record, const AreaMeasure& measure)
 void KeepMeasure(EntityRecord& record)
 {
     KeepMeasure(record, Measured(ValuesOf(record)));
+}
+
+std::optional<DrawnBox> DrawnBoxInDrawingArea(const EntityList& list)
+{
+    // Gathered in floats, as the measures are kept: a walk of millions of
+    // elements reads each element's measure and little else, and calls
+    // nothing. Every record of a list keeps its measure (it is taken as the
+    // record joins the list or is rewritten there).
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    float minX = kHuge, minY = kHuge, maxX = -kHuge, maxY = -kHuge;
+    for (const EntityRecord* e = list.first(); e; e = e->next) {
+        if (IsEndlessLine(e->kind)) continue;
+        const KeptMeasure& k = e->measure;
+        if (KeptPlace(*e) != AreaPlace::Inside || !k.hasBox) continue;
+        minX = std::min(minX, k.minX);
+        minY = std::min(minY, k.minY);
+        maxX = std::max(maxX, k.maxX);
+        maxY = std::max(maxY, k.maxY);
+    }
+    if (minX > maxX) return std::nullopt;
+    return DrawnBox{minX, minY, maxX, maxY};
 }
 
 bool PointInDrawingArea(double x, double y)

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+class EntityList;
+
 // The drawing area: a stored drawing keeps coordinates within these bounds
 // on both axes. The endless lines' far ends (-9999999, 9999999) are inside.
 inline constexpr float kMinStoredCoordinate = -9999999.0f;
@@ -69,8 +71,23 @@ inline AreaPlace PlaceInDrawingArea(const ElementValues& element)
 {
     return MeasureInDrawingArea(element).place;
 }
+// The place an element of a list keeps (KeepMeasure), a dimension with the
+// children that follow it; none when it, or one of those, keeps none.
+inline std::optional<AreaPlace> KeptPlace(const EntityRecord& element)
+{
+    if (!element.measure.kept) return std::nullopt;
+    auto place = AreaPlace(element.measure.place);
+    if (element.kind != EK_DIMENSION) return place;
+    for (const EntityRecord* child = element.next;
+         child && child->parent == &element && place == AreaPlace::Inside; child = child->next) {
+        if (!child->measure.kept) return std::nullopt;
+        place = AreaPlace(child->measure.place);
+    }
+    return place;
+}
 inline AreaPlace PlaceInDrawingArea(const EntityRecord& element)
 {
+    if (const std::optional<AreaPlace> kept = KeptPlace(element)) return *kept;
     return MeasureInDrawingArea(element).place;
 }
 inline bool LiesInDrawingArea(const ElementValues& element)
@@ -81,6 +98,13 @@ inline bool LiesInDrawingArea(const EntityRecord& element)
 {
     return PlaceInDrawingArea(element) == AreaPlace::Inside;
 }
+
+// The box of what the elements of a list draw that lie in the drawing area,
+// by the measure each keeps, whatever their state, floor or layer; the
+// endless lines, which span the area whatever they mark, add nothing. None
+// when nothing adds to it. What fit-all frames and the exports take their
+// origin from, walked for every element of a drawing.
+std::optional<DrawnBox> DrawnBoxInDrawingArea(const EntityList& list);
 
 // A point of the drawing area, and a box within it.
 bool PointInDrawingArea(double x, double y);

@@ -146,12 +146,13 @@ struct EntityRecord {
     std::int16_t valueCount = 0;
     std::int16_t category = 0;
     std::int16_t sequence = 0;
+    // Beside the links and the kind, which a walk of the list reads too.
+    KeptMeasure measure;
 
     float memberValue = 0.0f;
     float widthValue = 0.0f;
     float areaValue = 0.0f;
     COLORREF colour = 0;
-    KeptMeasure measure;
 
     // Vector-like (record_array.h); the entries of lines, circles, arcs,
     // points and texts are held inside the record.

@@ -460,10 +460,11 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
 
 ExchangeLosses CDxfFile::AppendTo(EntityList& list)
 {
-    int refused = 0;
+    std::size_t taken = 0;
     for (const DxfElement& e : elements_)
-        refused += list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text) != 0;
-    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
+        taken += TakenOrCounted(list.AddEntity(e.input, e.Codes(), 0, e.Values(), e.text), ValuesOfRead(e),
+                                losses_);
+    ExchangeLosses losses = AppendedLosses(std::move(losses_), taken);
     elements_.clear();
     losses_ = {};
     return losses;

@@ -167,10 +167,11 @@ void CJwcReader::ReadTexts(std::span<const std::uint8_t> bytes, std::size_t offs
 
 ExchangeLosses CJwcReader::AppendTo(EntityList& list)
 {
-    int refused = 0;
+    std::size_t taken = 0;
     for (const ShortReadElement& e : elements_)
-        refused += list.AddEntity(e.input, e.Codes(), e.colour, e.Values(), e.text) != 0;
-    ExchangeLosses losses = AppendedLosses(std::move(losses_), elements_.size(), refused);
+        taken += TakenOrCounted(list.AddEntity(e.input, e.Codes(), e.colour, e.Values(), e.text),
+                                ValuesOfRead(e), losses_);
+    ExchangeLosses losses = AppendedLosses(std::move(losses_), taken);
     elements_.clear();
     losses_ = {};
     return losses;
