@@ -47,16 +47,6 @@ AreaMeasure Measured(const ElementValues& e)
     return measure;
 }
 
-// The measure a record keeps, or takes now.
-AreaMeasure MeasureOfRecord(const EntityRecord& e)
-{
-    const KeptMeasure& k = e.measure;
-    if (!k.kept) return Measured(ValuesOf(e));
-    AreaMeasure measure{AreaPlace(k.place), std::nullopt};
-    if (k.hasBox) measure.box = DrawnBox{k.minX, k.minY, k.maxX, k.maxY};
-    return measure;
-}
-
 // The nearest float below, or above, the value, so that a box of floats
 // holds the box it is taken from.
 float FloatBelow(double v)
@@ -86,7 +76,7 @@ AreaPlace PlaceOfGeneratedChildren(const ElementValues& dimension)
     EntityRecord& owner = scratch.AppendRecord(std::move(record));
     BuildDimensionChildren(scratch, owner);
     for (const EntityRecord* child = owner.next; child; child = child->next) {
-        const AreaPlace place = MeasureOfRecord(*child).place;
+        const AreaPlace place = PlaceWithoutChildren(*child);
         if (place != AreaPlace::Inside) return place;
     }
     return AreaPlace::Inside;
@@ -99,17 +89,6 @@ AreaMeasure MeasureInDrawingArea(const ElementValues& e)
     AreaMeasure measure = Measured(e);
     if (e.kind == EK_DIMENSION && measure.place == AreaPlace::Inside)
         measure.place = PlaceOfGeneratedChildren(e);
-    return measure;
-}
-
-AreaMeasure MeasureInDrawingArea(const EntityRecord& e)
-{
-    AreaMeasure measure = MeasureOfRecord(e);
-    if (e.kind != EK_DIMENSION) return measure;
-    // The children it generated follow it in the list.
-    for (const EntityRecord* child = e.next;
-         child && child->parent == &e && measure.place == AreaPlace::Inside; child = child->next)
-        measure.place = MeasureOfRecord(*child).place;
     return measure;
 }
 
@@ -142,13 +121,14 @@ std::optional<DrawnBox> DrawnBoxInDrawingArea(const EntityList& list)
     // Gathered in floats, as the measures are kept: a walk of millions of
     // elements reads each element's measure and little else, and calls
     // nothing. Every record of a list keeps its measure (it is taken as the
-    // record joins the list or is rewritten there).
+    // record joins the list or is rewritten there), so none is taken here.
+    const auto keptPlace = [](const EntityRecord& r) { return AreaPlace(r.measure.place); };
     constexpr float kHuge = std::numeric_limits<float>::max();
     float minX = kHuge, minY = kHuge, maxX = -kHuge, maxY = -kHuge;
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         if (IsEndlessLine(e->kind)) continue;
         const KeptMeasure& k = e->measure;
-        if (KeptPlace(*e) != AreaPlace::Inside || !k.hasBox) continue;
+        if (!k.hasBox || PlaceWithChildren(*e, keptPlace) != AreaPlace::Inside) continue;
         minX = std::min(minX, k.minX);
         minY = std::min(minY, k.minY);
         maxX = std::max(maxX, k.maxX);

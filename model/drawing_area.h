@@ -57,9 +57,6 @@ struct AreaMeasure {
     std::optional<DrawnBox> box;
 };
 AreaMeasure MeasureInDrawingArea(const ElementValues& element);
-// An element of a list by the measure it keeps (KeepMeasure), or measured
-// now when it keeps none.
-AreaMeasure MeasureInDrawingArea(const EntityRecord& element);
 // The measure of the element alone: a dimension without its children.
 AreaMeasure MeasureWithoutChildren(const ElementValues& element);
 
@@ -71,24 +68,28 @@ inline AreaPlace PlaceInDrawingArea(const ElementValues& element)
 {
     return MeasureInDrawingArea(element).place;
 }
-// The place an element of a list keeps (KeepMeasure), a dimension with the
-// children that follow it; none when it, or one of those, keeps none.
-inline std::optional<AreaPlace> KeptPlace(const EntityRecord& element)
+// The place of a record alone: the one it keeps as an element of a list
+// (KeepMeasure), or taken now when it keeps none (a record of no list).
+inline AreaPlace PlaceWithoutChildren(const EntityRecord& element)
 {
-    if (!element.measure.kept) return std::nullopt;
-    auto place = AreaPlace(element.measure.place);
+    if (element.measure.kept) return AreaPlace(element.measure.place);
+    return MeasureWithoutChildren(ValuesOf(element)).place;
+}
+// The place of an element of a list by the place of each record alone
+// (`placeOf`): a dimension's with the children that follow it.
+template <class PlaceOf>
+AreaPlace PlaceWithChildren(const EntityRecord& element, PlaceOf placeOf)
+{
+    AreaPlace place = placeOf(element);
     if (element.kind != EK_DIMENSION) return place;
     for (const EntityRecord* child = element.next;
-         child && child->parent == &element && place == AreaPlace::Inside; child = child->next) {
-        if (!child->measure.kept) return std::nullopt;
-        place = AreaPlace(child->measure.place);
-    }
+         child && child->parent == &element && place == AreaPlace::Inside; child = child->next)
+        place = placeOf(*child);
     return place;
 }
 inline AreaPlace PlaceInDrawingArea(const EntityRecord& element)
 {
-    if (const std::optional<AreaPlace> kept = KeptPlace(element)) return *kept;
-    return MeasureInDrawingArea(element).place;
+    return PlaceWithChildren(element, PlaceWithoutChildren);
 }
 inline bool LiesInDrawingArea(const ElementValues& element)
 {
