@@ -119,20 +119,27 @@ void KeepMeasure(EntityRecord& record)
 std::optional<DrawnBox> DrawnBoxInDrawingArea(const EntityList& list)
 {
     // Gathered in floats, as the measures are kept: a walk of millions of
-    // elements reads each element's measure and little else, and calls
-    // nothing. Every record of a list keeps its measure (it is taken as the
-    // record joins the list or is rewritten there), so none is taken here.
-    const auto keptPlace = [](const EntityRecord& r) { return AreaPlace(r.measure.place); };
+    // elements reads each element's measure and little else. Every record
+    // of a list keeps its measure (it is taken as the record joins the list
+    // or is rewritten there); one assigned over another keeps none, and is
+    // measured here.
     constexpr float kHuge = std::numeric_limits<float>::max();
     float minX = kHuge, minY = kHuge, maxX = -kHuge, maxY = -kHuge;
+    const auto take = [&](float x0, float y0, float x1, float y1) {
+        minX = std::min(minX, x0);
+        minY = std::min(minY, y0);
+        maxX = std::max(maxX, x1);
+        maxY = std::max(maxY, y1);
+    };
     for (const EntityRecord* e = list.first(); e; e = e->next) {
         if (IsEndlessLine(e->kind)) continue;
+        if (PlaceWithChildren(*e, PlaceWithoutChildren) != AreaPlace::Inside) continue;
         const KeptMeasure& k = e->measure;
-        if (!k.hasBox || PlaceWithChildren(*e, keptPlace) != AreaPlace::Inside) continue;
-        minX = std::min(minX, k.minX);
-        minY = std::min(minY, k.minY);
-        maxX = std::max(maxX, k.maxX);
-        maxY = std::max(maxY, k.maxY);
+        if (k.kept) {
+            if (k.hasBox) take(k.minX, k.minY, k.maxX, k.maxY);
+        } else if (const std::optional<DrawnBox> box = MeasureWithoutChildren(ValuesOf(*e)).box) {
+            take(FloatBelow(box->minX), FloatBelow(box->minY), FloatAbove(box->maxX), FloatAbove(box->maxY));
+        }
     }
     if (minX > maxX) return std::nullopt;
     return DrawnBox{minX, minY, maxX, maxY};

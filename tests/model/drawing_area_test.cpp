@@ -1,5 +1,7 @@
 #include "model/drawing_area.h"
 
+#include "model/entity_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -240,6 +242,19 @@ TEST(DrawingArea, EveryKindLiesWhereWhatItDrawsLies)
          AreaPlace::Outside},
         {"a wall", {EK_WALL, 0, {}, {0, 0, 1e8f, 0}, {}}, AreaPlace::Inside},
         {"a wall past the area", {EK_WALL, 0, {}, {0, 0, 1.1e8f, 0}, {}}, AreaPlace::Outside},
+        // From inside past each edge: a box is judged by both its corners.
+        {"a line from inside past the left edge",
+         {EK_LINE, 0, {}, {0, 0, -10000000, 0}, {}},
+         AreaPlace::Outside},
+        {"a line from inside past the right edge",
+         {EK_LINE, 0, {}, {0, 0, 100000008, 0}, {}},
+         AreaPlace::Outside},
+        {"a line from inside past the lower edge",
+         {EK_LINE, 0, {}, {0, 0, 0, -10000000}, {}},
+         AreaPlace::Outside},
+        {"a line from inside past the top edge",
+         {EK_LINE, 0, {}, {0, 0, 0, 100000008}, {}},
+         AreaPlace::Outside},
         {"equipment by its point, whatever its angle",
          {EK_EQUIPMENT, 0, {}, {1000, 1000, 270, 0, 0}, {}},
          AreaPlace::Inside},
@@ -288,6 +303,72 @@ TEST(DrawingArea, EveryKindLiesWhereWhatItDrawsLies)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PlaceInDrawingArea(c.element.View()), c.place);
     }
+}
+
+EntityInput InputOf(const Element& e)
+{
+    return {e.kind, e.subkind, 0, 0, 0, 0, std::int16_t(e.values.size())};
+}
+
+// A new dimension is taken with the children it will generate: one whose
+// value text would reach past the area is refused whole. A stored one is
+// kept by its own values, as a drawing holds it.
+TEST(DrawingArea, ANewDimensionIsMeasuredWithItsChildren)
+{
+    const Element far = Dimension(3e7f);
+    EntityList list;
+    EXPECT_EQ(list.AddEntity(InputOf(far), far.codes, 0, far.values), 1);
+    EXPECT_EQ(list.first(), nullptr);
+    const StoredEntityHeader stored{
+        far.kind, far.subkind, 0, 0, 0, 0, std::int16_t(far.values.size()), CATEGORY_PLAIN, 0};
+    EXPECT_EQ(list.AddStoredEntity(stored, far.codes, 0, far.values, {}, {}, 0, 0, 0), 0);
+}
+
+// What fit-all and the exports frame: what the elements of a list in the
+// area draw, a dimension with its own children (and none of the elements
+// after them), and never an endless line, whose far ends span the area.
+TEST(DrawingArea, TheListsBoxIsWhatItsElementsInTheAreaDraw)
+{
+    EntityList list;
+    const Element line = {EK_LINE, 0, {10, 20, 11, 21}, {1000, 2000, 5000, 3000}, {}};
+    const Element across = {EK_HORIZONTAL_LINE, 0, {10, 20, 11, 21}, {-9999999, 2500, 9999999, 2500}, {}};
+    const Element upright = {EK_VERTICAL_LINE, 0, {10, 20, 11, 21}, {3000, -9999999, 3000, 9999999}, {}};
+    const Element dimension = Dimension(150);
+    for (const Element* e : {&line, &across, &upright, &dimension})
+        ASSERT_EQ(list.AddEntity(InputOf(*e), e->codes, 0, e->values), 0);
+    // Read back from a drawing past the right edge, right after the
+    // dimension's children.
+    const Element far = {EK_LINE, 0, {10, 20, 11, 21}, {0, 0, 2e8f, 0}, {}};
+    ASSERT_EQ(list.AddStoredEntity({EK_LINE, 0, 0, 0, 0, 0, 4, CATEGORY_PLAIN, 0}, far.codes, 0, far.values,
+                                   {}, {}, 0, 0, 0),
+              0);
+    // The dimension lies in the area with its children, whatever follows
+    // them.
+    const EntityRecord* dimensionRecord = list.first()->next->next->next;
+    ASSERT_EQ(dimensionRecord->kind, EK_DIMENSION);
+    EXPECT_TRUE(LiesInDrawingArea(*dimensionRecord));
+    // It runs from (0, 0) to (2000, 0), its line 700 above.
+    const std::optional<DrawnBox> box = DrawnBoxInDrawingArea(list);
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->minX, 0);
+    EXPECT_EQ(box->maxX, 5000);
+    EXPECT_LE(box->minY, 700);
+    EXPECT_EQ(box->maxY, 3000);
+    EXPECT_GT(box->minY, -1000);
+
+    // A record assigned over another keeps no measure of its own: it is
+    // measured by its new values, never by the box it had.
+    EntityRecord moved;
+    moved.kind = EK_LINE;
+    moved.valueCount = 4;
+    moved.codes.assign(line.codes.begin(), line.codes.end());
+    const std::vector<float> to = {1000, 2000, 8000, 3000};
+    moved.values.assign(to.begin(), to.end());
+    EntityRecord* first = list.first();
+    EntityRecord* const next = first->next;
+    *first = moved;
+    first->next = next;
+    EXPECT_EQ(DrawnBoxInDrawingArea(list)->maxX, 8000);
 }
 
 }  // namespace
