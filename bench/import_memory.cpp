@@ -10,6 +10,12 @@
 //   open's peak. The same files once more with one element 21 km from the
 //   rest, which the import leaves out after finding the group it centres.
 //   Goal: no import's peak above 4 times what it keeps.
+// - the same drawing 50 km out, as DXF and as TRL of version 5 (doubles),
+//   which the readers read twice, narrowing the coordinates the second time
+//   from the middle of the plan (before the second read reused the first's
+//   storage, the TRL file of a million elements peaked at 487 MB): each peak
+//   beside the same file's at the origin, read once. Goal: no far file's
+//   peak above the near one's and a tenth.
 // - a DXF of 7,000,000 bare points (0/POINT pairs, 56 MB), which is refused
 //   with its count: the time beside a raw read of the same bytes, and the
 //   process's whole peak. Goal: refused within seconds (under 10 s on a
@@ -26,8 +32,10 @@
 #include "formats/trl/trl_file.h"
 #include "model/entity_list.h"
 #include "model/snap/snap_point_list.h"
+#include "model/value_axes.h"
 #include "platform/freed_memory.h"
 #include "tests/formats/jww/jwc_test_support.h"
+#include "tests/formats/trl/trl_test_support.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,14 +174,44 @@ Work JwcImport(const fs::path& file)
 struct Files {
     fs::path native, dxf, trl, jww, jwc, barePoints;
     fs::path farDxf, farTrl, farJww, farJwc;  // one element far from the rest
+    fs::path trl5, outDxf, outTrl5;           // the plan as TRL 5; the plan 50 km out
 };
+
+// The plan 50 km out on both axes.
+constexpr double kOut = 50'000'000;
+
+// A line, circle, arc or text of the plan as a record of version 5, moved
+// by `out` in doubles.
+trl_test::Record TrlRecordOf(const EntityRecord& r, double out)
+{
+    const auto v = [&r](std::size_t i) { return double(r.values[i]); };
+    switch (r.kind) {
+        case EK_LINE:
+            return {EK_LINE, 0, {v(0) + out, v(1) + out, 0, v(2) + out, v(3) + out}};
+        case EK_CIRCLE:
+            return {EK_CIRCLE, 0, {v(0) + out, v(1) + out, v(2)}};
+        case EK_ARC:
+            return {EK_ARC, 1, {v(0) + out, v(1) + out, v(2), v(3), v(4)}};
+        default:
+            return {EK_TEXT, 300, {v(0) + out, v(1) + out, v(2), 1.0, v(4)}, {}, {}, r.text};
+    }
+}
+
+void WriteTrl5(const fs::path& file, const EntityList& list, double out)
+{
+    std::vector<trl_test::Record> records;
+    for (const EntityRecord* r = list.first(); r; r = r->next)
+        if (r->kind != EK_MODULE) records.push_back(TrlRecordOf(*r, out));
+    WriteFile(file, trl_test::LaterVersion(5, records));
+}
 
 Files WriteFiles(const fs::path& folder)
 {
-    Files files{folder / "drawing.qnd", folder / "drawing.dxf", folder / "drawing.trl",
-                folder / "drawing.jww", folder / "drawing.jwc", folder / "points.dxf",
-                folder / "far.dxf",     folder / "far.trl",     folder / "far.jww",
-                folder / "far.jwc"};
+    Files files{folder / "drawing.qnd", folder / "drawing.dxf",  folder / "drawing.trl",
+                folder / "drawing.jww", folder / "drawing.jwc",  folder / "points.dxf",
+                folder / "far.dxf",     folder / "far.trl",      folder / "far.jww",
+                folder / "far.jwc",     folder / "drawing5.trl", folder / "out.dxf",
+                folder / "out5.trl"};
     EntityList list;
     MixedDrawing figures(7, 150000.0f);
     list.AddEntity({EK_MODULE, 0, 0, 0, 0, 0, 3}, std::array<std::int16_t, 3>{10, 20, 30}, 0,
@@ -183,6 +221,18 @@ Files WriteFiles(const fs::path& folder)
     WriteFile(files.dxf, CDxfFile::WriteFile(list, {}).bytes);
     WriteFile(files.trl, CTrlFile::WriteFile(list, {}).bytes);
     WriteFile(files.jww, CJwwWriter::WriteFile(list, {}).bytes);
+    WriteTrl5(files.trl5, list, 0);
+    WriteTrl5(files.outTrl5, list, kOut);
+    {
+        EntityList out;
+        for (const EntityRecord* r = list.first(); r; r = r->next) {
+            std::vector<float> moved(r->values.begin(), r->values.end());
+            MoveValues(r->kind, r->codes, moved, kOut, kOut);
+            out.AddEntity({r->kind, r->subkind, 0, r->penCode, 0, 0, r->valueCount}, r->codes, 0, moved,
+                          r->text);
+        }
+        WriteFile(files.outDxf, CDxfFile::WriteFile(out, {}).bytes);
+    }
     constexpr float kFar = 21'000'000;
     list.AddEntity({EK_POINT, 0, 0, 0, 0, 0, 2}, std::array<std::int16_t, 2>{10, 20}, 0,
                    std::array<float, 2>{kFar, 0});
@@ -267,6 +317,25 @@ int main()
                     m.said);
     }
     std::printf("goal: no import's peak above 4x what it keeps: %s\n\n", met ? "met" : "NOT MET");
+
+    // Read twice when far out: the second read in the first's storage.
+    std::printf("the plan 50 km out, read twice, beside it at the origin (MB)\n");
+    std::printf("%-22s %9s %9s %9s %9s\n", "", "near peak", "far peak", "far/near", "seconds");
+    bool outMet = true;
+    const struct {
+        const char* name;
+        Work near, far;
+    } outs[] = {{"DXF", DxfImport(files.dxf), DxfImport(files.outDxf)},
+                {"TRL version 5", TrlImport(files.trl5), TrlImport(files.outTrl5)}};
+    for (const auto& out : outs) {
+        const Measure near = InChild(out.near);
+        const Measure far = InChild(out.far);
+        const double ratio = double(far.peakKb) / double(near.peakKb);
+        outMet = outMet && ratio <= 1.1 && far.said[0] == 0;
+        std::printf("%-22s %9.1f %9.1f %8.2fx %9.2f%s%s\n", out.name, MegaBytes(near.peakKb),
+                    MegaBytes(far.peakKb), ratio, far.seconds, far.said[0] ? "  said: " : "", far.said);
+    }
+    std::printf("goal: no far file's peak above 1.1x the near one's: %s\n\n", outMet ? "met" : "NOT MET");
 
     // The floor of the refusal: the same bytes read raw.
     const auto start = std::chrono::steady_clock::now();

@@ -366,12 +366,13 @@ std::array<float, 5> StoredValues(const ReadEntity& e, double textSize, Plane pl
     return stored;
 }
 
-// The elements of the entities read, their coordinates narrowed from
+// The elements of the entities read into `elements`, which are emptied
+// first and keep their storage, their coordinates narrowed from
 // `reference`; what cannot be placed is counted in `losses`.
-std::vector<DxfElement> ElementsOfEntities(const ParseOutcome& parsed, const std::string& encoding,
-                                           double textSize, Point2 reference, ExchangeLosses& losses)
+void ElementsOfEntities(const ParseOutcome& parsed, const std::string& encoding, double textSize,
+                        Point2 reference, ExchangeLosses& losses, std::vector<DxfElement>& elements)
 {
-    std::vector<DxfElement> elements;
+    elements.clear();
     elements.reserve(parsed.entities.size());
     for (const ReadEntity& e : parsed.entities) {
         const Plane plane = PlaneOf(e);
@@ -405,7 +406,6 @@ std::vector<DxfElement> ElementsOfEntities(const ParseOutcome& parsed, const std
                 element.text.begin(), element.text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         }
     }
-    return elements;
 }
 
 }  // namespace
@@ -449,7 +449,7 @@ DxfReadResult CDxfFile::ReadLines(bool centre, DxfLineReader& lines, std::size_t
     std::vector<DxfElement> elements;
     ReadNarrowed(centring, [&](Point2 reference) -> const std::vector<DxfElement>& {
         losses = parsed.losses;
-        elements = ElementsOfEntities(parsed, encoding, textSize, reference, losses);
+        ElementsOfEntities(parsed, encoding, textSize, reference, losses, elements);
         return elements;
     });
     PlaceReadElements(elements, centring, losses);

@@ -82,15 +82,20 @@ public:
     // Records of the kinds read passed over: their counts cannot be.
     int refused = 0;
 
-    // The elements of a file of the layout's version; throws Damaged.
-    std::vector<TrlElement> Read(const RecordLayout& layout)
+    // The elements of a file of the layout's version into `elements`, which
+    // are emptied first and keep their storage; throws Damaged.
+    void Read(const RecordLayout& layout, std::vector<TrlElement>& elements)
     {
-        return layout.fontBlocks ? ReadVersion3(layout) : ReadVersion1();
+        elements.clear();
+        if (layout.fontBlocks)
+            ReadVersion3(layout, elements);
+        else
+            ReadVersion1(elements);
     }
 
 private:
     // Versions 1 and 2.
-    std::vector<TrlElement> ReadVersion1()
+    void ReadVersion1(std::vector<TrlElement>& elements)
     {
         const auto header = Bytes(kTrlHeaderCopySize, 512 - kTrlHeaderCopySize);
         for (std::size_t i = 0; i < 12; ++i) trl_.m_limits[i] = *in_.F32At(kTrlHeaderCopySize + 4 * i);
@@ -98,11 +103,11 @@ private:
                           trl_.m_headerTail.begin());
         std::ranges::copy(header.subspan(356 - kTrlHeaderCopySize, 20), trl_.m_layerFlags.begin());
         trl_.m_layerCount = 20;
-        return Records(512, kVersion1);
+        Records(512, kVersion1, elements);
     }
 
     // Versions 3 and 5, which differ only in their records.
-    std::vector<TrlElement> ReadVersion3(const RecordLayout& layout)
+    void ReadVersion3(const RecordLayout& layout, std::vector<TrlElement>& elements)
     {
         Bytes(kHeaderBlock, kHeaderBlockSize);
         for (std::size_t i = 0; i < 12; ++i) trl_.m_limits[i] = *in_.F64At(kHeaderBlock + 8 * i);
@@ -120,7 +125,7 @@ private:
             std::ranges::copy(name, trl_.m_layerNames[i].begin());
             trl_.m_layerFlags[i] = *in_.U8At(at + kLayerEntrySize - 1);
         }
-        return Records(index, layout);
+        Records(index, layout, elements);
     }
 
     std::span<const std::uint8_t> Bytes(std::size_t at, std::size_t n) const
@@ -130,14 +135,13 @@ private:
         return *bytes;
     }
 
-    std::vector<TrlElement> Records(std::size_t index, const RecordLayout& layout)
+    void Records(std::size_t index, const RecordLayout& layout, std::vector<TrlElement>& elements)
     {
         Bytes(index, kIndexSize);
         const std::uint64_t table = *in_.U32At(index + 4);
         const std::uint64_t count = *in_.U32At(index + 8);
         if (count > (in_.Size() - std::min<std::uint64_t>(table, in_.Size())) / layout.size) throw Damaged{};
         if (count > 0) Bytes(table, count * layout.size);
-        std::vector<TrlElement> elements;
         for (std::uint64_t i = 0; i < count; ++i) {
             bool readKind = true;
             std::optional<TrlElement> e = Record(table + layout.size * i, layout, readKind);
@@ -151,7 +155,6 @@ private:
             else if (elements.capacity() > 0)
                 elements = {};
         }
-        return elements;
     }
 
     double Slot(std::size_t at, const RecordLayout& layout, std::size_t i) const
@@ -349,7 +352,7 @@ TrlReadResult CTrlFile::Read(bool recentre, std::span<const std::uint8_t> bytes,
         ReadNarrowed(centring, [&](Point2 reference) -> const std::vector<TrlElement>& {
             bound = ElementBound(mostElements);
             TrlReader reader(bytes, *this, bound, reference);
-            elements = reader.Read(*layout);
+            reader.Read(*layout, elements);
             losses_.refused = reader.refused;
             return elements;
         });

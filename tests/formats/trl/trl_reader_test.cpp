@@ -299,4 +299,21 @@ TEST(TrlReaderTest, LaterVersionsFarOutComeInAsNearTheOrigin)
     }
 }
 
+// A file far out is read twice, the second time narrowed from its middle:
+// what the reader passed over is counted once, as it is near the origin.
+TEST(TrlReaderTest, APassedOverRecordIsCountedOnceWhereverTheFileLies)
+{
+    for (const double x : {0.0, 90'000'000.0}) {
+        SCOPED_TRACE(x);
+        std::vector<Record> records = EveryKindFrom(x, 0);
+        records.push_back({EK_DIMENSION, 0, {}, {10, 10}, {1, 2}});  // under three values
+        CTrlFile trl;
+        ASSERT_TRUE(trl.Read(true, LaterVersion(5, records)).ok);
+        EntityList list;
+        const ExchangeLosses losses = trl.AppendTo(list);
+        EXPECT_EQ(losses.refused, 1);
+        EXPECT_EQ(losses.tooFar + losses.tooLarge, 0);
+    }
+}
+
 }  // namespace
