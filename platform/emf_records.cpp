@@ -330,7 +330,9 @@ std::vector<std::uint8_t> EmfRecordWriter::Finish(std::uint16_t handleCount)
     End(eof);
 
     // Bounds in device units, frame in hundredths of a millimetre, both
-    // inclusive; an empty picture has the empty rectangle.
+    // inclusive; an empty picture has the empty rectangle. The bounds name
+    // the last pixels drawn, the frame surrounds them: it runs to their far
+    // sides.
     const IntRect bounds = empty_ ? IntRect{0, 0, -1, -1} : bounds_;
     const auto hundredths = [](int pixels, int millimetres, int sizeInPixels) {
         return int(std::lround(double(pixels) * 100.0 * millimetres / std::max(sizeInPixels, 1)));
@@ -340,7 +342,8 @@ std::vector<std::uint8_t> EmfRecordWriter::Finish(std::uint16_t handleCount)
     const IntRect frame =
         empty_ ? IntRect{0, 0, -1, -1}
                : IntRect{hundredths(bounds.left, mm.cx, px.cx), hundredths(bounds.top, mm.cy, px.cy),
-                         hundredths(bounds.right, mm.cx, px.cx), hundredths(bounds.bottom, mm.cy, px.cy)};
+                         hundredths(bounds.right + 1, mm.cx, px.cx),
+                         hundredths(bounds.bottom + 1, mm.cy, px.cy)};
     const std::size_t end = out_.Position();
     out_.Seek(0);
     out_.PutU32(emf::kHeader);

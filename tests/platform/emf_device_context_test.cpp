@@ -35,10 +35,11 @@ TEST(EmfDeviceContext, ALineGivesTheHeaderThePenItsModesAndThePolylineByteForByt
     const std::vector<std::uint8_t> bytes = dc.Finish();
 
     // The header with both extensions: bounds in pixels, frame in 0.01 mm
-    // (10 px = 264.6, 20 px = 529.6, 110 px = 2910.4 hundredths), " EMF",
-    // version 1.0, 248 bytes in 8 records, handles 0 and 1.
+    // surrounding the last pixels (10 px = 264.6, 20 px = 529.6, 111 px =
+    // 2936.9 and 21 px = 556.1 hundredths), " EMF", version 1.0, 248 bytes
+    // in 8 records, handles 0 and 1.
     const std::vector<std::uint8_t> expected = Concat({
-        Words({1, 108, 10, 20, 110, 20, 265, 530, 2910, 530, 0x464D4520, 0x00010000, 248, 8}),
+        Words({1, 108, 10, 20, 110, 20, 265, 530, 2937, 556, 0x464D4520, 0x00010000, 248, 8}),
         {2, 0, 0, 0},  // handles, reserved
         Words({0, 0, 0, 1920, 1080, 508, 286, 0, 0, 0, 508000, 286000}),
         Words({38, 28, 1, 0, 1, 0, 0x0000FF}),                // CREATEPEN 1: solid, width 1, red
