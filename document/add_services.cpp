@@ -35,22 +35,17 @@ bool CQuendol2Doc::RefuseWhenProtected() const
     return ::RefuseWhenProtected(m_protection, userServices_);
 }
 
-bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const std::int16_t> codes,
-                                std::span<const float> values, std::string_view text) const
+bool CQuendol2Doc::RefuseAdding(const Addition& addition) const
 {
     if (RefuseWhenProtected()) return true;
-    // The values the element takes; a count the arrays do not hold is the
-    // list's to refuse.
-    const std::size_t count = std::size_t(std::max<int>(input.valueCount, 0));
-    if (LiesInDrawingArea(ValuesOfInput(input, CategoryOfKind(input.kind), codes, values, count, text)))
-        return false;
+    if (PlaceOfAddition(addition) == AreaPlace::Inside) return false;
     userServices_.ShowMessage(kOutsideDrawingAreaMessage);
     return true;
 }
 
-bool CQuendol2Doc::OpenStepFor(const EntityInput& input, std::span<const float> values)
+bool CQuendol2Doc::OpenStepFor(const Addition& addition)
 {
-    if (RefuseAdding(input, {}, values)) return false;
+    if (RefuseAdding(addition)) return false;
     m_entities.CommitOperation(m_snapPoints);
     return true;
 }
@@ -68,7 +63,7 @@ EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<con
 EntityRecord* CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
                                       std::span<const float> values, float widthValue)
 {
-    if (RefuseAdding(input, {}, values)) return nullptr;
+    if (RefuseAdding({input, {}, values, {}, widthValue, GeneratedFigures::Symbol})) return nullptr;
     EntityRecord* element = AppendSymbolElement(input, colour, memberValue, values, widthValue);
     if (element) OutlinesFollowAddition(*element);
     return element;
@@ -92,7 +87,7 @@ EntityRecord* CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& i
                                     float labelX, float labelY, float labelHeight,
                                     std::span<const std::int16_t> codes, std::span<const float> values)
 {
-    if (RefuseAdding(input, codes, values)) return nullptr;
+    if (RefuseAdding({input, codes, values, {}, widthValue})) return nullptr;
     EntityRecord* room = AppendEntity(input, codes, roomColour, values);
     if (!room) return nullptr;
     modified_ = true;
@@ -131,7 +126,7 @@ void CQuendol2Doc::AddRoomLabel(EntityRecord& room, std::string_view label, floa
 EntityRecord* CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
                                        std::span<const float> values, float widthValue)
 {
-    if (RefuseAdding(input, {}, values)) return nullptr;
+    if (RefuseAdding({input, {}, values, {}, widthValue, GeneratedFigures::Fixture})) return nullptr;
     EntityRecord* equipment = AppendEntity(input, {}, colour, values);
     if (!equipment) return nullptr;
     modified_ = true;
@@ -146,7 +141,7 @@ bool CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::
                                  COLORREF colour, std::span<const float> values, std::string_view text,
                                  std::string_view fontName)
 {
-    if (RefuseAdding(input, codes, values, text)) return false;
+    if (RefuseAdding({input, codes, values, text})) return false;
     EntityRecord* element = AppendEntity(input, codes, colour, values, text, fontName);
     if (!element) return false;
     modified_ = true;

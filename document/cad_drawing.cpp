@@ -7,6 +7,7 @@
 #include "model/global_settings.h"
 #include "symbols/tatami_lines.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -108,7 +109,7 @@ void CQuendol2Doc::AddOutlineLine(const OutlineLine& line)
     EntityRecord& owner = *line.owner;
     const auto penCode = static_cast<std::int16_t>(g_wallPen + 10 * g_lineStyle);
     const EntityInput input{EK_LINE, 0, 0, penCode, owner.floor, owner.layer, 4};
-    const float values[] = {float(line.from.x), float(line.from.y), float(line.to.x), float(line.to.y)};
+    const std::array<float, 4> values = OutlineLineValues(line);
     // The list refuses a line that is not a number within the drawing area.
     if (m_entities.AddEntity(input, kOutlineCodes, 0, values) != 0) return;
     EntityRecord& added = *m_entities.last();

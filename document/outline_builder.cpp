@@ -124,3 +124,8 @@ std::vector<OutlineLine> BuildOutlineLines(const OutlineSegments& segments)
     }
     return lines;
 }
+
+std::array<float, 4> OutlineLineValues(const OutlineLine& line)
+{
+    return {float(line.from.x), float(line.from.y), float(line.to.x), float(line.to.y)};
+}

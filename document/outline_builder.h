@@ -7,6 +7,7 @@
 #include "geometry/point2.h"
 #include "model/entity_record.h"
 
+#include <array>
 #include <vector>
 
 // One outline line; its owner is the wall its edge runs along, or else the
@@ -22,6 +23,9 @@ struct OutlineLine {
 // yet drawn, the cap of a free wall start, the cap of a free wall end, then
 // the two side lines.
 std::vector<OutlineLine> BuildOutlineLines(const OutlineSegments& segments);
+
+// The values of the line (kind 20) that stands for an outline line: x1, y1, x2, y2.
+std::array<float, 4> OutlineLineValues(const OutlineLine& line);
 
 // A line (kind 20) owned by a wall or a room: one of the outline lines.
 bool IsGeneratedOutline(const EntityRecord& e);

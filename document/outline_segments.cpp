@@ -42,9 +42,14 @@ Point2 VertexOf(const EntityRecord& e, std::size_t i)
 
 }  // namespace
 
+bool JoinsOutlineGraph(std::int16_t kind)
+{
+    return kind == EK_WALL || kind == EK_ROOM_RECT || kind == EK_ROOM_POLYGON;
+}
+
 std::optional<std::int16_t> OutlineGraphOf(const EntityRecord& e)
 {
-    if (e.kind != EK_WALL && e.kind != EK_ROOM_RECT && e.kind != EK_ROOM_POLYGON) return std::nullopt;
+    if (!JoinsOutlineGraph(e.kind)) return std::nullopt;
     return e.floor;
 }
 

@@ -21,6 +21,8 @@
 // (a wall of one storey neither cuts nor meets those of another). Other
 // elements join none and get no outline lines.
 std::optional<std::int16_t> OutlineGraphOf(const EntityRecord& e);
+// Whether an element of the kind joins a graph: a wall or a room.
+bool JoinsOutlineGraph(std::int16_t kind);
 
 // The graphs the elements of `list` join, each once, in ascending order.
 std::vector<std::int16_t> OutlineGraphs(const EntityList& list);

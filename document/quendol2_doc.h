@@ -8,6 +8,7 @@
 // entity list).
 #pragma once
 
+#include "document/addition_place.h"
 #include "document/document_dialogs.h"
 #include "document/drawing_header.h"
 #include "formats/exchange_writers.h"
@@ -42,8 +43,9 @@ struct DocumentNeighbours {
     std::function<void()> penColoursChanged;
 };
 
-// The refusal of an element that may not lie in a drawing (LiesInDrawingArea),
-// by the add services and by every tool's adding or editing step.
+// The refusal of an element that may not lie in a drawing with what it
+// generates (CQuendol2Doc::PlaceOfAddition), by the add services and by every
+// tool's adding or editing step.
 inline constexpr char kOutsideDrawingAreaMessage[] =
     "図面で扱える範囲を超える座標を含むため、追加できません。";
 
@@ -107,8 +109,8 @@ public:
     void OnEquipmentColours();      // 32841
 
     // --- Add services. Each refuses a protected drawing with its message, and
-    // an element that may not lie in a drawing (LiesInDrawingArea) with
-    // kOutsideDrawingAreaMessage,
+    // an element that may not lie in a drawing with the figures it generates
+    // (PlaceOfAddition) with kOutsideDrawingAreaMessage,
     // adding nothing then; else appends the element last in the list with its children, and
     // marks the drawing modified. They leave the undo step to the caller, who
     // closed the previous one (OpenStepFor, EntityList::CommitOperation).
@@ -116,11 +118,19 @@ public:
     // null when they added nothing: the list's last element need not be one
     // of its children (a CAD-drawing rebuild appends outlines of other rooms
     // and walls after a wall or room), nor, after a refusal, anything new.
+    // Where an element that an add service would append may lie: the rule
+    // (LiesInDrawingArea) asked of the element with every record the service
+    // makes with it: a dimension's children, the figures of a symbol or of
+    // equipment, and in CAD-drawing mode the outline lines a wall or room
+    // makes on its own. The add services, and every tool's adding or editing
+    // step before it changes anything, ask it, so that an element is taken
+    // whole or refused whole.
+    AreaPlace PlaceOfAddition(const Addition& addition) const;
     // Closes the previous undo step for an element that the add services
     // take (EntityList::CommitOperation); when they would refuse it, shows
     // their message instead and gives false: the previous step stays whole
     // for Undo.
-    bool OpenStepFor(const EntityInput& input, std::span<const float> values);
+    bool OpenStepFor(const Addition& addition);
     // Walls, pillars, doors and windows, stairs and the area table. In
     // CAD-drawing mode a wall gets its outline lines (HoldOutlineRebuild).
     EntityRecord* AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
@@ -224,8 +234,7 @@ private:
     bool StoreDrawing(const std::filesystem::path& path);
     bool RefuseWhenProtected() const;
     // The add services' tests: protection first, then the drawing area.
-    bool RefuseAdding(const EntityInput& input, std::span<const std::int16_t> codes,
-                      std::span<const float> values, std::string_view text = {}) const;
+    bool RefuseAdding(const Addition& addition) const;
     EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                                std::span<const float> values, std::string_view text = {},
                                std::string_view fontName = {});

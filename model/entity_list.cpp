@@ -162,7 +162,10 @@ int EntityList::AddChildEntity(std::int16_t category, const EntityInput& input,
 {
     const std::int16_t given = parent && category >= 1 && category <= 3 ? category : CATEGORY_PLAIN;
     auto record = MakeRecord(input, given, codes, colour, values, text, fontName, Admission::InDrawingArea);
-    if (!record) return 1;
+    if (!record) {
+        ++refusedChildren_;
+        return 1;
+    }
     if (parent) {
         record->memberValue = parent->memberValue;
         record->widthValue = parent->widthValue;

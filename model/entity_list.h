@@ -13,6 +13,7 @@
 #include "model/entity_record.h"
 #include "model/records_by_serial.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -118,6 +119,10 @@ public:
     int AddChildEntity(std::int16_t category, const EntityInput& input, std::span<const std::int16_t> codes,
                        COLORREF colour, std::span<const float> values, std::string_view text,
                        std::string_view fontName, EntityRecord* parent);
+    // How many children AddChildEntity refused since the list was made: a
+    // generator's figures built in a scratch list came whole when it refused
+    // none.
+    std::size_t refusedChildren() const { return refusedChildren_; }
     // Appends a record built by a generator (the dimension children) as is,
     // measured (KeepMeasure).
     EntityRecord& AppendRecord(std::unique_ptr<EntityRecord> record);
@@ -225,6 +230,7 @@ private:
     std::vector<ListChange> changes_;
     std::uint64_t changeBase_ = 0;  // the changes of this revision let go of before changes_[0]
     bool nothingToUndo_ = false;
+    std::size_t refusedChildren_ = 0;
 };
 
 // The scratch list of the parts picker's preview.

@@ -114,6 +114,60 @@ TEST_F(AddServicesTest, EachServiceReturnsTheElementItAppendedAndNullWhenItAdded
     EXPECT_EQ(AddRectRoom(0, 0, 1000, 1000), nullptr);
 }
 
+// An element whose own points lie in the drawing area but whose figures
+// reach past it is refused whole, with the one message, by the service and
+// by the step a tool opens for it; one with room for its figures is added
+// with all of them.
+TEST_F(AddServicesTest, AnElementWhoseFiguresReachPastTheAreaIsRefusedWhole)
+{
+    // A basin placed by its top left corner: to the right of its point.
+    const float basinFar[] = {99999992.0f, 0, 0, 0, 0};
+    const float basinNear[] = {99000000.0f, 0, 0, 0, 0};
+    // A flight on the right of its line: below it, running right.
+    const float stairsFar[] = {0, -9999998.0f, 3640, -9999998.0f};
+    const float stairsNear[] = {0, -9990000.0f, 3640, -9990000.0f};
+    const struct Case {
+        const char* name;
+        Addition addition;
+        bool taken;
+    } cases[] = {
+        {"basin past the right edge",
+         {{EK_EQUIPMENT, 100, 0, 0, 0, 0, 5}, {}, basinFar, {}, 900.0f, GeneratedFigures::Fixture},
+         false},
+        {"basin within it",
+         {{EK_EQUIPMENT, 100, 0, 0, 0, 0, 5}, {}, basinNear, {}, 900.0f, GeneratedFigures::Fixture},
+         true},
+        {"stairs on the lower edge",
+         {{EK_STAIRS_A, 0, 0, 0, 0, 0, 4}, {}, stairsFar, {}, 910.0f, GeneratedFigures::Symbol},
+         false},
+        {"stairs within it",
+         {{EK_STAIRS_A, 0, 0, 0, 0, 0, 4}, {}, stairsNear, {}, 910.0f, GeneratedFigures::Symbol},
+         true},
+    };
+    for (const Case& c : cases) {
+        services_ = ScriptedUserServices();
+        const std::vector<EntityRecord*> before = Elements();
+        const Addition& a = c.addition;
+        EXPECT_EQ(Doc().PlaceOfAddition(a) == AreaPlace::Inside, c.taken) << c.name;
+        EXPECT_EQ(Doc().OpenStepFor(a), c.taken) << c.name;
+        const EntityRecord* added = a.figures == GeneratedFigures::Fixture
+                                        ? Doc().AddFixture(a.input, 0, 500.0f, a.values, a.widthValue)
+                                        : Doc().AddEntity(a.input, 0, 2400.0f, a.values, a.widthValue);
+        if (c.taken) {
+            ASSERT_NE(added, nullptr) << c.name;
+            EXPECT_FALSE(ChildrenOf(added).empty()) << c.name;
+            EXPECT_TRUE(services_.Messages().empty()) << c.name;
+        } else {
+            EXPECT_EQ(added, nullptr) << c.name;
+            EXPECT_EQ(Elements(), before) << c.name;
+            // Once for the step, once for the service.
+            EXPECT_EQ(services_.MessageTexts(),
+                      std::vector<std::string>(2, std::string(kOutsideDrawingAreaMessage)))
+                << c.name;
+        }
+    }
+}
+
 TEST_F(AddServicesTest, AWashbasinGetsItsTwoPaintFillsAndOutlineTurnedAndPlaced)
 {
     g_allowForWallThickness = 0;

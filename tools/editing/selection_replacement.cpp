@@ -126,7 +126,7 @@ ReplacementResult ReplaceSelection(CQuendol2Doc& document, const SelectionRule& 
     }
     std::vector<Planned> plan = PlanSelection(list, rule, scope.state, scope.candidates);
     bool storable = true;
-    ForEachAdded(plan, [&](const Recreation& r) { storable = storable && RecreationStorable(r); });
+    ForEachAdded(plan, [&](const Recreation& r) { storable = storable && RecreationStorable(document, r); });
     if (!storable) {
         ui.ShowMessage(kOutsideDrawingAreaMessage);
         Deselect(list, scope.state);

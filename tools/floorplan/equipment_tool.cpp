@@ -160,7 +160,7 @@ void CSetubiTool::AddEquipment(CQuendolView& v, IntPoint p)
                             5};
     const float values[] = {m_x[0], m_y[0], m_previewAngle, 0.0f, 0.0f};
     g_previewShown = 0;
-    if (!document.OpenStepFor(input, values)) return;
+    if (!document.OpenStepFor({input, {}, values, {}, g_stairsWidth, GeneratedFigures::Fixture})) return;
     if (const EntityRecord* equipment =
             document.AddFixture(input, 0, g_equipDefaultValue, values, g_stairsWidth)) {
         DrawEntityWithSymbolParts(v, *v.ClientDc(), equipment, kDrawNormal);

@@ -34,7 +34,7 @@ int CHashiraTool::OnLButtonUp(CQuendolView& v, unsigned, IntPoint p)
                             std::int16_t(v.m_currentLayer),
                             4};
     const float values[] = {at.x, at.y, g_pillarSize, 0.0f};
-    if (!document.OpenStepFor(input, values)) return 0;
+    if (!document.OpenStepFor({input, {}, values, {}, g_stairsWidth, GeneratedFigures::Symbol})) return 0;
     if (const EntityRecord* pillar =
             document.AddEntity(input, 0, g_memberDefaultValue, values, g_stairsWidth)) {
         DrawEntityWithSymbolParts(v, *v.ClientDc(), pillar, kDrawNormal);

@@ -345,7 +345,7 @@ void CRoomTool::AddRoom(CQuendolView& v, const RoomPreset& preset, std::int16_t 
     const std::size_t slot =
         std::size_t(preset.colourIndex) < palette.size() ? std::size_t(preset.colourIndex) : 0;
     const float areaM2 = float(double(float(area)) / 1000000.0);
-    if (!document.OpenStepFor(input, values)) return;
+    if (!document.OpenStepFor({input, codes, values, {}, g_wallWidth})) return;
     EntityRecord* room =
         document.AddRoom(label, input, g_wallColour, palette[slot], g_wallWidth, g_memberDefaultValue, areaM2,
                          labelX, labelY, kLabelHeight, codes, values);

@@ -62,7 +62,7 @@ void CStairsTool::AddStairs(CQuendolView& v)
                             std::int16_t(values.size())};
     m_finished = 0;
     g_clickCount = 0;
-    if (!document.OpenStepFor(input, values)) return;
+    if (!document.OpenStepFor({input, {}, values, {}, g_stairsWidth, GeneratedFigures::Symbol})) return;
     if (const EntityRecord* stairs =
             document.AddEntity(input, 0, g_memberDefaultValue, values, g_stairsWidth))
         DrawEntityWithSymbolParts(v, *v.ClientDc(), stairs, kDrawNormal);

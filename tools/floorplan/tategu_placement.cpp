@@ -139,7 +139,7 @@ void CTateguTool::Commit(CQuendolView& v, const EntityInput& input, std::span<co
     CQuendol2Doc& document = v.GetDocument();
     // A protected drawing refuses the fitting with its message; the operation
     // ends all the same.
-    if (!document.OpenStepFor(input, values)) return;
+    if (!document.OpenStepFor({input, {}, values, {}, g_wallWidth, GeneratedFigures::Symbol})) return;
     if (!document.AddEntity(input, 0, g_memberDefaultValue, values, g_wallWidth)) return;
     // The fitting, or its last child's owner: the fitting too.
     const EntityRecord* fitting = document.m_entities.last();

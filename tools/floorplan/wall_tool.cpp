@@ -65,7 +65,7 @@ void CWallTool::FinishWall(CQuendolView& v)
                             std::int16_t(values.size())};
     g_clickCount = 0;
     m_finishWall = 0;
-    if (!document.OpenStepFor(input, values)) return;
+    if (!document.OpenStepFor({input, {}, values, {}, g_wallWidth, GeneratedFigures::Symbol})) return;
     const EntityRecord* wall =
         document.AddEntity(input, g_wallColour, g_memberDefaultValue, values, g_wallWidth);
     if (!wall) return;

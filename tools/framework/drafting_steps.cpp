@@ -159,7 +159,7 @@ std::optional<std::string> DraftingRefusal(const CQuendol2Doc& document, const R
     // The list would refuse some of these without a word; and nothing is
     // drawn where no drawing reaches, such as the far crossing of two lines
     // that are nearly parallel.
-    if (!RecreationStorable(element)) return kOutsideDrawingAreaMessage;
+    if (!RecreationStorable(document, element)) return kOutsideDrawingAreaMessage;
     return std::nullopt;
 }
 

@@ -52,16 +52,29 @@ EntityRecord PreviewRecord(const Recreation& r)
     return record;
 }
 
-ElementValues ValuesOf(const Recreation& r)
+Addition AdditionOf(const Recreation& r)
 {
-    const bool keepsCategory = r.route == RecreationRoute::List || r.route == RecreationRoute::Image;
-    return ValuesOfInput(r.input, keepsCategory ? r.category : CategoryOfKind(r.input.kind), r.codes,
-                         r.values, r.values.size(), r.text);
+    Addition a{WithCount(r.input, r.values.size()), r.codes, r.values, r.text, r.widthValue};
+    switch (r.route) {
+        case RecreationRoute::List:
+        case RecreationRoute::Image:
+            a.category = r.category;
+            break;
+        case RecreationRoute::Symbol:
+            a.figures = GeneratedFigures::Symbol;
+            break;
+        case RecreationRoute::Fixture:
+            a.figures = GeneratedFigures::Fixture;
+            break;
+        case RecreationRoute::Room:
+            break;
+    }
+    return a;
 }
 
-bool RecreationStorable(const Recreation& r)
+bool RecreationStorable(const CQuendol2Doc& document, const Recreation& r)
 {
-    return LiesInDrawingArea(ValuesOf(r));
+    return document.PlaceOfAddition(AdditionOf(r)) == AreaPlace::Inside;
 }
 
 EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)

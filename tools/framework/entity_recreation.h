@@ -4,7 +4,7 @@
 // that parametric entities get their children generated again.
 #pragma once
 
-#include "model/element_values.h"
+#include "document/addition_place.h"
 #include "model/entity_record.h"
 
 #include <string>
@@ -66,12 +66,14 @@ Recreation RecreationOf(const EntityRecord& old, RecreationRoute route);
 // records give a preview of it that is the element as it will be painted.
 EntityRecord PreviewRecord(const Recreation& recreation);
 
-// What the re-creation would add, as the rule for where an element may lie
-// reads it; it views the re-creation's arrays.
-ElementValues ValuesOf(const Recreation& recreation);
-// Whether the element may lie in the drawing (LiesInDrawingArea), as every
-// route's service asks.
-bool RecreationStorable(const Recreation& recreation);
+// What the re-creation asks of its route's service, as the rule for where an
+// element may lie measures it (CQuendol2Doc::PlaceOfAddition): the element
+// with the figures the service generates; it views the re-creation's arrays.
+Addition AdditionOf(const Recreation& recreation);
+// Whether the element, with everything its route's service makes with it,
+// may lie in the drawing (CQuendol2Doc::PlaceOfAddition), as that service
+// asks.
+bool RecreationStorable(const CQuendol2Doc& document, const Recreation& recreation);
 
 // Adds the re-creation (the count set from its values) and marks the drawing
 // modified; the new entity, or null when nothing was added.

@@ -56,7 +56,7 @@ void CQuendolView::PlaceAreaTable(IntPoint logical)
                             static_cast<std::int16_t>(placed.values.size())};
     // A protected drawing is refused with its message, and the previous undo
     // step stays whole.
-    if (!document_.OpenStepFor(input, placed.values)) return;
+    if (!document_.OpenStepFor({input, {}, placed.values, {}, 0.0f, GeneratedFigures::Symbol})) return;
     if (!document_.AddEntity(input, 0, 0.0f, placed.values, 0.0f)) return;
     const EntityRecord* last = document_.m_entities.last();
     if (last && last->parent) {
