@@ -66,8 +66,17 @@ void KeepElementsIf(std::vector<Element>& elements, Keep keep)
     elements.erase(elements.begin() + std::ptrdiff_t(kept), elements.end());
 }
 
+// Whether every value of an element read is a number. One that is not has
+// no place: it is refused (PlaceReadElements), and no part of the group.
+template <class Element>
+bool ValuesAreNumbers(const Element& e)
+{
+    return std::ranges::all_of(ValuesOfRead(e).values, [](float v) { return std::isfinite(v); });
+}
+
 // The group an import keeps: the place of each element (CentringPlaces; none
-// when the whole file fits), and the box of what it keeps.
+// when the whole file fits), and the box of what it keeps. An element with a
+// value that is no number adds nothing to either box, as one without extents.
 struct CentredGroup {
     std::vector<CentringPlace> places;
     ExtentsBox kept;
@@ -77,7 +86,8 @@ CentredGroup GroupOf(const std::vector<Element>& elements)
 {
     // A file that fits whole, as most do, is only measured.
     ExtentsBox all;
-    for (const Element& e : elements) all.TakeElement(ValuesOfRead(e));
+    for (const Element& e : elements)
+        if (ValuesAreNumbers(e)) all.TakeElement(ValuesOfRead(e));
     const DxfExtents whole = all.Box();
     if (whole.maxX - whole.minX <= kCentredWidth && whole.maxY - whole.minY <= kCentredHeight)
         return {{}, all};
@@ -85,7 +95,7 @@ CentredGroup GroupOf(const std::vector<Element>& elements)
     std::vector<std::optional<DxfExtents>> boxes;
     boxes.reserve(elements.size());
     for (const Element& e : elements) {
-        const ExtentsBox box = ExtentsOf(ValuesOfRead(e));
+        const ExtentsBox box = ValuesAreNumbers(e) ? ExtentsOf(ValuesOfRead(e)) : ExtentsBox();
         boxes.push_back(box.Empty() ? std::nullopt : std::optional(box.Box()));
     }
     CentredGroup group{CentringPlaces(boxes), {}};
@@ -161,7 +171,7 @@ void ReadNarrowed(Centring centring, Read read)
 // the parts picker take them, counting in `losses` what it leaves out; the
 // others keep their order.
 // - An element with a value that is no finite number has no place: it is
-//   refused.
+//   refused, and takes no part in choosing or centring the group.
 // - Centred, the largest group that fits the area is kept (KeepCentringGroup)
 //   and moved so that the middle of its widened extents lies on the user
 //   origin, each value rounded once (or by whole millimetres, still within
@@ -175,8 +185,7 @@ template <class Element>
 void PlaceReadElements(std::vector<Element>& elements, Centring centring, ExchangeLosses& losses)
 {
     const auto finite = [&losses](const Element& e) {
-        if (std::ranges::all_of(ValuesOfRead(e).values, [](float v) { return std::isfinite(v); }))
-            return true;
+        if (ValuesAreNumbers(e)) return true;
         ++losses.refused;
         return false;
     };
@@ -186,8 +195,8 @@ void PlaceReadElements(std::vector<Element>& elements, Centring centring, Exchan
         KeepElementsIf(elements, finite);
         return;
     }
-    // The group is measured without what is no number (ExtentsBox), which
-    // the second walk refuses: two walks of elements that may be millions.
+    // The group is chosen without what is no number (GroupOf), which the
+    // second walk refuses: two walks of elements that may be millions.
     const CentredGroup group = GroupOf(elements);
     KeepCentringGroup(elements, group, losses);
     const CentringMove move = centring == Centring::WholeMillimetres

@@ -4,13 +4,19 @@
 #include "formats/dxf/dxf_file.h"
 #include "formats/dxf/dxf_test_support.h"
 #include "formats/dxf_extents.h"
+#include "formats/jww/jwc_reader.h"
+#include "formats/jww/jwc_test_support.h"
 #include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_test_support.h"
 #include "formats/jww/jww_writer.h"
 #include "formats/trl/trl_file.h"
+#include "formats/trl/trl_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -42,13 +48,15 @@ Import AppendedFrom(Reader& reader)
     return Appended(list, std::move(losses));
 }
 
-// A plan of 9.1 m by 7.28 m, its lines and a room name, from (x, y) on.
+// The lines of a plan of 9.1 m by 7.28 m from (0, 0) on.
+constexpr float kPlanLines[][4] = {{0, 0, 9100, 0}, {9100, 0, 9100, 7280}, {9100, 7280, 0, 7280},
+                                   {0, 7280, 0, 0}, {4550, 0, 4550, 7280}, {0, 3640, 4550, 3640}};
+
+// The plan's lines and a room name, from (x, y) on.
 void AddPlan(EntityList& list, float x, float y)
 {
     const std::vector<std::int16_t> lineCodes = {10, 20, 11, 22};
-    const float lines[][4] = {{0, 0, 9100, 0}, {9100, 0, 9100, 7280}, {9100, 7280, 0, 7280},
-                              {0, 7280, 0, 0}, {4550, 0, 4550, 7280}, {0, 3640, 4550, 3640}};
-    for (const auto& l : lines) {
+    for (const auto& l : kPlanLines) {
         const std::vector<float> values = {x + l[0], y + l[1], x + l[2], y + l[3]};
         ASSERT_EQ(list.AddEntity({EK_LINE, 0, 0, 0, 0, 0, 4}, lineCodes, 0, values), 0);
     }
@@ -186,6 +194,86 @@ TEST(FarElementImportTest, ADxfFileKeepsThePlanWhereverTheStrayElementLies)
         EntityList aloneList;
         EXPECT_TRUE(alone.AppendTo(aloneList).Empty());
         EXPECT_EQ(Elements(list), Elements(aloneList));
+    }
+}
+
+// A damaged element, a circle whose radius is no number, is refused and
+// moves nothing: the plan comes in centred on the user origin, and the
+// circle is told as invalid however far from the plan it lies. Each format
+// as another program writes it; DXF spells the radius too large for a
+// double, which it reads as infinite.
+TEST(FarElementImportTest, ACircleWithoutARadiusIsRefusedAndTakesNoPartInTheCentring)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Format {
+        const char* name;
+        std::function<Import(double circleX)> import;
+    };
+    const Format formats[] = {
+        {"DXF",
+         [](double circleX) {
+             dxf_test::Pairs pairs;
+             for (const auto& l : kPlanLines) {
+                 const dxf_test::Pairs line = {{0, "LINE"},
+                                               {10, std::to_string(l[0])},
+                                               {20, std::to_string(l[1])},
+                                               {11, std::to_string(l[2])},
+                                               {21, std::to_string(l[3])}};
+                 pairs.insert(pairs.end(), line.begin(), line.end());
+             }
+             const dxf_test::Pairs circle = {
+                 {0, "CIRCLE"}, {10, std::to_string(circleX)}, {20, "0"}, {40, "1e999"}};
+             pairs.insert(pairs.end(), circle.begin(), circle.end());
+             CDxfFile dxf;
+             EXPECT_TRUE(dxf.ReadBytes(true, dxf_test::Bytes(dxf_test::File(pairs))).ok);
+             return AppendedFrom(dxf);
+         }},
+        {"TRL",
+         [](double circleX) {
+             std::vector<trl_test::Record> records;
+             for (const auto& l : kPlanLines) records.push_back({EK_LINE, 0, {l[0], l[1], 0, l[2], l[3]}});
+             records.push_back({EK_CIRCLE, 0, {circleX, 0, kNaN}});
+             CTrlFile trl;
+             EXPECT_TRUE(trl.Read(true, trl_test::LaterVersion(5, records)).ok);
+             return AppendedFrom(trl);
+         }},
+        {"JWW",
+         [](double circleX) {
+             // At a scale of 1, the paper's millimetres are the drawing's.
+             jww_test::JwwFile file({.scale = 1.0});
+             file.Count(std::size(kPlanLines) + 1);
+             for (std::size_t i = 0; i < std::size(kPlanLines); ++i) {
+                 const auto& l = kPlanLines[i];
+                 (i == 0 ? file.NewClass("CDataSen") : file.Tag(0x8001)).Line(l[0], l[1], l[2], l[3]);
+             }
+             file.NewClass("CDataEnko").Arc(circleX, 0, kNaN, 0, 2 * std::numbers::pi, 1);
+             CJwwReader jww;
+             EXPECT_TRUE(jww.Read(file.bytes()).ok);
+             return AppendedFrom(jww);
+         }},
+        {"JWC",
+         [](double circleX) {
+             jwc_test::Drawing drawing;
+             for (const auto& l : kPlanLines) drawing.lines.push_back({l[0], l[1], l[2], l[3]});
+             drawing.arcs = {{float(circleX), 0, float(kNaN)}};
+             CJwcReader jwc;
+             EXPECT_TRUE(jwc.Read(jwc_test::File(drawing)).ok);
+             return AppendedFrom(jwc);
+         }},
+    };
+    for (const Format& format : formats) {
+        // Within the centred area of the plan, and beyond it.
+        for (const double circleX : {5'000'000.0, 20'000'000.0}) {
+            SCOPED_TRACE(testing::Message() << format.name << ": the circle at " << circleX);
+            const Import got = format.import(circleX);
+            EXPECT_EQ(got.kinds, std::vector<std::int16_t>(std::size(kPlanLines), EK_LINE));
+            EXPECT_EQ(got.losses.refused, 1);
+            EXPECT_EQ(got.losses.tooFar, 0);
+            EXPECT_EQ(got.losses.tooLarge, 0);
+            EXPECT_NEAR((got.box.minX + got.box.maxX) / 2, kImportCentreX, 1.0);
+            EXPECT_NEAR((got.box.minY + got.box.maxY) / 2, kImportCentreY, 1.0);
+            EXPECT_NEAR(got.box.maxX - got.box.minX, 9100, 1.0);
+        }
     }
 }
 
