@@ -40,7 +40,7 @@ endfunction()
 # the tree, which is what the check reads: "../view/...", "view/../tools/..."
 # or a bare name beside the file would slip past it, and fails too.
 # Every folder holding C++ sources must be in a layer, or lie under a top
-# folder named in OUTSIDE (names, or patterns such as "build*") or under the
+# folder named in OUTSIDE (names, or patterns such as ".*") or under the
 # build folder: a folder in no layer could include anything and be included
 # from anywhere unseen, so the check names it and fails. The files at the
 # top of the tree itself (main.cpp) are the program's entry, above all.

@@ -13,7 +13,7 @@ set(cases
     quoted_relative angle_relative bare_name sub_folder_both_ways
     own_layer_upward own_layer_downward parent_after_own_layer
     beside_own_layers beside_own_layer_of_a_layer top_folder_in_no_layer
-    outside_the_layers)
+    outside_the_layers the_repositorys_outside_list)
 
 set(CASE_quoted_downward "low high" "high/a.cpp|#include \"low/x.h\"")
 set(EXPECT_quoted_downward "")
@@ -59,6 +59,15 @@ set(CASE_outside_the_layers "low high" "extra/deep/a.cpp|#include <high/x.h>"
     "old-build/b.cpp|" "build/stale.cpp|" "docs/notes.md|" "main.cpp|#include \"high/x.h\"")
 set(OUTSIDE_outside_the_layers "extra old-*")
 set(EXPECT_outside_the_layers "")
+# The repository's own list names its build folder exactly: a source folder
+# whose name begins as the build folder's is in no layer, as any other.
+set(CASE_the_repositorys_outside_list "low high" "builder/a.cpp|#include <high/x.h>" "buildings/b.h|"
+    "tests/c.cpp|#include <high/x.h>" ".hidden/d.cpp|")
+file(READ "${SOURCE_DIR}/CMakeLists.txt" top_lists)
+string(REGEX MATCH "quendol_check_layers\\([^)]*OUTSIDE([^)]*)\\)" call "${top_lists}")
+string(STRIP "${CMAKE_MATCH_1}" OUTSIDE_the_repositorys_outside_list)
+string(REGEX REPLACE "[ \t\n]+" " " OUTSIDE_the_repositorys_outside_list "${OUTSIDE_the_repositorys_outside_list}")
+set(EXPECT_the_repositorys_outside_list "In no layer, these folders hold C++ sources: builder, buildings.")
 
 set(failures "")
 foreach(name IN LISTS cases)
