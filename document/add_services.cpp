@@ -36,13 +36,14 @@ bool CQuendol2Doc::RefuseWhenProtected() const
 }
 
 bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const std::int16_t> codes,
-                                std::span<const float> values, std::string_view text) const
+                                std::span<const float> values, std::string_view text, float widthValue) const
 {
     if (RefuseWhenProtected()) return true;
     // The values the element takes; a count the arrays do not hold is the
     // list's to refuse.
     const std::size_t count = std::size_t(std::max<int>(input.valueCount, 0));
-    if (LiesInDrawingArea(ValuesOfInput(input, CategoryOfKind(input.kind), codes, values, count, text)))
+    if (LiesInDrawingArea(
+            ValuesOfInput(input, CategoryOfKind(input.kind), codes, values, count, text, widthValue)))
         return false;
     userServices_.ShowMessage(kOutsideDrawingAreaMessage);
     return true;
@@ -57,10 +58,10 @@ bool CQuendol2Doc::OpenStepFor(const EntityInput& input, std::span<const float> 
 
 EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes,
                                          COLORREF colour, std::span<const float> values,
-                                         std::string_view text, std::string_view fontName)
+                                         std::string_view text, std::string_view fontName, float widthValue)
 {
     EntityRecord* before = m_entities.last();
-    if (m_entities.AddEntity(input, codes, colour, values, text, fontName) != 0) return nullptr;
+    if (m_entities.AddEntity(input, codes, colour, values, text, fontName, widthValue) != 0) return nullptr;
     // The element itself, not the last of the children a dimension brings.
     return before ? before->next : m_entities.first();
 }
@@ -68,7 +69,7 @@ EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<con
 EntityRecord* CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour, float memberValue,
                                       std::span<const float> values, float widthValue)
 {
-    if (RefuseAdding(input, {}, values)) return nullptr;
+    if (RefuseAdding(input, {}, values, {}, widthValue)) return nullptr;
     EntityRecord* element = AppendSymbolElement(input, colour, memberValue, values, widthValue);
     if (element) OutlinesFollowAddition(*element);
     return element;
@@ -77,10 +78,9 @@ EntityRecord* CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour,
 EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
                                                 std::span<const float> values, float widthValue)
 {
-    EntityRecord* element = AppendEntity(input, {}, colour, values);
+    EntityRecord* element = AppendEntity(input, {}, colour, values, {}, {}, widthValue);
     if (!element) return nullptr;
     element->memberValue = memberValue;
-    element->widthValue = widthValue;
     m_snapPoints.RegisterEntity(*element);
     GenerateSymbolGeometry(m_entities, *element, input, widthValue, memberValue, values, m_buildingArea);
     modified_ = true;
@@ -92,12 +92,11 @@ EntityRecord* CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& i
                                     float labelX, float labelY, float labelHeight,
                                     std::span<const std::int16_t> codes, std::span<const float> values)
 {
-    if (RefuseAdding(input, codes, values)) return nullptr;
-    EntityRecord* room = AppendEntity(input, codes, roomColour, values);
+    if (RefuseAdding(input, codes, values, {}, widthValue)) return nullptr;
+    EntityRecord* room = AppendEntity(input, codes, roomColour, values, {}, {}, widthValue);
     if (!room) return nullptr;
     modified_ = true;
     room->memberValue = memberValue;
-    room->widthValue = widthValue;
     room->areaValue = areaValue;
 
     if (!g_cadDrawingMode && (input.kind == EK_ROOM_RECT || input.kind == EK_ROOM_POLYGON)) {
@@ -131,12 +130,11 @@ void CQuendol2Doc::AddRoomLabel(EntityRecord& room, std::string_view label, floa
 EntityRecord* CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour, float memberValue,
                                        std::span<const float> values, float widthValue)
 {
-    if (RefuseAdding(input, {}, values)) return nullptr;
-    EntityRecord* equipment = AppendEntity(input, {}, colour, values);
+    if (RefuseAdding(input, {}, values, {}, widthValue)) return nullptr;
+    EntityRecord* equipment = AppendEntity(input, {}, colour, values, {}, {}, widthValue);
     if (!equipment) return nullptr;
     modified_ = true;
     equipment->memberValue = memberValue;
-    equipment->widthValue = widthValue;
     // Equipment and its figures get no snap points.
     BuildFixtureChildren(m_entities, *equipment);
     return equipment;

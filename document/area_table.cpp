@@ -97,10 +97,10 @@ void CQuendol2Doc::UpdateAreaTable(EntityRecord* table, EntityRecord* stepStart)
     values[3] = values[1] + kAreaTableRowHeight * static_cast<float>(rows);
     // A table grown past the drawing area would leave the drawing without
     // one: the table stays as it is, with the message the add services give.
-    if (RefuseAdding(input, {}, values)) return;
+    const float widthValue = table->widthValue;
+    if (RefuseAdding(input, {}, values, {}, widthValue)) return;
     const COLORREF colour = table->colour;
     const float memberValue = table->memberValue;
-    const float widthValue = table->widthValue;
 
     if (InList(m_entities, table)) {
         table->state = ES_MARKED_FOR_REMOVAL;

@@ -56,7 +56,7 @@ ElementValues ValuesOf(const Recreation& r)
 {
     const bool keepsCategory = r.route == RecreationRoute::List || r.route == RecreationRoute::Image;
     return ValuesOfInput(r.input, keepsCategory ? r.category : CategoryOfKind(r.input.kind), r.codes,
-                         r.values, r.values.size(), r.text);
+                         r.values, r.values.size(), r.text, r.widthValue);
 }
 
 bool RecreationStorable(const Recreation& r)
@@ -72,7 +72,7 @@ EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)
     bool added = false;
     switch (r.route) {
         case RecreationRoute::List:
-            added = list.AddEntity(input, r.codes, r.colour, r.values, r.text, r.fontName) == 0;
+            added = list.AddEntity(input, r.codes, r.colour, r.values, r.text, r.fontName, r.widthValue) == 0;
             break;
         case RecreationRoute::Symbol:
             added = document.AddEntity(input, r.colour, r.memberValue, r.values, r.widthValue);
@@ -97,7 +97,6 @@ EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)
     if (r.route == RecreationRoute::List) {
         entity->parent = r.parent;
         entity->memberValue = r.memberValue;
-        entity->widthValue = r.widthValue;
         entity->areaValue = r.areaValue;
         // The list gives a new text without a face the default one; a text
         // made anew keeps the name it had, an empty one too.
