@@ -21,7 +21,8 @@ float PaintedBandWidth(std::int16_t kind, std::int16_t subkind, std::int16_t pen
             return subkind >= kBalconyType && subkind <= kTatamiRoomType ? width : 0.0f;
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
-            return penCode == kBalconyType ? width : 0.0f;
+            // Taken whole or refused whole with the band of its outline.
+            return penCode >= kBalconyType && penCode <= kTatamiRoomType ? width : 0.0f;
         default:
             return 0.0f;
     }

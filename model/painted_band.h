@@ -9,9 +9,9 @@
 
 // The width of the band the element paints along its points, in
 // millimetres; 0 for none. A wall paints one of its width; a room's outline
-// (27) of a balcony, a room or a tatami room its band or its band's edges;
-// a balcony-type room fills out to the middle of its walls, half a band
-// beyond its ring. A width that is no number gives none.
+// (27) of a balcony, a room or a tatami room its band or its band's edges,
+// and such a room is shown with that band (a balcony fills out to its
+// middle). A width that is no number gives none.
 float PaintedBandWidth(std::int16_t kind, std::int16_t subkind, std::int16_t penCode, float widthValue);
 inline float PaintedBandWidth(const EntityRecord& e)
 {

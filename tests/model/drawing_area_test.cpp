@@ -231,7 +231,8 @@ TEST(DrawnBox, TheBandIsTheWidthOfWallsAndOfRoomsBands)
         {"tatami room's band", EK_WIDE_LINE, 3, 11, 120, 120},
         {"porch's outline", EK_WIDE_LINE, 4, 11, 150, 0},
         {"balcony", EK_ROOM_RECT, 0, 1, 150, 150},
-        {"room", EK_ROOM_POLYGON, 0, 2, 150, 0},
+        {"room", EK_ROOM_POLYGON, 0, 2, 150, 150},
+        {"porch", EK_ROOM_RECT, 0, 4, 150, 0},
         {"line", EK_LINE, 0, 1, 150, 0},
     };
     for (const auto& c : cases)

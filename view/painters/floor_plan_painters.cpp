@@ -28,6 +28,7 @@
 namespace {
 
 // Room types, kept in a room's pen code.
+constexpr std::int16_t kBalconyType = 1;
 constexpr std::int16_t kTatamiRoomType = 3;
 
 // Pillar shape 2 is round; 0, 1, 3 and 4 are square.
@@ -113,8 +114,7 @@ void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room
     corners.pop_back();
     // A balcony is filled out to the middle of its walls: half its band
     // beyond the outline of a clockwise ring.
-    if (const float band = PaintedBandWidth(room); band > 0.0f)
-        corners = OffsetRingToLeft(corners, band / 2.0);
+    if (room.penCode == kBalconyType) corners = OffsetRingToLeft(corners, PaintedBandWidth(room) / 2.0);
     const std::vector<IntPoint> points = TargetPoints(view, corners, deviceFlag);
     if (MissesClipBox(dc, BoundsOf(points), 0)) return;
     dc.FillPolygonRegion(points, PolyFillMode::Winding, RoomBrush(room.attr, colour));
