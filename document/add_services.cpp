@@ -52,10 +52,10 @@ bool CQuendol2Doc::OpenStepFor(const Addition& addition)
 
 EntityRecord* CQuendol2Doc::AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes,
                                          COLORREF colour, std::span<const float> values,
-                                         std::string_view text, std::string_view fontName)
+                                         std::string_view text, std::string_view fontName, float widthValue)
 {
     EntityRecord* before = m_entities.last();
-    if (m_entities.AddEntity(input, codes, colour, values, text, fontName) != 0) return nullptr;
+    if (m_entities.AddEntity(input, codes, colour, values, text, fontName, widthValue) != 0) return nullptr;
     // The element itself, not the last of the children a dimension brings.
     return before ? before->next : m_entities.first();
 }
@@ -72,10 +72,9 @@ EntityRecord* CQuendol2Doc::AddEntity(const EntityInput& input, COLORREF colour,
 EntityRecord* CQuendol2Doc::AppendSymbolElement(const EntityInput& input, COLORREF colour, float memberValue,
                                                 std::span<const float> values, float widthValue)
 {
-    EntityRecord* element = AppendEntity(input, {}, colour, values);
+    EntityRecord* element = AppendEntity(input, {}, colour, values, {}, {}, widthValue);
     if (!element) return nullptr;
     element->memberValue = memberValue;
-    element->widthValue = widthValue;
     m_snapPoints.RegisterEntity(*element);
     GenerateSymbolGeometry(m_entities, *element, input, widthValue, memberValue, values, m_buildingArea);
     modified_ = true;
@@ -88,11 +87,10 @@ EntityRecord* CQuendol2Doc::AddRoom(std::string_view label, const EntityInput& i
                                     std::span<const std::int16_t> codes, std::span<const float> values)
 {
     if (RefuseAdding({input, codes, values, {}, widthValue})) return nullptr;
-    EntityRecord* room = AppendEntity(input, codes, roomColour, values);
+    EntityRecord* room = AppendEntity(input, codes, roomColour, values, {}, {}, widthValue);
     if (!room) return nullptr;
     modified_ = true;
     room->memberValue = memberValue;
-    room->widthValue = widthValue;
     room->areaValue = areaValue;
 
     if (!g_cadDrawingMode && (input.kind == EK_ROOM_RECT || input.kind == EK_ROOM_POLYGON)) {
@@ -127,11 +125,10 @@ EntityRecord* CQuendol2Doc::AddFixture(const EntityInput& input, COLORREF colour
                                        std::span<const float> values, float widthValue)
 {
     if (RefuseAdding({input, {}, values, {}, widthValue, GeneratedFigures::Fixture})) return nullptr;
-    EntityRecord* equipment = AppendEntity(input, {}, colour, values);
+    EntityRecord* equipment = AppendEntity(input, {}, colour, values, {}, {}, widthValue);
     if (!equipment) return nullptr;
     modified_ = true;
     equipment->memberValue = memberValue;
-    equipment->widthValue = widthValue;
     // Equipment and its figures get no snap points.
     BuildFixtureChildren(m_entities, *equipment);
     return equipment;

@@ -237,7 +237,7 @@ private:
     bool RefuseAdding(const Addition& addition) const;
     EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                                std::span<const float> values, std::string_view text = {},
-                               std::string_view fontName = {});
+                               std::string_view fontName = {}, float widthValue = 0.0f);
     // The outline lines of CAD-drawing mode after `added` came into the list:
     // built again now, or left to the holder of the rebuild.
     void OutlinesFollowAddition(EntityRecord& added);

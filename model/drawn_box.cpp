@@ -4,6 +4,7 @@
 #include "model/circle_figure.h"
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
+#include "model/painted_band.h"
 #include "model/text_frame.h"
 #include "model/value_axes.h"
 
@@ -132,6 +133,55 @@ void TakeBoundary(const BoundaryWalk& walk, BoxGatherer& box)
     if (walk.following) box.Take(*walk.following);
 }
 
+// A band of half width `half` stroked along the x, y pairs of `values`, as
+// the painters stroke it: the sides of each segment, a square cap half a
+// width beyond each end of the run, and at each corner the tip of its mitre
+// on the outer side, where it reaches no further than the painters let it
+// (kBandMitreReach; a longer one is bevelled, within the sides).
+void TakeBand(std::span<const float> values, double half, BoxGatherer& box)
+{
+    std::vector<Point2> points;
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        const Point2 p{values[i], values[i + 1]};
+        if (points.empty() || p.x != points.back().x || p.y != points.back().y) points.push_back(p);
+    }
+    if (points.size() < 2) {
+        // A run without length: nothing but a square of the band about it.
+        for (const Point2& p : points) box.TakeSquare(p.x, p.y, half);
+        return;
+    }
+    const auto normal = [&points](std::size_t i) {
+        const double dx = points[i + 1].x - points[i].x, dy = points[i + 1].y - points[i].y;
+        const double length = std::hypot(dx, dy);
+        return Point2{-dy / length, dx / length};
+    };
+    const std::size_t last = points.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) {
+        const Point2 n = normal(i);
+        const Point2 along{n.y, -n.x};
+        // The cap reaches back from the first point and on from the last.
+        const double back = i == 0 ? half : 0.0, on = i + 1 == last ? half : 0.0;
+        for (const double side : {-half, half}) {
+            box.Take(points[i].x + side * n.x - back * along.x, points[i].y + side * n.y - back * along.y);
+            box.Take(points[i + 1].x + side * n.x + on * along.x,
+                     points[i + 1].y + side * n.y + on * along.y);
+        }
+        if (i + 1 == last) continue;
+        // The moved sides of this segment and the next meet at the corner
+        // plus or minus (n1 + n2) / (1 + n1.n2) half widths; the outer one
+        // is the mitre's tip.
+        const Point2 m = normal(i + 1);
+        const double dot = n.x * m.x + n.y * m.y;
+        if (dot <= -1.0 + 1e-12) continue;  // turned back on itself: bevelled
+        const Point2 tip{(n.x + m.x) * half / (1.0 + dot), (n.y + m.y) * half / (1.0 + dot)};
+        if (std::hypot(tip.x, tip.y) > kBandMitreReach * half) continue;
+        // A turn to the left has its outer side on the right.
+        const double turn = n.x * m.y - n.y * m.x;
+        const double side = turn > 0.0 ? -1.0 : 1.0;
+        box.Take(points[i + 1].x + side * tip.x, points[i + 1].y + side * tip.y);
+    }
+}
+
 void TakeText(const ElementValues& e, int textStyle, BoxGatherer& box)
 {
     for (const Point2& corner : TextCellFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
@@ -216,8 +266,12 @@ std::optional<DrawnBox> DrawnBoxOf(const ElementValues& e)
         default:
             // The polylines and the floor-plan elements, and a spline (its
             // control points, painted by their pairs whatever its codes say):
-            // every value a point.
-            box.TakePairs(v);
+            // every value a point; a wall and a room's outline with the band
+            // they paint along them.
+            if (e.bandWidth > 0.0f)
+                TakeBand(v, e.bandWidth / 2.0, box);
+            else
+                box.TakePairs(v);
             break;
     }
     return box.Box();

@@ -21,7 +21,9 @@ struct DrawnBox {
 // The box by kind, from the stored values:
 // - points, lines, splines (within the hull of their control points), free
 //   curves, polygons, images and the floor-plan elements by their points;
-//   equipment by its reference point, a pillar by its square;
+//   equipment by its reference point, a pillar by its square; a wall, a
+//   room's outline band and a balcony with the band they paint along their
+//   points (ElementValues::bandWidth: square caps, mitred corners);
 // - an endless line by its place, across the drawing area (its stored far
 //   ends play no part: the painter uses its y, or its x, alone);
 // - a circle by its ring, an arc by its own sweep (wherever its centre lies);

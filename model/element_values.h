@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/entity_record.h"
+#include "model/painted_band.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -18,25 +19,27 @@ struct ElementValues {
     std::int16_t category = CATEGORY_PLAIN;
     std::span<const std::int16_t> codes;  // may be shorter than values, or empty
     std::span<const float> values;
-    std::string_view text;  // CP932
+    std::string_view text;   // CP932
+    float bandWidth = 0.0f;  // of the band it paints along its points (PaintedBandWidth)
 };
 
 inline ElementValues ValuesOf(const EntityRecord& e)
 {
-    return {e.kind, e.subkind, e.category, e.codes, e.values, e.text};
+    return {e.kind, e.subkind, e.category, e.codes, e.values, e.text, PaintedBandWidth(e)};
 }
 
 // An element about to be made from its input: the first `count` of its
-// values and codes (as many as the arrays hold), and its text when its kind
-// keeps one.
+// values and codes (as many as the arrays hold), its text when its kind
+// keeps one, and the band its width paints.
 inline ElementValues ValuesOfInput(const EntityInput& input, std::int16_t category,
                                    std::span<const std::int16_t> codes, std::span<const float> values,
-                                   std::size_t count, std::string_view text)
+                                   std::size_t count, std::string_view text, float widthValue = 0.0f)
 {
     return {input.kind,
             input.subkind,
             category,
             codes.first(std::min(count, codes.size())),
             values.first(std::min(count, values.size())),
-            KindHasText(input.kind) ? text : std::string_view()};
+            KindHasText(input.kind) ? text : std::string_view(),
+            PaintedBandWidth(input.kind, input.subkind, input.penCode, widthValue)};
 }

@@ -24,12 +24,13 @@ enum class FontDefault { Given, KeptEmpty };
 enum class Admission { InDrawingArea, Stored };
 
 // A new record of `category` with the header fields, the colour and copies
-// of what the kind owns; null when the arrays are shorter than the count
-// says, when the admission refuses the values, or when memory runs out.
+// of what the kind owns, and its width (measured with the band it paints);
+// null when the arrays are shorter than the count says, when the admission
+// refuses the values, or when memory runs out.
 std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t category,
                                          std::span<const std::int16_t> codes, COLORREF colour,
                                          std::span<const float> values, std::string_view text,
-                                         std::string_view fontName, Admission admission,
+                                         std::string_view fontName, float widthValue, Admission admission,
                                          FontDefault fontDefault = FontDefault::Given)
 {
     const KindStorage storage = StorageOfKind(input.kind);
@@ -42,7 +43,7 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
     }
     // A record read back is kept whatever its place, and measured without
     // the children a dimension would generate: they follow it in the drawing.
-    const ElementValues element = ValuesOfInput(input, category, codes, values, count, text);
+    const ElementValues element = ValuesOfInput(input, category, codes, values, count, text, widthValue);
     const AreaMeasure measure =
         admission == Admission::Stored ? MeasureWithoutChildren(element) : MeasureInDrawingArea(element);
     if (measure.place == AreaPlace::NotFinite) return nullptr;
@@ -57,6 +58,7 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
         record->layer = input.layer;
         record->valueCount = input.valueCount;
         record->colour = colour;
+        record->widthValue = widthValue;
         if (storage != KindStorage::None) record->values.assign(values.begin(), values.begin() + count);
         if (storage == KindStorage::CodesAndValues)
             record->codes.assign(codes.begin(), codes.begin() + count);
@@ -113,10 +115,11 @@ void EntityList::AppendWithChildren(std::unique_ptr<EntityRecord> record)
 }
 
 int EntityList::AddEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
-                          std::span<const float> values, std::string_view text, std::string_view fontName)
+                          std::span<const float> values, std::string_view text, std::string_view fontName,
+                          float widthValue)
 {
     auto record = MakeRecord(input, CategoryOfKind(input.kind), codes, colour, values, text, fontName,
-                             Admission::InDrawingArea);
+                             widthValue, Admission::InDrawingArea);
     if (!record) return 1;
     record->category = CategoryOfKind(input.kind);
     if (record->category != CATEGORY_PLAIN) {
@@ -138,8 +141,8 @@ int EntityList::AddStoredEntity(const StoredEntityHeader& header, std::span<cons
     const bool countOnly = IsReservedKind(header.kind) && header.valueCount > 0;
     if (countOnly)
         input.valueCount = static_cast<std::int16_t>(std::min<std::size_t>(header.valueCount, values.size()));
-    auto record = MakeRecord(input, header.category, codes, colour, values, text, fontName, Admission::Stored,
-                             FontDefault::KeptEmpty);
+    auto record = MakeRecord(input, header.category, codes, colour, values, text, fontName, widthValue,
+                             Admission::Stored, FontDefault::KeptEmpty);
     if (!record) return 1;
     if (countOnly) record->valueCount = header.valueCount;
     if (header.category >= 1 && header.category <= 3) {
@@ -149,7 +152,6 @@ int EntityList::AddStoredEntity(const StoredEntityHeader& header, std::span<cons
     record->category = header.category;
     record->sequence = header.sequence;
     record->memberValue = memberValue;
-    record->widthValue = widthValue;
     record->areaValue = areaValue;
     AppendWithChildren(std::move(record));
     return 0;
@@ -161,14 +163,14 @@ int EntityList::AddChildEntity(std::int16_t category, const EntityInput& input,
                                std::string_view fontName, EntityRecord* parent)
 {
     const std::int16_t given = parent && category >= 1 && category <= 3 ? category : CATEGORY_PLAIN;
-    auto record = MakeRecord(input, given, codes, colour, values, text, fontName, Admission::InDrawingArea);
+    auto record = MakeRecord(input, given, codes, colour, values, text, fontName,
+                             parent ? parent->widthValue : 0.0f, Admission::InDrawingArea);
     if (!record) {
         ++refusedChildren_;
         return 1;
     }
     if (parent) {
         record->memberValue = parent->memberValue;
-        record->widthValue = parent->widthValue;
         record->areaValue = parent->areaValue;
         if (category >= 1 && category <= 3) {
             record->category = category;

@@ -100,9 +100,11 @@ public:
     // text (kinds 40, 41, 80); an empty `fontName` gives "ＭＳゴシック" (40, 41)
     // to a new record.
 
-    // A new top-level record; a dimension (50) is followed by its children.
+    // A new top-level record of width `widthValue`; a dimension (50) is
+    // followed by its children.
     int AddEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
-                  std::span<const float> values, std::string_view text = {}, std::string_view fontName = {});
+                  std::span<const float> values, std::string_view text = {}, std::string_view fontName = {},
+                  float widthValue = 0.0f);
     // A record read back from a stored drawing, with its stored category,
     // sequence and parameters. An empty font name stays empty. A reserved kind
     // (25, 32, 33), whose values a drawing does not keep, keeps its stored

@@ -56,9 +56,12 @@ TEST_F(DrawingRoundTripTest, ElementsAtTheBoundsComeBackAndThosePastThemAreNever
         bool message;  // the add service says why it refused
     };
     const float wallPast[] = {0, 0, 2e8f, 0};
-    const float wallAt[] = {-9999999.0f, 0, 1e8f, 0};
+    // Their bands at the bounds: half the wall of 150, and of the room's 120.
+    const float wallAt[] = {-9999999.0f + 75, 0, 1e8f - 80, 0};
+    const float wallBandPast[] = {-9999999.0f, 0, 1e8f, 0};
     const float text[] = {2e8f, 0, 300, 300, 0};
-    const float room[] = {0, 0, 1e8f, 0, 1e8f, 1000, 0, 1000};
+    const float room[] = {0, 0, 1e8f - 64, 0, 1e8f - 64, 1000, 0, 1000};
+    const float roomBandPast[] = {0, 0, 1e8f, 0, 1e8f, 1000, 0, 1000};
     const float roomPast[] = {0, 0, 1.5e8f, 0, 1.5e8f, 1000, 0, 1000};
     const std::int16_t roomCodes[] = {10, 20, 10, 20, 10, 20, 10, 20};
     const Row rows[] = {
@@ -112,6 +115,11 @@ TEST_F(DrawingRoundTripTest, ElementsAtTheBoundsComeBackAndThosePastThemAreNever
              return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallAt, 150.0f) != nullptr;
          },
          true, false},
+        {"wall whose band reaches past the bounds",
+         [&] {
+             return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallBandPast, 150.0f) != nullptr;
+         },
+         false, true},
         {"wall past the bound",
          [&] {
              return Doc().AddEntity({EK_WALL, 0, 0, 2, 0, 0, 4}, 0, 2400.0f, wallPast, 150.0f) != nullptr;
@@ -135,6 +143,13 @@ TEST_F(DrawingRoundTripTest, ElementsAtTheBoundsComeBackAndThosePastThemAreNever
                     nullptr;
          },
          true, false},
+        {"room whose band reaches past the bound",
+         [&] {
+             const EntityInput input{EK_ROOM_RECT, 1, 11, 2, 0, 0, 8};
+             return Doc().AddRoom("", input, 0, 0xD2FFFF, 120.0f, 2400.0f, 0, 0, 0, 300, roomCodes,
+                                  roomBandPast) != nullptr;
+         },
+         false, true},
         {"room past the bound",
          [&] {
              const EntityInput input{EK_ROOM_RECT, 1, 11, 2, 0, 0, 8};

@@ -21,8 +21,9 @@ struct Element {
     std::vector<std::int16_t> codes;
     std::vector<float> values;
     std::string text;
+    float bandWidth = 0.0f;
 
-    ElementValues View() const { return {kind, subkind, CATEGORY_PLAIN, codes, values, text}; }
+    ElementValues View() const { return {kind, subkind, CATEGORY_PLAIN, codes, values, text, bandWidth}; }
 };
 
 Element Arc(float x, float y, float radius, float start, float end, std::int16_t direction = 1)
@@ -93,6 +94,7 @@ TEST(DrawnBox, EveryKindIsMeasuredByWhatItDraws)
     const std::vector<float> hatchValues = {100, 100, 0, -50, -50, 2050, 1050, 0, 0, 2000, 0, 0, 1000};
     const std::string japanese = "\x97\x6d\x8e\xba";  // "洋室": four bytes, four half-width cells
     constexpr double reach = 9999999.0;
+    const double u = 1.0 / std::hypot(1000.0, 50.0);  // a millimetre along the spike's way back
     struct Case {
         const char* what;
         Element element;
@@ -118,6 +120,11 @@ TEST(DrawnBox, EveryKindIsMeasuredByWhatItDraws)
         {"27 room outline band: its points",
          {EK_WIDE_LINE, 0, {1, 1, 1, 1, 1, 1}, {0, 0, 1000, 0, 1000, 500}, {}},
          DrawnBox{0, 0, 1000, 500}},
+        // Square caps half a band beyond its ends, the mitre's tip at its
+        // corner.
+        {"27 room outline band with its band",
+         {EK_WIDE_LINE, 2, {1, 1, 1, 1, 1, 1}, {0, 0, 1000, 0, 1000, 500}, {}, 150},
+         DrawnBox{-75, -75, 1075, 575}},
         {"30 circle: its ring", Circle(100, 200, 50), DrawnBox{50, 150, 150, 250}},
         {"31 arc: its sweep", Arc(0, 0, 10, 0, 90), DrawnBox{0, 0, 10, 10}},
         {"32 reserved: nothing", {EK_RESERVED_32, 0, {10, 20}, {5, 5}, {}}, std::nullopt},
@@ -177,9 +184,21 @@ TEST(DrawnBox, EveryKindIsMeasuredByWhatItDraws)
         {"150 pillar: its square",
          {EK_PILLAR, 0, {}, {1000, 1000, 120, 0}, {}},
          DrawnBox{940, 940, 1060, 1060}},
-        {"160 wall: its corners",
+        {"160 wall without a width: its corners",
          {EK_WALL, 0, {}, {0, 0, 3640, 0, 3640, 2730}, {}},
          DrawnBox{0, 0, 3640, 2730}},
+        {"160 wall: its band",
+         {EK_WALL, 0, {}, {0, 0, 3640, 0, 3640, 2730}, {}, 150},
+         DrawnBox{-75, -75, 3715, 2805}},
+        // The corners of its square caps, a band of 200 turned by 45 degrees.
+        {"160 wall, slanting: the corners of its caps",
+         {EK_WALL, 0, {}, {0, 0, 1000, 1000}, {}, 200},
+         DrawnBox{-100 * M_SQRT2, -100 * M_SQRT2, 1000 + 100 * M_SQRT2, 1000 + 100 * M_SQRT2}},
+        // Turned back at a sharp angle: the mitre would reach some 40 bands
+        // out and is bevelled, within the sides and caps.
+        {"160 wall with a spike: bevelled",
+         {EK_WALL, 0, {}, {0, 0, 1000, 0, 0, 50}, {}, 100},
+         DrawnBox{-52500 * u, -50, 1000 + 2500 * u, 50 + 52500 * u}},
         // The row height is no point.
         {"200 area table: its corners",
          {EK_AREA_TABLE, 0, {}, {0, 0, 3000, -2000, 300}, {}},
@@ -193,6 +212,48 @@ TEST(DrawnBox, EveryKindIsMeasuredByWhatItDraws)
             EXPECT_FALSE(DrawnBoxOf(c.element.View()));
         }
     }
+}
+
+// The band a wall or a room's outline paints, which the painters stroke and
+// the measure takes: a wall's width, a band's of a balcony, room or tatami
+// room, and a balcony's fill half of it beyond its ring.
+TEST(DrawnBox, TheBandIsTheWidthOfWallsAndOfRoomsBands)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::int16_t kind, subkind, penCode;
+        float width, band;
+    } cases[] = {
+        {"wall", EK_WALL, 0, 0, 150, 150},
+        {"wall of a width that is no number", EK_WALL, 0, 0, nan, 0},
+        {"balcony's band", EK_WIDE_LINE, 1, 11, 150, 150},
+        {"tatami room's band", EK_WIDE_LINE, 3, 11, 120, 120},
+        {"porch's outline", EK_WIDE_LINE, 4, 11, 150, 0},
+        {"balcony", EK_ROOM_RECT, 0, 1, 150, 150},
+        {"room", EK_ROOM_POLYGON, 0, 2, 150, 150},
+        {"porch", EK_ROOM_RECT, 0, 4, 150, 0},
+        {"line", EK_LINE, 0, 1, 150, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PaintedBandWidth(c.kind, c.subkind, c.penCode, c.width), c.band) << c.what;
+}
+
+// A wall joins a list measured with its band: a wall whose line keeps
+// inside the drawing area but whose band would not is refused.
+TEST(DrawingArea, AWallIsMeasuredWithItsBand)
+{
+    EntityList list;
+    const float y = kMaxStoredCoordinate - 500.0f;
+    const float values[] = {0, 0, 0, y};
+    const EntityInput input{EK_WALL, 0, 0, 0, 0, 0, 4};
+    ASSERT_EQ(list.AddEntity(input, {}, 0, values, {}, {}, 150.0f), 0);
+    EXPECT_EQ(list.last()->widthValue, 150.0f);
+    const std::optional<DrawnBox> box = DrawnBoxInDrawingArea(list);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(*box, (DrawnBox{-75, -75, 75, y + 75}));
+    EXPECT_TRUE(LiesInDrawingArea(*list.last()));
+    EXPECT_EQ(list.AddEntity(input, {}, 0, values, {}, {}, 1200.0f), 1);
 }
 
 // The rule, kind by kind: the place of what each element draws, its values'

@@ -85,7 +85,7 @@ EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)
     bool added = false;
     switch (r.route) {
         case RecreationRoute::List:
-            added = list.AddEntity(input, r.codes, r.colour, r.values, r.text, r.fontName) == 0;
+            added = list.AddEntity(input, r.codes, r.colour, r.values, r.text, r.fontName, r.widthValue) == 0;
             break;
         case RecreationRoute::Symbol:
             added = document.AddEntity(input, r.colour, r.memberValue, r.values, r.widthValue);
@@ -110,7 +110,6 @@ EntityRecord* AddRecreation(CQuendol2Doc& document, const Recreation& r)
     if (r.route == RecreationRoute::List) {
         entity->parent = r.parent;
         entity->memberValue = r.memberValue;
-        entity->widthValue = r.widthValue;
         entity->areaValue = r.areaValue;
         // The list gives a new text without a face the default one; a text
         // made anew keeps the name it had, an empty one too.

@@ -11,6 +11,7 @@
 #include "view/painters/entity_painters.h"
 
 #include "model/global_settings.h"
+#include "model/painted_band.h"
 #include "symbols/tatami_drawing.h"
 #include "symbols/tatami_layout.h"
 #include "view/figures/floor_plan_outlines.h"
@@ -111,9 +112,9 @@ void DrawRoom(const ViewState& view, DeviceContext& dc, const EntityRecord& room
     std::vector<Point2> corners = PointsOf(room.values);
     if (corners.size() < 4) return;  // no area within fewer than three corners
     corners.pop_back();
-    // A balcony is filled out to the middle of its walls: half a wall width
+    // A balcony is filled out to the middle of its walls: half its band
     // beyond the outline of a clockwise ring.
-    if (room.penCode == kBalconyType) corners = OffsetRingToLeft(corners, room.widthValue / 2.0);
+    if (room.penCode == kBalconyType) corners = OffsetRingToLeft(corners, PaintedBandWidth(room) / 2.0);
     const std::vector<IntPoint> points = TargetPoints(view, corners, deviceFlag);
     if (MissesClipBox(dc, BoundsOf(points), 0)) return;
     dc.FillPolygonRegion(points, PolyFillMode::Winding, RoomBrush(room.attr, colour));
@@ -162,9 +163,10 @@ void DrawWall(const ViewState& view, DeviceContext& dc, const EntityRecord& wall
     const COLORREF colour = view.GetDisplayColour(ResolvedDrawMode(view, wall, drawMode), wall.colour);
     const std::vector<Point2> corners = PointsOf(wall.values);
     const std::vector<IntPoint> centre = TargetPoints(view, corners, deviceFlag);
+    const float band = PaintedBandWidth(wall);
     if (centre.size() >= 2)
-        DrawWallBand(dc, centre, WallOutlineOf(corners, wall.widthValue / 2.0), view,
-                     BandWidth(view, wall.widthValue), colour, deviceFlag);
+        DrawWallBand(dc, centre, WallOutlineOf(corners, band / 2.0), view, BandWidth(view, band), colour,
+                     deviceFlag);
     if (wall.state == ES_SELECTED) DrawMarkersAtPoints(view, dc, wall, deviceFlag);
 }
 

@@ -1,6 +1,7 @@
 // Room outline bands (27): what a room shows of its walls.
 #include "view/painters/entity_painters.h"
 
+#include "model/painted_band.h"
 #include "model/snap/snap_crossings.h"
 #include "view/figures/band_rings.h"
 #include "view/painters/entity_dispatch.h"
@@ -45,12 +46,13 @@ void DrawWideLineEntity(const ViewState& view, DeviceContext& dc, const EntityRe
     drawMode = ResolvedDrawMode(view, entity, drawMode);
     const COLORREF colour = view.GetDisplayColour(drawMode, entity.colour);
     const std::int16_t roomType = entity.subkind;
+    const float band = PaintedBandWidth(entity);
     const PenSpec previousPen = dc.GetPen();
     const BackgroundMode previousBkMode = dc.SetBkMode(BackgroundMode::Transparent);
 
     if (HasSolidBand(roomType)) {
         // The wall width, like a wall's band: square ends, mitred corners.
-        const int width = SaturatingTrunc(view.m_scale * entity.widthValue / view.m_zoom + 0.5f);
+        const int width = SaturatingTrunc(view.m_scale * band / view.m_zoom + 0.5f);
         const std::vector<IntPoint> points = TargetPoints(view, ring, deviceFlag);
         dc.BeginPath();
         dc.Polyline(points);
@@ -64,7 +66,7 @@ void DrawWideLineEntity(const ViewState& view, DeviceContext& dc, const EntityRe
     if (HasEdgeRings(roomType)) {
         // The band's two edges, the outer one (left of the clockwise rings
         // the room tools make) first.
-        const BandRings rings = OffsetRings(corners, entity.widthValue / 2.0);
+        const BandRings rings = OffsetRings(corners, band / 2.0);
         DrawClosedRing(view, dc, rings.left, deviceFlag);
         DrawClosedRing(view, dc, rings.right, deviceFlag);
     } else {

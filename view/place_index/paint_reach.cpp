@@ -4,6 +4,7 @@
 #include "model/dimension_marks.h"
 #include "model/fill_boundary.h"
 #include "model/hatch_lines.h"
+#include "model/painted_band.h"
 #include "model/snap/snap_crossings.h"
 #include "model/text_frame.h"
 #include "view/figures/band_rings.h"
@@ -220,8 +221,9 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
         case EK_WIDE_LINE: {
             const std::vector<Point2> ring = StoredPoints(e);
             const std::span<const Point2> corners = RingCorners(ring);
-            TakeBand(ring, e.widthValue, box);
-            const BandRings rings = OffsetRings(corners, e.widthValue / 2.0);
+            const float band = PaintedBandWidth(e);
+            TakeBand(ring, band, box);
+            const BandRings rings = OffsetRings(corners, band / 2.0);
             box.Take(rings.left);
             box.Take(rings.right);
             return box.Reach(kPenPixels);
@@ -233,7 +235,7 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
             std::vector<Point2> corners = PairsOf(v);
             box.Take(corners);
             if (!corners.empty()) corners.pop_back();
-            box.Take(OffsetRingToLeft(corners, e.widthValue / 2.0));
+            box.Take(OffsetRingToLeft(corners, PaintedBandWidth(e) / 2.0));
             return box.Reach(kPenPixels);
         }
         case EK_DIMENSION: {
@@ -250,8 +252,9 @@ PaintReach PaintReachOf(const EntityRecord& e, double wallWidth)
             return box.Reach(kPenPixels);
         case EK_WALL: {
             const std::vector<Point2> corners = PairsOf(v);
-            TakeBand(corners, e.widthValue, box);
-            const WallOutline outline = WallOutlineOf(corners, e.widthValue / 2.0);
+            const float band = PaintedBandWidth(e);
+            TakeBand(corners, band, box);
+            const WallOutline outline = WallOutlineOf(corners, band / 2.0);
             box.Take(outline.left);
             box.Take(outline.right);
             return box.Reach(kPenPixels);
