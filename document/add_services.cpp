@@ -36,13 +36,15 @@ bool CQuendol2Doc::RefuseWhenProtected() const
 }
 
 bool CQuendol2Doc::RefuseAdding(const EntityInput& input, std::span<const std::int16_t> codes,
-                                std::span<const float> values, std::string_view text) const
+                                std::span<const float> values, std::string_view text,
+                                std::string_view fontName) const
 {
     if (RefuseWhenProtected()) return true;
     // The values the element takes; a count the arrays do not hold is the
     // list's to refuse.
     const std::size_t count = std::size_t(std::max<int>(input.valueCount, 0));
-    if (LiesInDrawingArea(ValuesOfInput(input, CategoryOfKind(input.kind), codes, values, count, text)))
+    if (LiesInDrawingArea(
+            ValuesOfInput(input, CategoryOfKind(input.kind), codes, values, count, text, fontName)))
         return false;
     userServices_.ShowMessage(kOutsideDrawingAreaMessage);
     return true;
@@ -146,7 +148,7 @@ bool CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::
                                  COLORREF colour, std::span<const float> values, std::string_view text,
                                  std::string_view fontName)
 {
-    if (RefuseAdding(input, codes, values, text)) return false;
+    if (RefuseAdding(input, codes, values, text, fontName)) return false;
     EntityRecord* element = AppendEntity(input, codes, colour, values, text, fontName);
     if (!element) return false;
     modified_ = true;

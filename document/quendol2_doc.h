@@ -225,7 +225,8 @@ private:
     bool RefuseWhenProtected() const;
     // The add services' tests: protection first, then the drawing area.
     bool RefuseAdding(const EntityInput& input, std::span<const std::int16_t> codes,
-                      std::span<const float> values, std::string_view text = {}) const;
+                      std::span<const float> values, std::string_view text = {},
+                      std::string_view fontName = {}) const;
     EntityRecord* AppendEntity(const EntityInput& input, std::span<const std::int16_t> codes, COLORREF colour,
                                std::span<const float> values, std::string_view text = {},
                                std::string_view fontName = {});

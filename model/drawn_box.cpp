@@ -134,7 +134,8 @@ void TakeBoundary(const BoundaryWalk& walk, BoxGatherer& box)
 
 void TakeText(const ElementValues& e, int textStyle, BoxGatherer& box)
 {
-    for (const Point2& corner : TextCellFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
+    const FaceAdvance face = FaceAdvanceOf(e.fontName);
+    for (const Point2& corner : TextLayoutFrame(e.values, e.text.size(), textStyle, face)) box.Take(corner);
 }
 
 }  // namespace

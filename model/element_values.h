@@ -19,24 +19,27 @@ struct ElementValues {
     std::span<const std::int16_t> codes;  // may be shorter than values, or empty
     std::span<const float> values;
     std::string_view text;  // CP932
+    // A text's face (CP932), which lays it out; empty for the default face.
+    std::string_view fontName;
 };
 
 inline ElementValues ValuesOf(const EntityRecord& e)
 {
-    return {e.kind, e.subkind, e.category, e.codes, e.values, e.text};
+    return {e.kind, e.subkind, e.category, e.codes, e.values, e.text, e.fontName};
 }
 
 // An element about to be made from its input: the first `count` of its
-// values and codes (as many as the arrays hold), and its text when its kind
-// keeps one.
+// values and codes (as many as the arrays hold), and its text and face when
+// its kind keeps them.
 inline ElementValues ValuesOfInput(const EntityInput& input, std::int16_t category,
                                    std::span<const std::int16_t> codes, std::span<const float> values,
-                                   std::size_t count, std::string_view text)
+                                   std::size_t count, std::string_view text, std::string_view fontName)
 {
     return {input.kind,
             input.subkind,
             category,
             codes.first(std::min(count, codes.size())),
             values.first(std::min(count, values.size())),
-            KindHasText(input.kind) ? text : std::string_view()};
+            KindHasText(input.kind) ? text : std::string_view(),
+            KindHasFont(input.kind) ? fontName : std::string_view()};
 }

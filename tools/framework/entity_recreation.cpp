@@ -56,7 +56,7 @@ ElementValues ValuesOf(const Recreation& r)
 {
     const bool keepsCategory = r.route == RecreationRoute::List || r.route == RecreationRoute::Image;
     return ValuesOfInput(r.input, keepsCategory ? r.category : CategoryOfKind(r.input.kind), r.codes,
-                         r.values, r.values.size(), r.text);
+                         r.values, r.values.size(), r.text, r.fontName);
 }
 
 bool RecreationStorable(const Recreation& r)
