@@ -98,10 +98,14 @@ FaceAdvance Measured(std::string_view faceName)
 
 FaceAdvance QtTextFaceAdvances::AdvanceOf(std::string_view faceName) const
 {
-    const std::string family = InstalledFontFamily(faceName);
     const std::lock_guard lock(mutex_);
+    // By the name as stored first: a drawing's texts come in few names, and
+    // the family of a name is worked out through the code page.
+    if (const auto named = names_.find(faceName); named != names_.end()) return named->second;
+    const std::string family = InstalledFontFamily(faceName);
     auto found = families_.find(family);
     if (found == families_.end()) found = families_.emplace(family, Measured(faceName)).first;
+    names_.emplace(std::string(faceName), found->second);
     return found->second;
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     mutable std::mutex mutex_;
     mutable std::map<std::string, FaceAdvance, std::less<>> families_;
+    mutable std::map<std::string, FaceAdvance, std::less<>> names_;
 };
 
 // Installs the process's one QtTextFaceAdvances (InstallTextFaceAdvances):
