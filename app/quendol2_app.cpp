@@ -11,6 +11,7 @@
 #include "model/global_settings.h"
 #include "platform/freed_memory.h"
 #include "platform/qt/ini_profile.h"
+#include "platform/qt/qt_text_face_advances.h"
 #include "platform/qt/qt_user_services.h"
 #include "resources/command_ids.h"
 #include "tools/tool_list.h"
@@ -318,6 +319,8 @@ int RunQuendol2(int argc, char** argv)
     QApplication::setOrganizationName("PELLAR KOVA");
     QApplication::setWindowIcon(AppIcon());
     InstallQtJapaneseTranslations(application);
+    // Before any drawing is read: every text is measured by its face.
+    InstallQtTextFaceAdvances();
 
     // The tool objects before the application object, which relies on them
     // from its start; they go after it.

@@ -138,7 +138,8 @@ bool CQuendol2Doc::AddTextEntity(const EntityInput& input, std::span<const std::
                                  COLORREF colour, std::span<const float> values, std::string_view text,
                                  std::string_view fontName)
 {
-    if (RefuseAdding({input, codes, values, text})) return false;
+    if (RefuseAdding({.input = input, .codes = codes, .values = values, .text = text, .fontName = fontName}))
+        return false;
     EntityRecord* element = AppendEntity(input, codes, colour, values, text, fontName);
     if (!element) return false;
     modified_ = true;

@@ -53,8 +53,8 @@ AreaPlace CQuendol2Doc::PlaceOfAddition(const Addition& a) const
     // A count the arrays do not hold is the list's to refuse.
     const std::size_t count = std::min(std::size_t(std::max<int>(a.input.valueCount, 0)), a.values.size());
     const std::int16_t category = a.category.value_or(CategoryOfKind(a.input.kind));
-    const AreaPlace own =
-        PlaceInDrawingArea(ValuesOfInput(a.input, category, a.codes, a.values, count, a.text, a.widthValue));
+    const AreaPlace own = PlaceInDrawingArea(
+        ValuesOfInput(a.input, category, a.codes, a.values, count, a.text, a.fontName, a.widthValue));
     const bool outlines = g_cadDrawingMode && JoinsOutlineGraph(a.input.kind);
     if (own != AreaPlace::Inside || (a.figures == GeneratedFigures::None && !outlines)) return own;
     // The figures are built as the service would build them, from the same

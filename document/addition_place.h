@@ -27,4 +27,5 @@ struct Addition {
     GeneratedFigures figures = GeneratedFigures::None;
     // The category the element keeps; none: its kind's own (CategoryOfKind).
     std::optional<std::int16_t> category = std::nullopt;
+    std::string_view fontName = {};  // a text's face (CP932); empty for the default face
 };

@@ -68,7 +68,7 @@ struct ShortReadElement {
 // An element read, as the rule for where an element may lie reads it.
 inline ElementValues ValuesOfRead(const ReadElement& e)
 {
-    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.codes, e.values, e.text};
+    return {e.input.kind, e.input.subkind, CATEGORY_PLAIN, e.codes, e.values, e.text, e.fontName};
 }
 inline ElementValues ValuesOfRead(const ShortReadElement& e)
 {

@@ -184,7 +184,8 @@ void TakeBand(std::span<const float> values, double half, BoxGatherer& box)
 
 void TakeText(const ElementValues& e, int textStyle, BoxGatherer& box)
 {
-    for (const Point2& corner : TextCellFrame(e.values, e.text.size(), textStyle)) box.Take(corner);
+    const FaceAdvance face = FaceAdvanceOf(e.fontName);
+    for (const Point2& corner : TextLayoutFrame(e.values, e.text.size(), textStyle, face)) box.Take(corner);
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ struct DrawnBox {
 // - an endless line by its place, across the drawing area (its stored far
 //   ends play no part: the painter uses its y, or its x, alone);
 // - a circle by its ring, an arc by its own sweep (wherever its centre lies);
-// - a text by the cells it is laid out in (TextCellFrame), turned with it; a
-//   leader text with its leader;
+// - a text by the frame its face lays it out in (TextLayoutFrame: its cells,
+//   or its face's widest advances), turned with it; a leader text with its
+//   leader;
 // - a dimension by its points; a fill or hatching by its boundary, an arc of
 //   it by its sweep.
 // Nothing for an element that draws nothing by its values: the module

@@ -43,7 +43,8 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
     }
     // A record read back is kept whatever its place, and measured without
     // the children a dimension would generate: they follow it in the drawing.
-    const ElementValues element = ValuesOfInput(input, category, codes, values, count, text, widthValue);
+    const ElementValues element =
+        ValuesOfInput(input, category, codes, values, count, text, fontName, widthValue);
     const AreaMeasure measure =
         admission == Admission::Stored ? MeasureWithoutChildren(element) : MeasureInDrawingArea(element);
     if (measure.place == AreaPlace::NotFinite) return nullptr;

@@ -101,11 +101,13 @@ std::array<Point2, 4> TextGlyphFrame(std::span<const float> v, std::size_t bytes
     return TurnedFrame(v, -margin, double(bytes) * perByte + margin, -margin, cell.fontHeight + margin);
 }
 
-std::array<Point2, 4> TextCellFrame(std::span<const float> v, std::size_t bytes, int textStyle)
+std::array<Point2, 4> TextLayoutFrame(std::span<const float> v, std::size_t bytes, int textStyle,
+                                      const FaceAdvance& face)
 {
     const TextCell cell = CellOf(v, textStyle);
-    // A text of no width keeps its face's proportions: a half-width
-    // character half a font height wide.
-    const double perByte = cell.width > 0.0 ? cell.width : cell.fontHeight / 2.0;
+    // A text of no width keeps its face's proportions: the advance is a part
+    // of its font height.
+    const double perByte =
+        cell.width > 0.0 ? face.cellsPerByte * cell.width : face.heightsPerByte * cell.fontHeight;
     return TurnedFrame(v, 0.0, double(bytes) * perByte, 0.0, cell.fontHeight);
 }

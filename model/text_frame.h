@@ -5,6 +5,7 @@
 #pragma once
 
 #include "geometry/point2.h"
+#include "platform/text_face_advance.h"
 
 #include <array>
 #include <cstddef>
@@ -33,8 +34,12 @@ int TextEscapement(float angleDegrees);
 // kTextValues.
 std::array<Point2, 4> TextGlyphFrame(std::span<const float> values, std::size_t bytes, int textStyle);
 
-// The four corners of the cells a text is laid out in, turned with them: a
-// half-width cell for each of its `bytes` bytes (a full-width character takes
-// two) along the baseline from its top-left corner, a font height down. What
-// the text draws, as the drawing measures it.
-std::array<Point2, 4> TextCellFrame(std::span<const float> values, std::size_t bytes, int textStyle);
+// The four corners of the frame a text is laid out in, turned with it: along
+// the baseline from its top-left corner for as far as its `bytes` bytes
+// advance in its face, a font height down. A byte advances a half-width cell
+// (a full-width character takes two) in a face whose glyphs keep to their
+// cells, and the face's widest advance for a byte in any other (`face`,
+// FaceAdvanceOf: a proportional face's wide capitals run past the cells).
+// What the text draws, as the drawing measures it.
+std::array<Point2, 4> TextLayoutFrame(std::span<const float> values, std::size_t bytes, int textStyle,
+                                      const FaceAdvance& face);

@@ -23,7 +23,7 @@ struct Element {
     std::string text;
     float bandWidth = 0.0f;
 
-    ElementValues View() const { return {kind, subkind, CATEGORY_PLAIN, codes, values, text, bandWidth}; }
+    ElementValues View() const { return {kind, subkind, CATEGORY_PLAIN, codes, values, text, {}, bandWidth}; }
 };
 
 Element Arc(float x, float y, float radius, float start, float end, std::int16_t direction = 1)

@@ -39,13 +39,15 @@ public:
 
     std::int16_t floor = 0;
     std::int16_t layer = 0;
+    // The face of the texts it adds (CP932); empty for the default face.
+    std::string_view fontName;
 
     EntityRecord* Add(std::int16_t kind, std::int16_t subkind, std::vector<float> values,
                       std::vector<std::int16_t> codes = {}, std::string_view text = {})
     {
         if (codes.empty()) codes.assign(values.size(), 10);
         const EntityInput input{kind, subkind, 0, 1, floor, layer, std::int16_t(values.size())};
-        EXPECT_EQ(list_.AddEntity(input, codes, 0, values, text), 0) << kind;
+        EXPECT_EQ(list_.AddEntity(input, codes, 0, values, text, fontName), 0) << kind;
         return list_.last();
     }
     // The same as a drawing read back holds it: one that may not lie in a

@@ -55,6 +55,7 @@ EntityRecord PreviewRecord(const Recreation& r)
 Addition AdditionOf(const Recreation& r)
 {
     Addition a{WithCount(r.input, r.values.size()), r.codes, r.values, r.text, r.widthValue};
+    a.fontName = r.fontName;
     switch (r.route) {
         case RecreationRoute::List:
         case RecreationRoute::Image:
