@@ -244,14 +244,15 @@ TEST(DrawnBox, TheBandIsTheWidthOfWallsAndOfRoomsBands)
 TEST(DrawingArea, AWallIsMeasuredWithItsBand)
 {
     EntityList list;
-    const float y = kMaxStoredCoordinate - 500.0f;
+    // Floats step by 8 here: its line and its band's end are kept exactly.
+    const float y = kMaxStoredCoordinate - 504.0f;
     const float values[] = {0, 0, 0, y};
     const EntityInput input{EK_WALL, 0, 0, 0, 0, 0, 4};
-    ASSERT_EQ(list.AddEntity(input, {}, 0, values, {}, {}, 150.0f), 0);
-    EXPECT_EQ(list.last()->widthValue, 150.0f);
+    ASSERT_EQ(list.AddEntity(input, {}, 0, values, {}, {}, 160.0f), 0);
+    EXPECT_EQ(list.last()->widthValue, 160.0f);
     const std::optional<DrawnBox> box = DrawnBoxInDrawingArea(list);
     ASSERT_TRUE(box);
-    EXPECT_EQ(*box, (DrawnBox{-75, -75, 75, y + 75}));
+    EXPECT_EQ(*box, (DrawnBox{-80, -80, 80, y + 80.0}));
     EXPECT_TRUE(LiesInDrawingArea(*list.last()));
     EXPECT_EQ(list.AddEntity(input, {}, 0, values, {}, {}, 1200.0f), 1);
 }
