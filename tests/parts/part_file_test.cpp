@@ -4,9 +4,12 @@
 
 #include "formats/binary_file_io.h"
 #include "formats/dxf/dxf_file.h"
+#include "formats/dxf_extents.h"
 #include "formats/jww/jww_reader.h"
 #include "formats/jww/jww_writer.h"
 #include "formats/trl/trl_file.h"
+#include "formats/trl/trl_test_support.h"
+#include "parts/part_extent.h"
 #include "parts/part_file.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -76,6 +80,29 @@ TEST(PartFile, SaysHowManyTextsOfAJwwPartWereCut)
               std::vector<std::string>{"長すぎる文字列 1 個は切り詰めて読み込みました。"});
     ASSERT_NE(part.first(), nullptr);
     EXPECT_EQ(part.first()->text, std::string(kJwwTextBytes, 'A'));
+}
+
+// A part's damaged element, a circle whose radius is no number 5 km from
+// its square, is refused as invalid and moves nothing: the square is
+// centred on the user origin as it would be alone.
+TEST(PartFile, ACircleWithoutARadiusIsRefusedAndMovesNothing)
+{
+    TempFolder folder;
+    std::vector<trl_test::Record> records = {{EK_LINE, 0, {0, 0, 0, 1000, 0}},
+                                             {EK_LINE, 0, {1000, 0, 0, 1000, 1000}},
+                                             {EK_LINE, 0, {1000, 1000, 0, 0, 1000}},
+                                             {EK_LINE, 0, {0, 1000, 0, 0, 0}}};
+    records.push_back({EK_CIRCLE, 0, {5'000'000, 0, std::numeric_limits<double>::quiet_NaN()}});
+    const std::filesystem::path file = folder.Path() / "part.trl";
+    WriteBytes(file, trl_test::LaterVersion(5, records));
+    EntityList part;
+    EXPECT_EQ(ReadPartFile(file, part),
+              std::vector<std::string>{"値が正しくない図形 1 個は読み込みませんでした。"});
+    const std::optional<PartExtent> extent = ComputeExtent(part);
+    ASSERT_TRUE(extent);
+    EXPECT_NEAR((extent->minX + extent->maxX) / 2, kImportCentreX, 1.0);
+    EXPECT_NEAR((extent->minY + extent->maxY) / 2, kImportCentreY, 1.0);
+    EXPECT_NEAR(extent->maxX - extent->minX, 1000, 1.0);
 }
 
 }  // namespace
