@@ -1,6 +1,7 @@
 // The imports and exports of foreign drawing files in the File menu. An
 // import reads the whole file before anything changes: a file that cannot
-// be read is reported and the drawing stays; then the new-document step
+// be read, or of which a drawing would take no element, is reported and the
+// drawing stays; then the new-document step
 // (which may ask to save the drawing first, and stops the import when the
 // user keeps it) and the elements after the module record. The exports
 // exist only in CAD-drawing mode, in which rooms and walls are the outline
@@ -104,7 +105,7 @@ void CQuendol2App::OnImportDxf()
     if (!path) return;
     CDxfFile dxf;
     const DxfReadResult read = dxf.ReadFile(true, *path, mostImportedElements_);
-    ImportElements(read.ok, read.message, dxf.Elements().size(),
+    ImportElements(read.ok, read.message, ListTakesAny(dxf.Elements()),
                    [&dxf](EntityList& list) { return dxf.AppendTo(list); });
 }
 
@@ -115,7 +116,7 @@ void CQuendol2App::OnImportTrl()
     CTrlFile trl;
     trl.Reset();
     const TrlReadResult read = trl.ReadFile(true, *path, mostImportedElements_);
-    ImportElements(read.ok, read.message, trl.Elements().size(),
+    ImportElements(read.ok, read.message, ListTakesAny(trl.Elements()),
                    [&trl](EntityList& list) { return trl.AppendTo(list); });
 }
 
@@ -125,7 +126,7 @@ void CQuendol2App::OnImportJwc()
     if (!path) return;
     CJwcReader jwc;
     const ExchangeReadResult read = jwc.ReadFile(*path, mostImportedElements_);
-    ImportElements(read.ok, read.message, jwc.Elements().size(),
+    ImportElements(read.ok, read.message, ListTakesAny(jwc.Elements()),
                    [&jwc](EntityList& list) { return jwc.AppendTo(list); });
 }
 
@@ -136,16 +137,16 @@ void CQuendol2App::OnImportJww()
     CJwwReader jww;
     // A damaged element list gives the elements before the damage, and says why.
     const JwwReadResult read = jww.ReadFile(*path, mostImportedElements_);
-    ImportElements(read.ok, read.message, jww.Elements().size(),
+    ImportElements(read.ok, read.message, ListTakesAny(jww.Elements()),
                    [&jww](EntityList& list) { return jww.AppendTo(list); });
 }
 
-void CQuendol2App::ImportElements(bool read, const std::string& message, std::size_t elements,
+void CQuendol2App::ImportElements(bool read, const std::string& message, bool anyTaken,
                                   const std::function<ExchangeLosses(EntityList&)>& append)
 {
-    if (!message.empty() && (!read || elements == 0)) userServices_.ShowMessage(message);
+    if (!message.empty() && (!read || !anyTaken)) userServices_.ShowMessage(message);
     if (!read) return;
-    if (elements == 0) {
+    if (!anyTaken) {
         // Nothing to put in the drawing's place: it stays.
         EntityList none;
         userServices_.ShowMessage(ElementsRefusedMessage(append(none)));

@@ -80,13 +80,13 @@ private:
     // 32815: a JWW file read into a new drawing.
     void OnImportJww();
     // The steps of an import after the file was read: a file not read is
-    // reported (the message) and the drawing stays, as it does when the file
-    // gave no element (append is then made on a scratch list, to say what the
-    // file held); else the new-document step, the `elements` read appended
-    // (append gives what was left out), the snap points and the drawing
-    // shown, not modified, and then the message of a file read in part and
-    // what was left out.
-    void ImportElements(bool read, const std::string& message, std::size_t elements,
+    // reported (the message) and the drawing stays, as it does when the list
+    // would take none of the elements read (ListTakesAny: append is then made
+    // on a scratch list, to say what the file held); else the new-document
+    // step, the elements read appended (append gives what was left out), the
+    // snap points and the drawing shown, not modified, and then the message
+    // of a file read in part and what was left out.
+    void ImportElements(bool read, const std::string& message, bool anyTaken,
                         const std::function<ExchangeLosses(EntityList&)>& append);
     // 32811, 32813: the drawing written as a DXF or TRL file (CAD-drawing mode).
     void OnExportDxf();

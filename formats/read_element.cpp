@@ -1,7 +1,9 @@
 #include "formats/read_element.h"
 
+#include "model/entity_admission.h"
 #include "platform/file_error_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -17,6 +19,20 @@ ExchangeLosses AppendReadElements(std::span<const ReadElement> elements, Exchang
         read.shortened += e.shortened;
     }
     return AppendedLosses(std::move(read), taken);
+}
+
+bool ListTakesAny(std::span<const ReadElement> elements)
+{
+    return std::ranges::any_of(elements, [](const ReadElement& e) {
+        return ListTakes(e.input, e.codes, e.values, e.text, e.fontName);
+    });
+}
+
+bool ListTakesAny(std::span<const ShortReadElement> elements)
+{
+    return std::ranges::any_of(elements, [](const ShortReadElement& e) {
+        return ListTakes(e.input, e.Codes(), e.Values(), e.text);
+    });
 }
 
 bool CountedOutsideArea(AreaPlace place, ExchangeLosses& losses)

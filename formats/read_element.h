@@ -65,6 +65,12 @@ struct ShortReadElement {
     }
 };
 
+// Whether the list would take any of the elements (ListTakes): an
+// import that it would take none of leaves the drawing as it is. Asked up to
+// the first it takes, which is mostly the first of all.
+bool ListTakesAny(std::span<const ReadElement> elements);
+bool ListTakesAny(std::span<const ShortReadElement> elements);
+
 // An element read, as the rule for where an element may lie reads it.
 inline ElementValues ValuesOfRead(const ReadElement& e)
 {

@@ -1,6 +1,7 @@
 #include "model/entity_list.h"
 
 #include "model/dimension_children.h"
+#include "model/entity_admission.h"
 #include "model/entity_list_observer.h"
 #include "model/snap/snap_point_list.h"
 
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <new>
+#include <optional>
 
 constinit EntityList g_partsEntityList;
 
@@ -23,23 +25,21 @@ enum class FontDefault { Given, KeptEmpty };
 // whatever has finite values.
 enum class Admission { InDrawingArea, Stored };
 
-// A new record of `category` with the header fields, the colour and copies
-// of what the kind owns, and its width (measured with the band it paints);
-// null when the arrays are shorter than the count says, when the admission
-// refuses the values, or when memory runs out.
-std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t category,
-                                         std::span<const std::int16_t> codes, COLORREF colour,
-                                         std::span<const float> values, std::string_view text,
-                                         std::string_view fontName, float widthValue, Admission admission,
-                                         FontDefault fontDefault = FontDefault::Given)
+// The measure of a record about to be made of `category`, with its face and
+// its width (measured with the band it paints); none when the arrays are
+// shorter than the count says or the admission refuses the values.
+std::optional<AreaMeasure> AdmittedMeasure(const EntityInput& input, std::int16_t category,
+                                           std::span<const std::int16_t> codes, std::span<const float> values,
+                                           std::string_view text, std::string_view fontName, float widthValue,
+                                           Admission admission)
 {
     const KindStorage storage = StorageOfKind(input.kind);
     const auto count = static_cast<std::size_t>(input.valueCount < 0 ? 0 : input.valueCount);
     if (storage != KindStorage::None) {
         // The count is stored with the record and read back by every painter
         // and writer: never let it promise more than the caller gave.
-        if (input.valueCount < 0 || values.size() < count) return nullptr;
-        if (storage == KindStorage::CodesAndValues && codes.size() < count) return nullptr;
+        if (input.valueCount < 0 || values.size() < count) return std::nullopt;
+        if (storage == KindStorage::CodesAndValues && codes.size() < count) return std::nullopt;
     }
     // A record read back is kept whatever its place, and measured without
     // the children a dimension would generate: they follow it in the drawing.
@@ -47,8 +47,26 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
         ValuesOfInput(input, category, codes, values, count, text, fontName, widthValue);
     const AreaMeasure measure =
         admission == Admission::Stored ? MeasureWithoutChildren(element) : MeasureInDrawingArea(element);
-    if (measure.place == AreaPlace::NotFinite) return nullptr;
-    if (admission == Admission::InDrawingArea && measure.place != AreaPlace::Inside) return nullptr;
+    if (measure.place == AreaPlace::NotFinite) return std::nullopt;
+    if (admission == Admission::InDrawingArea && measure.place != AreaPlace::Inside) return std::nullopt;
+    return measure;
+}
+
+// A new record of `category` with the header fields, the colour and copies
+// of what the kind owns; null when AdmittedMeasure refuses it, or when memory
+// runs out.
+std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t category,
+                                         std::span<const std::int16_t> codes, COLORREF colour,
+                                         std::span<const float> values, std::string_view text,
+                                         std::string_view fontName, float widthValue, Admission admission,
+                                         FontDefault fontDefault = FontDefault::Given)
+{
+    const std::optional<AreaMeasure> measure =
+        AdmittedMeasure(input, category, codes, values, text, fontName, widthValue, admission);
+    if (!measure) return nullptr;
+    // Admitted, a kind that owns arrays was given at least its count.
+    const KindStorage storage = StorageOfKind(input.kind);
+    const auto count = static_cast<std::size_t>(input.valueCount < 0 ? 0 : input.valueCount);
     try {
         auto record = std::make_unique<EntityRecord>();
         record->kind = input.kind;
@@ -69,7 +87,7 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
                 fontName.empty() && fontDefault == FontDefault::Given ? kDefaultFontName : fontName;
         }
         // Admitted, a dimension lies where its values do.
-        KeepMeasure(*record, measure);
+        KeepMeasure(*record, *measure);
         return record;
     } catch (const std::bad_alloc&) {
         return nullptr;
@@ -90,6 +108,14 @@ EntityInput InputOf(const StoredEntityHeader& header)
 }
 
 }  // namespace
+
+bool ListTakes(const EntityInput& input, std::span<const std::int16_t> codes, std::span<const float> values,
+               std::string_view text, std::string_view fontName)
+{
+    return AdmittedMeasure(input, CategoryOfKind(input.kind), codes, values, text, fontName, 0.0f,
+                           Admission::InDrawingArea)
+        .has_value();
+}
 
 EntityList::~EntityList()
 {

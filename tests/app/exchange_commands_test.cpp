@@ -11,8 +11,10 @@
 #include "formats/jww/jwc_reader.h"
 #include "formats/jww/jwc_test_support.h"
 #include "formats/jww/jww_reader.h"
+#include "formats/jww/jww_test_support.h"
 #include "formats/jww/jww_writer.h"
 #include "formats/trl/trl_file.h"
+#include "formats/trl/trl_test_support.h"
 #include "model/global_settings.h"
 #include "platform/cp932.h"
 #include "resources/command_ids.h"
@@ -34,6 +36,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -312,6 +315,30 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
     WriteText(polylineOnly,
               "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n 90\n2\n 10\n0\n 20\n0\n 10\n5\n 20\n5\n"
               "  0\nENDSEC\n  0\nEOF\n");
+    // An arc of 150 km radius and half a degree: its curve fits the area, but
+    // centred, its centre lies too far to keep its precision. The list
+    // refuses it as it takes the elements.
+    const std::filesystem::path largeArcDxf = folder.Path() / "arc.dxf";
+    WriteText(largeArcDxf,
+              "  0\nSECTION\n  2\nENTITIES\n"
+              "  0\nARC\n 10\n0\n 20\n0\n 40\n150000000\n 50\n0\n 51\n0.5\n"
+              "  0\nENDSEC\n  0\nEOF\n");
+    const std::filesystem::path largeArcTrl = folder.Path() / "arc.trl";
+    WriteBytes(largeArcTrl, trl_test::LaterVersion(5, {{EK_ARC, 1, {0, 0, 150e6, 0, 0.5}}}));
+    const std::filesystem::path largeArcJww = folder.Path() / "arc.jww";
+    {
+        jww_test::JwwFile file;
+        file.Count(1).NewClass("CDataEnko").Arc(0, 0, 150e6, 0, 0.5 * std::numbers::pi / 180, 0);
+        WriteBytes(largeArcJww, file.bytes());
+    }
+    const std::filesystem::path largeArcJwc = folder.Path() / "arc.jwc";
+    {
+        jwc_test::Drawing arc;
+        arc.arcs = {{0, 0, 150e6f, 0, 32768}};  // half of 65536ths of a degree
+        WriteBytes(largeArcJwc, jwc_test::File(arc));
+    }
+    const std::string nothingButTooLarge =
+        "読み込める図形はありませんでした。\n図面に収まらないほど大きい図形 1 個は読み込みませんでした。";
     const std::filesystem::path jwwCutSettings = folder.Path() / "cut.jww";
     {
         std::vector<std::uint8_t> bytes = ReadBytes(JwwPlanFile());
@@ -358,6 +385,10 @@ TEST_F(ExchangeCommandsTest, CancelsAndRefusalsLeaveTheDrawingAsItWas)
          polylineOnly.string(),
          {},
          {"読み込める図形はありませんでした。\n読み込めなかった図形: LWPOLYLINE 1 個"}},
+        {"a DXF file of one arc too large", kCmdImportDxf, largeArcDxf.string(), {}, {nothingButTooLarge}},
+        {"a TRL file of one arc too large", kCmdImportTrl, largeArcTrl.string(), {}, {nothingButTooLarge}},
+        {"a JWW file of one arc too large", kCmdImportJww, largeArcJww.string(), {}, {nothingButTooLarge}},
+        {"a JWC file of one arc too large", kCmdImportJwc, largeArcJwc.string(), {}, {nothingButTooLarge}},
         {"the save question cancelled",
          kCmdImportDxf,
          PlanFile().string(),
