@@ -74,12 +74,17 @@ std::string OpenFailureMessage(std::string_view firstLine, const std::filesystem
 
 namespace {
 
-// A count with its thousands set apart ("7,000,000").
+// A count with its thousands set apart ("7,000,000"), written from the left
+// (GCC 12 at -O2 warns of an overlap it imagines in an insert before the end).
 std::string Grouped(std::size_t n)
 {
-    std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 }  // namespace

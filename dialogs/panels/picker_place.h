@@ -14,7 +14,10 @@ struct PickerSurroundings {
 };
 
 // Where a picker of frame `wanted` (at its remembered place, title bar
-// included) opens: there when it covers neither the operation bar nor the
-// drawing's centre; else below the bar, and beside the centre on the side of
-// the remembered place; and in any case within the screen.
+// included) opens, always within the screen: there when it covers neither
+// the operation bar nor the drawing's centre; else the first of these places
+// that, moved onto the screen, covers neither: below the bar; beside the
+// centre on the side of the remembered place, then on the other side (each
+// below the bar); below the centre. Where none does, beside the centre on
+// the remembered side.
 QPoint PickerPlace(QRect wanted, const PickerSurroundings& around);

@@ -91,7 +91,7 @@ std::string LongestTablePrompt()
     });
 }
 
-// Run also under LANG=ja_JP.UTF-8 (CTest's message_window_under_japanese_locale),
+// Run also under LANG=ja_JP.UTF-8 (CTest's test_app_under_japanese_locale),
 // whose desktop font made the window too narrow for the prompts.
 TEST_F(MessageWindowTest, EveryPromptShowsWholeAndThoseOfTheTablesWithoutWideningTheWindow)
 {

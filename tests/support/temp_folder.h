@@ -1,8 +1,11 @@
 // A fresh folder under the system's temporary folder, removed with everything
-// in it when the test ends.
+// in it when the test ends. Named for the test and the process, so that one
+// program run twice at once (CTest runs test_app in two locales) keeps its
+// runs apart.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,8 +20,9 @@ public:
     TempFolder()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("quendol_") + test->test_suite_name() + "_" + test->name());
+        path_ =
+            std::filesystem::temp_directory_path() / (std::string("quendol_") + test->test_suite_name() +
+                                                      "_" + test->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

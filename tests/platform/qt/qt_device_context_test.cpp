@@ -4,12 +4,12 @@
 #include "support/image_pixels.h"
 
 #include <QFile>
-#include <QFontInfo>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
@@ -305,7 +305,9 @@ TEST(QtDeviceContext, JapaneseTextRendersWithTheMappedIpaFace)
     dc.SelectFont(JapaneseFont(-32));
     dc.SetBkMode(BackgroundMode::Transparent);
     dc.TextOut({10, 10}, Utf8ToCp932("６帖 和室"));
-    EXPECT_EQ(QFontInfo(dc.CurrentQtFont().font).family(), "IPAGothic");
+    // The face by the family its file gives, which no locale translates
+    // (QFontInfo answers "IPAゴシック" under a Japanese one).
+    EXPECT_EQ(QRawFont::fromFont(dc.CurrentQtFont().font).familyName(), "IPAGothic");
     const QRect ink = InkBounds(image, qRgb(255, 255, 255));
     // Five full- and half-width cells of a 32-pixel font, top-left anchored.
     EXPECT_GE(ink.left(), 10);
