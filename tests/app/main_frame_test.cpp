@@ -12,6 +12,7 @@
 #include "resources/command_texts.h"
 #include "resources/main_menu.h"
 #include "resources/toolbars.h"
+#include "support/test_artefacts.h"
 #include "tools/tool_list.h"
 #include "view/state/shared_tool_state.h"
 #include "view/window/quendol_view.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -339,6 +341,10 @@ TEST_F(MainFrameTest, TheGeneralPickerLeavesTheOperationBarInSightAndTheDrawingS
     EXPECT_FALSE(picker->frameGeometry().contains(drawing.mapToGlobal(drawing.rect().center())));
     EXPECT_EQ(logicalAtWatched(), before) << "the bar appeared";
     EXPECT_EQ(g_pickerY, viewTop.y() + 4) << "a place the picker chose is not remembered";
+    // The window with the picker over it, as the user sees them.
+    QImage shot = frame_->grab().toImage();
+    QPainter(&shot).drawPixmap(frame_->mapFromGlobal(picker->mapToGlobal(QPoint(0, 0))), picker->grab());
+    shot.save(TestArtefactPath("general_picker_over_the_window.png"));
 
     picker->ModeList()->setCurrentRow(0);  // straight lines, without a box
     QCoreApplication::processEvents();

@@ -291,7 +291,8 @@ TEST_F(AddServicesTest, TheBandKeepsTheWallWidthTruncatedWithinItsAttr)
     const struct {
         float wallWidth;
         std::int16_t attr;
-    } rows[] = {{150.9f, 150}, {0.0f, 0}, {1.0e9f, 32767}, {-5.0f, 0}, {std::nanf(""), 0}};
+        // A band of 100 m still lies in the drawing area, past what the attr holds.
+    } rows[] = {{150.9f, 150}, {0.0f, 0}, {1.0e5f, 32767}, {-5.0f, 0}, {std::nanf(""), 0}};
     for (const auto& row : rows) {
         g_wallWidth = row.wallWidth;
         const std::vector<EntityRecord*> children = ChildrenOf(AddRectRoom(0, 0, 1000, 1000));

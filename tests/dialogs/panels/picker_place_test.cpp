@@ -26,8 +26,9 @@ TEST(PickerPlaceTest, TheRememberedPlaceUnlessItCoversTheBarOrTheCentreAndAlways
         {"too wide for its side: the other side", QRect(100, 300, 600, 400), QPoint(500, 500),
          QPoint(508, 300)},
         {"too wide for either side: below the centre", QRect(100, 300, 850, 400), middle, QPoint(100, 508)},
-        {"over both, too wide for either side: below the centre", QRect(100, 40, 850, 400), middle,
-         QPoint(100, 508)},
+        // Below the bar it ends above the centre.
+        {"over both, too wide for either side: below the bar", QRect(100, 40, 850, 400), middle,
+         QPoint(100, 90)},
         {"too big to leave the centre anywhere: beside it on the screen", QRect(100, 100, 850, 600), middle,
          QPoint(0, 100)},
     };

@@ -155,6 +155,44 @@ TEST_F(ViewCommandsTest, FitAllFramesLongTextsByWhatTheyDraw)
     EXPECT_GE(inkRight - inkLeft, 0.9 * (right.x - noteTop.x));
 }
 
+// Capitals in a proportional face run past their cells (forty "W" 300 high
+// paint some 12,600 wide, twice their cells): fit-all frames a note and a
+// leader text of them at the right of a plan to their last glyphs. The
+// window is kept as fit_all_proportional_face.png.
+TEST_F(ViewCommandsTest, FitAllHoldsTheLastGlyphOfTextsInAProportionalFace)
+{
+    Run(kCmdGrid);
+    AddLine(100000, 60000, 110000, 60000, kRed);
+    AddLine(110000, 60000, 110000, 68000, kRed);
+    AddLine(110000, 68000, 100000, 68000, kRed);
+    AddLine(100000, 68000, 100000, 60000, kRed);
+    const std::string capitals(40, 'W');
+    DrawingBuilder draw(Doc().m_entities);
+    draw.fontName = "DejaVu Sans";
+    draw.Text(108000, 66000, 300, 300, 0, capitals);
+    draw.LeaderText(108000, 62000, 300, 300, 0, capitals, {107500, 61800}, {106000, 61000});
+    Run(kCmdViewBase);
+    Run(kCmdViewFitAll);
+    const IntSize client = View().ClientSize();
+    const QImage shown = View().BackBuffer().copy(0, 0, client.cx, client.cy);
+    EXPECT_TRUE(shown.save(TestArtefactPath("fit_all_proportional_face.png")));
+    // Each text's ink, along the rows of its glyphs: it runs past its cells'
+    // end (108000 + 40 cells of 150) and stops short of the window's edge.
+    const IntPoint cellsEnd = DevicePoint(114000, 60000);
+    for (const float base : {66000.0f, 62000.0f}) {
+        SCOPED_TRACE(base);
+        const int top = DevicePoint(108000, base + 300).y, bottom = DevicePoint(108000, base).y;
+        int inkRight = -1;
+        for (int y = std::max(top, 0); y <= std::min(bottom, client.cy - 1); ++y) {
+            for (int x = 0; x < client.cx; ++x) {
+                if (shown.pixel(x, y) == qRgb(0, 0, 0)) inkRight = std::max(inkRight, x);
+            }
+        }
+        EXPECT_GT(inkRight, cellsEnd.x + (cellsEnd.x - DevicePoint(108000, 0).x) / 2);
+        EXPECT_LT(inkRight, client.cx - 2);
+    }
+}
+
 TEST_F(ViewCommandsTest, RangeZoomArmsTheBandAndShowsItsCheckMark)
 {
     Run(kCmdViewRangeZoom);
