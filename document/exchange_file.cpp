@@ -48,8 +48,8 @@ bool WriteExchangeFile(const std::filesystem::path& file, std::span<const std::u
 {
     const std::error_code error = ReplaceFile(file, bytes);
     if (!error) return true;
-    services.ShowMessage(failureTitle ? std::string(failureTitle) + "\n" + file.string() + ": " +
-                                            FileErrorText(error.value(), FileAccess::Writing)
+    services.ShowMessage(failureTitle ? FileFailureMessage(failureTitle, file.string(),
+                                                           FileErrorText(error.value(), FileAccess::Writing))
                                       : WriteFailureMessage(file.string(), error.value()));
     return false;
 }

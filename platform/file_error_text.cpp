@@ -44,7 +44,14 @@ std::string FileErrorText(int error, FileAccess access)
 
 std::string FileFailureMessage(std::string_view firstLine, const std::string& file, const std::string& reason)
 {
-    return std::string(firstLine) + "\n" + file + ": " + reason;
+    // Appended in turn: a chain of + over temporaries makes GCC 12 warn of
+    // bounds it misreads.
+    std::string message(firstLine);
+    message += '\n';
+    message += file;
+    message += ": ";
+    message += reason;
+    return message;
 }
 
 std::string WriteFailureMessage(const std::string& file, const std::string& reason)

@@ -12,11 +12,6 @@ namespace {
 
 const char kWriteFailed[] = "ファイルの書き込みに失敗しました。";
 
-std::string WithReason(const char* what, const std::filesystem::path& file, const std::string& reason)
-{
-    return std::string(what) + "\n" + file.string() + ": " + reason;
-}
-
 template <typename Result>
 Result Failure(std::string message)
 {
@@ -57,17 +52,18 @@ NativeSaveResult SaveNativeDrawingFile(const std::filesystem::path& file, const 
 {
     NativeSaveResult result;
     if (!first) {
-        result.message = WithReason(kWriteFailed, file, "図面に要素がありません。");
+        result.message = FileFailureMessage(kWriteFailed, file.string(), "図面に要素がありません。");
         return result;
     }
     const std::error_code error =
         ReplaceFile(file, [&](const PlaceBytes& place) { return WriteNativeDrawing(header, *first, place); });
     if (error == std::errc::value_too_large) {
-        result.message = WithReason(kWriteFailed, file, "図面が大きすぎます。");
+        result.message = FileFailureMessage(kWriteFailed, file.string(), "図面が大きすぎます。");
         return result;
     }
     if (error) {
-        result.message = WithReason(kWriteFailed, file, FileErrorText(error.value(), FileAccess::Writing));
+        result.message = FileFailureMessage(kWriteFailed, file.string(),
+                                            FileErrorText(error.value(), FileAccess::Writing));
         return result;
     }
     result.ok = true;

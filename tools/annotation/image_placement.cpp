@@ -50,8 +50,8 @@ ImageSize ReadImageSize(const std::string& utf8Path)
         QFile::encodeName(QString::fromStdString(utf8Path)).toStdString(), ImageFileCache::kMostFileBytes);
     if (opened.OpenError() != 0)
         return {{},
-                std::string(kUnreadableMessage) + "\n" + utf8Path + ": " +
-                    FileErrorText(opened.OpenError(), FileAccess::Reading)};
+                FileFailureMessage(kUnreadableMessage, utf8Path,
+                                   FileErrorText(opened.OpenError(), FileAccess::Reading))};
     QFile device;
     if (!device.open(opened.Descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return {{}, kUnreadableMessage};
