@@ -22,7 +22,17 @@ namespace {
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr QRgb kRedPixel = 0xFFFF0000;
 
-class ViewCommandsTest : public ViewFixture {};
+class ViewCommandsTest : public ViewFixture {
+protected:
+    // A red frame of four lines, the plan the fit-all tests frame.
+    void AddFrame(float left, float bottom, float right, float top)
+    {
+        AddLine(left, bottom, right, bottom, kRed);
+        AddLine(right, bottom, right, top, kRed);
+        AddLine(right, top, left, top, kRed);
+        AddLine(left, top, left, bottom, kRed);
+    }
+};
 
 TEST_F(ViewCommandsTest, ZoomCommandsResetTheToolAndStepAboutTheWindowsMiddle)
 {
@@ -97,10 +107,7 @@ TEST_F(ViewCommandsTest, FitAllFramesThePlanPastElementsOutsideTheDrawingArea)
         SCOPED_TRACE(c.name);
         Doc().m_entities.Clear();
         DrawingBuilder(Doc().m_entities).Module();
-        AddLine(100000, 60000, 103000, 60000, kRed);
-        AddLine(103000, 60000, 103000, 62000, kRed);
-        AddLine(103000, 62000, 100000, 62000, kRed);
-        AddLine(100000, 62000, 100000, 60000, kRed);
+        AddFrame(100000, 60000, 103000, 62000);
         DrawingBuilder(Doc().m_entities).AddStored(EK_POINT, 0, {c.x, c.y}, {10, 20});
         Run(kCmdViewBase);
         Run(kCmdViewFitAll);
@@ -121,10 +128,7 @@ TEST_F(ViewCommandsTest, FitAllFramesThePlanPastElementsOutsideTheDrawingArea)
 TEST_F(ViewCommandsTest, FitAllFramesLongTextsByWhatTheyDraw)
 {
     Run(kCmdGrid);
-    AddLine(100000, 60000, 120000, 60000, kRed);
-    AddLine(120000, 60000, 120000, 68000, kRed);
-    AddLine(120000, 68000, 100000, 68000, kRed);
-    AddLine(100000, 68000, 100000, 60000, kRed);
+    AddFrame(100000, 60000, 120000, 68000);
     const std::string note = Utf8ToCp932("北側斜線制限により屋根勾配を変更すること");  // 40 bytes
     DrawingBuilder draw(Doc().m_entities);
     draw.Text(101000, 66000, 400, 400, 0, note);
@@ -162,10 +166,7 @@ TEST_F(ViewCommandsTest, FitAllFramesLongTextsByWhatTheyDraw)
 TEST_F(ViewCommandsTest, FitAllHoldsTheLastGlyphOfTextsInAProportionalFace)
 {
     Run(kCmdGrid);
-    AddLine(100000, 60000, 110000, 60000, kRed);
-    AddLine(110000, 60000, 110000, 68000, kRed);
-    AddLine(110000, 68000, 100000, 68000, kRed);
-    AddLine(100000, 68000, 100000, 60000, kRed);
+    AddFrame(100000, 60000, 110000, 68000);
     const std::string capitals(40, 'W');
     DrawingBuilder draw(Doc().m_entities);
     draw.fontName = "DejaVu Sans";
