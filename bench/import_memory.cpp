@@ -12,10 +12,10 @@
 //   Goal: no import's peak above 4 times what it keeps.
 // - the same drawing 50 km out, as DXF and as TRL of version 5 (doubles),
 //   which the readers read twice, narrowing the coordinates the second time
-//   from the middle of the plan (before the second read reused the first's
-//   storage, the TRL file of a million elements peaked at 487 MB): each peak
-//   beside the same file's at the origin, read once. Goal: no far file's
-//   peak above the near one's and a tenth.
+//   from the middle of the plan: each peak beside the same file's at the
+//   origin, read once (before the second read reused the first's storage,
+//   the far TRL file peaked at 607 MB here, 1.11 times the near one's).
+//   Goal: no far file's peak above the near one's and a tenth.
 // - a DXF of 7,000,000 bare points (0/POINT pairs, 56 MB), which is refused
 //   with its count: the time beside a raw read of the same bytes, and the
 //   process's whole peak. Goal: refused within seconds (under 10 s on a
