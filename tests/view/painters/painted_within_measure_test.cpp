@@ -10,6 +10,7 @@
 
 #include "model/drawing_area.h"
 #include "model/global_settings.h"
+#include "platform/cp932.h"
 #include "support/drawing_builder.h"
 #include "support/image_pixels.h"
 #include "support/test_artefacts.h"
@@ -69,9 +70,10 @@ struct Adder {
         ASSERT_TRUE(
             doc.AddFixture({EK_EQUIPMENT, subkind, 0, 0, 0, 0, 3}, 0, 2400.0f, values, g_stairsWidth));
     }
-    // A text in the default face of `height` and `angle` degrees.
+    // A text of `height` and `angle` degrees in `face` (CP932; the default
+    // face when empty).
     void Text(std::int16_t kind, std::string_view text, float height, float angle,
-              std::vector<float> leader = {})
+              std::vector<float> leader = {}, std::string_view face = {})
     {
         std::vector<float> values = At({0, 0, height, height, angle}, 2);
         const std::size_t coordinates = leader.size();
@@ -79,7 +81,7 @@ struct Adder {
         values.insert(values.end(), leaderAt.begin(), leaderAt.end());
         const std::vector<std::int16_t> codes = {10, 20, 30, 40, 50, 60, 61, 70, 71};
         ASSERT_TRUE(doc.AddTextEntity({kind, 0, 0, 1, 0, 0, std::int16_t(values.size())}, codes, 0, values,
-                                      text, {}));
+                                      text, face));
     }
     void Image(float w, float h)
     {
@@ -240,9 +242,21 @@ const PaintCase kCases[] = {
      1, 1, true},
 };
 
-// The rows of texts and leader texts in a proportional face, whose glyphs
-// run past their cells, go here once texts are measured by their face.
-const std::vector<PaintCase> kProportionalFaceCases = {};
+// Texts and leader texts in proportional faces, whose wide glyphs run past
+// their cells: measured by the face's widest advance, they are held within
+// it, which their narrower glyphs leave loose.
+const std::vector<PaintCase> kProportionalFaceCases = {
+    {"TextProportionalLevel",
+     [](Adder& a) { a.Text(EK_TEXT, "WWWWWWWWWWWWWWWW", 500, 0, {}, "DejaVu Sans"); }, 1, std::nullopt},
+    {"TextProportionalTurned",
+     [](Adder& a) { a.Text(EK_TEXT, "MMMM WWWW MMMM WWWW", 500, 30, {}, "DejaVu Serif"); }, 1, std::nullopt},
+    {"LeaderTextProportional",
+     [](Adder& a) {
+         a.Text(EK_LEADER_TEXT, "WALK-IN CLOSET / MASTER BEDROOM", 500, 45, {-1500, -1000, -200, -100},
+                Utf8ToCp932("ＭＳ Ｐゴシック"));
+     },
+     15, std::nullopt},
+};
 
 std::vector<PaintCase> AllCases()
 {
