@@ -5,6 +5,7 @@
 #include "document/outline_segments.h"
 #include "document/quendol2_doc.h"
 #include "model/global_settings.h"
+#include "model/room_types.h"
 #include "symbols/tatami_lines.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::int16_t kOutlineCodes[] = {10, 20, 11, 22};
-constexpr std::int16_t kTatamiRoomType = 3;
 
 bool IsRoom(const EntityRecord& e)
 {

@@ -1,14 +1,8 @@
 #include "model/painted_band.h"
 
+#include "model/room_types.h"
+
 #include <cmath>
-
-namespace {
-
-// Room types, kept in a room's pen code and in its outline's sub-kind.
-constexpr std::int16_t kBalconyType = 1;
-constexpr std::int16_t kTatamiRoomType = 3;
-
-}  // namespace
 
 float PaintedBandWidth(std::int16_t kind, std::int16_t subkind, std::int16_t penCode, float widthValue)
 {
@@ -18,11 +12,11 @@ float PaintedBandWidth(std::int16_t kind, std::int16_t subkind, std::int16_t pen
         case EK_WALL:
             return width;
         case EK_WIDE_LINE:
-            return subkind >= kBalconyType && subkind <= kTatamiRoomType ? width : 0.0f;
+            return RoomTypeHasBand(subkind) ? width : 0.0f;
         case EK_ROOM_RECT:
         case EK_ROOM_POLYGON:
             // Taken whole or refused whole with the band of its outline.
-            return penCode >= kBalconyType && penCode <= kTatamiRoomType ? width : 0.0f;
+            return RoomTypeHasBand(penCode) ? width : 0.0f;
         default:
             return 0.0f;
     }

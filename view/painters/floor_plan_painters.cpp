@@ -12,6 +12,7 @@
 
 #include "model/global_settings.h"
 #include "model/painted_band.h"
+#include "model/room_types.h"
 #include "symbols/tatami_drawing.h"
 #include "symbols/tatami_layout.h"
 #include "view/figures/floor_plan_outlines.h"
@@ -26,10 +27,6 @@
 #include <vector>
 
 namespace {
-
-// Room types, kept in a room's pen code.
-constexpr std::int16_t kBalconyType = 1;
-constexpr std::int16_t kTatamiRoomType = 3;
 
 // Pillar shape 2 is round; 0, 1, 3 and 4 are square.
 constexpr std::int16_t kRoundPillar = 2;

@@ -2,6 +2,7 @@
 #include "view/painters/entity_painters.h"
 
 #include "model/painted_band.h"
+#include "model/room_types.h"
 #include "model/snap/snap_crossings.h"
 #include "view/figures/band_rings.h"
 #include "view/painters/entity_dispatch.h"
@@ -11,19 +12,9 @@
 
 namespace {
 
-// Room types, the band's sub-kind.
-constexpr std::int16_t kBalconyType = 1;
-constexpr std::int16_t kNormalRoomType = 2;
-constexpr std::int16_t kTatamiRoomType = 3;
-
 bool HasSolidBand(std::int16_t roomType)
 {
     return roomType == kNormalRoomType || roomType == kTatamiRoomType;
-}
-
-bool HasEdgeRings(std::int16_t roomType)
-{
-    return roomType == kBalconyType || HasSolidBand(roomType);
 }
 
 // MoveTo the first corner, LineTo the others and back to the first.
@@ -63,7 +54,7 @@ void DrawWideLineEntity(const ViewState& view, DeviceContext& dc, const EntityRe
 
     dc.SelectPen(MakeGeometricPen(1, colour, PenEndCap::Square, PenJoin::Miter));
     const std::span<const Point2> corners = RingCorners(ring);
-    if (HasEdgeRings(roomType)) {
+    if (RoomTypeHasBand(roomType)) {
         // The band's two edges, the outer one (left of the clockwise rings
         // the room tools make) first.
         const BandRings rings = OffsetRings(corners, band / 2.0);
