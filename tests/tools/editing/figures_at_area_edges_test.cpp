@@ -1,9 +1,11 @@
 // Elements that generate figures (doors and windows, stairs, equipment, and
-// a wall in CAD-drawing mode with its outline lines), moved and copied so
-// that their own points lie just inside an edge of the drawing area: each
-// edit is taken whole or refused whole with the one message, never in part.
+// a wall in CAD-drawing mode with its outline lines), moved, copied and
+// reshaped by a grip so that their own points lie just inside an edge of the
+// drawing area: each edit is taken whole or refused whole with the one
+// message, never in part.
 #include "document/document_fixture.h"
 #include "model/drawn_box.h"
+#include "tools/editing/grip_geometry.h"
 #include "tools/editing/placed_copies.h"
 #include "tools/editing/selection_replacement.h"
 
@@ -34,13 +36,35 @@ EntityRecord* Symbol(CQuendol2Doc& d, std::int16_t kind, std::int16_t subkind, s
     return d.AddEntity({kind, subkind, 0, 0, 0, 0, std::int16_t(values.size())}, 0, 2400.0f, values, width);
 }
 
-// An edit of the selection by (dx, dy): the select tool's drag, or the move
-// tool's move or copy.
+// An edit of the selection by (dx, dy): the select tool's drag, the move
+// tool's move or copy, or the drag of a grip.
 struct Edit {
     const char* name;
     std::int16_t state;
     std::function<ReplacementResult(CQuendol2Doc&, float, float, bool)> apply;
+    bool grip = false;
 };
+
+// How far inside the edge a grip edit finds its element: the element is
+// first moved whole to there, then its vertex nearest the edge is dragged
+// the rest of the way.
+constexpr float kGripStep = 1000.0f;
+
+float StepToward(float shift)
+{
+    return shift < 0 ? -kGripStep : shift > 0 ? kGripStep : 0.0f;
+}
+
+// The vertex of the element's values farthest along (dx, dy).
+Point2 VertexToward(const EntityRecord& e, float dx, float dy)
+{
+    Point2 best{e.values[0], e.values[1]};
+    for (std::size_t i = 0; i + 1 < e.values.size(); i += 2) {
+        const Point2 p{e.values[i], e.values[i + 1]};
+        if (p.x * dx + p.y * dy > best.x * dx + best.y * dy) best = p;
+    }
+    return best;
+}
 
 TEST_F(FiguresAtAreaEdges, AnEditAtAnyEdgeIsTakenWholeOrRefusedWhole)
 {
@@ -103,6 +127,16 @@ TEST_F(FiguresAtAreaEdges, AnEditAtAnyEdgeIsTakenWholeOrRefusedWhole)
          [](CQuendol2Doc& d, float dx, float dy, bool cad) { return MoveSelection(d, dx, dy, cad); }},
         {"move box", ES_HIGHLIGHTED, boxed(false)},
         {"copy", ES_HIGHLIGHTED, boxed(true)},
+        {"grip", ES_SELECTED,
+         [](CQuendol2Doc& d, float dx, float dy, bool cad) {
+             GripDrag drag;
+             const EntityRecord* owner = d.m_entities.first();
+             while (owner->state != ES_SELECTED || owner->parent) owner = owner->next;
+             drag.grabbed = VertexToward(*owner, dx, dy);
+             drag.drop = {drag.grabbed.x + StepToward(dx), drag.grabbed.y + StepToward(dy)};
+             return ReshapeSelection(d, drag, cad);
+         },
+         true},
     };
     int refused = 0;
     int taken = 0;
@@ -123,13 +157,26 @@ TEST_F(FiguresAtAreaEdges, AnEditAtAnyEdgeIsTakenWholeOrRefusedWhole)
                                             {0, kMaxStoredCoordinate - 8 - float(own.maxY)}};
                 const std::string where =
                     std::string(figure.name) + ", " + edit.name + " to edge " + std::to_string(edge);
+                if (edit.grip) {
+                    SelectFamily(owner, ES_SELECTED);
+                    const ReplacementResult near =
+                        MoveSelection(Doc(), shifts[edge][0] - StepToward(shifts[edge][0]),
+                                      shifts[edge][1] - StepToward(shifts[edge][1]), figure.cadDrawingMode);
+                    ASSERT_FALSE(near.refused) << where;
+                    owner = near.firstAdded;
+                }
                 SelectFamily(owner, edit.state);
                 const std::vector<EntityRecord*> before = Elements();
                 services_ = ScriptedUserServices();
 
                 const ReplacementResult result =
                     edit.apply(Doc(), shifts[edge][0], shifts[edge][1], figure.cadDrawingMode);
-                if (result.refused) {
+                if (edit.grip && owner->kind == EK_EQUIPMENT) {
+                    // Equipment has no grip that reshapes it.
+                    EXPECT_FALSE(result.refused) << where;
+                    EXPECT_EQ(result.firstAdded, nullptr) << where;
+                    EXPECT_EQ(Elements(), before) << where;
+                } else if (result.refused) {
                     ++refused;
                     EXPECT_EQ(services_.MessageTexts(), std::vector<std::string>{kOutsideDrawingAreaMessage})
                         << where;
@@ -139,8 +186,10 @@ TEST_F(FiguresAtAreaEdges, AnEditAtAnyEdgeIsTakenWholeOrRefusedWhole)
                     EXPECT_TRUE(services_.MessageTexts().empty()) << where;
                     ASSERT_NE(result.firstAdded, nullptr) << where;
                     EXPECT_EQ(result.firstAdded->kind, owner->kind) << where;
-                    EXPECT_EQ(ChildrenOf(result.firstAdded).size(), figureCount) << where;
+                    // A reshaped fitting or stairs may generate more figures.
+                    if (!edit.grip) EXPECT_EQ(ChildrenOf(result.firstAdded).size(), figureCount) << where;
                 }
+                EXPECT_EQ(Doc().m_entities.refusedChildren(), 0u) << where;
                 for (const EntityRecord* e : Elements()) EXPECT_TRUE(LiesInDrawingArea(*e)) << where;
                 g_cadDrawingMode = 0;
                 TearDown();
