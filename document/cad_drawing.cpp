@@ -9,6 +9,7 @@
 #include "symbols/tatami_lines.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace {
@@ -97,26 +98,33 @@ int CQuendol2Doc::GenerateOutlines()
         if (e->kind == EK_ROOM_RECT && e->penCode == kTatamiRoomType) AddTatamiLines(m_entities, *e, host);
         if (e == last) break;
     }
+    std::size_t leftOut = 0;
     for (const std::int16_t graph : OutlineGraphs(m_entities)) {
         const OutlineSegments segments(m_entities, graph);
-        for (const OutlineLine& line : BuildOutlineLines(segments)) AddOutlineLine(line);
+        for (const OutlineLine& line : BuildOutlineLines(segments)) leftOut += AddOutlineLine(line) ? 0 : 1;
+    }
+    // Told once: a rebuild that leaves out the same lines again says nothing.
+    if (leftOut > std::exchange(outlineLinesLeftOut_, leftOut)) {
+        userServices_.ShowMessage(kOutlineLinesLeftOutPrefix + std::to_string(leftOut) +
+                                  kOutlineLinesLeftOutSuffix);
     }
     return 0;
 }
 
-void CQuendol2Doc::AddOutlineLine(const OutlineLine& line)
+bool CQuendol2Doc::AddOutlineLine(const OutlineLine& line)
 {
     EntityRecord& owner = *line.owner;
     const auto penCode = static_cast<std::int16_t>(g_wallPen + 10 * g_lineStyle);
     const EntityInput input{EK_LINE, 0, 0, penCode, owner.floor, owner.layer, 4};
     const std::array<float, 4> values = OutlineLineValues(line);
     // The list refuses a line that is not a number within the drawing area.
-    if (m_entities.AddEntity(input, kOutlineCodes, 0, values) != 0) return;
+    if (m_entities.AddEntity(input, kOutlineCodes, 0, values) != 0) return false;
     EntityRecord& added = *m_entities.last();
     modified_ = true;
     m_snapPoints.RegisterEntity(added);
     added.parent = &owner;
     added.state = owner.state;
+    return true;
 }
 
 bool CQuendol2Doc::MarkGeneratedOutlines()
@@ -135,6 +143,7 @@ void CQuendol2Doc::RemoveGeneratedOutlines()
     m_entities.CommitOperation(m_snapPoints);
     MarkGeneratedOutlines();
     m_entities.PurgeMarked(m_snapPoints);
+    outlineLinesLeftOut_ = 0;
 }
 
 void CQuendol2Doc::OutlinesFollowAddition(EntityRecord& added)

@@ -54,6 +54,13 @@ inline constexpr char kOutsideDrawingAreaMessage[] =
 inline constexpr char kElementsOutsideAreaOpened[] =
     " 個は、図面で扱える範囲の外にあります。図面はそのまま開きましたが、書き出すときには含まれません。";
 
+// What the CAD-drawing mode says of the outline lines it could not add
+// because they would leave the drawing area (a sharp corner of walls at the
+// edge reaching past it), around their count.
+inline constexpr char kOutlineLinesLeftOutPrefix[] = "外形線 ";
+inline constexpr char kOutlineLinesLeftOutSuffix[] =
+    " 本は、図面で扱える範囲を超えるため作図できませんでした。";
+
 class CQuendol2Doc {
 public:
     // Loads the room presets and the settings file of g_dataFolder, writing
@@ -176,12 +183,15 @@ public:
     // Adds the tatami lines of the tatami rooms and the outline lines of all
     // walls and rooms, those of each floor built from its own walls and rooms
     // alone; 1 when the drawing is empty, else 0. A protected drawing is told
-    // so once and gets none of them.
+    // so once and gets none of them. Lines the list refuses (past the drawing
+    // area) are told of once, with their count, when more are left out than
+    // by the generation before in the mode.
     int GenerateOutlines();
     // Frees every line (kind 20) owned by a room or a wall, not undoable.
     void RemoveGeneratedOutlines();
-    // Appends one outline line owned by the line's owner, with its state.
-    void AddOutlineLine(const OutlineLine& line);
+    // Appends one outline line owned by the line's owner, with its state;
+    // false when the list refuses it.
+    bool AddOutlineLine(const OutlineLine& line);
     // A wall or room that AddEntity or AddRoom adds in CAD-drawing mode gets
     // its outline lines at once: they are built again within the pending
     // undo step (RebuildOutlinesInStep), so that the view, the exports and
@@ -259,5 +269,6 @@ private:
     std::filesystem::path pathName_;
     bool modified_ = false;
     bool outlineRebuildHeld_ = false;
-    bool outlineRebuildDue_ = false;  // a wall or room was added while held
+    bool outlineRebuildDue_ = false;       // a wall or room was added while held
+    std::size_t outlineLinesLeftOut_ = 0;  // by the last generation in the mode
 };

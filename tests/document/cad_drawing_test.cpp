@@ -3,6 +3,7 @@
 #include "document/marked_removal.h"
 #include "document/outline_builder.h"
 #include "document/protection.h"
+#include "model/drawing_area.h"
 #include "model/entity_family.h"
 
 #include <algorithm>
@@ -595,6 +596,43 @@ TEST(OutlineIndex, GivesTheLinesOfThePlainWalk)
         EXPECT_EQ(indexed[i].from, walked[i].from) << i;
         EXPECT_EQ(indexed[i].to, walked[i].to) << i;
     }
+}
+
+TEST_F(CadDrawingTest, OutlineLinesPastTheAreaAreToldOfOnce)
+{
+    // Two walls meeting at a sharp corner just below the top edge: each lies
+    // in the area with its band, but their outer mitre reaches past it.
+    const float top = kMaxStoredCoordinate - 200.0f;
+    AddWall({-500, top - 3000, 0, top});
+    AddWall({0, top, 500, top - 3000});
+    const std::vector<OutlineLine> built = BuildOutlineLines(OutlineSegments(Doc().m_entities, 0));
+    const auto told = [](std::size_t count) {
+        return std::vector<std::string>{kOutlineLinesLeftOutPrefix + std::to_string(count) +
+                                        kOutlineLinesLeftOutSuffix};
+    };
+    services_ = ScriptedUserServices();
+
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    const std::size_t leftOut = built.size() - OutlineLines().size();
+    ASSERT_GT(leftOut, 0u);
+    EXPECT_EQ(services_.MessageTexts(), told(leftOut));
+    for (const EntityRecord* e : Elements()) EXPECT_TRUE(LiesInDrawingArea(*e));
+
+    // A wall added elsewhere rebuilds the lines, leaving out the same ones:
+    // nothing more is said.
+    AddWall({0, 0, 3640, 0});
+    EXPECT_EQ(services_.MessageTexts().size(), 1u);
+    // A second sharp corner at the edge is told of with the lines of both.
+    AddWall({5000, top - 3000, 5500, top});
+    AddWall({5500, top, 6000, top - 3000});
+    ASSERT_EQ(services_.MessageTexts().size(), 2u);
+    EXPECT_EQ(services_.MessageTexts()[1], told(2 * leftOut)[0]);
+    // Switched off and on again, the mode says it anew.
+    services_ = ScriptedUserServices();
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    EXPECT_TRUE(services_.MessageTexts().empty());
+    ASSERT_TRUE(Doc().ToggleCadDrawing());
+    EXPECT_EQ(services_.MessageTexts().size(), 1u);
 }
 
 }  // namespace
