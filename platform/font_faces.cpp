@@ -12,7 +12,9 @@ namespace {
 constexpr std::string_view kDefaultFamily = "IPAGothic";
 
 // Spellings after NormalizeFaceName: no spaces, half-width upper-case ASCII.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kFaces{{
+// The IPA families come under their Japanese names too, as the font lists
+// offer them in a Japanese locale.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kFaces{{
     {"MSゴシック", "IPAGothic"},
     {"MSPゴシック", "IPAPGothic"},
     {"MS明朝", "IPAMincho"},
@@ -23,6 +25,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kFaces{{
     {"MSUIGOTHIC", "IPAGothic"},
     {"MSMINCHO", "IPAMincho"},
     {"MSPMINCHO", "IPAPMincho"},
+    {"IPAゴシック", "IPAGothic"},
+    {"IPAPゴシック", "IPAPGothic"},
+    {"IPA明朝", "IPAMincho"},
+    {"IPAP明朝", "IPAPMincho"},
 }};
 
 // One spelling of each face the table maps; "MS UI Gothic" has no

@@ -9,8 +9,9 @@
 
 // faceName may be cp932 bytes, as drawings store it, or UTF-8. Returns the
 // installed family as UTF-8: the IPA counterpart of the MS Gothic and Mincho
-// faces in any of their spellings, "IPAGothic" for the empty name and for any
-// other Japanese (non-ASCII) face, and any other ASCII name unchanged.
+// faces in any of their spellings, an IPA family named in Japanese ("IPA P明朝")
+// by its own name, "IPAGothic" for the empty name and for any other Japanese
+// (non-ASCII) face, and any other ASCII name unchanged.
 std::string InstalledFontFamily(std::string_view faceName);
 
 // The Windows Japanese faces that drawings name and the map above knows, as

@@ -4,6 +4,8 @@
 #include "support/image_pixels.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -316,6 +318,30 @@ TEST(QtDeviceContext, JapaneseTextRendersWithTheMappedIpaFace)
     EXPECT_GT(CountNot(image, qRgb(255, 255, 255), QRect(10, 10, 32, 40)), 40);  // ６
     EXPECT_GT(CountNot(image, qRgb(255, 255, 255), QRect(42, 10, 32, 40)), 60);  // 帖
     EXPECT_EQ(dc.GetTextExtent(Utf8ToCp932("６帖 和室")).cx, 32 * 4 + 16);
+}
+
+// Every family the font lists offer, in the names of the locale they are
+// listed in ("IPA P明朝" under a Japanese one), paints in its own face once a
+// text has stored its name.
+TEST(QtDeviceContext, AListedFamilyPaintsInItsOwnFace)
+{
+    QImage image = WhiteImage(10, 10);
+    QtDeviceContext dc(image);
+    int checked = 0;
+    for (const QString& family : QFontDatabase::families()) {
+        const std::string utf8 = family.toStdString();
+        const std::string stored = Utf8ToCp932(utf8);
+        if (Cp932ToUtf8(stored) != utf8) continue;  // a name no drawing can hold
+        FontSpec font = JapaneseFont(-20);
+        font.faceName = stored;
+        dc.SelectFont(font);
+        // Both named as the locale names them.
+        EXPECT_EQ(QFontInfo(dc.CurrentQtFont().font).family().toStdString(),
+                  QFontInfo(QFont(family)).family().toStdString())
+            << utf8;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(QtDeviceContext, TextFollowsAlignmentEscapementAndWidth)
