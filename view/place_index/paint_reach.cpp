@@ -30,9 +30,9 @@ constexpr float kEndMarkPixels = 24.0f;
 // ten widths.
 constexpr float kMitredPenPixels = 96.0f;
 // Wall bands and room outline bands are stroked in world widths with
-// mitred joins (a mitre limit of ten widths from the pen's edge, rounded
-// out: twelve from the corner) and square ends.
-constexpr double kBandReach = 12.0;
+// mitred joins and square ends: reaching, in widths, as far as the measure
+// of what they draw takes their mitres (kBandMitreReach, in half widths).
+constexpr double kBandReach = kBandMitreReach / 2.0;
 // A text asks for a font of at least one pixel, and for one of 16 pixels
 // when its height shows as less than half a pixel; lengths are rounded to
 // whole pixels. Glyphs reach this far per byte, and beyond the string, in
