@@ -187,7 +187,9 @@ TEST_F(FiguresAtAreaEdges, AnEditAtAnyEdgeIsTakenWholeOrRefusedWhole)
                     ASSERT_NE(result.firstAdded, nullptr) << where;
                     EXPECT_EQ(result.firstAdded->kind, owner->kind) << where;
                     // A reshaped fitting or stairs may generate more figures.
-                    if (!edit.grip) EXPECT_EQ(ChildrenOf(result.firstAdded).size(), figureCount) << where;
+                    if (!edit.grip) {
+                        EXPECT_EQ(ChildrenOf(result.firstAdded).size(), figureCount) << where;
+                    }
                 }
                 EXPECT_EQ(Doc().m_entities.refusedChildren(), 0u) << where;
                 for (const EntityRecord* e : Elements()) EXPECT_TRUE(LiesInDrawingArea(*e)) << where;
