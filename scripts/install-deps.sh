@@ -8,6 +8,7 @@ ca-certificates
 git
 g++
 clang
+llvm
 clang-format
 libclang-rt-14-dev
 cmake
