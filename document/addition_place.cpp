@@ -12,27 +12,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace {
-
-// The element as the add service appends it, alone in `list`.
-EntityRecord& AppendAlone(EntityList& list, const Addition& a, std::int16_t category, std::size_t count)
-{
-    auto record = std::make_unique<EntityRecord>();
-    record->kind = a.input.kind;
-    record->subkind = a.input.subkind;
-    record->attr = a.input.attr;
-    record->penCode = a.input.penCode;
-    record->floor = a.input.floor;
-    record->layer = a.input.layer;
-    record->valueCount = a.input.valueCount;
-    record->category = category;
-    record->codes.assign(a.codes.begin(), a.codes.begin() + std::min(count, a.codes.size()));
-    record->values.assign(a.values.begin(), a.values.begin() + count);
-    record->widthValue = a.widthValue;
-    return list.AppendRecord(std::move(record));
-}
 
 // Whether the outline lines of CAD-drawing mode that the element, a wall or
 // a room, makes on its own (its sides, its corners and a wall's free ends'
@@ -51,16 +32,18 @@ bool OutlinesInDrawingArea(const EntityList& list, const EntityRecord& element)
 AreaPlace CQuendol2Doc::PlaceOfAddition(const Addition& a) const
 {
     // A count the arrays do not hold is the list's to refuse.
-    const std::size_t count = std::min(std::size_t(std::max<int>(a.input.valueCount, 0)), a.values.size());
+    const std::size_t count = std::min(GivenValueCount(a.input), a.values.size());
     const std::int16_t category = a.category.value_or(CategoryOfKind(a.input.kind));
     const AreaPlace own = PlaceInDrawingArea(
         ValuesOfInput(a.input, category, a.codes, a.values, count, a.text, a.fontName, a.widthValue));
     const bool outlines = g_cadDrawingMode && JoinsOutlineGraph(a.input.kind);
     if (own != AreaPlace::Inside || (a.figures == GeneratedFigures::None && !outlines)) return own;
     // The figures are built as the service would build them, from the same
-    // settings, in a list of their own.
+    // settings, in a list of their own. Arrays shorter than the count are
+    // the list's to refuse, as the service's list will.
     EntityList scratch;
-    EntityRecord& element = AppendAlone(scratch, a, category, count);
+    if (scratch.AddEntity(a.input, a.codes, 0, a.values, a.text, a.fontName, a.widthValue) != 0) return own;
+    EntityRecord& element = *scratch.last();
     if (a.figures == GeneratedFigures::Symbol)
         GenerateSymbolGeometry(scratch, element, a.input, a.widthValue, 0.0f, a.values, m_buildingArea);
     if (a.figures == GeneratedFigures::Fixture) BuildFixtureChildren(scratch, element);

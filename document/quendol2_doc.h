@@ -125,6 +125,7 @@ public:
     // null when they added nothing: the list's last element need not be one
     // of its children (a CAD-drawing rebuild appends outlines of other rooms
     // and walls after a wall or room), nor, after a refusal, anything new.
+
     // Where an element that an add service would append may lie: the rule
     // (LiesInDrawingArea) asked of the element with every record the service
     // makes with it: a dimension's children, the figures of a symbol or of

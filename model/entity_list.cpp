@@ -34,7 +34,7 @@ std::optional<AreaMeasure> AdmittedMeasure(const EntityInput& input, std::int16_
                                            Admission admission)
 {
     const KindStorage storage = StorageOfKind(input.kind);
-    const auto count = static_cast<std::size_t>(input.valueCount < 0 ? 0 : input.valueCount);
+    const std::size_t count = GivenValueCount(input);
     if (storage != KindStorage::None) {
         // The count is stored with the record and read back by every painter
         // and writer: never let it promise more than the caller gave.
@@ -66,7 +66,7 @@ std::unique_ptr<EntityRecord> MakeRecord(const EntityInput& input, std::int16_t 
     if (!measure) return nullptr;
     // Admitted, a kind that owns arrays was given at least its count.
     const KindStorage storage = StorageOfKind(input.kind);
-    const auto count = static_cast<std::size_t>(input.valueCount < 0 ? 0 : input.valueCount);
+    const std::size_t count = GivenValueCount(input);
     try {
         auto record = std::make_unique<EntityRecord>();
         record->kind = input.kind;

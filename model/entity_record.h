@@ -186,6 +186,12 @@ struct EntityInput {
     std::int16_t valueCount = 0;
 };
 
+// How many values the input says it gives: none for a negative count.
+inline std::size_t GivenValueCount(const EntityInput& input)
+{
+    return input.valueCount < 0 ? 0 : static_cast<std::size_t>(input.valueCount);
+}
+
 // The header of a record read back from a stored drawing.
 struct StoredEntityHeader {
     std::int16_t kind = 0;

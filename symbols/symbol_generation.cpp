@@ -89,8 +89,7 @@ void ShortenPolylineEnds(std::span<float> v, double shift)
 void GenerateSymbolGeometry(EntityList& list, EntityRecord& parent, const EntityInput& input, float width,
                             float /*memberValue*/, std::span<const float> values, float buildingArea)
 {
-    const std::size_t count =
-        std::min(values.size(), static_cast<std::size_t>(std::max<int>(input.valueCount, 0)));
+    const std::size_t count = std::min(values.size(), GivenValueCount(input));
     // The element keeps the points as given; only its children show the
     // shortened opening, so the caller's values are not touched.
     std::vector<float> points(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
